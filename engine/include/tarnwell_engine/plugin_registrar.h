@@ -1,0 +1,21 @@
+#ifndef TARNWELL_ENGINE_PLUGIN_REGISTRAR_H
+#define TARNWELL_ENGINE_PLUGIN_REGISTRAR_H
+
+#include "tarnwell_engine/messenger.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* What a plug-in gets from the engine when it registers: its name and the messenger on which it
+ * answers its channels. Owned by the engine and valid until the engine shuts down. */
+typedef struct TwPluginRegistrar {
+    const char* plugin_name;
+    const TwMessenger* messenger;
+} TwPluginRegistrar;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include "runner.h"
+
+int main(int argc, char** argv) {
+    // Taken before Qt removes the options it understands: the module gets every argument.
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    QApplication application(argc, argv);
+    return runRunner(application, std::move(arguments));
+}

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts the local server and then the application against it.
+# The server stops when the application ends.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+
+tools/setup.sh
+cmake --preset default >/dev/null
+cmake --build --preset default --target tarnwell tarnwell-devserver
+
+bin="build/default/bin"
+port="${TARNWELL_DEVSERVER_PORT:-8470}"
+"$bin/tarnwell-devserver" --port "$port" &
+server=$!
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+echo "local server: http://127.0.0.1:$port"
+
+XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+export XDG_RUNTIME_DIR
+chmod 700 "$XDG_RUNTIME_DIR"
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    "$bin/tarnwell" "$@"
+else
+    echo "no display: running on a virtual X display (xvfb-run)"
+    xvfb-run -a -s "-screen 0 1600x900x24" "$bin/tarnwell" "$@"
+fi

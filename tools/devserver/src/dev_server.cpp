@@ -1,0 +1,155 @@
+#include "dev_server.h"
+
+#include <sys/socket.h>
+#include <exception>
+#include <thread>
+
+#include "admin_routes.h"
+#include "json_response.h"
+
+namespace tarnwell::devserver {
+
+namespace {
+
+constexpr const char* loopback = "127.0.0.1";
+
+// Each open connection holds a worker thread, and a client keeps a few open per host, so the
+// library's default of about eight would let slow faults starve other requests.
+constexpr size_t workerThreads = 32;
+
+// An idle kept-alive connection delays shutdown by up to this long.
+constexpr time_t keepAliveSeconds = 1;
+
+bool isAdminPath(const std::string& path) {
+    return path == "/admin" || path.starts_with("/admin/");
+}
+
+// The library's default also sets SO_REUSEPORT, which would let a second server share a port
+// that is in use instead of failing to start.
+void reuseAddressOnly(socket_t socket) {
+    int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+}
+
+std::string reasonPhrase(int status) {
+    switch (status) {
+        case 400:
+            return "Bad request";
+        case 413:
+            return "Payload too large";
+        case 414:
+            return "URI too long";
+        case 416:
+            return "Range not satisfiable";
+        case 500:
+            return "Internal server error";
+        default:
+            return "Error " + std::to_string(status);
+    }
+}
+
+// Errors the library answers itself (a request it cannot parse, say) carry no body; they get the
+// envelope like every other error. Answers that a handler wrote are left as they are.
+httplib::Server::HandlerResponse wrapBareError(const httplib::Request&,
+                                               httplib::Response& response) {
+    if (!response.body.empty() || response.has_header("Content-Type")) {
+        return httplib::Server::HandlerResponse::Unhandled;
+    }
+    sendError(response, response.status, reasonPhrase(response.status));
+    return httplib::Server::HandlerResponse::Handled;
+}
+
+std::string describe(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        return exception.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+}  // namespace
+
+DevServer::DevServer(DataStore data) : data_(std::move(data)) {
+    configureServer();
+    addHealthRoute();
+    addAdminRoutes(router_, faults_, requests_);
+}
+
+void DevServer::configureServer() {
+    server_.new_task_queue = [] {
+        return new httplib::ThreadPool(workerThreads);
+    };
+    server_.set_keep_alive_timeout(keepAliveSeconds);
+    server_.set_socket_options(reuseAddressOnly);
+    server_.set_error_handler(httplib::Server::HandlerWithResponse(wrapBareError));
+    server_.set_exception_handler([](const auto&, httplib::Response& response, auto error) {
+        sendError(response, 500, describe(error));
+    });
+    // The library's own routing runs before the body is read; one catch-all route per method
+    // hands every request, body and all, to handle().
+    auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+        handle(request, response);
+    };
+    const std::string everything = ".*";
+    server_.Get(everything, handler);
+    server_.Post(everything, handler);
+    server_.Put(everything, handler);
+    server_.Patch(everything, handler);
+    server_.Delete(everything, handler);
+    server_.Options(everything, handler);
+}
+
+void DevServer::addHealthRoute() {
+    router_.add("GET", "/health", [this](const auto&, auto& response, const auto&) {
+        sendJson(response, 200, Json{{"status", "ok"}, {"datasets", data_.names()}});
+    });
+}
+
+void DevServer::handle(const httplib::Request& request, httplib::Response& response) {
+    if (!isAdminPath(request.path)) {
+        // Logged first, so that a test also sees the requests its faults answered.
+        requests_.record(request);
+        if (auto fault = faults_.take(request.method, request.path)) {
+            std::this_thread::sleep_for(fault->delay);
+            if (fault->replacesResponse()) {
+                fault->respond(response);
+                return;
+            }
+        }
+    }
+    router_.dispatch(request, response);
+}
+
+std::optional<int> DevServer::bind(int port) {
+    if (port == 0) {
+        const int chosen = server_.bind_to_any_port(loopback);
+        return chosen > 0 ? std::optional(chosen) : std::nullopt;
+    }
+    return server_.bind_to_port(loopback, port) ? std::optional(port) : std::nullopt;
+}
+
+void DevServer::listen() {
+    listenCalled_ = true;
+    if (!stopRequested_) {
+        server_.listen_after_bind();
+    }
+    listenEnded_ = true;
+}
+
+void DevServer::stop() {
+    stopRequested_ = true;
+    // The library ignores a stop that comes before its accept loop runs. listen() looks at
+    // stopRequested_ after saying it was called, so a listen() this call cannot see yet will
+    // not start serving; one it can see is waited for until it serves or has given up.
+    if (!listenCalled_) {
+        return;
+    }
+    while (!server_.is_running() && !listenEnded_) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    server_.stop();
+}
+
+}  // namespace tarnwell::devserver

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <httplib.h>
+#include <atomic>
+#include <optional>
+
+#include "data_store.h"
+#include "fault_injector.h"
+#include "request_log.h"
+#include "router.h"
+
+namespace tarnwell::devserver {
+
+// The local stand-in for every outside party. Each request outside /admin/ is logged and then
+// offered to the injected faults before it reaches its route, so any route added to router()
+// can be faulted and checked by tests without doing anything itself.
+class DevServer {
+public:
+    explicit DevServer(DataStore data);
+
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    const DataStore& data() const { return data_; }
+    // Routes are added before listen().
+    Router& router() { return router_; }
+
+    // Binds 127.0.0.1 only; port 0 picks a free one. Returns the port, or nothing when it is
+    // taken.
+    std::optional<int> bind(int port);
+    // Serves until stop(); returns at once when stop() came first.
+    void listen();
+    // Safe from any thread, also before listen() has got going; never waits for listen() to be
+    // called.
+    void stop();
+
+private:
+    void configureServer();
+    void addHealthRoute();
+    void handle(const httplib::Request& request, httplib::Response& response);
+
+    DataStore data_;
+    FaultInjector faults_;
+    RequestLog requests_;
+    Router router_;
+    httplib::Server server_;
+    std::atomic<bool> listenCalled_{false};
+    std::atomic<bool> stopRequested_{false};
+    std::atomic<bool> listenEnded_{false};
+};
+
+}  // namespace tarnwell::devserver

@@ -1,0 +1,195 @@
+#include "fault.h"
+
+#include <httplib.h>
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "json_response.h"
+
+namespace tarnwell::devserver {
+
+namespace {
+
+constexpr std::array knownFields{"method", "path",      "status", "delayMs",
+                                 "body",   "malformed", "drop",   "times"};
+
+// Long enough that the client waits for more body than ever comes.
+constexpr size_t droppedBodyLength = 1024;
+
+// Thrown while reading a fault and turned into the error result at the top, so each field
+// reader stays a plain function.
+struct InvalidFault {
+    std::string message;
+};
+
+[[noreturn]] void refuse(std::string message) {
+    throw InvalidFault{std::move(message)};
+}
+
+std::string fieldError(const char* field, const std::string& expectation) {
+    return std::string("fault field '") + field + "' must be " + expectation;
+}
+
+void checkKnownFields(const Json& json) {
+    for (const auto& [key, value] : json.items()) {
+        if (std::ranges::find(knownFields, key) == knownFields.end()) {
+            refuse("unknown fault field '" + key + "'");
+        }
+    }
+}
+
+std::optional<std::string> optionalString(const Json& json, const char* field) {
+    if (!json.contains(field)) {
+        return std::nullopt;
+    }
+    if (!json[field].is_string() || json[field].get_ref<const std::string&>().empty()) {
+        refuse(fieldError(field, "a non-empty string"));
+    }
+    return json[field].get<std::string>();
+}
+
+std::optional<int> optionalInteger(const Json& json, const char* field, int minimum, int maximum) {
+    if (!json.contains(field)) {
+        return std::nullopt;
+    }
+    const Json& value = json[field];
+    if (!value.is_number_integer() || value.get<long long>() < minimum
+        || value.get<long long>() > maximum) {
+        refuse(fieldError(field, "an integer from " + std::to_string(minimum) + " to "
+                                     + std::to_string(maximum)));
+    }
+    return value.get<int>();
+}
+
+bool optionalFlag(const Json& json, const char* field) {
+    if (!json.contains(field)) {
+        return false;
+    }
+    if (!json[field].is_boolean()) {
+        refuse(fieldError(field, "true or false"));
+    }
+    return json[field].get<bool>();
+}
+
+// A body may be given as text, or as JSON that is sent serialised.
+std::optional<std::string> optionalBody(const Json& json) {
+    if (!json.contains("body")) {
+        return std::nullopt;
+    }
+    const Json& body = json["body"];
+    return body.is_string() ? body.get<std::string>() : body.dump();
+}
+
+std::string upperCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+void checkOutcomesAgree(const Fault& fault) {
+    if (fault.drop && (fault.status || fault.body || fault.malformed)) {
+        refuse("a dropped connection sends no status or body");
+    }
+    if (fault.malformed && fault.body) {
+        refuse("a malformed fault brings its own body");
+    }
+}
+
+Fault readFault(const Json& json) {
+    if (!json.is_object()) {
+        refuse("a fault must be a JSON object");
+    }
+    checkKnownFields(json);
+    Fault fault;
+    auto path = optionalString(json, "path");
+    if (!path) {
+        refuse("a fault needs a 'path'");
+    }
+    fault.path = *path;
+    fault.method = optionalString(json, "method").transform(upperCase);
+    fault.delay =
+        std::chrono::milliseconds(optionalInteger(json, "delayMs", 0, 60'000).value_or(0));
+    fault.status = optionalInteger(json, "status", 100, 599);
+    fault.body = optionalBody(json);
+    fault.malformed = optionalFlag(json, "malformed");
+    fault.drop = optionalFlag(json, "drop");
+    fault.times = optionalInteger(json, "times", 1, 1'000'000);
+    checkOutcomesAgree(fault);
+    return fault;
+}
+
+bool pathMatches(const std::string& pattern, const std::string& path) {
+    if (pattern.ends_with('*')) {
+        return path.starts_with(std::string_view(pattern).substr(0, pattern.size() - 1));
+    }
+    return path == pattern;
+}
+
+}  // namespace
+
+std::expected<Fault, std::string> Fault::fromJson(const Json& json) {
+    try {
+        return readFault(json);
+    } catch (const InvalidFault& invalid) {
+        return std::unexpected(invalid.message);
+    }
+}
+
+Json Fault::toJson() const {
+    Json json{{"id", id}};
+    if (method) {
+        json["method"] = *method;
+    }
+    json["path"] = path;
+    if (status) {
+        json["status"] = *status;
+    }
+    if (delay.count() > 0) {
+        json["delayMs"] = delay.count();
+    }
+    if (body) {
+        json["body"] = *body;
+    }
+    if (malformed) {
+        json["malformed"] = true;
+    }
+    if (drop) {
+        json["drop"] = true;
+    }
+    if (times) {
+        json["times"] = *times;
+    }
+    return json;
+}
+
+bool Fault::matches(const std::string& requestMethod, const std::string& requestPath) const {
+    return (!method || *method == requestMethod) && pathMatches(path, requestPath);
+}
+
+bool Fault::replacesResponse() const {
+    return status || body || malformed || drop;
+}
+
+void Fault::respond(httplib::Response& response) const {
+    if (drop) {
+        // The headers promise a body; the provider refuses to give any, so the server closes the
+        // connection part-way and the client sees a transport error rather than a status.
+        response.set_content_provider(droppedBodyLength, "application/json",
+                                      [](size_t, size_t, httplib::DataSink&) { return false; });
+        return;
+    }
+    const int answerStatus = status.value_or(200);
+    if (malformed) {
+        response.status = answerStatus;
+        response.set_content(R"({"version":)", "application/json");
+        return;
+    }
+    if (body) {
+        response.status = answerStatus;
+        response.set_content(*body, "application/json");
+        return;
+    }
+    sendError(response, answerStatus, "Injected fault");
+}
+
+}  // namespace tarnwell::devserver

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <expected>
+#include <optional>
+#include <string>
+
+#include "json.h"
+
+namespace httplib {
+struct Response;
+}
+
+namespace tarnwell::devserver {
+
+// A misbehaviour a test asks for: which requests it hits, and what they get instead of the
+// normal answer. A fault with only a delay slows the normal answer down.
+struct Fault {
+    int id = 0;
+    std::optional<std::string> method;  // any method when absent
+    std::string path;                   // a trailing '*' makes it a prefix
+    std::chrono::milliseconds delay{0};
+    std::optional<int> status;
+    std::optional<std::string> body;
+    bool malformed = false;
+    bool drop = false;
+    std::optional<int> times;  // until cleared when absent
+
+    // Reads the admin API's form; unknown fields are refused so that a misspelt one does not
+    // quietly turn into a fault that does nothing.
+    static std::expected<Fault, std::string> fromJson(const Json& json);
+    Json toJson() const;
+
+    bool matches(const std::string& requestMethod, const std::string& requestPath) const;
+    // False for a fault that only delays.
+    bool replacesResponse() const;
+    void respond(httplib::Response& response) const;
+};
+
+}  // namespace tarnwell::devserver

@@ -1,0 +1,21 @@
+#include "json_response.h"
+
+#include <httplib.h>
+
+namespace tarnwell::devserver {
+
+Json errorEnvelope(int status, std::string_view message) {
+    return Json{{"version", "1"}, {"statusCode", status}, {"message", message}, {"data", nullptr}};
+}
+
+void sendJson(httplib::Response& response, int status, const Json& body) {
+    response.status = status;
+    response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace),
+                         "application/json");
+}
+
+void sendError(httplib::Response& response, int status, std::string_view message) {
+    sendJson(response, status, errorEnvelope(status, message));
+}
+
+}  // namespace tarnwell::devserver

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "json.h"
+
+namespace httplib {
+struct Response;
+}
+
+namespace tarnwell::devserver {
+
+// The envelope the organisation's server wraps every error answer in.
+Json errorEnvelope(int status, std::string_view message);
+
+// Writes a JSON body. Text that is not valid UTF-8 (a logged binary upload, say) is replaced
+// rather than thrown on, so a handler never fails while answering.
+void sendJson(httplib::Response& response, int status, const Json& body);
+
+void sendError(httplib::Response& response, int status, std::string_view message);
+
+}  // namespace tarnwell::devserver

@@ -1,0 +1,72 @@
+#include "request_log.h"
+
+#include <httplib.h>
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+namespace tarnwell::devserver {
+
+namespace {
+
+// cpp-httplib files the connection's addresses among the headers; the client never sent them.
+constexpr std::array connectionPseudoHeaders{"REMOTE_ADDR", "REMOTE_PORT", "LOCAL_ADDR",
+                                             "LOCAL_PORT"};
+
+bool isPseudoHeader(std::string_view name) {
+    return std::ranges::find(connectionPseudoHeaders, name) != connectionPseudoHeaders.end();
+}
+
+std::string lowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// Header names are case-insensitive, so they are lower-cased for tests to look up; a header
+// sent more than once is joined the way HTTP allows.
+Json headersOf(const httplib::Request& request) {
+    Json headers = Json::object();
+    for (const auto& [name, value] : request.headers) {
+        if (isPseudoHeader(name)) {
+            continue;
+        }
+        const std::string key = lowerCase(name);
+        if (headers.contains(key)) {
+            headers[key] = headers[key].get<std::string>() + ", " + value;
+        } else {
+            headers[key] = value;
+        }
+    }
+    return headers;
+}
+
+// The query exactly as sent, still percent-encoded.
+std::string queryOf(const httplib::Request& request) {
+    auto mark = request.target.find('?');
+    return mark == std::string::npos ? std::string() : request.target.substr(mark + 1);
+}
+
+}  // namespace
+
+void RequestLog::record(const httplib::Request& request) {
+    Json entry{{"method", request.method},
+               {"path", request.path},
+               {"query", queryOf(request)},
+               {"headers", headersOf(request)},
+               {"body", request.body}};
+    std::lock_guard lock(mutex_);
+    entries_.push_back(std::move(entry));
+}
+
+void RequestLog::clear() {
+    std::lock_guard lock(mutex_);
+    entries_.clear();
+}
+
+Json RequestLog::toJson() const {
+    std::lock_guard lock(mutex_);
+    return Json(entries_);
+}
+
+}  // namespace tarnwell::devserver

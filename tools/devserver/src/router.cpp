@@ -1,0 +1,47 @@
+#include "router.h"
+
+#include <httplib.h>
+
+#include "json_response.h"
+
+namespace tarnwell::devserver {
+
+namespace {
+
+// A HEAD request is answered like a GET; the server leaves the body out.
+bool methodFits(const std::string& routeMethod, const std::string& requestMethod) {
+    return routeMethod == requestMethod || (requestMethod == "HEAD" && routeMethod == "GET");
+}
+
+void sendMethodNotAllowed(httplib::Response& response, const std::string& allowed) {
+    sendError(response, 405, "Method not allowed");
+    response.set_header("Allow", allowed);
+}
+
+}  // namespace
+
+void Router::add(std::string method, const std::string& pathPattern, Handler handler) {
+    routes_.push_back(Route{std::move(method), std::regex(pathPattern), std::move(handler)});
+}
+
+void Router::dispatch(const httplib::Request& request, httplib::Response& response) const {
+    std::string allowed;
+    for (const auto& route : routes_) {
+        std::smatch match;
+        if (!std::regex_match(request.path, match, route.path)) {
+            continue;
+        }
+        if (methodFits(route.method, request.method)) {
+            route.handler(request, response, match);
+            return;
+        }
+        allowed += (allowed.empty() ? "" : ", ") + route.method;
+    }
+    if (allowed.empty()) {
+        sendError(response, 404, "Not found");
+    } else {
+        sendMethodNotAllowed(response, allowed);
+    }
+}
+
+}  // namespace tarnwell::devserver

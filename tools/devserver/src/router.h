@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace tarnwell::devserver {
+
+// Finds the handler of a request by method and path. Paths are regular expressions matched
+// against the whole path; their groups reach the handler, e.g. "/api/v1/users/([^/]+)".
+// Routes are added before the server starts and only read afterwards.
+class Router {
+public:
+    using Handler =
+        std::function<void(const httplib::Request&, httplib::Response&, const std::smatch&)>;
+
+    void add(std::string method, const std::string& pathPattern, Handler handler);
+
+    // Answers 404, or 405 for a known path asked with another method, when no route fits.
+    void dispatch(const httplib::Request& request, httplib::Response& response) const;
+
+private:
+    struct Route {
+        std::string method;
+        std::regex path;
+        Handler handler;
+    };
+
+    std::vector<Route> routes_;
+};
+
+}  // namespace tarnwell::devserver
