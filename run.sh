@@ -20,8 +20,8 @@ export XDG_RUNTIME_DIR
 chmod 700 "$XDG_RUNTIME_DIR"
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    "$bin/tarnwell" "$@"
+    tools/with-secret-service.sh "$bin/tarnwell" "$@"
 else
     echo "no display: running on a virtual X display (xvfb-run)"
-    xvfb-run -a -s "-screen 0 1600x900x24" "$bin/tarnwell" "$@"
+    xvfb-run -a -s "-screen 0 1600x900x24" tools/with-secret-service.sh "$bin/tarnwell" "$@"
 fi

@@ -8,10 +8,12 @@ tools/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
 
-# Qt wants a private runtime folder; the tests get a fresh one each run.
-XDG_RUNTIME_DIR="$(mktemp -d)"
-export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-chmod 700 "$XDG_RUNTIME_DIR"
+# The tests get fresh private folders each run: Qt's runtime folder, and the data folder that
+# holds the support folders and the test keyring.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/runtime" "$scratch/data" "$scratch/config"
+chmod 700 "$scratch/runtime"
+export XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config"
 
-ctest --preset default --parallel "$(nproc)" "$@"
+tools/with-secret-service.sh ctest --preset default --parallel "$(nproc)" "$@"

@@ -1,15 +1,54 @@
 #include "main.h"
 
-#include "core/presentation/placeholder_root_view.h"
+#include <memory>
+
+#include "core/platform/platform_channel.h"
+#include "core/utils/channel_crash_reporter.h"
+#include "core/utils/crash_reporter.h"
+#include "core/utils/service_locator.h"
+#include "start_up.h"
 
 namespace tarnwell {
 
+namespace {
+
+struct Module {
+    ChannelCrashReporter crashReporter;
+    std::unique_ptr<StartUp> startUp;
+    QCoro::Task<bool> running;
+};
+
+std::unique_ptr<Module> module;
+
+}  // namespace
+
 int startModule(const TwModuleContext& context) {
-    context.set_root_view(context.host, new PlaceholderRootView());
+    module = std::make_unique<Module>();
+    PlatformChannel::setMessenger(context.messenger);
+    CrashReporter::install(&module->crashReporter);
+    module->startUp = std::make_unique<StartUp>(StartUp::Host{
+        QString::fromUtf8(context.asset_folder),
+        [host = context.host, setRootView = context.set_root_view](QWidget* rootView) {
+            setRootView(host, rootView);
+        },
+        [host = context.host, requestExit = context.request_exit](int exitCode) {
+            requestExit(host, exitCode);
+        }});
+    // Runs on from the event loop; it catches its own failures.
+    module->running = module->startUp->run();
     return 0;
 }
 
 void shutDownModule() {
+    sl().reset();
+    CrashReporter::install(nullptr);
+    PlatformChannel::setMessenger(nullptr);
+    if (module && !module->running.isReady()) {
+        // A start-up still waiting may yet resume: it must find its state alive.
+        static_cast<void>(module.release());
+        return;
+    }
+    module.reset();
 }
 
 }  // namespace tarnwell

@@ -17,3 +17,20 @@ set(TARNWELL_VERSION_MAJOR "${CMAKE_MATCH_1}")
 set(TARNWELL_VERSION_MINOR "${CMAKE_MATCH_2}")
 set(TARNWELL_VERSION_PATCH "${CMAKE_MATCH_3}")
 set(TARNWELL_VERSION_BUILD "${CMAKE_MATCH_4}")
+
+# The Firebase options the module initialises with. There is no Firebase project behind a local
+# build; the plug-in accepts the call and does nothing with them.
+set(TARNWELL_FIREBASE_API_KEY "local-build" CACHE STRING "Firebase API key")
+set(TARNWELL_FIREBASE_APP_ID "1:000000000000:desktop:0000000000000000" CACHE STRING "Firebase app id")
+set(TARNWELL_FIREBASE_MESSAGING_SENDER_ID "000000000000" CACHE STRING "Firebase messaging sender id")
+set(TARNWELL_FIREBASE_PROJECT_ID "tarnwell-local" CACHE STRING "Firebase project id")
+set(TARNWELL_FIREBASE_AUTH_DOMAIN "tarnwell-local.firebaseapp.com" CACHE STRING "Firebase auth domain")
+set(TARNWELL_FIREBASE_STORAGE_BUCKET "tarnwell-local.appspot.com" CACHE STRING "Firebase storage bucket")
+
+# Basemaps.
+set(TARNWELL_SATELLITE_MAP_NAME "Orvale-test-map" CACHE STRING "Map name of the satellite basemap")
+set(TARNWELL_STREET_MAP_NAME "orvale-street" CACHE STRING "Map name of the street basemap")
+
+# The environment file the build supplies with the module: the local server by default.
+set(TARNWELL_API_BASE_URL "http://127.0.0.1:8470/api/" CACHE STRING "api_base_url of the environment file")
+set(TARNWELL_BUILD_ID "local" CACHE STRING "build_id of the environment file")

@@ -13,6 +13,7 @@ packages=(
     qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev libssl-dev libexiv2-dev libmpv-dev
     libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
     xvfb xauth xdotool imagemagick gnome-keyring dbus dbus-x11
+    g++-mingw-w64-x86-64-posix wine64
 )
 
 as_root() {

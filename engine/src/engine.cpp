@@ -39,6 +39,12 @@ Engine::Engine(const EngineSettings& settings, ModuleLibrary module, EngineView*
             engine->view_->setRootView(static_cast<QWidget*>(widget));
         }
     };
+    context_.request_exit = [](void*, int exitCode) {
+        // Queued, so that a request made before the event loop runs still ends it.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [exitCode] { QCoreApplication::exit(exitCode); },
+            Qt::QueuedConnection);
+    };
     connect(view, &EngineView::framePainted, this, &Engine::onFramePainted);
 }
 

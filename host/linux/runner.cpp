@@ -6,7 +6,7 @@
 #include "termination_signal_watcher.h"
 
 int runRunner(QApplication& application, std::vector<std::string> arguments) {
-    RunnerWindow window(EngineProjectSettings::forDataFolder(std::move(arguments)));
+    RunnerWindow window(EngineProjectSettings::ForDataFolder(std::move(arguments)));
     if (!window.open(QStringLiteral("Tarnwell"), QPoint(10, 10), QSize(1280, 720))) {
         return 1;
     }

@@ -23,7 +23,7 @@ bool RunnerWindow::open(const QString& title, QPoint origin, QSize size) {
 }
 
 bool RunnerWindow::startEngine() {
-    const TwProjectSettings settings = settings_.settings();
+    const TwProjectSettings settings = settings_.View();
     controller_ = TwViewControllerCreate(width(), height(), &settings);
     TwEngine* engine = TwViewControllerGetEngine(controller_);
     TwView* view = TwViewControllerGetView(controller_);

@@ -21,6 +21,8 @@ typedef struct TwModuleContext {
     void* host;
     /* Hands the module's root view (a QWidget) to the engine, which owns it from then on. */
     void (*set_root_view)(void* host, void* widget);
+    /* Asks the host to end the process with the exit code, once its event loop runs. */
+    void (*request_exit)(void* host, int exit_code);
 } TwModuleContext;
 
 /* Returns 0 when the module has started; anything else makes the engine's creation fail. */

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "message_router.h"
+#include "plugin_names.h"
 #include "tarnwell_channel/method_channel.h"
 
 using tarnwell::channel::Json;
@@ -50,23 +51,7 @@ TEST(PluginSet, RegistersEveryPluginOnceInAlphabeticalOrder) {
     RecordingRegistry registry;
     RegisterPluginSet([&registry](const char* name) { return registry.registrarFor(name); });
 
-    const std::vector<std::string> expected = {"audio_playback",
-                                               "camera",
-                                               "connectivity",
-                                               "detached_web_window",
-                                               "fast_video_thumbnail",
-                                               "firebase_core",
-                                               "inline_web_view",
-                                               "keyring_storage",
-                                               "library_saver",
-                                               "location",
-                                               "media_libs",
-                                               "media_video_output",
-                                               "metadata_exif",
-                                               "permissions",
-                                               "sqlcipher_libs",
-                                               "url_opener",
-                                               "volume"};
+    const std::vector<std::string> expected(kPluginNamesInOrder.begin(), kPluginNamesInOrder.end());
     EXPECT_EQ(registry.requested, expected);
     EXPECT_TRUE(std::is_sorted(registry.requested.begin(), registry.requested.end()));
 }

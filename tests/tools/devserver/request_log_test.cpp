@@ -24,13 +24,14 @@ TEST_F(RequestLogTest, RecordsEachRequestInOrderWithItsContent) {
     EXPECT_EQ(log[1].at("method"), "POST");
     EXPECT_EQ(log[1].at("path"), "/api/v1/forms");
     EXPECT_EQ(log[1].at("query"), "");
+    EXPECT_EQ(log[1].at("target"), "/api/v1/forms");
     EXPECT_EQ(log[1].at("headers").at("x-trace"), "t-2");
     EXPECT_EQ(log[1].at("headers").at("content-type"), "application/json");
     EXPECT_EQ(log[1].at("body"), R"({"form":"F1"})");
     EXPECT_EQ(log[2].at("method"), "DELETE");
     EXPECT_EQ(log[2].at("path"), "/api/v1/forms/F1");
     for (const Json& entry : log) {
-        EXPECT_EQ(entry.size(), 5u) << entry.dump();
+        EXPECT_EQ(entry.size(), 6u) << entry.dump();
         EXPECT_FALSE(entry.at("headers").contains("remote_addr")) << "not sent by the client";
         EXPECT_FALSE(entry.at("headers").contains("local_port")) << "not sent by the client";
     }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "admin_routes.h"
+#include "api_routes.h"
 #include "json_response.h"
 
 namespace tarnwell::devserver {
@@ -75,6 +76,7 @@ DevServer::DevServer(DataStore data) : data_(std::move(data)) {
     configureServer();
     addHealthRoute();
     addAdminRoutes(router_, faults_, requests_);
+    addApiRoutes(router_, data_);
 }
 
 void DevServer::configureServer() {

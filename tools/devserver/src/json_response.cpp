@@ -4,8 +4,12 @@
 
 namespace tarnwell::devserver {
 
+Json envelope(int status, std::string_view message, Json data) {
+    return Json{{"version", "1"}, {"statusCode", status}, {"message", message}, {"data", data}};
+}
+
 Json errorEnvelope(int status, std::string_view message) {
-    return Json{{"version", "1"}, {"statusCode", status}, {"message", message}, {"data", nullptr}};
+    return envelope(status, message, nullptr);
 }
 
 void sendJson(httplib::Response& response, int status, const Json& body) {

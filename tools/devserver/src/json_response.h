@@ -10,7 +10,8 @@ struct Response;
 
 namespace tarnwell::devserver {
 
-// The envelope the organisation's server wraps every error answer in.
+// The envelope the organisation's server wraps every answer in.
+Json envelope(int status, std::string_view message, Json data);
 Json errorEnvelope(int status, std::string_view message);
 
 // Writes a JSON body. Text that is not valid UTF-8 (a logged binary upload, say) is replaced

@@ -50,11 +50,9 @@ std::string queryOf(const httplib::Request& request) {
 }  // namespace
 
 void RequestLog::record(const httplib::Request& request) {
-    Json entry{{"method", request.method},
-               {"path", request.path},
-               {"query", queryOf(request)},
-               {"headers", headersOf(request)},
-               {"body", request.body}};
+    Json entry{{"method", request.method},      {"path", request.path},
+               {"target", request.target},      {"query", queryOf(request)},
+               {"headers", headersOf(request)}, {"body", request.body}};
     std::lock_guard lock(mutex_);
     entries_.push_back(std::move(entry));
 }

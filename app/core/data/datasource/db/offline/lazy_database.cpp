@@ -1,0 +1,149 @@
+#include "lazy_database.h"
+
+#include "sqlite_exception.h"
+#include "unsupported_operation_exception.h"
+
+namespace tarnwell {
+
+namespace {
+
+// Holds the database's lock for one piece of work and lets the next one in afterwards.
+struct LockHolder {
+    AsyncMutex& mutex;
+    ~LockHolder() { mutex.unlock(); }
+};
+
+void setUpConnection(SqliteConnection& connection, const QString& passphrase) {
+    if (connection.select(QStringLiteral("pragma cipher_version")).empty()) {
+        throw UnsupportedOperationException(LazyDatabase::kNoCipherMessage);
+    }
+    connection.executeScript(LazyDatabase::keyStatement(passphrase));
+    try {
+        // The first read of the file: a key that does not fit fails here.
+        connection.select(QStringLiteral("select count(*) from sqlite_master"));
+    } catch (const SqliteException& error) {
+        throw SqliteException(
+            error.extendedCode(),
+            QStringLiteral("The database file cannot be opened: ") + error.message());
+    }
+}
+
+}  // namespace
+
+LazyDatabase::LazyDatabase(std::unique_ptr<IDatabaseOpener> opener,
+                           std::shared_ptr<IMigrationStrategy> migration)
+    : opener_(std::move(opener)), migration_(std::move(migration)) {
+}
+
+LazyDatabase::~LazyDatabase() = default;
+
+QString LazyDatabase::keyStatement(const QString& passphrase) {
+    QString quoted = passphrase;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QStringLiteral("pragma key = '") + quoted + QLatin1Char('\'');
+}
+
+QCoro::Task<void> LazyDatabase::ensureOpen() {
+    if (state_ == State::Opening) {
+        // Shares the opening in progress, and its outcome.
+        co_await OpeningAwaiter{*this};
+        if (state_ != State::Open) {
+            std::rethrow_exception(lastFailure_);
+        }
+        co_return;
+    }
+    if (migrationFailure_) {
+        std::rethrow_exception(migrationFailure_);
+    }
+    if (state_ == State::Closed) {
+        co_await open();
+    }
+}
+
+QCoro::Task<void> LazyDatabase::open() {
+    state_ = State::Opening;
+    std::exception_ptr failure;
+    bool keyed = false;
+    try {
+        DatabaseConnectionSettings settings = co_await opener_->connectionSettings();
+        co_await connectAndKey(std::move(settings));
+        keyed = true;
+        co_await migration_->migrate(*executor_);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    lastFailure_ = failure;
+    if (failure && keyed) {
+        migrationFailure_ = failure;
+    }
+    finishOpening(failure ? State::Closed : State::Open);
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+QCoro::Task<void> LazyDatabase::connectAndKey(DatabaseConnectionSettings settings) {
+    if (!worker_) {
+        worker_ = std::make_unique<DatabaseWorker>();
+        executor_ = std::make_unique<WorkerExecutor>(*worker_);
+    }
+    auto job = [settings = std::move(settings)](SqliteConnection& connection) {
+        auto library = SqliteLibrary::loadFirst(settings.libraryCandidates);
+        if (!library) {
+            throw Exception(library.error());
+        }
+        connection.open(*library, settings.path);
+        try {
+            setUpConnection(connection, settings.passphrase);
+        } catch (...) {
+            // Nothing stays open, so the next statement tries the whole opening again.
+            connection.close();
+            throw;
+        }
+    };
+    co_await worker_->run<void>(std::move(job));
+}
+
+void LazyDatabase::finishOpening(State state) {
+    state_ = state;
+    for (std::coroutine_handle<> waiter : std::exchange(openingWaiters_, {})) {
+        waiter.resume();
+    }
+}
+
+QCoro::Task<SqlRows> LazyDatabase::select(QString sql, SqlArguments arguments) {
+    co_await ensureOpen();
+    co_await lock_.lock();
+    LockHolder holder{lock_};
+    co_return co_await executor_->select(std::move(sql), std::move(arguments));
+}
+
+QCoro::Task<std::int64_t> LazyDatabase::execute(QString sql, SqlArguments arguments) {
+    co_await ensureOpen();
+    co_await lock_.lock();
+    LockHolder holder{lock_};
+    co_return co_await executor_->execute(std::move(sql), std::move(arguments));
+}
+
+QCoro::Task<std::int64_t> LazyDatabase::insert(QString sql, SqlArguments arguments) {
+    co_await ensureOpen();
+    co_await lock_.lock();
+    LockHolder holder{lock_};
+    co_return co_await executor_->insert(std::move(sql), std::move(arguments));
+}
+
+QCoro::Task<void> LazyDatabase::executeScript(QString sql) {
+    co_await ensureOpen();
+    co_await lock_.lock();
+    LockHolder holder{lock_};
+    co_await executor_->executeScript(std::move(sql));
+}
+
+QCoro::Task<void> LazyDatabase::transaction(TransactionAction action) {
+    co_await ensureOpen();
+    co_await lock_.lock();
+    LockHolder holder{lock_};
+    co_await executor_->transaction(std::move(action));
+}
+
+}  // namespace tarnwell

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "core/utils/async_mutex.h"
+#include "database_worker.h"
+#include "i_database_opener.h"
+#include "i_migration_strategy.h"
+#include "i_query_executor.h"
+#include "worker_executor.h"
+
+namespace tarnwell {
+
+// The database over a connection that opens at the first statement: the opener gives the file
+// and passphrase, the worker opens and keys the file, the migration brings the schema up to
+// date, and then the waiting statements run. Concurrent first statements share one opening; a
+// failed set-up is tried again by the next statement, a failed migration is remembered.
+class LazyDatabase : public IQueryExecutor {
+public:
+    static inline const QString kNoCipherMessage = QStringLiteral(
+        "This database needs to run with SQLCipher, but that library is not available!");
+
+    LazyDatabase(std::unique_ptr<IDatabaseOpener> opener,
+                 std::shared_ptr<IMigrationStrategy> migration);
+    ~LazyDatabase() override;
+
+    QCoro::Task<SqlRows> select(QString sql, SqlArguments arguments = {}) override;
+    QCoro::Task<std::int64_t> execute(QString sql, SqlArguments arguments = {}) override;
+    QCoro::Task<std::int64_t> insert(QString sql, SqlArguments arguments = {}) override;
+    QCoro::Task<void> executeScript(QString sql) override;
+    QCoro::Task<void> transaction(TransactionAction action) override;
+
+    bool isOpen() const { return state_ == State::Open; }
+    // "pragma key = '…'" with every single quote of the passphrase doubled.
+    static QString keyStatement(const QString& passphrase);
+
+private:
+    enum class State { Closed, Opening, Open };
+
+    struct OpeningAwaiter {
+        LazyDatabase& database;
+        bool await_ready() const noexcept { return database.state_ != State::Opening; }
+        void await_suspend(std::coroutine_handle<> handle) {
+            database.openingWaiters_.push_back(handle);
+        }
+        void await_resume() const noexcept {}
+    };
+
+    // Waits until the database is open, opening it when nobody is; throws why it is not.
+    QCoro::Task<void> ensureOpen();
+    QCoro::Task<void> open();
+    QCoro::Task<void> connectAndKey(DatabaseConnectionSettings settings);
+    void finishOpening(State state);
+
+    std::unique_ptr<IDatabaseOpener> opener_;
+    std::shared_ptr<IMigrationStrategy> migration_;
+    std::unique_ptr<DatabaseWorker> worker_;
+    std::unique_ptr<WorkerExecutor> executor_;
+    State state_ = State::Closed;
+    std::exception_ptr lastFailure_;
+    std::exception_ptr migrationFailure_;
+    std::vector<std::coroutine_handle<>> openingWaiters_;
+    AsyncMutex lock_;
+};
+
+}  // namespace tarnwell

@@ -1,0 +1,46 @@
+#include "sql_value.h"
+
+#include <stdexcept>
+
+namespace tarnwell {
+
+const SqlValue& SqlRow::operator[](const QString& column) const {
+    for (size_t i = 0; i < columns->size(); ++i) {
+        if ((*columns)[i] == column) {
+            return values[i];
+        }
+    }
+    throw std::out_of_range("No column " + column.toStdString() + " in the row");
+}
+
+std::optional<std::int64_t> SqlRow::integer(const QString& column) const {
+    const SqlValue& value = (*this)[column];
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+        return *integer;
+    }
+    if (const auto* real = std::get_if<double>(&value)) {
+        return static_cast<std::int64_t>(*real);
+    }
+    return std::nullopt;
+}
+
+std::optional<double> SqlRow::real(const QString& column) const {
+    const SqlValue& value = (*this)[column];
+    if (const auto* real = std::get_if<double>(&value)) {
+        return *real;
+    }
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+        return static_cast<double>(*integer);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> SqlRow::text(const QString& column) const {
+    const SqlValue& value = (*this)[column];
+    if (const auto* text = std::get_if<QString>(&value)) {
+        return *text;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tarnwell

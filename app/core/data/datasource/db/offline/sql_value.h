@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace tarnwell {
+
+// One SQL value: null, integer, real, text or blob.
+using SqlValue = std::variant<std::monostate, std::int64_t, double, QString, QByteArray>;
+using SqlArguments = std::vector<SqlValue>;
+
+inline bool isNull(const SqlValue& value) {
+    return std::holds_alternative<std::monostate>(value);
+}
+
+// One result row: the values in the order of the statement's columns.
+struct SqlRow {
+    std::shared_ptr<const std::vector<QString>> columns;
+    std::vector<SqlValue> values;
+
+    // The value of the named column; throws std::out_of_range for an unknown name.
+    const SqlValue& operator[](const QString& column) const;
+    std::optional<std::int64_t> integer(const QString& column) const;
+    std::optional<double> real(const QString& column) const;
+    std::optional<QString> text(const QString& column) const;
+};
+
+using SqlRows = std::vector<SqlRow>;
+
+}  // namespace tarnwell

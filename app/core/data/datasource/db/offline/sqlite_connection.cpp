@@ -1,0 +1,212 @@
+#include "sqlite_connection.h"
+
+#include <QFile>
+
+#include "sqlite_exception.h"
+
+namespace tarnwell {
+
+namespace {
+
+// Resets a statement however its run ends, so that it can be run again.
+class StatementReset {
+public:
+    StatementReset(const SqliteLibrary& library, sqlite3_stmt* statement)
+        : library_(library), statement_(statement) {}
+    ~StatementReset() {
+        library_.reset(statement_);
+        library_.clear_bindings(statement_);
+    }
+
+private:
+    const SqliteLibrary& library_;
+    sqlite3_stmt* statement_;
+};
+
+}  // namespace
+
+SqliteConnection::~SqliteConnection() {
+    close();
+}
+
+void SqliteConnection::open(std::shared_ptr<const SqliteLibrary> library, const QString& path) {
+    close();
+    library_ = std::move(library);
+    const int code = library_->open_v2(
+        QFile::encodeName(path).constData(), &database_,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (code != SQLITE_OK) {
+        const QString message = database_ != nullptr
+                                    ? QString::fromUtf8(library_->errmsg(database_))
+                                    : QString::fromUtf8(library_->errstr(code));
+        close();
+        throw SqliteException(code, message);
+    }
+}
+
+void SqliteConnection::close() {
+    if (database_ == nullptr) {
+        return;
+    }
+    for (sqlite3_stmt* statement : std::as_const(statements_)) {
+        library_->finalize(statement);
+    }
+    statements_.clear();
+    library_->close_v2(database_);
+    database_ = nullptr;
+}
+
+void SqliteConnection::fail(int code) const {
+    const int extended = database_ != nullptr ? library_->extended_errcode(database_) : code;
+    const QString message = database_ != nullptr ? QString::fromUtf8(library_->errmsg(database_))
+                                                 : QString::fromUtf8(library_->errstr(code));
+    throw SqliteException(extended, message);
+}
+
+sqlite3_stmt* SqliteConnection::prepareOne(const char* sql, const char** tail) {
+    if (database_ == nullptr) {
+        throw SqliteException(SQLITE_MISUSE, QStringLiteral("The database is not open"));
+    }
+    sqlite3_stmt* statement = nullptr;
+    const int code = library_->prepare_v2(database_, sql, -1, &statement, tail);
+    if (code != SQLITE_OK) {
+        fail(code);
+    }
+    return statement;
+}
+
+sqlite3_stmt* SqliteConnection::prepared(const QString& sql) {
+    if (sqlite3_stmt* cached = statements_.value(sql)) {
+        return cached;
+    }
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = prepareOne(text.constData(), nullptr);
+    if (statement == nullptr) {
+        throw SqliteException(SQLITE_MISUSE, QStringLiteral("The statement is empty"));
+    }
+    if (statements_.size() >= kMaxCachedStatements) {
+        for (sqlite3_stmt* cached : std::as_const(statements_)) {
+            library_->finalize(cached);
+        }
+        statements_.clear();
+    }
+    statements_.insert(sql, statement);
+    return statement;
+}
+
+void SqliteConnection::bind(sqlite3_stmt* statement, const SqlArguments& arguments) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        const SqlValue& value = arguments[i];
+        int code = SQLITE_OK;
+        if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+            code = library_->bind_int64(statement, index, *integer);
+        } else if (const auto* real = std::get_if<double>(&value)) {
+            code = library_->bind_double(statement, index, *real);
+        } else if (const auto* text = std::get_if<QString>(&value)) {
+            const QByteArray utf8 = text->toUtf8();
+            code = library_->bind_text(statement, index, utf8.constData(), int(utf8.size()),
+                                       SQLITE_TRANSIENT);
+        } else if (const auto* blob = std::get_if<QByteArray>(&value)) {
+            code = library_->bind_blob(statement, index, blob->constData(), int(blob->size()),
+                                       SQLITE_TRANSIENT);
+        } else {
+            code = library_->bind_null(statement, index);
+        }
+        if (code != SQLITE_OK) {
+            fail(code);
+        }
+    }
+}
+
+SqlValue SqliteConnection::column(sqlite3_stmt* statement, int index) const {
+    switch (library_->column_type(statement, index)) {
+        case SQLITE_INTEGER:
+            return static_cast<std::int64_t>(library_->column_int64(statement, index));
+        case SQLITE_FLOAT:
+            return library_->column_double(statement, index);
+        case SQLITE_TEXT: {
+            const auto* text =
+                reinterpret_cast<const char*>(library_->column_text(statement, index));
+            return QString::fromUtf8(text, library_->column_bytes(statement, index));
+        }
+        case SQLITE_BLOB: {
+            const auto* data = static_cast<const char*>(library_->column_blob(statement, index));
+            return QByteArray(data, library_->column_bytes(statement, index));
+        }
+        default:
+            return std::monostate{};
+    }
+}
+
+void SqliteConnection::runToEnd(sqlite3_stmt* statement, SqlRows* rows) {
+    std::shared_ptr<std::vector<QString>> columns;
+    for (;;) {
+        const int code = library_->step(statement);
+        if (code == SQLITE_DONE) {
+            return;
+        }
+        if (code != SQLITE_ROW) {
+            fail(code);
+        }
+        if (rows == nullptr) {
+            continue;
+        }
+        const int count = library_->column_count(statement);
+        if (!columns) {
+            columns = std::make_shared<std::vector<QString>>();
+            for (int i = 0; i < count; ++i) {
+                columns->push_back(QString::fromUtf8(library_->column_name(statement, i)));
+            }
+        }
+        SqlRow row{columns, {}};
+        row.values.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            row.values.push_back(column(statement, i));
+        }
+        rows->push_back(std::move(row));
+    }
+}
+
+SqlRows SqliteConnection::select(const QString& sql, const SqlArguments& arguments) {
+    sqlite3_stmt* statement = prepared(sql);
+    StatementReset reset(*library_, statement);
+    bind(statement, arguments);
+    SqlRows rows;
+    runToEnd(statement, &rows);
+    return rows;
+}
+
+std::int64_t SqliteConnection::execute(const QString& sql, const SqlArguments& arguments) {
+    sqlite3_stmt* statement = prepared(sql);
+    StatementReset reset(*library_, statement);
+    bind(statement, arguments);
+    runToEnd(statement, nullptr);
+    return library_->changes64(database_);
+}
+
+std::int64_t SqliteConnection::insert(const QString& sql, const SqlArguments& arguments) {
+    execute(sql, arguments);
+    return library_->last_insert_rowid(database_);
+}
+
+void SqliteConnection::executeScript(const QString& sql) {
+    const QByteArray text = sql.toUtf8();
+    const char* next = text.constData();
+    while (next != nullptr && *next != '\0') {
+        const char* tail = nullptr;
+        sqlite3_stmt* statement = prepareOne(next, &tail);
+        next = tail;
+        if (statement == nullptr) {
+            continue;  // white space or a comment
+        }
+        struct Finalize {
+            const SqliteLibrary& library;
+            sqlite3_stmt* statement;
+            ~Finalize() { library.finalize(statement); }
+        } finalize{*library_, statement};
+        runToEnd(statement, nullptr);
+    }
+}
+
+}  // namespace tarnwell

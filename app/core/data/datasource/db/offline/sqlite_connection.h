@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <memory>
+
+#include "sql_value.h"
+#include "sqlite_library.h"
+
+namespace tarnwell {
+
+// The raw connection, used only on the database worker's thread. Prepared statements are kept
+// by their text, so a statement run again is not parsed again.
+class SqliteConnection {
+public:
+    static constexpr int kMaxCachedStatements = 256;
+
+    SqliteConnection() = default;
+    ~SqliteConnection();
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    // Opens (or creates) the file; throws SqliteException.
+    void open(std::shared_ptr<const SqliteLibrary> library, const QString& path);
+    void close();
+    bool isOpen() const { return database_ != nullptr; }
+
+    SqlRows select(const QString& sql, const SqlArguments& arguments = {});
+    // Changes made by the statement.
+    std::int64_t execute(const QString& sql, const SqlArguments& arguments = {});
+    // The new row's id.
+    std::int64_t insert(const QString& sql, const SqlArguments& arguments = {});
+    // Runs every statement of the text in turn, without arguments and without keeping them:
+    // for schema scripts and for statements that must not stay in memory, like the key.
+    void executeScript(const QString& sql);
+
+private:
+    sqlite3_stmt* prepared(const QString& sql);
+    sqlite3_stmt* prepareOne(const char* sql, const char** tail);
+    void bind(sqlite3_stmt* statement, const SqlArguments& arguments);
+    SqlValue column(sqlite3_stmt* statement, int index) const;
+    // Steps to the end, collecting rows when asked.
+    void runToEnd(sqlite3_stmt* statement, SqlRows* rows);
+    [[noreturn]] void fail(int code) const;
+
+    std::shared_ptr<const SqliteLibrary> library_;
+    sqlite3* database_ = nullptr;
+    QHash<QString, sqlite3_stmt*> statements_;
+};
+
+}  // namespace tarnwell

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "database_worker.h"
+#include "i_query_executor.h"
+
+namespace tarnwell {
+
+// Runs statements on the worker's open connection, with nested transactions as savepoints.
+// It serialises nothing by itself; the database in front of it does.
+class WorkerExecutor final : public IQueryExecutor {
+public:
+    explicit WorkerExecutor(DatabaseWorker& worker, int depth = 0)
+        : worker_(worker), depth_(depth) {}
+
+    QCoro::Task<SqlRows> select(QString sql, SqlArguments arguments = {}) override;
+    QCoro::Task<std::int64_t> execute(QString sql, SqlArguments arguments = {}) override;
+    QCoro::Task<std::int64_t> insert(QString sql, SqlArguments arguments = {}) override;
+    QCoro::Task<void> executeScript(QString sql) override;
+    QCoro::Task<void> transaction(TransactionAction action) override;
+
+private:
+    QCoro::Task<void> rollBack(QString savepoint);
+
+    DatabaseWorker& worker_;
+    int depth_;
+};
+
+}  // namespace tarnwell

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace tarnwell {
+
+// The two endpoint addresses that are not relative to a client's base address. Both read the
+// environment at each call; before it is loaded, or without api_base_url, they throw
+// std::logic_error.
+class ApiConstants {
+public:
+    static QString getCreateRegistrationUrl(const QString& erpInstanceCode);
+    static QString getControlRefreshUrl(const QString& erpInstanceCode);
+    // api_base_url of the environment file, which must be loaded.
+    static QString apiBaseUrl();
+};
+
+}  // namespace tarnwell

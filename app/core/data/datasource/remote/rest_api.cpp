@@ -1,0 +1,151 @@
+#include "rest_api.h"
+
+#include <QCoroNetworkReply>
+#include <QNetworkReply>
+#include <QUrl>
+#include <stdexcept>
+
+#include "core/utils/crash_reporter.h"
+#include "core/utils/json_reader.h"
+#include "features/authentication/data/registration_local_storage.h"
+#include "features/authentication/domain/authenticated_token_not_found_exception.h"
+#include "http_client_exception.h"
+
+namespace tarnwell {
+
+namespace {
+
+QString queryText(const QueryParameters& query) {
+    QStringList parts;
+    for (const auto& [key, value] : query) {
+        QString part = QString::fromLatin1(QUrl::toPercentEncoding(key));
+        if (value) {
+            part += QLatin1Char('=') + QString::fromLatin1(QUrl::toPercentEncoding(*value));
+        }
+        parts << part;
+    }
+    return parts.join(QLatin1Char('&'));
+}
+
+Json decodeBody(const QByteArray& body) {
+    if (body.trimmed().isEmpty()) {
+        return nullptr;
+    }
+    return json::parse(QString::fromUtf8(body));
+}
+
+// Errors of the connection itself, as opposed to those Qt derives from an HTTP status.
+bool isTransportError(QNetworkReply::NetworkError error) {
+    return error != QNetworkReply::NoError
+           && (error < QNetworkReply::ContentAccessDenied
+               || error == QNetworkReply::ProtocolFailure);
+}
+
+bool isAccepted(int status, bool belowServerError) {
+    return belowServerError ? status < 500 : status >= 200 && status < 300;
+}
+
+}  // namespace
+
+RestApiClient::RestApiClient(std::shared_ptr<TokenUseCase> tokenUseCase, QString apiBaseUrl)
+    : tokenUseCase_(std::move(tokenUseCase)),
+      apiBaseUrl_(std::move(apiBaseUrl)),
+      network_(std::make_unique<QNetworkAccessManager>()) {
+    headers_.insert(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json"));
+}
+
+QCoro::Task<void> RestApiClient::init() {
+    const Either<AnyFailure, QString> token = co_await tokenUseCase_->call(NoParams{});
+    if (token.isLeft()) {
+        throw AuthenticatedTokenNotFoundException();
+    }
+    headers_.insert(QByteArrayLiteral("Authorization"), "Bearer " + token.right().toUtf8());
+    if (RegistrationLocalStorage::isActive()) {
+        erpInstanceCode_ = RegistrationLocalStorage::erpInstanceCode();
+        headers_.insert(kRegistrationHeader,
+                        RegistrationLocalStorage::registrationCode()->toUtf8());
+    } else {
+        // Signed out: no request may still carry the last registration.
+        erpInstanceCode_.reset();
+        headers_.remove(kRegistrationHeader);
+    }
+}
+
+QString RestApiClient::addressFor(const QString& path, bool insertCode) const {
+    if (!insertCode || !erpInstanceCode_) {
+        return apiBaseUrl_ + path;
+    }
+    // One path segment, whatever the code holds.
+    return apiBaseUrl_ + QString::fromLatin1(QUrl::toPercentEncoding(*erpInstanceCode_))
+           + QLatin1Char('/') + path;
+}
+
+QCoro::Task<Either<ApiFailure, HttpResponse>> RestApiClient::get(
+    QString path, std::optional<QueryParameters> query) {
+    co_await init();
+    QString address = addressFor(path, true);
+    if (query && !query->empty()) {
+        address += QLatin1Char('?') + queryText(*query);
+    }
+    try {
+        HttpResponse response =
+            co_await send(QByteArrayLiteral("GET"), address, {}, Accepts::BelowServerError);
+        co_return Right(std::move(response));
+    } catch (const HttpClientException& error) {
+        CrashReporter::recordException(error);
+        co_return Left(ApiFailure(QLatin1String(HttpClientException::kTypeName)
+                                      + QStringLiteral(" throws while making a GET request."),
+                                  error.toString()));
+    } catch (const Exception& error) {
+        CrashReporter::recordException(error);
+        co_return Left(ApiFailure(QStringLiteral("API get request failed due to unknown issue."),
+                                  error.toString()));
+    }
+}
+
+QCoro::Task<HttpResponse> RestApiClient::post(Json body) {
+    co_return co_await send(QByteArrayLiteral("POST"), apiBaseUrl_,
+                            QByteArray::fromStdString(body.dump()), Accepts::SuccessOnly);
+}
+
+QCoro::Task<HttpResponse> RestApiClient::put(Json body, QString path) {
+    co_await init();
+    co_return co_await send(QByteArrayLiteral("PUT"), addressFor(path, !path.isEmpty()),
+                            QByteArray::fromStdString(body.dump()), Accepts::BelowServerError);
+}
+
+QCoro::Task<HttpResponse> RestApiClient::getList() {
+    co_return co_await send(QByteArrayLiteral("GET"), apiBaseUrl_, {}, Accepts::SuccessOnly);
+}
+
+QCoro::Task<HttpResponse> RestApiClient::send(QByteArray verb, QString address, QByteArray body,
+                                              Accepts accepts) {
+    QNetworkRequest request(QUrl::fromEncoded(address.toUtf8()));
+    for (auto header = headers_.cbegin(); header != headers_.cend(); ++header) {
+        request.setRawHeader(header.key(), header.value());
+    }
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    std::unique_ptr<QNetworkReply> reply(body.isEmpty() && verb == "GET"
+                                             ? network_->get(request)
+                                             : network_->sendCustomRequest(request, verb, body));
+    co_await reply.get();
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid() || isTransportError(reply->error())) {
+        throw HttpClientException(reply->errorString(), std::nullopt);
+    }
+    HttpResponse response;
+    response.statusCode = status.toInt();
+    response.rawBody = reply->readAll();
+    if (!isAccepted(response.statusCode, accepts == Accepts::BelowServerError)) {
+        const QString message =
+            QStringLiteral("The request was answered with status %1").arg(response.statusCode);
+        response.body = Json::parse(response.rawBody.toStdString(), nullptr, false);
+        throw HttpClientException(message, std::move(response));
+    }
+    response.body = decodeBody(response.rawBody);
+    co_return response;
+}
+
+}  // namespace tarnwell

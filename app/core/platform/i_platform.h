@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "core/utils/date_time.h"
+
+namespace tarnwell {
+
+// The device record that Windows keeps of its edition.
+struct WindowsDeviceRecord {
+    QString productName;
+    QString displayVersion;
+};
+
+// The generic device record; on a desktop neither entry is known.
+struct GenericDeviceRecord {
+    std::optional<QString> brand;
+    std::optional<QString> model;
+};
+
+struct FileTimes {
+    std::optional<DateTime> created;
+    std::optional<DateTime> lastWritten;
+};
+
+// What the module reads of the operating system. The rules built on it are the same on every
+// platform; only these readers differ.
+class IPlatform {
+public:
+    virtual ~IPlatform() = default;
+
+    // The roaming application-data folder of the user.
+    virtual QString roamingAppDataFolder() const = 0;
+    // A value of the executable's version resource by its sub-block path, such as
+    // "\StringFileInfo\040904e4\ProductName"; nothing when absent.
+    virtual std::optional<QString> versionResourceValue(const QString& subBlock) const = 0;
+    virtual QString executablePath() const = 0;
+    virtual FileTimes executableFileTimes() const = 0;
+    // Throws Exception when the record cannot be read.
+    virtual WindowsDeviceRecord deviceRecord() const = 0;
+    virtual GenericDeviceRecord genericDeviceRecord() const = 0;
+    // The operating system's lower-case name and the runtime's text of its version.
+    virtual QString operatingSystemName() const = 0;
+    virtual QString operatingSystemVersion() const = 0;
+    virtual std::optional<QString> environmentVariable(const QString& name) const = 0;
+};
+
+}  // namespace tarnwell

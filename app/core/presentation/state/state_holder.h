@@ -1,0 +1,39 @@
+#pragma once
+
+#include <utility>
+
+#include "state_holder_base.h"
+
+namespace tarnwell {
+
+// A state holder (a Cubit): it holds one immutable state and emits new ones. Whether a state
+// equal to the current one is emitted again is each holder's own rule.
+template <typename State>
+class StateHolder : public StateHolderBase {
+public:
+    enum class Emission { SkipEqual, Always };
+
+    explicit StateHolder(State initial, Emission emission = Emission::SkipEqual,
+                         QObject* parent = nullptr)
+        : StateHolderBase(parent), state_(std::move(initial)), emission_(emission) {}
+
+    const State& state() const { return state_; }
+
+protected:
+    // Replaces the state and tells the listeners, unless the rule skips an equal state.
+    void emitState(State next) {
+        if constexpr (requires { next == state_; }) {
+            if (emission_ == Emission::SkipEqual && next == state_) {
+                return;
+            }
+        }
+        state_ = std::move(next);
+        emit stateChanged();
+    }
+
+private:
+    State state_;
+    Emission emission_;
+};
+
+}  // namespace tarnwell

@@ -1,0 +1,105 @@
+#include "date_time_utils.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <vector>
+
+#include "core/error/format_exception.h"
+
+namespace tarnwell {
+
+namespace {
+
+QString twoDigits(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+QString dayMonthYear(const DateTime& local) {
+    return twoDigits(local.day()) + QLatin1Char('/') + twoDigits(local.month()) + QLatin1Char('/')
+           + QStringLiteral("%1").arg(local.year(), 4, 10, QLatin1Char('0'));
+}
+
+// The first pieces of a text split at a separator, each read as an integer.
+std::vector<int> integerPieces(const QString& text, QChar separator, int count) {
+    const QStringList pieces = text.split(separator);
+    if (pieces.size() < count) {
+        throw FormatException(QStringLiteral("Missing a part of ") + text);
+    }
+    std::vector<int> values;
+    for (int i = 0; i < count; ++i) {
+        bool ok = false;
+        const int value = pieces[i].trimmed().toInt(&ok);
+        if (!ok) {
+            throw FormatException(QStringLiteral("Invalid number ") + pieces[i]);
+        }
+        values.push_back(value);
+    }
+    return values;
+}
+
+bool isBareDate(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}$)"));
+    return pattern.match(text).hasMatch();
+}
+
+}  // namespace
+
+QString DateTimeUtils::convertUTCToLocalDateTime(const std::optional<DateTime>& dateTime) {
+    if (!dateTime) {
+        return {};
+    }
+    const DateTime local = dateTime->toLocal();
+    const int hour12 = local.hour() % 12 == 0 ? 12 : local.hour() % 12;
+    const QString marker = local.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+    return twoDigits(hour12) + QLatin1Char(':') + twoDigits(local.minute()) + marker
+           + QLatin1Char(' ') + dayMonthYear(local);
+}
+
+QString DateTimeUtils::convertUTCToLocalDate(const std::optional<DateTime>& dateTime) {
+    return dateTime ? dayMonthYear(dateTime->toLocal()) : QString();
+}
+
+DateTime DateTimeUtils::fromDateTimeString(const QString& date,
+                                           const std::optional<QString>& time) {
+    if (!time) {
+        return fromUTCDateString(date);
+    }
+    const std::vector<int> day = integerPieces(date, QLatin1Char('-'), 3);
+    const std::vector<int> clock = integerPieces(*time, QLatin1Char(':'), 2);
+    return DateTime::local(day[0], day[1], day[2], clock[0], clock[1]);
+}
+
+DateTime DateTimeUtils::fromUTCDateString(const QString& date) {
+    const std::vector<int> day = integerPieces(date, QLatin1Char('-'), 3);
+    return DateTime::utc(day[0], day[1], day[2]);
+}
+
+std::optional<DateTime> DateTimeUtils::normalizeUtcStringToStorageUtcByLocalDate(
+    const std::optional<QString>& text) {
+    if (!text || text->isEmpty()) {
+        return std::nullopt;
+    }
+    return normalizeDateStringToStorageUtcByLocalDate(*text);
+}
+
+std::optional<DateTime> DateTimeUtils::normalizeDateStringToStorageUtcByLocalDate(
+    const QString& text) {
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    if (isBareDate(text)) {
+        return fromUTCDateString(text);
+    }
+    const std::optional<DateTime> parsed = DateTime::tryParse(text);
+    if (!parsed) {
+        return std::nullopt;
+    }
+    return normalizeUtcToStorageUtcByLocalDate(*parsed);
+}
+
+DateTime DateTimeUtils::normalizeUtcToStorageUtcByLocalDate(const DateTime& dateTime) {
+    const DateTime local = dateTime.toLocal();
+    return DateTime::local(local.year(), local.month(), local.day()).toUtc();
+}
+
+}  // namespace tarnwell

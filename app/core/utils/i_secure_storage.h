@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+#include <optional>
+
+namespace tarnwell {
+
+// The platform's secure key-value storage. Failures of the store throw.
+class ISecureStorage {
+public:
+    virtual ~ISecureStorage() = default;
+
+    virtual QCoro::Task<std::optional<QString>> read(QString key) = 0;
+    virtual QCoro::Task<void> write(QString key, QString value) = 0;
+    virtual QCoro::Task<void> remove(QString key) = 0;
+};
+
+}  // namespace tarnwell

@@ -1,0 +1,111 @@
+#include "json_reader.h"
+
+#include <cmath>
+
+#include "core/error/format_exception.h"
+#include "core/error/json_type_error.h"
+
+namespace tarnwell::json {
+
+namespace {
+
+[[noreturn]] void wrongShape(const char* key, const char* expected) {
+    throw JsonTypeError(std::string("JSON member \"") + key + "\" is not " + expected);
+}
+
+const Json* member(const Json& object, const char* key) {
+    if (!object.is_object()) {
+        throw JsonTypeError(std::string("JSON value holding \"") + key + "\" is not an object");
+    }
+    auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+Json parse(const QString& text) {
+    const std::string utf8 = text.toStdString();
+    Json value = Json::parse(utf8, nullptr, false);
+    if (value.is_discarded()) {
+        throw FormatException(QStringLiteral("The text is not valid JSON"));
+    }
+    return value;
+}
+
+const Json& requireObject(const Json& object, const char* key) {
+    const Json* value = member(object, key);
+    if (value == nullptr || !value->is_object()) {
+        wrongShape(key, "an object");
+    }
+    return *value;
+}
+
+const Json& requireArray(const Json& object, const char* key) {
+    const Json* value = member(object, key);
+    if (value == nullptr || !value->is_array()) {
+        wrongShape(key, "an array");
+    }
+    return *value;
+}
+
+const Json* arrayOrNull(const Json& object, const char* key) {
+    const Json* value = member(object, key);
+    if (value == nullptr || value->is_null()) {
+        return nullptr;
+    }
+    if (!value->is_array()) {
+        wrongShape(key, "an array or null");
+    }
+    return value;
+}
+
+QString requireString(const Json& object, const char* key) {
+    const Json* value = member(object, key);
+    if (value == nullptr || !value->is_string()) {
+        wrongShape(key, "a text");
+    }
+    return value->get<QString>();
+}
+
+std::optional<QString> stringOrNull(const Json& object, const char* key) {
+    const Json* value = member(object, key);
+    if (value == nullptr || value->is_null()) {
+        return std::nullopt;
+    }
+    if (!value->is_string()) {
+        wrongShape(key, "a text or null");
+    }
+    return value->get<QString>();
+}
+
+qint64 toInteger(const Json& value, const char* what) {
+    if (value.is_number_integer()) {
+        return value.get<qint64>();
+    }
+    if (value.is_number_float() && std::isfinite(value.get<double>())) {
+        return static_cast<qint64>(std::trunc(value.get<double>()));
+    }
+    wrongShape(what, "a number");
+}
+
+qint64 requireInteger(const Json& object, const char* key) {
+    const Json* value = member(object, key);
+    if (value == nullptr) {
+        wrongShape(key, "a number");
+    }
+    return toInteger(*value, key);
+}
+
+std::optional<qint64> integerOrNull(const Json& object, const char* key) {
+    const Json* value = member(object, key);
+    if (value == nullptr || value->is_null()) {
+        return std::nullopt;
+    }
+    return toInteger(*value, key);
+}
+
+void requireStringOrNull(const Json& object, const char* key) {
+    stringOrNull(object, key);
+}
+
+}  // namespace tarnwell::json

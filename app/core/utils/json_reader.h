@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "json.h"
+
+namespace tarnwell::json {
+
+// Reading members of decoded JSON with the shape a model expects. A member of the wrong shape
+// throws JsonTypeError: a programming or server error, not an Exception to turn into a failure.
+
+// Parses text; text that is not JSON throws FormatException.
+Json parse(const QString& text);
+
+const Json& requireObject(const Json& object, const char* key);
+const Json& requireArray(const Json& object, const char* key);
+// The member, which must be an array or null/absent.
+const Json* arrayOrNull(const Json& object, const char* key);
+QString requireString(const Json& object, const char* key);
+std::optional<QString> stringOrNull(const Json& object, const char* key);
+// A number, its fraction dropped.
+qint64 requireInteger(const Json& object, const char* key);
+std::optional<qint64> integerOrNull(const Json& object, const char* key);
+// A number as an integer, its fraction dropped; anything else throws.
+qint64 toInteger(const Json& value, const char* what);
+// The member "type" of features and collections: text or null.
+void requireStringOrNull(const Json& object, const char* key);
+
+}  // namespace tarnwell::json

@@ -1,0 +1,11 @@
+#include "message_loop.h"
+
+#include <windows.h>
+
+void RunMessageLoop() {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}

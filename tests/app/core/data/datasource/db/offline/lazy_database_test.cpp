@@ -1,0 +1,157 @@
+#include "core/data/datasource/db/offline/lazy_database.h"
+
+#include <QFile>
+
+#include "core/data/datasource/db/offline/sqlite_exception.h"
+#include "core/data/datasource/db/offline/unsupported_operation_exception.h"
+#include "database_fixture.h"
+
+namespace tarnwell::testing {
+
+namespace {
+
+QCoro::Task<void> createNotes(LazyDatabase* database) {
+    const QString create = QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)");
+    co_await database->executeScript(create);
+    const QString insert = QStringLiteral("INSERT INTO notes (text) VALUES (?)");
+    SqlArguments arguments{QStringLiteral("kept")};
+    co_await database->insert(insert, std::move(arguments));
+}
+
+QCoro::Task<SqlRows> readNotes(IQueryExecutor* executor) {
+    const QString select = QStringLiteral("SELECT text FROM notes ORDER BY id");
+    co_return co_await executor->select(select);
+}
+
+QStringList texts(const SqlRows& rows) {
+    QStringList result;
+    for (const SqlRow& row : rows) {
+        result << row.text("text").value_or(QString());
+    }
+    return result;
+}
+
+// The exception a task ends with, as its text form.
+template <typename T>
+QString failureOf(QCoro::Task<T> task) {
+    try {
+        finish(std::move(task));
+    } catch (const Exception& error) {
+        return error.toString();
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST_F(DatabaseTest, FileIsEncryptedAndReopensWithItsPassphrase) {
+    {
+        auto first = database();
+        run(createNotes(first.get()));
+    }
+    QFile file(opener->settings.path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.read(16).startsWith("SQLite format 3")) << "the header must be encrypted";
+    file.close();
+
+    auto again = database();
+    EXPECT_EQ(texts(run(readNotes(again.get()))), QStringList{"kept"});
+}
+
+TEST_F(DatabaseTest, AnotherPassphraseFailsCleanlyAndLeavesTheFileAlone) {
+    run(createNotes(database().get()));
+    const QByteArray before = fileDigest();
+
+    opener->settings.passphrase = QStringLiteral("d3Jvbmcta2V5");
+    auto wrong = database();
+    const QString failure = failureOf(readNotes(wrong.get()));
+    EXPECT_TRUE(failure.contains("The database file cannot be opened")) << failure.toStdString();
+    EXPECT_FALSE(failure.contains("d3Jvbmcta2V5")) << "the passphrase must not appear";
+    EXPECT_FALSE(wrong->isOpen());
+    EXPECT_EQ(fileDigest(), before);
+}
+
+TEST_F(DatabaseTest, PassphraseWithQuotesIsKeyedIntact) {
+    EXPECT_EQ(LazyDatabase::keyStatement("a'b''c\"d"), "pragma key = 'a''b''''c\"d'");
+    opener->settings.passphrase = QStringLiteral("it's a 'key'");
+    run(createNotes(database().get()));
+    EXPECT_EQ(texts(run(readNotes(database().get()))), QStringList{"kept"});
+}
+
+TEST_F(DatabaseTest, DamagedFilesFailAndAreNeverRewritten) {
+    const struct {
+        const char* name;
+        std::function<void(QFile&)> damage;
+    } cases[] = {
+        {"truncated",
+         [](QFile& file) {
+             file.resize(100);
+         }},
+        {"not a database",
+         [](QFile& file) {
+             file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             file.write(QByteArray(8192, 'x'));
+             file.close();
+         }},
+        {"a plain SQLite text file",
+         [](QFile& file) {
+             file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             file.write("SQLite format 3 but nothing else");
+             file.close();
+         }},
+    };
+    for (const auto& testCase : cases) {
+        QFile::remove(opener->settings.path);
+        run(createNotes(database().get()));
+        QFile file(opener->settings.path);
+        testCase.damage(file);
+        const QByteArray before = fileDigest();
+        const qint64 size = QFileInfo(opener->settings.path).size();
+
+        auto damaged = database();
+        EXPECT_FALSE(failureOf(readNotes(damaged.get())).isEmpty()) << testCase.name;
+        EXPECT_EQ(fileDigest(), before) << testCase.name;
+        EXPECT_EQ(QFileInfo(opener->settings.path).size(), size) << testCase.name;
+    }
+}
+
+TEST_F(DatabaseTest, LibraryWithoutCipherIsRefusedBeforeAnythingIsRead) {
+    opener->settings.libraryCandidates = {QStringLiteral(TARNWELL_SYSTEM_SQLITE_PATH)};
+    auto plain = database();
+    try {
+        run(readNotes(plain.get()));
+        FAIL() << "a library without the cipher must be refused";
+    } catch (const UnsupportedOperationException& error) {
+        EXPECT_EQ(error.message(),
+                  "This database needs to run with SQLCipher, but that library is not available!");
+    }
+    EXPECT_FALSE(QFileInfo(opener->settings.path).size() > 0) << "nothing may be written";
+}
+
+TEST_F(DatabaseTest, ConcurrentFirstStatementsShareOneOpening) {
+    auto shared = database();
+    run(createNotes(shared.get()));
+    auto fresh = database();
+    opener->calls = 0;
+    auto first = readNotes(fresh.get());
+    auto second = readNotes(fresh.get());
+    EXPECT_EQ(texts(run(std::move(first))), QStringList{"kept"});
+    EXPECT_EQ(texts(run(std::move(second))), QStringList{"kept"});
+    EXPECT_EQ(opener->calls, 1);
+}
+
+TEST_F(DatabaseTest, WaitingStatementsShareAFailedOpeningAndTheNextOneTriesAgain) {
+    run(createNotes(database().get()));
+    auto flaky = database();
+    opener->calls = 0;
+    opener->failuresLeft = 1;
+    auto first = readNotes(flaky.get());
+    auto second = readNotes(flaky.get());
+    EXPECT_FALSE(failureOf(std::move(first)).isEmpty());
+    EXPECT_FALSE(failureOf(std::move(second)).isEmpty());
+    EXPECT_EQ(opener->calls, 1);
+    EXPECT_EQ(texts(run(readNotes(flaky.get()))), QStringList{"kept"});
+    EXPECT_EQ(opener->calls, 2);
+}
+
+}  // namespace tarnwell::testing

@@ -1,0 +1,224 @@
+#include "core/data/datasource/remote/rest_api.h"
+
+#include <QCoroTask>
+
+#include "core/data/datasource/remote/http_client_exception.h"
+#include "features/authentication/domain/authenticated_token_not_found_exception.h"
+#include "rest_client_fixture.h"
+#include "task_outcome.h"
+
+namespace tarnwell::testing {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+QCoro::Task<Either<ApiFailure, HttpResponse>> getOnce(std::shared_ptr<RestApiClient> api,
+                                                      QString path,
+                                                      std::optional<QueryParameters> query) {
+    co_return co_await api->get(std::move(path), std::move(query));
+}
+
+QCoro::Task<HttpResponse> putOnce(std::shared_ptr<RestApiClient> api, Json body, QString path) {
+    co_return co_await api->put(std::move(body), std::move(path));
+}
+
+QCoro::Task<HttpResponse> postOnce(std::shared_ptr<RestApiClient> api, Json body) {
+    co_return co_await api->post(std::move(body));
+}
+
+QCoro::Task<HttpResponse> getListOnce(std::shared_ptr<RestApiClient> api) {
+    co_return co_await api->getList();
+}
+
+Either<ApiFailure, HttpResponse> get(std::shared_ptr<RestApiClient> api, const QString& path,
+                                     std::optional<QueryParameters> query = {}) {
+    return finish(getOnce(std::move(api), path, std::move(query)));
+}
+
+}  // namespace
+
+using RestApiTest = RestClientTest;
+
+TEST_F(RestApiTest, UnregisteredGetCarriesOnlyTheTokenAndTheContentType) {
+    ASSERT_TRUE(get(client(), "jobs").isRight());
+    const Json request = onlyRequest();
+    EXPECT_EQ(request["method"], "GET");
+    EXPECT_EQ(request["target"], "/api/jobs");
+    EXPECT_EQ(request["headers"]["authorization"], "Bearer token-123");
+    EXPECT_EQ(request["headers"]["content-type"], "application/json");
+    EXPECT_FALSE(request["headers"].contains("x-orvale-registration-code"));
+}
+
+TEST_F(RestApiTest, AddressesFollowTheRegistration) {
+    registerDevice("HVDC-PROD");
+    // A post goes to a client made for one endpoint; this one stands in for it.
+    server->addFault(Json{{"method", "POST"}, {"path", "/api/"}, {"status", 201}});
+    const struct {
+        const char* name;
+        std::function<void(std::shared_ptr<RestApiClient>)> send;
+        const char* method;
+        const char* target;
+    } cases[] = {
+        {"get inserts the code",
+         [](auto api) {
+             get(api, "jobs", QueryParameters{{"limit", "5"}, {"requestToken", {}}});
+         },
+         "GET", "/api/HVDC-PROD/jobs?limit=5&requestToken"},
+        {"put with a path inserts the code",
+         [](auto api) {
+             finish(putOnce(api, Json{{"a", 1}}, "jobs"));
+         },
+         "PUT", "/api/HVDC-PROD/jobs"},
+        {"put with an empty path addresses the base itself",
+         [](auto api) {
+             finish(putOnce(api, Json{{"a", 1}}, ""));
+         },
+         "PUT", "/api/"},
+        {"post addresses the base itself",
+         [](auto api) {
+             finish(postOnce(api, Json{{"a", 1}}));
+         },
+         "POST", "/api/"},
+    };
+    for (const auto& testCase : cases) {
+        server->clearRequests();
+        auto api = client();
+        if (std::string(testCase.method) == "POST") {
+            finish(api->init());  // the data source does this before a post
+        }
+        testCase.send(api);
+        const Json request = onlyRequest();
+        EXPECT_EQ(request["method"], testCase.method) << testCase.name;
+        EXPECT_EQ(request["target"], testCase.target) << testCase.name;
+        EXPECT_EQ(request["headers"]["x-orvale-registration-code"], "REG-7") << testCase.name;
+        EXPECT_EQ(request["headers"]["authorization"], "Bearer token-123") << testCase.name;
+    }
+}
+
+TEST_F(RestApiTest, BodiesAreSentAsJson) {
+    finish(putOnce(client(), Json{{"name", "Ada"}, {"size", 174.0}}, ""));
+    EXPECT_EQ(onlyRequest()["body"], R"({"name":"Ada","size":174.0})");
+}
+
+TEST_F(RestApiTest, ListGoesToTheBaseAddressEvenWhenRegistered) {
+    registerDevice("HVDC-PROD");
+    auto api = client();
+    finish(api->init());
+    const HttpResponse response = finish(getListOnce(api));
+    EXPECT_EQ(response.statusCode, 200);
+    EXPECT_EQ(response.body["data"].size(), 2u);
+    EXPECT_EQ(onlyRequest()["target"], "/api/");
+}
+
+TEST_F(RestApiTest, ErpInstanceCodeStaysOnePathSegment) {
+    for (const char* code : {"A/B", "A?B", "A B#1"}) {
+        server->clearRequests();
+        registerDevice(code);
+        get(client(), "jobs");
+        const std::string target = onlyRequest()["target"];
+        EXPECT_EQ(target, "/api/" + QUrl::toPercentEncoding(code).toStdString() + "/jobs") << code;
+    }
+}
+
+TEST_F(RestApiTest, SignedOutClientDropsTheRegistrationItSentBefore) {
+    registerDevice("HVDC-PROD");
+    auto api = client();
+    get(api, "jobs");
+    signOut();
+    server->clearRequests();
+    get(api, "jobs");
+    const Json request = onlyRequest();
+    EXPECT_EQ(request["target"], "/api/jobs");
+    EXPECT_FALSE(request["headers"].contains("x-orvale-registration-code"));
+    EXPECT_FALSE(api->erpInstanceCode().has_value());
+}
+
+TEST_F(RestApiTest, ANewRegistrationIsSentFromTheNextRequest) {
+    registerDevice("HVDC-PROD");
+    auto api = client();
+    get(api, "jobs");
+    registerDevice("HVDC-TEST");
+    server->clearRequests();
+    get(api, "jobs");
+    EXPECT_EQ(onlyRequest()["target"], "/api/HVDC-TEST/jobs");
+}
+
+TEST_F(RestApiTest, GetHandsBackStatusesBelow500AndFailsOnTheOthers) {
+    const struct {
+        int status;
+        bool handedBack;
+    } cases[] = {{200, true}, {201, true}, {202, true}, {404, true}, {500, false}, {503, false}};
+    for (const auto& [status, handedBack] : cases) {
+        server->clearFaults();
+        server->addFault(Json{{"method", "GET"}, {"path", "/api/jobs"}, {"status", status}});
+        const auto result = get(client(), "jobs");
+        ASSERT_EQ(result.isRight(), handedBack) << status;
+        if (handedBack) {
+            EXPECT_EQ(result.right().statusCode, status);
+            EXPECT_EQ(result.right().body["statusCode"], status);
+        } else {
+            EXPECT_EQ(result.left().message(),
+                      "HttpClientException throws while making a GET request.");
+            EXPECT_TRUE(result.left().detail().contains(QString::number(status)))
+                << result.left().detail().toStdString();
+        }
+    }
+    EXPECT_EQ(crashReports.reports, 2) << "each failure is reported";
+}
+
+TEST_F(RestApiTest, GetTurnsTransportAndDecodingErrorsIntoFailures) {
+    server->addFault(Json{{"path", "/api/jobs"}, {"drop", true}, {"times", 1}});
+    const auto dropped = get(client(), "jobs");
+    ASSERT_TRUE(dropped.isLeft());
+    EXPECT_EQ(dropped.left().message(), "HttpClientException throws while making a GET request.");
+
+    server->addFault(Json{{"path", "/api/jobs"}, {"malformed", true}, {"times", 1}});
+    const auto malformed = get(client(), "jobs");
+    ASSERT_TRUE(malformed.isLeft());
+    EXPECT_EQ(malformed.left().message(), "API get request failed due to unknown issue.");
+
+    const auto refused = get(client("http://127.0.0.1:1/api/"), "jobs");
+    ASSERT_TRUE(refused.isLeft());
+    EXPECT_EQ(refused.left().message(), "HttpClientException throws while making a GET request.");
+}
+
+TEST_F(RestApiTest, PostAndListAcceptOnly2xx) {
+    server->addFault(Json{{"method", "POST"}, {"path", "/api/"}, {"status", 202}, {"times", 1}});
+    EXPECT_EQ(finish(postOnce(client(), Json::object())).statusCode, 202);
+
+    server->addFault(Json{{"method", "POST"}, {"path", "/api/"}, {"status", 401}, {"times", 1}});
+    try {
+        finish(postOnce(client(), Json::object()));
+        FAIL() << "a 401 must throw";
+    } catch (const HttpClientException& error) {
+        EXPECT_EQ(error.statusCode(), 401);
+    }
+
+    server->addFault(Json{{"method", "GET"}, {"path", "/api/"}, {"status", 404}, {"times", 1}});
+    EXPECT_THROW(finish(getListOnce(client())), HttpClientException);
+}
+
+TEST_F(RestApiTest, PutHandsBack4xxAndThrowsOn5xx) {
+    server->addFault(Json{{"method", "PUT"}, {"path", "/api/"}, {"status", 404}, {"times", 1}});
+    EXPECT_EQ(finish(putOnce(client(), Json::object(), "")).statusCode, 404);
+    server->addFault(Json{{"method", "PUT"}, {"path", "/api/"}, {"status", 503}, {"times", 1}});
+    EXPECT_THROW(finish(putOnce(client(), Json::object(), "")), HttpClientException);
+}
+
+TEST_F(RestApiTest, WithoutATokenNothingIsSent) {
+    tokens->token.reset();
+    EXPECT_THROW(get(client(), "jobs"), AuthenticatedTokenNotFoundException);
+    EXPECT_THROW(finish(putOnce(client(), Json::object(), "")),
+                 AuthenticatedTokenNotFoundException);
+    EXPECT_TRUE(server->requests().empty());
+}
+
+TEST_F(RestApiTest, RegisteredWithoutAnErpInstanceCodeSendsNothing) {
+    SharedPreferences::instance().setString(RegistrationLocalStorage::kRegistrationCode,
+                                            QStringLiteral("REG-7"));
+    EXPECT_THROW(get(client(), "jobs"), std::logic_error);
+    EXPECT_TRUE(server->requests().empty());
+}
+
+}  // namespace tarnwell::testing

@@ -1,0 +1,206 @@
+#include "service_locator.h"
+
+#include <gtest/gtest.h>
+
+#include <QLoggingCategory>
+#include <QStringList>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/analytics/i_analytics_service.h"
+#include "core/data/datasource/remote/rest_api.h"
+#include "core/domain/entities/entity.h"
+#include "core/error/platform_exception.h"
+#include "core/platform/platform.h"
+#include "core/platform/platform_channel.h"
+#include "core/services/encryption/i_encryption_service.h"
+#include "core/utils/dot_env.h"
+#include "core/utils/secure_storage.h"
+#include "core/utils/service_locator.h"
+#include "message_router.h"
+#include "service_locator_functions.h"
+#include "support/fake_keyring_plugin.h"
+#include "support/fake_platform.h"
+#include "task_outcome.h"
+
+namespace tarnwell {
+namespace {
+
+using testing::FakeKeyringPlugin;
+using testing::FakePlatform;
+using testing::finish;
+
+struct Expected {
+    const char* name;
+    void (*run)();
+};
+
+// Every feature's registration function, in the order start-up must call them.
+const Expected kExpectedOrder[] = {
+    {"injectTenantServiceLocator", &injectTenantServiceLocator},
+    {"injectErpInstanceServiceLocator", &injectErpInstanceServiceLocator},
+    {"injectUserServiceLocator", &injectUserServiceLocator},
+    {"injectCoreServiceLocator", &injectCoreServiceLocator},
+    {"injectAppMenuBarServiceLocator", &injectAppMenuBarServiceLocator},
+    {"injectAuthenticationServiceLocator", &injectAuthenticationServiceLocator},
+    {"injectPropertyServiceLocator", &injectPropertyServiceLocator},
+    {"injectHealthAndSafetyServiceLocator", &injectHealthAndSafetyServiceLocator},
+    {"injectLoginServiceLocator", &injectLoginServiceLocator},
+    {"injectLogOutServiceLocator", &injectLogOutServiceLocator},
+    {"injectCurrentLocationServiceLocator", &injectCurrentLocationServiceLocator},
+    {"injectLayerSelectionServiceLocator", &injectLayerSelectionServiceLocator},
+    {"injectContactServiceLocator", &injectContactServiceLocator},
+    {"injectSpeciesServiceLocator", &injectSpeciesServiceLocator},
+    {"injectRecordClassificationServiceLocator", &injectRecordClassificationServiceLocator},
+    {"injectLocationServiceLocator", &injectLocationServiceLocator},
+    {"injectLocationTypeServiceLocator", &injectLocationTypeServiceLocator},
+    {"injectLocationAttributeServiceLocator", &injectLocationAttributeServiceLocator},
+    {"injectLocationExternalRendererServiceLocator", &injectLocationExternalRendererServiceLocator},
+    {"injectLocationTypeAttributeServiceLocator", &injectLocationTypeAttributeServiceLocator},
+    {"injectRegisterServiceLocator", &injectRegisterServiceLocator},
+    {"injectRegisterTypeServiceLocator", &injectRegisterTypeServiceLocator},
+    {"injectRegisterSubTypeServiceLocator", &injectRegisterSubTypeServiceLocator},
+    {"injectRegisterGroupServiceLocator", &injectRegisterGroupServiceLocator},
+    {"injectRegisterContactServiceLocator", &injectRegisterContactServiceLocator},
+    {"injectRegisterLocationServiceLocator", &injectRegisterLocationServiceLocator},
+    {"injectEnterpriseJobServiceLocator", &injectEnterpriseJobServiceLocator},
+    {"injectEnterpriseJobTypeServiceLocator", &injectEnterpriseJobTypeServiceLocator},
+    {"injectEnterpriseJobSubTypeServiceLocator", &injectEnterpriseJobSubTypeServiceLocator},
+    {"injectEnterpriseJobGroupServiceLocator", &injectEnterpriseJobGroupServiceLocator},
+    {"injectEnterpriseJobContactServiceLocator", &injectEnterpriseJobContactServiceLocator},
+    {"injectEnterpriseJobLocationServiceLocator", &injectEnterpriseJobLocationServiceLocator},
+    {"injectJobServiceLocator", &injectJobServiceLocator},
+    {"injectAdhocJobServiceLocator", &injectAdhocJobServiceLocator},
+    {"injectDynamicFormServiceLocator", &injectDynamicFormServiceLocator},
+    {"injectFileServiceLocator", &injectFileServiceLocator},
+    {"injectOnboardingDataSynchronisationServiceLocator",
+     &injectOnboardingDataSynchronisationServiceLocator},
+    {"injectDataManagementServiceLocator", &injectDataManagementServiceLocator},
+    {"injectPlanComponentServiceLocator", &injectPlanComponentServiceLocator},
+    {"injectJobLocationServiceLocator", &injectJobLocationServiceLocator},
+    {"injectJobResourceBookingServiceLocator", &injectJobResourceBookingServiceLocator},
+};
+
+// A platform that names its operating system, to tell two platforms apart in a log line.
+class NamedPlatform final : public FakePlatform {
+public:
+    explicit NamedPlatform(QString name) : name_(std::move(name)) {}
+    QString operatingSystemName() const override { return name_; }
+
+private:
+    QString name_;
+};
+
+QStringList analyticsLines;
+
+void keepAnalyticsLine(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    if (context.category == QLatin1String("tarnwell.analytics")) {
+        analyticsLines << message;
+    }
+}
+
+class CoreRegistrationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sl().reset();
+        SecureStorage::setInstance(nullptr);
+        DotEnv::instance().loadFromText({});
+        Platform::setCurrent(platform_);
+        PlatformChannel::setMessenger(router_.messenger());
+    }
+    void TearDown() override {
+        sl().reset();
+        SecureStorage::setInstance(nullptr);
+        PlatformChannel::setMessenger(nullptr);
+        Platform::setCurrent(nullptr);
+    }
+
+    std::shared_ptr<FakePlatform> platform_ = std::make_shared<NamedPlatform>("first");
+    engine::MessageRouter router_;
+    FakeKeyringPlugin keyring_{router_.messenger()};
+};
+
+TEST(RegistrationOrderTest, FortyOneFunctionsInTheirOrder) {
+    ASSERT_EQ(std::size(service_locator::kRegistrationFunctions), std::size(kExpectedOrder));
+    std::set<void (*)()> distinct;
+    for (size_t i = 0; i < std::size(kExpectedOrder); ++i) {
+        const auto& function = service_locator::kRegistrationFunctions[i];
+        EXPECT_STREQ(function.name, kExpectedOrder[i].name) << "#" << i + 1;
+        EXPECT_EQ(function.run, kExpectedOrder[i].run) << "#" << i + 1 << " " << function.name;
+        distinct.insert(function.run);
+    }
+    EXPECT_EQ(distinct.size(), 41u);
+}
+
+TEST_F(CoreRegistrationTest, InitCallsEveryFunctionOnceInOrderWithoutWaiting) {
+    std::vector<std::string> called;
+    // No api_base_url: the REST client reads it at its first lookup, not here.
+    service_locator::init([&called](const char* name) { called.emplace_back(name); });
+
+    std::vector<std::string> expected;
+    for (const Expected& function : kExpectedOrder) {
+        expected.emplace_back(function.name);
+    }
+    EXPECT_EQ(called, expected);
+
+    EXPECT_TRUE(sl().isRegistered<IAnalyticsService>());
+    EXPECT_TRUE(sl().isRegistered<RestApi<Entity>>());
+    EXPECT_TRUE(sl().isRegistered<IEncryptionService>());
+    // The encryption service's creation has begun but is not waited for.
+    EXPECT_FALSE(sl().isReady<IEncryptionService>());
+    EXPECT_EQ(keyring_.callLog(), std::vector<std::string>{});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !keyring_.callLog().empty(); }, 5000));
+}
+
+TEST_F(CoreRegistrationTest, SecondInitFailsOnTheFirstTypeRegisteredAgain) {
+    service_locator::init();
+    EXPECT_THROW(service_locator::init(), std::logic_error);
+}
+
+TEST_F(CoreRegistrationTest, AnalyticsServiceIsMadeDuringRegistration) {
+    service_locator::init();
+    // Had it been made at this lookup, it would read the platform put in place afterwards.
+    auto later = std::make_shared<NamedPlatform>("later");
+    Platform::setCurrent(later);
+    analyticsLines.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("tarnwell.analytics.info=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(&keepAnalyticsLine);
+    finish(sl().get<IAnalyticsService>()->logEvent(QStringLiteral("probe")));
+    qInstallMessageHandler(previous);
+
+    ASSERT_EQ(analyticsLines.size(), 1);
+    EXPECT_TRUE(analyticsLines[0].contains(QStringLiteral("device_os: first 10.0")))
+        << analyticsLines[0].toStdString();
+    EXPECT_EQ(sl().get<IAnalyticsService>(), sl().get<IAnalyticsService>());
+}
+
+TEST_F(CoreRegistrationTest, EncryptionServiceIsLookedUpOnceReadyWithItsSecrets) {
+    service_locator::init();
+    EXPECT_THROW(sl().get<IEncryptionService>(), std::logic_error);
+    finish(sl().waitUntilReady<IEncryptionService>());
+
+    const auto& entries = keyring_.state().entries;
+    ASSERT_EQ(entries.count(IEncryptionService::kEncryptionKey), 1u);
+    ASSERT_EQ(entries.count(IEncryptionService::kEncryptionIv), 1u);
+    const std::shared_ptr<IEncryptionService> service = sl().get<IEncryptionService>();
+    EXPECT_EQ(service, sl().get<IEncryptionService>());
+    const QString key = QString::fromLatin1(IEncryptionService::kEncryptionKey);
+    EXPECT_EQ(finish(service->readOrCreateValue(key, 32)).toStdString(),
+              entries.at(IEncryptionService::kEncryptionKey));
+}
+
+TEST_F(CoreRegistrationTest, EncryptionServiceWhoseSecretsCannotBeReadIsNeverReady) {
+    keyring_.state().failWith = "locked";
+    service_locator::init();
+    EXPECT_THROW(finish(sl().waitUntilReady<IEncryptionService>()), PlatformException);
+    EXPECT_FALSE(sl().isReady<IEncryptionService>());
+    EXPECT_THROW(sl().get<IEncryptionService>(), std::logic_error);
+    // Nothing was written: the failing read ended the creation.
+    EXPECT_EQ(keyring_.callLog(), std::vector<std::string>{"read ENCRYPTION_KEY"});
+}
+
+}  // namespace
+}  // namespace tarnwell

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoroTask>
+#include <QTest>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+
+namespace tarnwell::testing {
+
+// Waits for a task on the event loop, within a generous time, so that a task that never
+// completes fails the test instead of hanging it. The result, or what the task threw, comes back
+// to the caller; a task still running at the end throws TaskTimeout.
+struct TaskTimeout : std::runtime_error {
+    TaskTimeout() : std::runtime_error("the task did not complete") {}
+};
+
+inline constexpr int kTaskWaitMs = 20000;
+
+namespace task_outcome_detail {
+
+template <typename T>
+struct Outcome {
+    bool done = false;
+    std::exception_ptr failure;
+    std::optional<T> value;
+};
+
+template <>
+struct Outcome<void> {
+    bool done = false;
+    std::exception_ptr failure;
+};
+
+// A free function with parameters by value: the task and the outcome stay alive in its frame.
+template <typename T>
+QCoro::Task<void> keepOutcome(QCoro::Task<T> task, std::shared_ptr<Outcome<T>> outcome) {
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await std::move(task);
+        } else {
+            outcome->value.emplace(co_await std::move(task));
+        }
+    } catch (...) {
+        outcome->failure = std::current_exception();
+    }
+    outcome->done = true;
+}
+
+}  // namespace task_outcome_detail
+
+template <typename T>
+T finish(QCoro::Task<T> task, int timeoutMs = kTaskWaitMs) {
+    auto outcome = std::make_shared<task_outcome_detail::Outcome<T>>();
+    // Destroying the unfinished wrapper at a timeout lets its coroutine run on by itself.
+    QCoro::Task<void> waiting = task_outcome_detail::keepOutcome(std::move(task), outcome);
+    if (!outcome->done && !QTest::qWaitFor([&] { return outcome->done; }, timeoutMs)) {
+        throw TaskTimeout();
+    }
+    if (outcome->failure) {
+        std::rethrow_exception(outcome->failure);
+    }
+    if constexpr (!std::is_void_v<T>) {
+        return std::move(*outcome->value);
+    }
+}
+
+}  // namespace tarnwell::testing

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tarnwell::devserver {
+
+class DataStore;
+class Router;
+
+// The organisation's REST API under "/api/", answered from the sample organisation. Paths
+// below an ERP instance code take the code as it was sent, percent-decoded.
+void addApiRoutes(Router& router, const DataStore& data);
+
+}  // namespace tarnwell::devserver
