@@ -9,7 +9,9 @@
 #include "core/platform/platform.h"
 #include "core/platform/platform_channel.h"
 #include "core/platform/support_folder.h"
-#include "core/presentation/placeholder_root_view.h"
+#include "core/presentation/app/app.h"
+#include "core/presentation/assets/app_assets.h"
+#include "core/presentation/theme/app_fonts.h"
 #include "core/utils/device_info.h"
 #include "core/utils/dot_env.h"
 #include "core/utils/persisted_state_store.h"
@@ -116,7 +118,9 @@ QCoro::Task<void> StartUp::runStep(int index) {
             FormEngineManager::getAny();
             break;
         case 10:
-            host_.showRootView(new PlaceholderRootView());
+            AppAssets::setFolder(host_.assetFolder);
+            AppFonts::load(AppAssets::path(QStringLiteral("fonts")));
+            host_.showRootView(new App());
             break;
         default:
             break;

@@ -34,3 +34,20 @@ set(TARNWELL_STREET_MAP_NAME "orvale-street" CACHE STRING "Map name of the stree
 # The environment file the build supplies with the module: the local server by default.
 set(TARNWELL_API_BASE_URL "http://127.0.0.1:8470/api/" CACHE STRING "api_base_url of the environment file")
 set(TARNWELL_BUILD_ID "local" CACHE STRING "build_id of the environment file")
+
+# The sign-in client's registration at the identity platform. The defaults are the local server's
+# identity stand-in on 127.0.0.1; the redirect host "localhost" is one the stand-in never serves,
+# since the client only recognises the redirect and never lets it be loaded.
+set(TARNWELL_OAUTH_AUTHORIZE_URL "http://127.0.0.1:8470/identity/common/oauth2/v2.0/authorize"
+    CACHE STRING "Authorize endpoint of the identity platform")
+set(TARNWELL_OAUTH_TOKEN_URL "http://127.0.0.1:8470/identity/common/oauth2/v2.0/token"
+    CACHE STRING "Token endpoint of the identity platform")
+set(TARNWELL_OAUTH_CLIENT_ID "5b1f9c3e-7a2d-4e6b-8f40-c2d19e7a3b65"
+    CACHE STRING "Application (client) id of the app registration")
+set(TARNWELL_OAUTH_SCOPE "api://${TARNWELL_OAUTH_CLIENT_ID}/access_as_user offline_access"
+    CACHE STRING "Scope: the server application's delegated permission, then offline_access")
+set(TARNWELL_OAUTH_REDIRECT_URL "http://localhost"
+    CACHE STRING "Redirect address: plain http on the local host, without port and path")
+
+# Who users without access are asked to contact.
+set(TARNWELL_ADMINISTRATOR_EMAIL "administrator@loomhold.example" CACHE STRING "Administrator e-mail address on the no-access screen")

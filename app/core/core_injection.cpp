@@ -8,10 +8,24 @@
 #include "core/domain/entities/entity.h"
 #include "core/domain/usecases/run_transaction_use_case.h"
 #include "core/platform/platform.h"
+#include "core/platform/platform_channel.h"
+#include "core/presentation/widgets/drawer/drawer_height_notifier.h"
+#include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/item_state_control_cubit.h"
+#include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/split_screen_cubit.h"
+#include "core/presentation/widgets/tablet_auto_transform_view_controller/notifier/actionable_details_widget_notifier.h"
+#include "core/presentation/widgets/window/window_cubit.h"
 #include "core/services/encryption/encryption_service.h"
 #include "core/utils/secure_storage.h"
 #include "core/utils/service_locator.h"
+#include "core/utils/shared_preferences.h"
 #include "features/authentication/domain/usecases/get_authenticated_token_use_case.h"
+#include "oauth_client/aad_oauth.h"
+#include "oauth_client/azure_ad_auth_config.h"
+#include "oauth_client/channel_cookie_store.h"
+#include "oauth_client/channel_web_window_factory.h"
+#include "oauth_client/get_oauth_config.h"
+#include "oauth_client/secure_store_adapter.h"
+#include "oauth_client/settings_store_adapter.h"
 #include "service_locator_functions.h"
 
 namespace tarnwell {
@@ -35,10 +49,35 @@ std::optional<QString> windowOrientation() {
     return std::nullopt;
 }
 
+// The sign-in client on the module's platform services. Made at the first lookup, when the engine
+// has handed the module its messenger.
+oauth::OAuthPlatform signInPlatform() {
+    oauth::OAuthPlatform platform{
+        .secureStore =
+            std::make_shared<oauth::SecureStoreAdapter<ISecureStorage>>(SecureStorage::instance()),
+        .settings = std::make_shared<oauth::SettingsStoreAdapter<SharedPreferences>>(
+            SharedPreferences::instance()),
+        .windows = std::make_shared<oauth::ChannelWebWindowFactory>(PlatformChannel::messenger()),
+        .cookies = std::make_shared<oauth::ChannelCookieStore>(PlatformChannel::messenger()),
+        .dataFolder = oauth::WebViewDataFolder(
+            [](const QString& name) { return Platform::current().environmentVariable(name); }),
+    };
+    return platform;
+}
+
 }  // namespace
 
 void injectCoreServiceLocator() {
     ServiceLocator& locator = sl();
+    locator.registerFactory<WindowCubit>([] { return std::make_shared<WindowCubit>(); });
+    locator.registerFactory<ItemStateControlCubit>(
+        [] { return std::make_shared<ItemStateControlCubit>(); });
+    locator.registerLazySingleton<ActionableDetailsWidgetNotifier>(
+        [] { return std::make_shared<ActionableDetailsWidgetNotifier>(); });
+    locator.registerLazySingleton<SplitScreenCubit>(
+        [] { return std::make_shared<SplitScreenCubit>(); });
+    locator.registerLazySingleton<DrawerHeightNotifier>(
+        [] { return std::make_shared<DrawerHeightNotifier>(); });
     locator.registerLazySingleton<OfflineDatabase>(&OfflineDatabase::openConnection);
     locator.registerLazySingleton<RunTransactionUseCase>(
         [] { return std::make_shared<RunTransactionUseCase>(); });
@@ -46,6 +85,10 @@ void injectCoreServiceLocator() {
     locator.registerLazySingleton<RestApi<Entity>>([] {
         return std::make_shared<RestApi<Entity>>(sl().get<GetAuthenticatedTokenUseCase>(),
                                                  ApiConstants::apiBaseUrl());
+    });
+    locator.registerLazySingleton<oauth::AadOAuth>([] {
+        return std::make_shared<oauth::AadOAuth>(
+            oauth::getOAuthConfig(oauth::AzureADAuthConfig::getConfig(), signInPlatform()));
     });
     locator.registerLazySingleton<IAnalyticsService>(
         [] { return std::make_shared<AnalyticsService>(Platform::current(), &windowOrientation); });

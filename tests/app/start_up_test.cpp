@@ -195,7 +195,7 @@ TEST_F(StartUpTest, RunsEveryStepInOrderEachAfterTheOneBeforeHasFinished) {
     EXPECT_EQ(before, expected);
 
     ASSERT_EQ(rootViews_.size(), 1u);
-    EXPECT_EQ(rootViews_.front()->objectName(), QStringLiteral("placeholderRootView"));
+    EXPECT_EQ(rootViews_.front()->objectName(), QStringLiteral("app"));
     EXPECT_TRUE(exitCodes_.empty());
     EXPECT_EQ(DotEnv::instance().value(DotEnv::kApiBaseUrl),
               QStringLiteral("http://127.0.0.1:9/api/"));

@@ -6,6 +6,7 @@
 
 #include "admin_routes.h"
 #include "api_routes.h"
+#include "identity_routes.h"
 #include "json_response.h"
 
 namespace tarnwell::devserver {
@@ -77,6 +78,7 @@ DevServer::DevServer(DataStore data) : data_(std::move(data)) {
     addHealthRoute();
     addAdminRoutes(router_, faults_, requests_);
     addApiRoutes(router_, data_);
+    addIdentityRoutes(router_, data_);
 }
 
 void DevServer::configureServer() {

@@ -10,6 +10,7 @@
 #include "features/authentication/data/registration_local_storage.h"
 #include "features/authentication/domain/authenticated_token_not_found_exception.h"
 #include "http_client_exception.h"
+#include "src/serialisation/serialiser.h"
 
 namespace tarnwell {
 
@@ -25,6 +26,11 @@ QString queryText(const QueryParameters& query) {
         parts << part;
     }
     return parts.join(QLatin1Char('&'));
+}
+
+// Bodies go out through the answer encoder, as the job forms' answers do.
+QByteArray encodeBody(const Json& body) {
+    return quillmere::Serialiser::serialize(quillmere::Value::fromJson(body)).toUtf8();
 }
 
 Json decodeBody(const QByteArray& body) {
@@ -104,14 +110,14 @@ QCoro::Task<Either<ApiFailure, HttpResponse>> RestApiClient::get(
 }
 
 QCoro::Task<HttpResponse> RestApiClient::post(Json body) {
-    co_return co_await send(QByteArrayLiteral("POST"), apiBaseUrl_,
-                            QByteArray::fromStdString(body.dump()), Accepts::SuccessOnly);
+    co_return co_await send(QByteArrayLiteral("POST"), apiBaseUrl_, encodeBody(body),
+                            Accepts::SuccessOnly);
 }
 
 QCoro::Task<HttpResponse> RestApiClient::put(Json body, QString path) {
     co_await init();
     co_return co_await send(QByteArrayLiteral("PUT"), addressFor(path, !path.isEmpty()),
-                            QByteArray::fromStdString(body.dump()), Accepts::BelowServerError);
+                            encodeBody(body), Accepts::BelowServerError);
 }
 
 QCoro::Task<HttpResponse> RestApiClient::getList() {

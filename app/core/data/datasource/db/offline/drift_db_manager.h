@@ -20,22 +20,32 @@ public:
     virtual ~DriftDBManager() = default;
 
     QCoro::Task<std::int64_t> insert(Companion companion, InsertMode mode = InsertMode::insert) {
-        return insertInto(*database_, table_, companion.toInsertValues(), mode);
+        return insert(*database_, std::move(companion), mode);
     }
     QCoro::Task<std::int64_t> insert(IQueryExecutor& executor, Companion companion,
                                      InsertMode mode = InsertMode::insert) {
-        return insertInto(executor, table_, companion.toInsertValues(), mode);
+        if constexpr (requires { companion.toString(); }) {
+            // The companion names itself in the message of values that fail.
+            auto describe = [&companion] {
+                return companion.toString();
+            };
+            return insertInto(executor, table_, companion.toInsertValues(), mode, describe);
+        } else {
+            return insertInto(executor, table_, companion.toInsertValues(), mode);
+        }
     }
 
     const TableDefinition& table() const { return table_; }
     IQueryExecutor& database() const { return *database_; }
 
     // The insert itself, for an executor of the caller's choice (an open transaction), which
-    // must outlive the returned task. Invalid values throw at the call, before any task exists.
-    static QCoro::Task<std::int64_t> insertInto(IQueryExecutor& executor,
-                                                const TableDefinition& table, InsertValues values,
-                                                InsertMode mode) {
-        table.validateInsert(values);
+    // must outlive the returned task. Invalid values throw at the call, before any task exists;
+    // the columns left out that have a client default get it here.
+    static QCoro::Task<std::int64_t> insertInto(
+        IQueryExecutor& executor, const TableDefinition& table, InsertValues values,
+        InsertMode mode, const std::function<QString()>& describe = nullptr) {
+        table.validateInsert(values, describe);
+        table.addClientDefaults(values);
         auto statement = table.insertStatement(std::move(values), mode);
         return executor.insert(std::move(statement.first), std::move(statement.second));
     }

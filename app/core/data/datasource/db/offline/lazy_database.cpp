@@ -68,7 +68,7 @@ QCoro::Task<void> LazyDatabase::open() {
         DatabaseConnectionSettings settings = co_await opener_->connectionSettings();
         co_await connectAndKey(std::move(settings));
         keyed = true;
-        co_await migration_->migrate(*executor_);
+        co_await migrationStrategy().migrate(*executor_);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -37,6 +37,12 @@ public:
     // "pragma key = '…'" with every single quote of the passphrase doubled.
     static QString keyStatement(const QString& passphrase);
 
+protected:
+    // The migration that runs at the opening: the one given at construction. A database that
+    // builds its own strategy gives none there and overrides this.
+    virtual IMigrationStrategy& migrationStrategy() { return *migration_; }
+    bool hasGivenMigration() const { return migration_ != nullptr; }
+
 private:
     enum class State { Closed, Opening, Open };
 

@@ -5,12 +5,22 @@
 namespace tarnwell {
 
 const SqlValue& SqlRow::operator[](const QString& column) const {
-    for (size_t i = 0; i < columns->size(); ++i) {
-        if ((*columns)[i] == column) {
-            return values[i];
-        }
+    if (const SqlValue* value = find(column)) {
+        return *value;
     }
     throw std::out_of_range("No column " + column.toStdString() + " in the row");
+}
+
+const SqlValue* SqlRow::find(const QString& column) const {
+    if (!columns) {
+        return nullptr;
+    }
+    for (size_t i = 0; i < columns->size(); ++i) {
+        if ((*columns)[i] == column) {
+            return &values[i];
+        }
+    }
+    return nullptr;
 }
 
 std::optional<std::int64_t> SqlRow::integer(const QString& column) const {

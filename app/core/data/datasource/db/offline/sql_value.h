@@ -25,6 +25,8 @@ struct SqlRow {
 
     // The value of the named column; throws std::out_of_range for an unknown name.
     const SqlValue& operator[](const QString& column) const;
+    // The value of the named column, or null for an unknown name.
+    const SqlValue* find(const QString& column) const;
     std::optional<std::int64_t> integer(const QString& column) const;
     std::optional<double> real(const QString& column) const;
     std::optional<QString> text(const QString& column) const;

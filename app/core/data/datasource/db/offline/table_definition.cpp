@@ -1,6 +1,7 @@
 #include "table_definition.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "invalid_data_exception.h"
 
@@ -8,10 +9,20 @@ namespace tarnwell {
 
 namespace {
 
+const QString kRowid = QStringLiteral("rowid");
+
 QString quoted(const QString& identifier) {
     QString escaped = identifier;
     escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+QString quotedList(const std::vector<QString>& names) {
+    QStringList list;
+    for (const QString& name : names) {
+        list << quoted(name);
+    }
+    return list.join(QStringLiteral(", "));
 }
 
 bool fitsType(const SqlValue& value, ColumnType type) {
@@ -36,6 +47,44 @@ bool fitsType(const SqlValue& value, ColumnType type) {
 
 }  // namespace
 
+QString sqlType(ColumnType type) {
+    switch (type) {
+        case ColumnType::real:
+            return QStringLiteral("REAL");
+        case ColumnType::text:
+            return QStringLiteral("TEXT");
+        case ColumnType::blob:
+            return QStringLiteral("BLOB");
+        case ColumnType::integer:
+        case ColumnType::boolean:
+        case ColumnType::dateTime:
+            break;
+    }
+    return QStringLiteral("INTEGER");
+}
+
+QString ColumnDefinition::definitionSql() const {
+    QString sql = quoted(name) + QLatin1Char(' ') + sqlType(type)
+                  + (nullable ? QStringLiteral(" NULL") : QStringLiteral(" NOT NULL"));
+    if (!sqlDefault.isEmpty()) {
+        sql += QStringLiteral(" DEFAULT ") + sqlDefault;
+    }
+    if (!constraint.isEmpty()) {
+        sql += QLatin1Char(' ') + constraint;
+    }
+    return sql;
+}
+
+QString invalidDataMessage(const QString& valueSet, const VerificationReport& report) {
+    QString message = QStringLiteral("Sorry, ") + valueSet
+                      + QStringLiteral(" cannot be used for that because: \n");
+    for (const VerificationFailure& failure : report) {
+        message += QStringLiteral("• ") + failure.field + QStringLiteral(": ") + failure.reason
+                   + QLatin1Char('\n');
+    }
+    return message;
+}
+
 QString insertVerb(InsertMode mode) {
     switch (mode) {
         case InsertMode::insert:
@@ -56,10 +105,18 @@ QString insertVerb(InsertMode mode) {
     return QStringLiteral("REPLACE");
 }
 
-TableDefinition::TableDefinition(QString tableName, std::vector<ColumnDefinition> tableColumns)
-    : name(std::move(tableName)), columns(std::move(tableColumns)) {
+TableDefinition::TableDefinition(QString tableName, std::vector<ColumnDefinition> tableColumns,
+                                 std::vector<QString> primaryKeyColumns,
+                                 std::vector<std::vector<QString>> uniqueKeyColumns,
+                                 std::vector<QString> constraints)
+    : name(std::move(tableName)),
+      columns(std::move(tableColumns)),
+      primaryKey(std::move(primaryKeyColumns)),
+      uniqueKeys(std::move(uniqueKeyColumns)),
+      tableConstraints(std::move(constraints)) {
     for (size_t i = 0; i < columns.size(); ++i) {
         positions_.insert(columns[i].name, static_cast<int>(i));
+        hasClientDefaults_ = hasClientDefaults_ || columns[i].clientDefault != nullptr;
     }
 }
 
@@ -67,33 +124,97 @@ int TableDefinition::indexOf(const QString& columnName) const {
     return positions_.value(columnName, -1);
 }
 
-void TableDefinition::validateInsert(const InsertValues& values) const {
-    QStringList problems;
-    std::vector<bool> given(columns.size(), false);
+std::vector<QString> TableDefinition::conflictTarget() const {
+    if (!primaryKey.empty()) {
+        return primaryKey;
+    }
+    std::vector<QString> target;
+    for (const ColumnDefinition& column : columns) {
+        if (column.autoIncrement) {
+            target.push_back(column.name);
+        }
+    }
+    return target;
+}
+
+QString TableDefinition::createStatement() const {
+    return createStatement(name);
+}
+
+QString TableDefinition::createStatement(const QString& tableName) const {
+    QStringList parts;
+    bool autoIncrements = false;
+    for (const ColumnDefinition& column : columns) {
+        parts << column.definitionSql();
+        autoIncrements = autoIncrements || column.autoIncrement;
+    }
+    if (!primaryKey.empty() && !autoIncrements) {
+        parts << QStringLiteral("PRIMARY KEY (") + quotedList(primaryKey) + QLatin1Char(')');
+    }
+    for (const std::vector<QString>& unique : uniqueKeys) {
+        parts << QStringLiteral("UNIQUE (") + quotedList(unique) + QLatin1Char(')');
+    }
+    for (const QString& constraint : tableConstraints) {
+        parts << constraint;
+    }
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS ") + quoted(tableName) + QStringLiteral(" (")
+           + parts.join(QStringLiteral(", ")) + QStringLiteral(");");
+}
+
+VerificationReport TableDefinition::verify(const InsertValues& values, bool inserting) const {
+    VerificationReport report;
+    std::vector<const SqlValue*> given(columns.size(), nullptr);
     for (const auto& [index, value] : values) {
-        if (index < 0 || index >= static_cast<int>(columns.size())) {
-            problems << QStringLiteral("column %1: no such column").arg(index);
+        if (index == rowidIndex()) {
             continue;
         }
-        const ColumnDefinition& definition = columns[static_cast<size_t>(index)];
-        given[static_cast<size_t>(index)] = true;
-        if (isNull(value)) {
-            if (!definition.nullable) {
-                problems << QStringLiteral("%1: must not be null").arg(definition.name);
-            }
-        } else if (!fitsType(value, definition.type)) {
-            problems << QStringLiteral("%1: a value of the wrong type").arg(definition.name);
+        if (index < 0 || index > rowidIndex()) {
+            report.push_back(
+                {QStringLiteral("column %1").arg(index), QStringLiteral("no such column")});
+            continue;
         }
+        given[static_cast<size_t>(index)] = &value;
     }
     for (size_t i = 0; i < columns.size(); ++i) {
-        const ColumnDefinition& definition = columns[i];
-        if (!given[i] && !definition.nullable && !definition.optionalOnInsert) {
-            problems << QStringLiteral("%1: is required").arg(definition.name);
+        const ColumnDefinition& column = columns[i];
+        if (const SqlValue* value = given[i]) {
+            if (isNull(*value)) {
+                if (!column.nullable) {
+                    report.push_back({column.label(), kNotNullable});
+                }
+            } else if (!fitsType(*value, column.type)) {
+                report.push_back({column.label(), QStringLiteral("This value has the wrong type")});
+            }
+        } else if (inserting && !column.nullable && !column.optionalOnInsert) {
+            report.push_back({column.label(), kRequired});
         }
     }
-    if (!problems.isEmpty()) {
-        throw InvalidDataException(QStringLiteral("Invalid values for %1: %2")
-                                       .arg(name, problems.join(QStringLiteral("; "))));
+    return report;
+}
+
+void TableDefinition::validateInsert(const InsertValues& values,
+                                     const std::function<QString()>& describe) const {
+    const VerificationReport report = verify(values, true);
+    if (!report.empty()) {
+        throw InvalidDataException(invalidDataMessage(describe ? describe() : name, report));
+    }
+}
+
+void TableDefinition::addClientDefaults(InsertValues& values) const {
+    if (!hasClientDefaults_) {
+        return;
+    }
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const int position = static_cast<int>(i);
+        if (columns[i].clientDefault == nullptr
+            || std::any_of(values.begin(), values.end(),
+                           [&](const ColumnValue& value) { return value.column == position; })) {
+            continue;
+        }
+        auto before = std::find_if(values.begin(), values.end(), [&](const ColumnValue& value) {
+            return value.column > position;
+        });
+        values.insert(before, ColumnValue{position, columns[i].clientDefault()});
     }
 }
 
@@ -116,6 +237,25 @@ std::pair<QString, SqlArguments> TableDefinition::insertStatement(InsertValues v
     return {cached->second, std::move(arguments)};
 }
 
+std::pair<QString, SqlArguments> TableDefinition::upsertStatement(InsertValues values) const {
+    auto [insert, arguments] = insertStatement(values, InsertMode::insert);
+    if (values.empty()) {
+        return {insert, std::move(arguments)};
+    }
+    QStringList assignments;
+    for (const ColumnValue& value : values) {
+        const QString column = quoted(columnName(value.column));
+        assignments << column + QStringLiteral(" = excluded.") + column;
+    }
+    return {insert + QStringLiteral(" ON CONFLICT (") + quotedList(conflictTarget())
+                + QStringLiteral(") DO UPDATE SET ") + assignments.join(QStringLiteral(", ")),
+            std::move(arguments)};
+}
+
+QString TableDefinition::columnName(int index) const {
+    return index == rowidIndex() ? kRowid : columns[static_cast<size_t>(index)].name;
+}
+
 QString TableDefinition::buildInsert(const InsertValues& values, InsertMode mode) const {
     if (values.empty()) {
         return insertVerb(mode) + QStringLiteral(" INTO ") + quoted(name)
@@ -124,7 +264,7 @@ QString TableDefinition::buildInsert(const InsertValues& values, InsertMode mode
     QStringList names;
     QStringList placeholders;
     for (const auto& value : values) {
-        names << quoted(columns[static_cast<size_t>(value.column)].name);
+        names << quoted(columnName(value.column));
         placeholders << QStringLiteral("?");
     }
     return insertVerb(mode) + QStringLiteral(" INTO ") + quoted(name) + QStringLiteral(" (")

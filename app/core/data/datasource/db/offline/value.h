@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <utility>
 
@@ -11,7 +12,10 @@ template <typename T>
 class Value {
 public:
     Value() = default;
-    Value(T value) : value_(std::move(value)) {}  // NOLINT: a present value reads naturally
+    // A present value; anything T is made from reads naturally (a text for an optional text).
+    template <typename U>
+    requires std::constructible_from<T, U&&> Value(U&& value)
+        : value_(T(std::forward<U>(value))) {}  // NOLINT: implicit on purpose
 
     static Value absent() { return Value(); }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/data/datasource/db/offline/lazy_database.h"
+#include "core/error/exception.h"
 #include "task_outcome.h"
 
 namespace tarnwell::testing {

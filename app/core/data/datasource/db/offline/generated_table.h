@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QCoroTask>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "drift_db_manager.h"
+#include "i_query_executor.h"
+#include "schema_entity.h"
+#include "table_column.h"
+#include "table_definition.h"
+
+namespace tarnwell {
+
+// What every generated table class does: describe its table, check value sets, read rows, and
+// run the inserts and selects the features need. A table object belongs to one database (its
+// attached database) and must outlive the tasks it starts; statements inside a transaction take
+// the transaction's executor instead.
+template <typename Row, typename Companion>
+class GeneratedTable : public SchemaEntity {
+public:
+    GeneratedTable(IQueryExecutor& database, const TableDefinition& definition, QString alias = {})
+        : database_(&database), definition_(&definition), alias_(std::move(alias)) {}
+
+    QString entityName() const override { return definition_->name; }
+    QString createStatement() const override { return definition_->createStatement(); }
+    const TableDefinition* tableDefinition() const override { return definition_; }
+
+    const QString& actualTableName() const { return definition_->name; }
+    // The alias where one is set, else the SQL name.
+    const QString& aliasedName() const { return alias_.isEmpty() ? definition_->name : alias_; }
+    IQueryExecutor& attachedDatabase() const { return *database_; }
+
+    std::vector<TableColumn> columns() const {
+        std::vector<TableColumn> result;
+        for (size_t i = 0; i < definition_->columns.size(); ++i) {
+            result.push_back(column(static_cast<int>(i)));
+        }
+        return result;
+    }
+    // In key order; also the conflict target of upserts.
+    std::vector<QString> primaryKey() const { return definition_->conflictTarget(); }
+
+    Row map(const SqlRow& row, const QString& tablePrefix = {}) const {
+        return Row::read(row, tablePrefix);
+    }
+
+    VerificationReport validateIntegrity(const Companion& values, bool inserting = false) const {
+        return definition_->verify(values.toInsertValues(), inserting);
+    }
+    VerificationReport validateIntegrity(const Row& row, bool inserting = false) const {
+        return definition_->verify(row.toInsertValues(), inserting);
+    }
+
+    QCoro::Task<std::int64_t> insert(Companion values, InsertMode mode = InsertMode::insert) const {
+        return insert(*database_, std::move(values), mode);
+    }
+    // Gives the new row's id. Values that fail the checks throw InvalidDataException.
+    QCoro::Task<std::int64_t> insert(IQueryExecutor& executor, Companion values,
+                                     InsertMode mode = InsertMode::insert) const {
+        auto describe = [&values] {
+            return values.toString();
+        };
+        return DriftDBManager<Companion>::insertInto(executor, *definition_,
+                                                     values.toInsertValues(), mode, describe);
+    }
+    // Inserts, or updates the present values of the row that has the same key.
+    QCoro::Task<std::int64_t> insertOnConflictUpdate(IQueryExecutor& executor,
+                                                     Companion values) const {
+        InsertValues columnValues = values.toInsertValues();
+        auto describe = [&values] {
+            return values.toString();
+        };
+        definition_->validateInsert(columnValues, describe);
+        definition_->addClientDefaults(columnValues);
+        auto statement = definition_->upsertStatement(std::move(columnValues));
+        return executor.insert(std::move(statement.first), std::move(statement.second));
+    }
+
+    // The rows that meet the condition (all rows without one), its arguments bound in order.
+    QCoro::Task<std::vector<Row>> select(QString where = {}, SqlArguments arguments = {}) const {
+        return select(*database_, std::move(where), std::move(arguments));
+    }
+    QCoro::Task<std::vector<Row>> select(IQueryExecutor& executor, QString where,
+                                         SqlArguments arguments = {}) const {
+        QString sql = selectStatement(where);
+        const SqlRows rows = co_await executor.select(std::move(sql), std::move(arguments));
+        std::vector<Row> result;
+        result.reserve(rows.size());
+        for (const SqlRow& row : rows) {
+            result.push_back(Row::read(row));
+        }
+        co_return result;
+    }
+
+    // The same table class under the same aliased name.
+    bool operator==(const GeneratedTable& other) const {
+        return typeid(*this) == typeid(other) && aliasedName() == other.aliasedName();
+    }
+
+protected:
+    TableColumn column(int index) const {
+        return {&definition_->columns[static_cast<size_t>(index)], aliasedName()};
+    }
+    const QString& alias() const { return alias_; }
+
+private:
+    QString selectStatement(const QString& where) const {
+        QString sql = QStringLiteral("SELECT * FROM \"") + definition_->name + QLatin1Char('"');
+        if (!alias_.isEmpty()) {
+            sql += QStringLiteral(" AS \"") + alias_ + QLatin1Char('"');
+        }
+        if (!where.isEmpty()) {
+            sql += QStringLiteral(" WHERE ") + where;
+        }
+        return sql;
+    }
+
+    IQueryExecutor* database_;
+    const TableDefinition* definition_;
+    QString alias_;
+};
+
+}  // namespace tarnwell

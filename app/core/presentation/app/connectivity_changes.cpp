@@ -1,0 +1,10 @@
+#include "connectivity_changes.h"
+
+namespace tarnwell {
+
+ConnectivityChanges& ConnectivityChanges::instance() {
+    static ConnectivityChanges changes;
+    return changes;
+}
+
+}  // namespace tarnwell

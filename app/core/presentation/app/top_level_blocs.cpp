@@ -1,0 +1,20 @@
+#include "top_level_blocs.h"
+
+#include <QWidget>
+
+namespace tarnwell {
+
+TopLevelBlocs::TopLevelBlocs(QWidget* host) : QObject(host) {
+    setObjectName(QStringLiteral("topLevelBlocs"));
+}
+
+TopLevelBlocs* TopLevelBlocs::of(const QWidget* view) {
+    for (const QWidget* at = view; at != nullptr; at = at->parentWidget()) {
+        if (auto* blocs = at->findChild<TopLevelBlocs*>(QString(), Qt::FindDirectChildrenOnly)) {
+            return blocs;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace tarnwell

@@ -1,0 +1,88 @@
+#include "app_router.h"
+
+#include <QVBoxLayout>
+
+#include "app_routes.h"
+#include "core/presentation/screens/view_builder.h"
+#include "core/presentation/utils/detached_task.h"
+#include "route_table.h"
+#include "set_screen_name_and_log_event.h"
+
+namespace tarnwell {
+
+namespace {
+
+QPointer<AppRouter> current;
+
+}  // namespace
+
+AppRouter::AppRouter(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("navigator"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    current = this;
+}
+
+AppRouter::~AppRouter() {
+    if (current == this) {
+        current = nullptr;
+    }
+}
+
+AppRouter* AppRouter::appRouter() {
+    return current;
+}
+
+QWidget* AppRouter::globalNavigationKey() {
+    return current;
+}
+
+void AppRouter::goNamed(const QString& name, std::any extra) {
+    const Route& route = RouteTable::byName(name);
+    stack_ = QStringList{AppRoutes::kWelcomeScreen};
+    if (name != AppRoutes::kWelcomeScreen) {
+        stack_ << name;
+    }
+    show(route, extra);
+}
+
+void AppRouter::pop() {
+    if (!canPop()) {
+        return;
+    }
+    stack_.removeLast();
+    show(RouteTable::byName(stack_.last()), {});
+}
+
+QString AppRouter::location() const {
+    return stack_.isEmpty() ? QString() : RouteTable::byName(stack_.last()).location;
+}
+
+QStringList AppRouter::stack() const {
+    return stack_;
+}
+
+void AppRouter::show(const Route& route, const std::any& extra) {
+    QWidget* next = ViewBuilder::build([&route, &extra] {
+        if (route.recordsScreen()) {
+            // The screen does not wait for the event.
+            runDetached(setScreenNameAndLogEvent(route.screenName, route.eventName));
+        }
+        return route.build(extra);
+    });
+    // The old page may be the one whose handler is navigating now: it goes once that returns.
+    if (page_) {
+        layout()->removeWidget(page_);
+        page_->hide();
+        page_->deleteLater();
+    }
+    page_ = next;
+    layout()->addWidget(page_);
+    if (isVisible()) {
+        page_->show();
+    }
+    emit locationChanged(route.location);
+}
+
+}  // namespace tarnwell

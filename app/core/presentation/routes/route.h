@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <any>
+#include <functional>
+
+class QWidget;
+
+namespace tarnwell {
+
+// One entry of the route table: its name, location, the screen it builds from the navigation's
+// extra argument, and the screen name and event it records, if any.
+struct Route {
+    QString name;
+    QString location;
+    QString screenName;
+    QString eventName;
+    std::function<QWidget*(const std::any& extra)> build;
+
+    bool recordsScreen() const { return !screenName.isEmpty(); }
+};
+
+}  // namespace tarnwell

@@ -1,0 +1,136 @@
+#include "theme_style_sheet.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "text_role.h"
+
+namespace tarnwell {
+
+namespace {
+
+QString hex(const QColor& colour) {
+    return colour.alpha() == 0 ? QStringLiteral("transparent") : colour.name(QColor::HexRgb);
+}
+
+QString pixels(double value) {
+    return QString::number(qRound(value)) + QStringLiteral("px");
+}
+
+QString border(const BorderSide& side) {
+    return side.width <= 0 ? QStringLiteral("none")
+                           : pixels(side.width) + QStringLiteral(" solid ") + hex(side.color);
+}
+
+QString textRoleRules(const TextTheme& text) {
+    QString rules;
+    for (TextRole role : kTextRoles) {
+        rules += QStringLiteral("*[%1=\"%2\"] { %3 }\n")
+                     .arg(QLatin1String(kTextRoleProperty), textRoleName(role),
+                          ThemeStyleSheet::declarations(textStyleOf(text, role)));
+    }
+    return rules;
+}
+
+QString elevatedButtonRules(const ElevatedButtonTheme& button, const QColor& disabled) {
+    const QString base =
+        QStringLiteral(
+            "QPushButton[buttonRole=\"elevated\"] { background-color: %1; "
+            "border: none; border-radius: %2; padding: %3 %4; %5 }\n")
+            .arg(hex(button.background), pixels(button.radius), pixels(button.padding.top()),
+                 pixels(button.padding.left()), ThemeStyleSheet::declarations(button.text));
+    return base
+           + QStringLiteral(
+                 "QPushButton[buttonRole=\"elevated\"]:disabled { background-color: "
+                 "%1; }\n")
+                 .arg(hex(disabled));
+}
+
+QString checkboxRules(const CheckboxTheme& checkbox) {
+    return QStringLiteral(
+               "QCheckBox::indicator { border: %1; border-radius: %2; background-color: %3; }\n"
+               "QCheckBox::indicator:checked { background-color: %4; }\n"
+               "QCheckBox::indicator:disabled { background-color: %5; }\n")
+        .arg(border(checkbox.border), pixels(checkbox.radius), hex(checkbox.fill),
+             hex(checkbox.selectedFill), hex(checkbox.disabledFill));
+}
+
+QString inputRules(const InputDecorationTheme& input, const TextStyle& text) {
+    const QMargins& padding = input.contentPadding;
+    return QStringLiteral(
+               "QLineEdit { border: %1; border-radius: %2; padding: %3 %4 %5 %6; %7 }\n"
+               "QLineEdit:disabled { border: %8; }\n"
+               "QLineEdit:focus { border: %9; }\n"
+               "QLineEdit[error=\"true\"] { border: %10; }\n")
+        .arg(border(input.enabledBorder), pixels(input.radius), pixels(padding.top()),
+             pixels(padding.right()), pixels(padding.bottom()), pixels(padding.left()),
+             ThemeStyleSheet::declarations(text), border(input.disabledBorder),
+             border(input.focusedBorder))
+        .arg(border(input.errorBorder));
+}
+
+QString dropdownRules(const DropdownMenuTheme& menu, const BorderSide& outline, double radius) {
+    const QMargins& padding = menu.contentPadding;
+    return QStringLiteral(
+               "QComboBox { border: %1; border-radius: %2; padding: %3 %4; %5 }\n"
+               "QComboBox QAbstractItemView { background-color: %6; }\n")
+        .arg(border(outline), pixels(radius), pixels(padding.top()), pixels(padding.left()),
+             ThemeStyleSheet::declarations(menu.textStyle), hex(menu.menuBackground));
+}
+
+}  // namespace
+
+QString ThemeStyleSheet::declarations(const TextStyle& style) {
+    QString result;
+    if (!style.family.isEmpty()) {
+        result += QStringLiteral("font-family: \"%1\"; ").arg(style.family);
+    }
+    result += QStringLiteral("font-weight: %1; font-size: %2;")
+                  .arg(QString::number(style.weight), pixels(style.size));
+    if (style.color) {
+        result += QStringLiteral(" color: %1;").arg(hex(*style.color));
+    }
+    return result;
+}
+
+QPalette ThemeStyleSheet::palette(const ThemeData& theme) {
+    const ColorScheme& scheme = theme.colorScheme;
+    const QColor text = *theme.textTheme.bodyMedium.color;
+    QPalette palette;
+    palette.setColor(QPalette::Window, theme.scaffoldBackground);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, scheme.surface);
+    palette.setColor(QPalette::AlternateBase, scheme.surfaceContainer);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::PlaceholderText, *theme.dropdownMenu.hintStyle.color);
+    palette.setColor(QPalette::Button, theme.primaryColor);
+    palette.setColor(QPalette::ButtonText, scheme.onPrimary);
+    palette.setColor(QPalette::Highlight, theme.primaryColor);
+    palette.setColor(QPalette::HighlightedText, scheme.onPrimary);
+    palette.setColor(QPalette::Link, theme.primaryColor);
+    palette.setColor(QPalette::ToolTipBase, scheme.surface);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, theme.disabledColor);
+    palette.setColor(QPalette::Disabled, QPalette::Text, theme.disabledColor);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, theme.disabledColor);
+    return palette;
+}
+
+QString ThemeStyleSheet::styleSheet(const ThemeData& theme) {
+    return textRoleRules(theme.textTheme)
+           + elevatedButtonRules(theme.elevatedButton, theme.disabledColor)
+           + checkboxRules(theme.checkbox)
+           + inputRules(theme.inputDecoration, theme.textTheme.bodyMedium)
+           + dropdownRules(theme.dropdownMenu, theme.inputDecoration.enabledBorder,
+                           theme.inputDecoration.radius);
+}
+
+void ThemeStyleSheet::apply(QWidget* root, const ThemeData& theme) {
+    root->setStyleSheet(styleSheet(theme));
+    // Below a view with a style sheet, views take the application's palette and font, not their
+    // parent's: the root view is the application's only view, so the theme sets them there.
+    QApplication::setPalette(palette(theme));
+    QApplication::setFont(theme.textTheme.bodyMedium.toFont(QApplication::font()));
+}
+
+}  // namespace tarnwell

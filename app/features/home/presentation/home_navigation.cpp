@@ -1,0 +1,100 @@
+#include "home_navigation.h"
+
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_cubit.h"
+#include "core/features/app_menu_bar/presentation/widgets/app_menu_bar.h"
+#include "core/features/app_menu_bar/presentation/widgets/menu_bar_actions.h"
+#include "core/presentation/screens/placeholder_screen.h"
+#include "core/presentation/screens/view_builder.h"
+#include "core/presentation/utils/detached_task.h"
+#include "selectable_text_area.h"
+
+namespace tarnwell {
+
+namespace {
+
+QPointer<QWidget> scaffoldKey;
+
+// The tab screens of other parts of the application take these places until they are built.
+QWidget* tabPlaceholder(const QString& title, AppMenuBarMenuOption option) {
+    return new PlaceholderScreen(title, new AppMenuBar(option));
+}
+
+}  // namespace
+
+HomeNavigation::HomeNavigation(AfterBuild afterBuild, QWidget* parent)
+    : QWidget(parent), afterBuild_(std::move(afterBuild)), scaffold_(new QWidget(this)) {
+    setObjectName(QStringLiteral("homeNavigation"));
+    scaffold_->setObjectName(QStringLiteral("homeScaffold"));
+    scaffoldKey = scaffold_;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scaffold_);
+    auto* body = new QVBoxLayout(scaffold_);
+    body->setContentsMargins(0, 0, 0, 0);
+    new SelectableTextArea(scaffold_);
+}
+
+HomeNavigation::~HomeNavigation() = default;
+
+QWidget* HomeNavigation::globalKey() {
+    return scaffoldKey;
+}
+
+void HomeNavigation::showEvent(QShowEvent* event) {
+    if (!built_) {
+        built_ = true;
+        // The holder is the one provided above the home screen, looked up once it is placed.
+        cubit_ = MenuBarActions::cubitFor(this);
+        connect(cubit_.get(), &StateHolderBase::stateChanged, this, &HomeNavigation::rebuild);
+        rebuild();
+    }
+    QWidget::showEvent(event);
+}
+
+QWidget* HomeNavigation::buildTabScreen(const AppMenuBarState& state) {
+    switch (state.option()) {
+        case AppMenuBarMenuOption::jobList:
+            return tabPlaceholder(QStringLiteral("Jobs"), AppMenuBarMenuOption::jobList);
+        case AppMenuBarMenuOption::map:
+            return tabPlaceholder(QStringLiteral("Map"), AppMenuBarMenuOption::map);
+        case AppMenuBarMenuOption::dataManagement:
+            return tabPlaceholder(QStringLiteral("Data"), AppMenuBarMenuOption::dataManagement);
+        case AppMenuBarMenuOption::userAccount:
+            return tabPlaceholder(QStringLiteral("Account"), AppMenuBarMenuOption::userAccount);
+    }
+    return new QWidget();
+}
+
+void HomeNavigation::rebuild() {
+    const AppMenuBarState state = cubit_->state();
+    QWidget* next = ViewBuilder::build([&state] { return buildTabScreen(state); });
+    if (tabScreen_) {
+        scaffold_->layout()->removeWidget(tabScreen_);
+        tabScreen_->hide();
+        tabScreen_->deleteLater();
+    }
+    tabScreen_ = next;
+    scaffold_->layout()->addWidget(tabScreen_);
+    tabScreen_->show();
+    scheduleAfterBuild();
+}
+
+void HomeNavigation::scheduleAfterBuild() {
+    if (!afterBuild_) {
+        return;
+    }
+    QTimer::singleShot(0, this, [this] { runDetached(runAfterBuild(this, afterBuild_)); });
+}
+
+QCoro::Task<void> HomeNavigation::runAfterBuild(QPointer<HomeNavigation> home,
+                                                AfterBuild callback) {
+    if (!home) {
+        co_return;
+    }
+    co_await callback();
+}
+
+}  // namespace tarnwell

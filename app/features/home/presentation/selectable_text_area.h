@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class QLabel;
+class QWidget;
+
+namespace tarnwell {
+
+// Makes every text of a view, and of the views later added to it, selectable with the mouse
+// or touch. The context menu of a selection offers copying only: there is no select-all. Tab
+// buttons keep their taps.
+class SelectableTextArea : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString kCopy = QStringLiteral("Copy");
+
+    explicit SelectableTextArea(QWidget* area);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void adopt(QWidget* view);
+    void makeSelectable(QLabel* label);
+};
+
+}  // namespace tarnwell

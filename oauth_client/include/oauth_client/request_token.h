@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QNetworkAccessManager>
+#include <memory>
+
+#include "oauth_client/config.h"
+#include "oauth_client/token_endpoint_request.h"
+#include "oauth_client/token_result.h"
+
+namespace tarnwell::oauth {
+
+// The two requests to the token endpoint. Every failure comes back as a RequestFailure; no
+// failure text carries a token.
+class RequestToken {
+public:
+    explicit RequestToken(Config config);
+
+    QCoro::Task<TokenResult> requestToken(QString code, QString codeVerifier);
+    QCoro::Task<TokenResult> requestRefreshToken(QString refreshToken);
+
+private:
+    QCoro::Task<TokenResult> sendTokenRequest(TokenEndpointRequest request);
+
+    Config config_;
+    std::unique_ptr<QNetworkAccessManager> network_;
+};
+
+}  // namespace tarnwell::oauth

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "map_settings.h"
+
+namespace quillmere {
+
+// The settings all engines share: those of the last engine created.
+struct FormsEngineSettings {
+    MapSettings mapSettings;
+};
+
+}  // namespace quillmere

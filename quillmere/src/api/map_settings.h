@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "src/enums/map_tile_type.h"
+#include "view_builder.h"
+
+namespace quillmere {
+
+// The vector basemap style of the map views; the map views define it.
+class VectorMapStyle;
+
+// How the engine's maps draw their basemap; set by the application.
+struct MapSettings {
+    using VectorStyleLoader =
+        std::function<QCoro::Task<std::shared_ptr<const VectorMapStyle>>(QString urlTemplate)>;
+
+    MapTileType tileType = MapTileType::raster;
+    // The tile URL template for raster, the style descriptor's address for vector.
+    QString urlTemplate;
+    QStringList subdomains;
+    QString userAgentPackageName;
+    VectorStyleLoader vectorStyleLoader;
+    // Shown over every map as its topmost layer.
+    ViewBuilder attributionView;
+};
+
+}  // namespace quillmere

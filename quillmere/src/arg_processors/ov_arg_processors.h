@@ -1,0 +1,18 @@
+#pragma once
+
+#include "i_arg_processor.h"
+
+namespace quillmere {
+
+// The processor chains of the engine's registries.
+class OvArgProcessors {
+public:
+    // The registry platform's own kinds: map, list, expression, raw.
+    static ArgProcessors defaults();
+    // What every engine registry runs over element arguments.
+    static ArgProcessors engine();
+    // What the keys of a processed map go through.
+    static ArgProcessors keys();
+};
+
+}  // namespace quillmere

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "function_table.h"
+
+namespace quillmere {
+
+// The functions table every engine registry is made with.
+class EngineFunctionTable {
+public:
+    static const FunctionTable& table();
+};
+
+}  // namespace quillmere

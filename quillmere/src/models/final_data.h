@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "media_file.h"
+#include "src/core/value.h"
+
+namespace quillmere {
+
+// A form's answers in the server's nested form, with the media files they refer to.
+struct FinalData {
+    ValueMap formData;
+    std::vector<MediaFile> mediaFiles;
+
+    bool operator==(const FinalData&) const = default;
+};
+
+}  // namespace quillmere

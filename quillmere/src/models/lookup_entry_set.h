@@ -1,0 +1,35 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+
+#include "lookup_entry.h"
+#include "src/core/ordered_set.h"
+
+namespace quillmere {
+
+struct SameLookupEntry {
+    bool operator()(const std::shared_ptr<const LookupEntry>& left,
+                    const std::shared_ptr<const LookupEntry>& right) const {
+        return *left == *right;
+    }
+};
+
+// The chosen entries of a lookup question, one per id, in the order chosen; each keeps its kind.
+class LookupEntrySet final : public OrderedSet<std::shared_ptr<const LookupEntry>, SameLookupEntry>,
+                             public ValueObject {
+public:
+    using OrderedSet::insert;
+
+    template <std::derived_from<LookupEntry> Entry>
+    bool add(Entry entry) {
+        return insert(std::make_shared<const Entry>(std::move(entry)));
+    }
+
+    // An array of entry objects, in the set's order.
+    std::optional<Value> jsonForm() const override;
+    bool equals(const Value& other) const override;
+    QString toString() const override;
+};
+
+}  // namespace quillmere

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "option_selection.h"
+#include "src/core/ordered_set.h"
+
+namespace quillmere {
+
+// The chosen options of a multiple choice, one per option value, in the order chosen.
+class OptionSelectionSet final : public OrderedSet<OptionSelection>, public ValueObject {
+public:
+    using OrderedSet::OrderedSet;
+
+    // An array of selection objects, in the set's order.
+    std::optional<Value> jsonForm() const override;
+    bool equals(const Value& other) const override;
+    QString toString() const override;
+};
+
+}  // namespace quillmere

@@ -1,0 +1,12 @@
+#include "signature_item.h"
+
+#include "src/core/member_reader.h"
+
+namespace quillmere {
+
+SignatureItem SignatureItem::fromJson(const ValueMap& map) {
+    return SignatureItem(MemberReader::text(map, QStringLiteral("path")),
+                         MemberReader::dateTime(map, QStringLiteral("createdDate")));
+}
+
+}  // namespace quillmere

@@ -1,0 +1,22 @@
+#include "unknown_element_builder.h"
+
+#include "element_data.h"
+#include "placeholder_view.h"
+
+namespace quillmere {
+
+UnknownElementBuilder::UnknownElementBuilder(ValueMap args) : args_(std::move(args)) {
+}
+
+std::shared_ptr<ElementBuilder> UnknownElementBuilder::dynamicForm(const ValueMap& args,
+                                                                   OvJsonWidgetRegistry&) {
+    return std::make_shared<UnknownElementBuilder>(args);
+}
+
+std::unique_ptr<ElementView> UnknownElementBuilder::build(
+    ViewContext&, const std::shared_ptr<const ElementData>& data) {
+    return std::make_unique<PlaceholderView>(QStringLiteral("Unknown element type: ")
+                                             + data->type());
+}
+
+}  // namespace quillmere

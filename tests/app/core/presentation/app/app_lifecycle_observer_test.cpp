@@ -1,0 +1,43 @@
+#include "core/presentation/lifecycle/app_lifecycle_observer.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+namespace tarnwell {
+namespace {
+
+QCoro::Task<void> count(int* calls) {
+    ++*calls;
+    co_return;
+}
+
+TEST(AppLifecycleObserverTest, RunsTheCallbackAtEachChangeToPausedAndOnlyThen) {
+    int calls = 0;
+    auto notifier = std::make_shared<AppLifecycleStateNotifier>();
+    AppLifecycleObserver observer([&calls] { return count(&calls); }, notifier);
+
+    struct Step {
+        AppLifecycleState state;
+        int calls;
+    };
+    using enum AppLifecycleState;
+    const std::vector<Step> steps = {{inactive, 0}, {hidden, 0}, {paused, 1},
+                                     {resumed, 1},  {paused, 2}, {detached, 2}};
+    for (const Step& step : steps) {
+        observer.didChangeAppLifecycleState(step.state);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(notifier->value(), step.state);
+        EXPECT_EQ(calls, step.calls) << int(step.state);
+    }
+}
+
+TEST(AppLifecycleObserverTest, ASuspendedApplicationIsPaused) {
+    EXPECT_EQ(appLifecycleStateOf(Qt::ApplicationSuspended), AppLifecycleState::paused);
+    EXPECT_EQ(appLifecycleStateOf(Qt::ApplicationHidden), AppLifecycleState::hidden);
+    EXPECT_EQ(appLifecycleStateOf(Qt::ApplicationInactive), AppLifecycleState::inactive);
+    EXPECT_EQ(appLifecycleStateOf(Qt::ApplicationActive), AppLifecycleState::resumed);
+}
+
+}  // namespace
+}  // namespace tarnwell

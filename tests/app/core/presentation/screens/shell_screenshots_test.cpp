@@ -1,0 +1,82 @@
+// Renders the shell's screens in the three device variants into PNG files for review.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+
+#include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_data_management_state.h"
+#include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_job_list_sate.h"
+#include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_map_state.h"
+#include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_user_profile_state.h"
+#include "core/presentation/app/app.h"
+#include "core/presentation/assets/app_assets.h"
+#include "core/presentation/routes/app_router.h"
+#include "core/presentation/routes/app_routes.h"
+#include "core/presentation/theme/app_fonts.h"
+#include "support/shell_fixture.h"
+
+namespace tarnwell {
+namespace {
+
+struct Variant {
+    const char* name;
+    QSize size;
+};
+
+const Variant kVariants[] = {
+    {"mobile", {412, 860}}, {"tablet_landscape", {1280, 800}}, {"tablet_portrait", {800, 1280}}};
+
+class ShellScreenshotsTest : public testing::ShellTest {
+protected:
+    static void SetUpTestSuite() {
+        AppFonts::load(QStringLiteral(TARNWELL_FONTS_DIR));
+        AppAssets::setFolder(QStringLiteral(TARNWELL_ASSETS_DIR));
+        QDir().mkpath(QStringLiteral(TARNWELL_SCREENSHOT_DIR));
+    }
+
+    // Saves what the root view shows now and checks that it holds a picture, not one colour.
+    void capture(App& app, const QString& name) {
+        settle();
+        const QImage image = app.grab().toImage();
+        ASSERT_FALSE(image.isNull());
+        const QString file = QDir(QStringLiteral(TARNWELL_SCREENSHOT_DIR)).filePath(name + ".png");
+        ASSERT_TRUE(image.save(file)) << file.toStdString();
+        int differing = 0;
+        const QRgb corner = image.pixel(0, 0);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                differing += image.pixel(x, y) != corner ? 1 : 0;
+            }
+        }
+        EXPECT_GT(differing, 0) << name.toStdString() << " is blank";
+    }
+};
+
+TEST_F(ShellScreenshotsTest, WelcomeHomeTabsAndNoAccessInEveryVariant) {
+    const std::vector<std::pair<const char*, AppMenuBarState>> tabs = {
+        {"jobs", AppMenuBarJobListSate()},
+        {"map", AppMenuBarMapState()},
+        {"data", AppMenuBarDataManagementState()},
+        {"account", AppMenuBarUserProfileState()}};
+    for (const Variant& variant : kVariants) {
+        const QString suffix = QLatin1Char('_') + QString::fromLatin1(variant.name);
+        App app;
+        app.resize(variant.size);
+        app.show();
+        capture(app, QStringLiteral("welcome") + suffix);
+
+        app.router()->goNamed(AppRoutes::kHomeNavigation);
+        for (const auto& [tab, state] : tabs) {
+            menuBar_->menuBarStateChanged(state);
+            capture(app, QStringLiteral("home_") + QString::fromLatin1(tab) + suffix);
+        }
+        menuBar_->menuBarStateChanged(AppMenuBarJobListSate());
+
+        app.router()->goNamed(AppRoutes::kOopsScreen);
+        capture(app, QStringLiteral("no_access") + suffix);
+    }
+}
+
+}  // namespace
+}  // namespace tarnwell

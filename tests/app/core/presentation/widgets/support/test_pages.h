@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <memory>
+
+#include "core/presentation/widgets/root_container/root_container.h"
+
+namespace tarnwell::testing {
+
+// A details page with a titled header, a line of content and a number of action buttons.
+template <typename Self>
+class TitledPage : public RootContainer {
+public:
+    explicit TitledPage(QString title, int buttons = 0, int contentHeight = 40)
+        : title_(std::move(title)), buttons_(buttons), contentHeight_(contentHeight) {
+        auto* header = new QLabel(title_);
+        header->setObjectName(QStringLiteral("header"));
+        header->setFixedHeight(30);
+        setContainerHeader(header);
+        auto* details = new QLabel(QStringLiteral("details of ") + title_);
+        details->setObjectName(QStringLiteral("details"));
+        details->setMinimumHeight(0);
+        details->setFixedHeight(contentHeight_);
+        setDetailsContainer(details);
+        for (int index = 0; index < buttons_; ++index) {
+            addActionButton(new QPushButton(QStringLiteral("action %1").arg(index)));
+        }
+    }
+
+    std::shared_ptr<RootContainer> clone() const override {
+        return std::make_shared<Self>(title_, buttons_, contentHeight_);
+    }
+
+    const QString& title() const { return title_; }
+
+private:
+    QString title_;
+    int buttons_;
+    int contentHeight_;
+};
+
+class JobPage final : public TitledPage<JobPage> {
+public:
+    using TitledPage::TitledPage;
+};
+
+class FormPage final : public TitledPage<FormPage> {
+public:
+    using TitledPage::TitledPage;
+};
+
+// A page type whose feature registered no state manager.
+class UnmanagedPage final : public TitledPage<UnmanagedPage> {
+public:
+    using TitledPage::TitledPage;
+};
+
+}  // namespace tarnwell::testing

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Starts the installed program on a virtual X display, waits for its window, takes a screenshot
+# and closes it as a session would: the window must show the module's welcome screen and the
+# program must end with exit code 0.
+# Usage: runner_shows_welcome_screen.sh <tarnwell program> <screenshot file>
+set -euo pipefail
+program="$1"
+screenshot="$2"
+
+if [ -z "${TARNWELL_E2E_INNER:-}" ]; then
+    export TARNWELL_E2E_INNER=1
+    exec xvfb-run -a -s "-screen 0 1600x900x24" "$0" "$@"
+fi
+
+mkdir -p "$(dirname "$screenshot")"
+QT_QPA_PLATFORM=xcb "$program" &
+pid=$!
+if ! timeout 20 xdotool search --sync --onlyvisible --name '^Tarnwell$' >/dev/null; then
+    echo "the window never became visible" >&2
+    kill -KILL "$pid" 2>/dev/null || true
+    exit 1
+fi
+sleep 0.5
+import -window root "$screenshot"
+
+geometry="$(xdotool search --onlyvisible --name '^Tarnwell$' getwindowgeometry)"
+echo "$geometry"
+grep -q 'Geometry: 1280x720' <<<"$geometry" || { echo "unexpected window size" >&2; exit 1; }
+
+# Inside the window, away from the text: the welcome screen's background, the theme's canvas.
+pixel="$(convert "$screenshot" -format '%[pixel:p{200,200}]' info:)"
+echo "background pixel: $pixel"
+case "$pixel" in
+    "srgb(250,250,250)" | "#FAFAFA") ;;
+    *) echo "the window does not show the welcome screen" >&2; kill -KILL "$pid"; exit 1 ;;
+esac
+
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+echo "exit code: $status"
+[ "$status" -eq 0 ]

@@ -1,0 +1,65 @@
+#include "test_media.h"
+
+#include <mpv/client.h>
+
+#include <QImage>
+#include <QPainter>
+#include <clocale>
+#include <exiv2/exiv2.hpp>
+#include <memory>
+#include <stdexcept>
+
+namespace quillmere::testing {
+
+void writeJpeg(const QString& path, int width, int height, int orientation) {
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, width / 2, height, Qt::red);
+    painter.fillRect(width / 2, 0, width - width / 2, height, Qt::blue);
+    painter.end();
+    if (!image.save(path, "jpeg", 95)) {
+        throw std::runtime_error("cannot write the test JPEG");
+    }
+    if (orientation != 0) {
+        auto file = Exiv2::ImageFactory::open(path.toStdString());
+        file->readMetadata();
+        Exiv2::ExifData data = file->exifData();
+        data["Exif.Image.Orientation"] = static_cast<uint16_t>(orientation);
+        file->setExifData(data);
+        file->writeMetadata();
+    }
+}
+
+void writeVideo(const QString& path, int width, int height) {
+    std::setlocale(LC_NUMERIC, "C");
+    std::unique_ptr<mpv_handle, decltype(&mpv_terminate_destroy)> encoder(mpv_create(),
+                                                                          &mpv_terminate_destroy);
+    const QByteArray output = path.toUtf8();
+    const QByteArray source = QStringLiteral("av://lavfi:testsrc=duration=1:size=%1x%2:rate=10")
+                                  .arg(width)
+                                  .arg(height)
+                                  .toUtf8();
+    const std::pair<const char*, const char*> options[] = {
+        {"config", "no"}, {"terminal", "no"}, {"o", output.constData()},
+        {"of", "mp4"},    {"ovc", "mpeg4"},   {"ao", "null"},
+    };
+    for (const auto& [name, value] : options) {
+        mpv_set_option_string(encoder.get(), name, value);
+    }
+    if (mpv_initialize(encoder.get()) < 0) {
+        throw std::runtime_error("cannot start the video encoder");
+    }
+    const char* load[] = {"loadfile", source.constData(), nullptr};
+    if (mpv_command(encoder.get(), load) < 0) {
+        throw std::runtime_error("cannot encode the test video");
+    }
+    for (;;) {
+        const mpv_event* event = mpv_wait_event(encoder.get(), 30);
+        if (event->event_id == MPV_EVENT_END_FILE || event->event_id == MPV_EVENT_SHUTDOWN
+            || event->event_id == MPV_EVENT_NONE) {
+            break;
+        }
+    }
+}
+
+}  // namespace quillmere::testing

@@ -1,0 +1,106 @@
+#include "identity_switches.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tarnwell::devserver {
+
+namespace {
+
+constexpr std::array knownFields{"mode", "expiresIn", "expiresInForm"};
+
+struct InvalidSwitch {
+    std::string message;
+};
+
+[[noreturn]] void refuse(std::string message) {
+    throw InvalidSwitch{std::move(message)};
+}
+
+std::string textField(const Json& changes, const char* field) {
+    if (!changes[field].is_string()) {
+        refuse(std::string("identity switch '") + field + "' must be a string");
+    }
+    return changes[field].get<std::string>();
+}
+
+IdentitySwitches::Mode modeNamed(const std::string& name) {
+    if (name == "automatic") {
+        return IdentitySwitches::Mode::Automatic;
+    }
+    if (name == "decline") {
+        return IdentitySwitches::Mode::Decline;
+    }
+    refuse("identity switch 'mode' must be \"automatic\" or \"decline\"");
+}
+
+IdentitySwitches::ExpiresInForm formNamed(const std::string& name) {
+    if (name == "number") {
+        return IdentitySwitches::ExpiresInForm::Number;
+    }
+    if (name == "text") {
+        return IdentitySwitches::ExpiresInForm::Text;
+    }
+    if (name == "absent") {
+        return IdentitySwitches::ExpiresInForm::Absent;
+    }
+    refuse("identity switch 'expiresInForm' must be \"number\", \"text\" or \"absent\"");
+}
+
+IdentitySwitches apply(IdentitySwitches switches, const Json& changes) {
+    if (!changes.is_object()) {
+        refuse("identity switches must be a JSON object");
+    }
+    for (const auto& [key, value] : changes.items()) {
+        if (std::ranges::find(knownFields, key) == knownFields.end()) {
+            refuse("unknown identity switch '" + key + "'");
+        }
+    }
+    if (changes.contains("mode")) {
+        switches.mode = modeNamed(textField(changes, "mode"));
+    }
+    if (changes.contains("expiresIn")) {
+        if (!changes["expiresIn"].is_number_integer()) {
+            refuse("identity switch 'expiresIn' must be an integer");
+        }
+        switches.expiresIn = changes["expiresIn"].get<int>();
+    }
+    if (changes.contains("expiresInForm")) {
+        switches.expiresInForm = formNamed(textField(changes, "expiresInForm"));
+    }
+    return switches;
+}
+
+const char* nameOf(IdentitySwitches::Mode mode) {
+    return mode == IdentitySwitches::Mode::Decline ? "decline" : "automatic";
+}
+
+const char* nameOf(IdentitySwitches::ExpiresInForm form) {
+    switch (form) {
+        case IdentitySwitches::ExpiresInForm::Text:
+            return "text";
+        case IdentitySwitches::ExpiresInForm::Absent:
+            return "absent";
+        case IdentitySwitches::ExpiresInForm::Number:
+            break;
+    }
+    return "number";
+}
+
+}  // namespace
+
+std::expected<IdentitySwitches, std::string> IdentitySwitches::merged(
+    const IdentitySwitches& current, const Json& changes) {
+    try {
+        return apply(current, changes);
+    } catch (const InvalidSwitch& invalid) {
+        return std::unexpected(invalid.message);
+    }
+}
+
+Json IdentitySwitches::toJson() const {
+    return Json{
+        {"mode", nameOf(mode)}, {"expiresIn", expiresIn}, {"expiresInForm", nameOf(expiresInForm)}};
+}
+
+}  // namespace tarnwell::devserver

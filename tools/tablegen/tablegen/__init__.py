@@ -1,0 +1,1 @@
+"""Generates the database table code and the schema snapshots from the table descriptions."""
