@@ -4,6 +4,7 @@
 
 #include <QLoggingCategory>
 #include <QStringList>
+#include <QTest>
 #include <memory>
 #include <set>
 #include <stdexcept>

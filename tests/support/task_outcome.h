@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoroTask>
-#include <QTest>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -28,12 +30,14 @@ struct Outcome {
     bool done = false;
     std::exception_ptr failure;
     std::optional<T> value;
+    QPointer<QEventLoop> loop;
 };
 
 template <>
 struct Outcome<void> {
     bool done = false;
     std::exception_ptr failure;
+    QPointer<QEventLoop> loop;
 };
 
 // A free function with parameters by value: the task and the outcome stay alive in its frame.
@@ -49,6 +53,9 @@ QCoro::Task<void> keepOutcome(QCoro::Task<T> task, std::shared_ptr<Outcome<T>> o
         outcome->failure = std::current_exception();
     }
     outcome->done = true;
+    if (outcome->loop) {
+        outcome->loop->quit();
+    }
 }
 
 }  // namespace task_outcome_detail
@@ -58,7 +65,14 @@ T finish(QCoro::Task<T> task, int timeoutMs = kTaskWaitMs) {
     auto outcome = std::make_shared<task_outcome_detail::Outcome<T>>();
     // Destroying the unfinished wrapper at a timeout lets its coroutine run on by itself.
     QCoro::Task<void> waiting = task_outcome_detail::keepOutcome(std::move(task), outcome);
-    if (!outcome->done && !QTest::qWaitFor([&] { return outcome->done; }, timeoutMs)) {
+    if (!outcome->done) {
+        // Woken by the task itself, not by polling, so a test of many statements stays quick.
+        QEventLoop loop;
+        outcome->loop = &loop;
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (!outcome->done) {
         throw TaskTimeout();
     }
     if (outcome->failure) {

@@ -1,22 +1,30 @@
 #include "ov_arg_processors.h"
 
+#include "date_expression_arg_processor.h"
 #include "list_arg_processor.h"
 #include "map_arg_processor.h"
+#include "ov_expression_arg_processor.h"
 #include "raw_arg_processor.h"
+#include "time_expression_arg_processor.h"
 
 namespace quillmere {
 
 ArgProcessors OvArgProcessors::defaults() {
     return {std::make_shared<MapArgProcessor>(), std::make_shared<ListArgProcessor>(),
-            std::make_shared<RawArgProcessor>()};
+            std::make_shared<OvExpressionArgProcessor>(), std::make_shared<RawArgProcessor>()};
 }
 
-ArgProcessors OvArgProcessors::engine() {
-    return defaults();
+ArgProcessors OvArgProcessors::engine(const Clock& clock) {
+    ArgProcessors chain{std::make_shared<TimeExpressionArgProcessor>(clock),
+                        std::make_shared<DateExpressionArgProcessor>(clock)};
+    for (auto& processor : defaults()) {
+        chain.push_back(std::move(processor));
+    }
+    return chain;
 }
 
 ArgProcessors OvArgProcessors::keys() {
-    return {std::make_shared<RawArgProcessor>()};
+    return {std::make_shared<OvExpressionArgProcessor>(false), std::make_shared<RawArgProcessor>()};
 }
 
 }  // namespace quillmere

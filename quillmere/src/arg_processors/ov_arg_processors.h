@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock.h"
 #include "i_arg_processor.h"
 
 namespace quillmere {
@@ -9,8 +10,8 @@ class OvArgProcessors {
 public:
     // The registry platform's own kinds: map, list, expression, raw.
     static ArgProcessors defaults();
-    // What every engine registry runs over element arguments.
-    static ArgProcessors engine();
+    // What every engine registry runs over element arguments: times and dates first.
+    static ArgProcessors engine(const Clock& clock = systemClock());
     // What the keys of a processed map go through.
     static ArgProcessors keys();
 };

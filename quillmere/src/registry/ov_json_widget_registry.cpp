@@ -45,8 +45,7 @@ std::shared_ptr<OvJsonWidgetRegistry> OvJsonWidgetRegistry::custom() {
 }
 
 std::shared_ptr<OvJsonWidgetRegistry> OvJsonWidgetRegistry::copyWith(ValueMap values) {
-    return std::make_shared<OvJsonWidgetRegistry>(OvArgProcessors::engine(),
-                                                  EngineBuilders::table(), functions_, debugLabel_,
+    return std::make_shared<OvJsonWidgetRegistry>(argProcessors_, EngineBuilders::table(), functions_, debugLabel_,
                                                   shared_from_this(), std::move(values));
 }
 
@@ -217,6 +216,21 @@ void OvJsonWidgetRegistry::addEvaluatedToNull(const QString& expression) {
     StringSet texts = evaluatedToNull();
     if (texts.insert(expression)) {
         setValue(EngineKeys::evaluatedToNull, Value::of(std::move(texts)));
+    }
+}
+
+EvaluationExceptionSet OvJsonWidgetRegistry::evaluationException() const {
+    const Value stored = getValue(EngineKeys::evaluationException);
+    if (const auto* set = stored.as<EvaluationExceptionSet>()) {
+        return *set;
+    }
+    return {};
+}
+
+void OvJsonWidgetRegistry::addEvaluationException(const EvaluationException& exception) {
+    EvaluationExceptionSet records = evaluationException();
+    if (records.insert(exception)) {
+        setValue(EngineKeys::evaluationException, Value::of(std::move(records)));
     }
 }
 

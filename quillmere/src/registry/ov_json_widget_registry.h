@@ -6,6 +6,7 @@
 
 #include "change_broadcast.h"
 #include "engine_builders.h"
+#include "src/arg_processors/evaluation_exception_set.h"
 #include "src/arg_processors/i_arg_processor.h"
 #include "src/core/string_set.h"
 #include "src/enums/app_mode.h"
@@ -76,9 +77,12 @@ public:
     std::shared_ptr<IFormAnalyticsService> formAnalyticsService() const;
     void setFormAnalyticsService(std::shared_ptr<IFormAnalyticsService> service);
 
-    // The expressions that evaluated to no value; stored again only when one is new.
+    // The expressions that evaluated to no value, and those that failed; each is stored again
+    // (and its listeners told) only when it gains a new member.
     StringSet evaluatedToNull() const;
     void addEvaluatedToNull(const QString& expression);
+    EvaluationExceptionSet evaluationException() const;
+    void addEvaluationException(const EvaluationException& exception);
 
 private:
     template <typename T>

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 

@@ -1,6 +1,6 @@
 """The table code of the live tables: row class, companion and table class per table."""
 
-from . import cpp
+from . import cpp, model
 from .cpp import identifier, string
 
 
@@ -13,6 +13,10 @@ class LiveTable:
         self.columns = table.live_columns(self.version)
         self.rowid = table.has_rowid_value(self.version)
         self.composite = table.is_composite_key_table(database.tables)
+        self.twins = [LiveTable(t, database) for t in database.live_tables()
+                      if t.twin_of == table.sql]
+        for twin in self.twins:
+            _check_twin(self, twin)
 
     @property
     def row(self):
@@ -32,6 +36,18 @@ class LiveTable:
     def members(self):
         """(column, C++ member name) in column order."""
         return [(c, identifier(c.field)) for c in self.columns]
+
+
+def _check_twin(live, twin):
+    """A twin's rows are copied into its live table by column name, in the code of one file."""
+    if twin.table.source != live.table.source:
+        raise model.DescriptionError(f"{twin.table.sql}: a twin is described in the file of "
+                                     f"its live table {live.table.sql}")
+    names = {c.name for c in live.columns}
+    missing = [c.name for c in twin.columns if c.name not in names]
+    if missing:
+        raise model.DescriptionError(f"{twin.table.sql}: the live table {live.table.sql} has no "
+                                     f"columns {missing}")
 
 
 def declarations(live):
@@ -76,6 +92,11 @@ def _companion_declaration(live):
     // A new row: the required values given, the others absent unless given, the key left to
     // the engine.
     static {live.companion} insert({_factory_parameters(live, with_defaults=True)});"""
+    for twin in live.twins:
+        factory += f"""
+    // The live values of a row of {twin.table.sql}: every column of the twin copied by name
+    // (the twin orders its columns otherwise), a null as a present null; the others absent.
+    static {live.companion} fromStaging(const {twin.row}& row);"""
     return f"""// The values of one insert or update of {live.table.sql}, each absent unless set.
 struct {live.companion} {{
 {chr(10).join(fields)}
@@ -211,6 +232,15 @@ def _companion_definitions(live):
     return values;
 }}
 """
+    for twin in live.twins:
+        copies = "\n".join(f"    values.{name} = row.{name};" for _, name in twin.members())
+        factory += f"""
+{live.companion} {live.companion}::fromStaging(const {twin.row}& row) {{
+    {live.companion} values;
+{copies}
+    return values;
+}}
+"""
     return f"""{factory}
 InsertValues {live.companion}::toInsertValues() const {{
     InsertValues values;
@@ -281,11 +311,14 @@ SOURCE_INCLUDES = """#include <QStringList>
 
 def header(tables, database):
     body = "\n".join(declarations(LiveTable(t, database)) for t in tables)
+    rows = "\n".join(f"struct {t.row};" for t in tables)
     return f"""{cpp.GENERATED_NOTE}
 #pragma once
 
 {HEADER_INCLUDES}
 namespace tarnwell {{
+
+{rows}
 
 {body}
 }}  // namespace tarnwell

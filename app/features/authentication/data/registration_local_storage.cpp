@@ -55,4 +55,16 @@ QString RegistrationLocalStorage::erpInstanceName() {
     return required(kErpInstanceName);
 }
 
+QCoro::Task<void> RegistrationLocalStorage::clear() {
+    if (handle == nullptr) {
+        co_return;
+    }
+    const QString keys[] = {kUserId,          kErpInstanceId, kTenantId,        kRegistrationCode,
+                            kErpInstanceCode, kTenantName,    kErpInstanceName, kUsername,
+                            kBuildId,         kSupportCode};
+    for (const QString& key : keys) {
+        handle->remove(key);
+    }
+}
+
 }  // namespace tarnwell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QString>
 #include <optional>
 
@@ -13,6 +14,12 @@ public:
     static inline const QString kErpInstanceCode = QStringLiteral("erp_instance_code");
     static inline const QString kTenantName = QStringLiteral("tenant_name");
     static inline const QString kErpInstanceName = QStringLiteral("erp_instance_name");
+    static inline const QString kUserId = QStringLiteral("user_id");
+    static inline const QString kErpInstanceId = QStringLiteral("erp_instance_id");
+    static inline const QString kTenantId = QStringLiteral("tenant_id");
+    static inline const QString kUsername = QStringLiteral("username");
+    static inline const QString kBuildId = QStringLiteral("build_id");
+    static inline const QString kSupportCode = QStringLiteral("support_code");
 
     // Opens the context's handle on the settings store, which must be loaded.
     static void openStore();
@@ -27,6 +34,10 @@ public:
     static QString erpInstanceCode();
     static QString tenantName();
     static QString erpInstanceName();
+
+    // Removes the context's entries one after another; the map view's entries stay. Does nothing
+    // while the store is not open in this process.
+    static QCoro::Task<void> clear();
 };
 
 }  // namespace tarnwell

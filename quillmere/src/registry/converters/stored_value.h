@@ -6,6 +6,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "src/core/number.h"
 #include "src/core/value.h"
 
 namespace quillmere {
@@ -68,6 +69,12 @@ struct StoredValue<TimeOfDay> {
         return time ? std::optional<TimeOfDay>(*time) : std::nullopt;
     }
     static Value of(const TimeOfDay& value) { return value; }
+};
+
+template <>
+struct StoredValue<Number> {
+    static std::optional<Number> read(const Value& value) { return Number::from(value); }
+    static Value of(const Number& value) { return value.toValue(); }
 };
 
 // Any value: whatever is stored.

@@ -5,18 +5,31 @@
 
 #include "core/domain/either.h"
 #include "core/error/any_failure.h"
+#include "features/authentication/domain/entities/user.h"
+#include "features/authentication/domain/failures/authentication_failure.h"
+#include "i_authentication_repository.h"
+#include "oauth_client/token.h"
 
 namespace tarnwell {
 
-// The signed-in account as the rest of the application needs it: a bearer token, and signing
-// out.
-class IExternalAuthenticationRepository {
+// The Microsoft sign-in as the rest of the application needs it: an interactive sign-in, the
+// bearer token, the signed-in user and signing out.
+class IExternalAuthenticationRepository : public IAuthenticationRepository {
 public:
-    virtual ~IExternalAuthenticationRepository() = default;
+    using IAuthenticationRepository::IAuthenticationRepository;
 
-    // The cached or refreshed access token, else one interactive sign-in and another try.
+    // The cached or renewed access token, else one interactive sign-in and another try. Leaves
+    // the status stream alone.
     virtual QCoro::Task<Either<AnyFailure, QString>> getAuthenticatedToken() = 0;
+    // Deletes the token and the web view's cookies, then adds unauthenticated.
     virtual QCoro::Task<Either<AnyFailure, Unit>> logOut() = 0;
+
+    // The interactive sign-in; adds authenticated or failure to the status stream. Repositories
+    // that only serve tokens keep this default, which throws std::logic_error.
+    virtual QCoro::Task<Either<AuthenticationFailure, oauth::Token>> externalLogin();
+    // The user named by the access token's claims, without opening the window. A token that
+    // cannot be read throws. The default throws std::logic_error, as for externalLogin.
+    virtual QCoro::Task<Either<AnyFailure, User>> getAuthenticatedUser();
 };
 
 }  // namespace tarnwell

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QHash>
+#include <optional>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -41,6 +43,13 @@ public:
     }
     // In key order; also the conflict target of upserts.
     std::vector<QString> primaryKey() const { return definition_->conflictTarget(); }
+    // Each written as a UNIQUE clause of the table.
+    const std::vector<std::vector<QString>>& uniqueKeys() const { return definition_->uniqueKeys; }
+    // The column of that SQL name, if the table has one.
+    std::optional<TableColumn> columnNamed(const QString& name) const {
+        const int index = definition_->indexOf(name);
+        return index < 0 ? std::nullopt : std::optional<TableColumn>(column(index));
+    }
 
     Row map(const SqlRow& row, const QString& tablePrefix = {}) const {
         return Row::read(row, tablePrefix);
@@ -64,6 +73,18 @@ public:
         };
         return DriftDBManager<Companion>::insertInto(executor, *definition_,
                                                      values.toInsertValues(), mode, describe);
+    }
+    // A row is a value set too: every field, null fields left out.
+    QCoro::Task<std::int64_t> insert(const Row& row, InsertMode mode = InsertMode::insert) const {
+        return insert(*database_, row, mode);
+    }
+    QCoro::Task<std::int64_t> insert(IQueryExecutor& executor, const Row& row,
+                                     InsertMode mode = InsertMode::insert) const {
+        auto describe = [&row] {
+            return row.toString();
+        };
+        return DriftDBManager<Companion>::insertInto(executor, *definition_, row.toInsertValues(),
+                                                     mode, describe);
     }
     // Inserts, or updates the present values of the row that has the same key.
     QCoro::Task<std::int64_t> insertOnConflictUpdate(IQueryExecutor& executor,
@@ -97,6 +118,9 @@ public:
     // The same table class under the same aliased name.
     bool operator==(const GeneratedTable& other) const {
         return typeid(*this) == typeid(other) && aliasedName() == other.aliasedName();
+    }
+    friend std::size_t qHash(const GeneratedTable& table, std::size_t seed = 0) {
+        return ::qHashMulti(seed, table.aliasedName(), table.actualTableName());
     }
 
 protected:

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/domain/usecases/no_params.h"
+#include "core/domain/usecases/use_case.h"
+
+namespace tarnwell {
+
+// Removes the stored registration context; an error of the settings store reaches the caller.
+class ClearRegistrationLocalStorageUseCase : public UseCase<Unit, NoParams> {
+public:
+    QCoro::Task<Result> call(NoParams) override;
+};
+
+}  // namespace tarnwell

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "property_entry.h"
+#include "src/models/option_item.h"
+
+namespace quillmere {
+
+using OptionItems = std::vector<OptionItem>;
+
+// An option question's choices: a list whose elements are option objects. A list with any
+// element that is not a readable option object gives nothing, so the default applies and a
+// faulty list never stops the element.
+class OptionItemsPropertyEntry final : public PropertyEntry<OptionItems> {
+public:
+    using PropertyEntry::PropertyEntry;
+
+    std::optional<OptionItems> checkValueOtherTypes(const Value& value) const override;
+};
+
+}  // namespace quillmere

@@ -1,0 +1,30 @@
+#include "file_item_value_converter.h"
+
+#include "src/core/type_error.h"
+
+namespace quillmere {
+
+FileItemValueConverter::Optional FileItemValueConverter::from(const Value& value) const {
+    if (const ValueMap* map = value.asMap()) {
+        try {
+            return std::make_shared<const FileItem>(FileItem::fromJson(*map));
+        } catch (const TypeError&) {
+            return std::nullopt;
+        }
+    }
+    return PropertyValueConverter::from(value);
+}
+
+FileItemValueConverter::Optional FileItemValueConverter::parseValue(const QString& text) const {
+    try {
+        return std::make_shared<const FileItem>(FileItem::fromString(text));
+    } catch (const TypeError&) {
+        return std::nullopt;
+    }
+}
+
+QString FileItemValueConverter::valueAsString(const Optional& value) const {
+    return value ? (*value)->toString() : QString();
+}
+
+}  // namespace quillmere

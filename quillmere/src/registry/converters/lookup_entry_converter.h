@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "property_value_converter.h"
+#include "src/models/lookup_entry.h"
+
+namespace quillmere {
+
+// One looked-up entry of any kind: the object, its map form, its JSON text, or a text that is
+// the entry's id (the text then also being its name and summary).
+class LookupEntryConverter final : public PropertyValueConverter<std::shared_ptr<const LookupEntry>> {
+public:
+    Optional from(const Value& value) const override;
+    Optional parseValue(const QString& text) const override;
+    QString valueAsString(const Optional& value) const override;
+};
+
+}  // namespace quillmere

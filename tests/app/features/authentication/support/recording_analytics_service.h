@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "core/analytics/i_analytics_service.h"
+
+namespace tarnwell::testing {
+
+// Writes down each event with its own parameters.
+class RecordingAnalyticsService final : public IAnalyticsService {
+public:
+    struct Event {
+        QString name;
+        Json parameters;
+        bool operator==(const Event&) const = default;
+    };
+
+    QCoro::Task<void> logEvent(QString name, Json parameters, bool,
+                               const IDataContainerState*) override {
+        events.push_back({std::move(name), std::move(parameters)});
+        co_return;
+    }
+
+    std::vector<QString> names() const {
+        std::vector<QString> result;
+        for (const Event& event : events) {
+            result.push_back(event.name);
+        }
+        return result;
+    }
+
+    std::vector<Event> events;
+};
+
+inline void PrintTo(const RecordingAnalyticsService::Event& event, std::ostream* out) {
+    *out << event.name.toStdString() << ' ' << event.parameters.dump();
+}
+
+}  // namespace tarnwell::testing
