@@ -27,8 +27,9 @@ geometry="$(xdotool search --onlyvisible --name '^Tarnwell$' getwindowgeometry)"
 echo "$geometry"
 grep -q 'Geometry: 1280x720' <<<"$geometry" || { echo "unexpected window size" >&2; exit 1; }
 
-# Inside the window, away from the text: the welcome screen's background, the theme's canvas.
-pixel="$(convert "$screenshot" -format '%[pixel:p{200,200}]' info:)"
+# Inside the window, in the welcome screen's right-hand part above the greeting: the theme's
+# canvas.
+pixel="$(convert "$screenshot" -format '%[pixel:p{1200,100}]' info:)"
 echo "background pixel: $pixel"
 case "$pixel" in
     "srgb(250,250,250)" | "#FAFAFA") ;;

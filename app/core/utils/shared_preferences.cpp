@@ -48,6 +48,12 @@ std::optional<QString> SharedPreferences::getString(const QString& key) const {
                                                   : std::nullopt;
 }
 
+std::optional<qint64> SharedPreferences::getInt(const QString& key) const {
+    const Json* value = find(key);
+    return value != nullptr && value->is_number_integer() ? std::optional(value->get<qint64>())
+                                                          : std::nullopt;
+}
+
 std::optional<double> SharedPreferences::getDouble(const QString& key) const {
     const Json* value = find(key);
     return value != nullptr && value->is_number() ? std::optional(value->get<double>())
@@ -65,6 +71,10 @@ bool SharedPreferences::containsKey(const QString& key) const {
 }
 
 void SharedPreferences::setString(const QString& key, const QString& value) {
+    set(key, value);
+}
+
+void SharedPreferences::setInt(const QString& key, qint64 value) {
     set(key, value);
 }
 

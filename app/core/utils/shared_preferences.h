@@ -22,12 +22,15 @@ public:
     void unload();
 
     std::optional<QString> getString(const QString& key) const;
+    // Integers and decimals stay apart: an integer is not read from a decimal entry.
+    std::optional<qint64> getInt(const QString& key) const;
     std::optional<double> getDouble(const QString& key) const;
     std::optional<bool> getBool(const QString& key) const;
     bool containsKey(const QString& key) const;
 
     // Writing to a store that is not loaded throws std::logic_error.
     void setString(const QString& key, const QString& value);
+    void setInt(const QString& key, qint64 value);
     void setDouble(const QString& key, double value);
     void setBool(const QString& key, bool value);
     void remove(const QString& key);

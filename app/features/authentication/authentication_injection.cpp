@@ -35,9 +35,6 @@ ExternalAuthenticationRepository::Hooks repositoryHooks() {
 
 }  // namespace
 
-void injectRegistrationServiceLocator() {
-}
-
 void injectAuthenticationServiceLocator() {
     ServiceLocator& locator = sl();
     locator.registerLazySingleton<ExternalAuthenticationBloc>([] {
@@ -71,9 +68,7 @@ void injectAuthenticationServiceLocator() {
     });
     locator.registerLazySingleton<IStreamManager<AuthenticationStatus>>(
         [] { return std::make_shared<AuthenticationStatusStreamManager>(); });
-    // Sign-out needs it before the registration wiring has anything else to register.
-    locator.registerLazySingleton<ClearRegistrationLocalStorageUseCase>(
-        [] { return std::make_shared<ClearRegistrationLocalStorageUseCase>(); });
+    // Registers ClearRegistrationLocalStorageUseCase, which sign-out uses.
     injectRegistrationServiceLocator();
 }
 

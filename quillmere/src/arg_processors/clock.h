@@ -10,7 +10,9 @@ namespace quillmere {
 using Clock = std::function<DateTime()>;
 
 inline Clock systemClock() {
-    return [] { return DateTime::now(); };
+    return [] {
+        return DateTime::now();
+    };
 }
 
 }  // namespace quillmere

@@ -7,9 +7,9 @@
 #include "language/evaluation_error.h"
 #include "language/expression_limits.h"
 #include "language/expression_parser.h"
+#include "language/expression_values.h"
 #include "language/ov_args_expression_evaluator.h"
 #include "language/parse_error.h"
-#include "language/expression_values.h"
 #include "src/registry/ov_json_widget_registry.h"
 
 namespace quillmere {
@@ -97,8 +97,8 @@ ProcessedArg OvExpressionArgProcessor::process(
     const QString expression = expressionOf(value).value_or(QString());
     std::optional<ParsedExpression> parsed;
     try {
-        parsed = ExpressionParser::parse(engineRules_ ? translateExpression(expression)
-                                                      : expression);
+        parsed =
+            ExpressionParser::parse(engineRules_ ? translateExpression(expression) : expression);
     } catch (const ParseError&) {
         return {value, std::move(given)};
     }

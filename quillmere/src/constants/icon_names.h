@@ -33,7 +33,8 @@ struct IconNames {
     static inline const QString flashOn = QStringLiteral("flash_on");
     static inline const QString footPrintActive = QStringLiteral("foot_print_active");
     static inline const QString footPrintRunning = QStringLiteral("foot_print_running");
-    static inline const QString inactiveAddLocationIcon = QStringLiteral("inactive_add_location_icon");
+    static inline const QString inactiveAddLocationIcon =
+        QStringLiteral("inactive_add_location_icon");
     static inline const QString inactiveSignature = QStringLiteral("inactive_signature");
     static inline const QString outlineAdd = QStringLiteral("outline_add");
     static inline const QString outlineDelete = QStringLiteral("outline_delete");
@@ -50,10 +51,14 @@ struct IconNames {
     static inline const QString polygonSelected = QStringLiteral("polygon_selected");
     static inline const QString polyline = QStringLiteral("polyline");
     static inline const QString polylineSelected = QStringLiteral("polyline_selected");
-    static inline const QString radioButtonCheckedLarge = QStringLiteral("radio_button_checked_large");
-    static inline const QString radioButtonCheckedSmall = QStringLiteral("radio_button_checked_small");
-    static inline const QString radioButtonUncheckedLarge = QStringLiteral("radio_button_unchecked_large");
-    static inline const QString radioButtonUncheckedSmall = QStringLiteral("radio_button_unchecked_small");
+    static inline const QString radioButtonCheckedLarge =
+        QStringLiteral("radio_button_checked_large");
+    static inline const QString radioButtonCheckedSmall =
+        QStringLiteral("radio_button_checked_small");
+    static inline const QString radioButtonUncheckedLarge =
+        QStringLiteral("radio_button_unchecked_large");
+    static inline const QString radioButtonUncheckedSmall =
+        QStringLiteral("radio_button_unchecked_small");
     static inline const QString redo = QStringLiteral("redo");
     static inline const QString redoDisabled = QStringLiteral("redo_disabled");
     static inline const QString undo = QStringLiteral("undo");

@@ -7,15 +7,28 @@
 
 namespace quillmere {
 
-// A text style of the engine's views: family (empty for the platform's default font), weight
-// (100 to 900), size in logical pixels and line height as a multiple of the size (unset: the
-// font's own). Without a colour the text takes the colour around it.
+// A text style of the application's and the engine's views: family (empty for the platform's
+// default font), weight (100 to 900), size in logical pixels and line height as a multiple of the
+// size (unset: the font's own). Without a colour the text takes the colour around it.
 struct TextStyle {
     QString family;
     int weight = 400;
     double size = 14;
     std::optional<double> height;
     std::optional<QColor> color;
+
+    TextStyle copyWith(std::optional<double> newSize, std::optional<double> newHeight = {},
+                       std::optional<QColor> newColor = {}) const {
+        TextStyle copy = *this;
+        copy.size = newSize.value_or(size);
+        if (newHeight) {
+            copy.height = newHeight;
+        }
+        if (newColor) {
+            copy.color = newColor;
+        }
+        return copy;
+    }
 
     TextStyle withColor(QColor newColor) const {
         TextStyle copy = *this;
@@ -26,6 +39,12 @@ struct TextStyle {
     TextStyle withSize(double newSize) const {
         TextStyle copy = *this;
         copy.size = newSize;
+        return copy;
+    }
+
+    TextStyle withWeight(int newWeight) const {
+        TextStyle copy = *this;
+        copy.weight = newWeight;
         return copy;
     }
 

@@ -29,8 +29,8 @@ std::optional<qint64> NumberReading::readInteger(const QString& text) {
     const bool negative = match.captured(1) == QLatin1String("-");
     const bool hex = match.capturedLength(2) > 0;
     bool fits = false;
-    const quint64 magnitude = hex ? match.captured(2).toULongLong(&fits, 16)
-                                  : match.captured(3).toULongLong(&fits, 10);
+    const quint64 magnitude =
+        hex ? match.captured(2).toULongLong(&fits, 16) : match.captured(3).toULongLong(&fits, 10);
     constexpr quint64 kLargest = std::numeric_limits<qint64>::max();
     if (!fits || magnitude > kLargest + (negative ? 1 : 0)) {
         return std::nullopt;

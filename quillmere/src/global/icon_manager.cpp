@@ -148,8 +148,8 @@ SvgIcon IconManager::getCheckboxChecked(const ViewContext& context) {
 }
 
 SvgIcon IconManager::getCheckboxUnchecked(const ViewContext& context) {
-    return largeOrSmallVariant(IconNames::checkboxUncheckedLarge,
-                               IconNames::checkboxUncheckedSmall, context);
+    return largeOrSmallVariant(IconNames::checkboxUncheckedLarge, IconNames::checkboxUncheckedSmall,
+                               context);
 }
 
 SvgIcon IconManager::getRadioButtonChecked(const ViewContext& context) {

@@ -70,9 +70,8 @@ std::optional<qint64> NumberText::readInteger(const QString& text) {
         base = 16;
         digits = digits.mid(2);
     }
-    if (digits.isEmpty() || !std::ranges::all_of(digits, [base](QChar c) {
-            return isDigitOfBase(c, base);
-        })) {
+    if (digits.isEmpty()
+        || !std::ranges::all_of(digits, [base](QChar c) { return isDigitOfBase(c, base); })) {
         return std::nullopt;
     }
     bool ok = false;

@@ -1,12 +1,14 @@
 #include "regex_validator.h"
 
+#include "ecma_script_pattern.h"
+
 namespace quillmere {
 
 RegexValidator::RegexValidator(QString pattern, QString message)
     : pattern_(std::move(pattern)),
       message_(std::move(message)),
-      // Case-sensitive and single-line; the leading verb makes "." stop at CR as well as LF.
-      expression_(QStringLiteral("(*ANYCRLF)") + pattern_) {
+      // Case-sensitive and single-line, as ECMAScript reads the pattern.
+      expression_(EcmaScriptPattern::toPcre(pattern_)) {
 }
 
 std::optional<QString> RegexValidator::validate(const QString&,
@@ -27,6 +29,9 @@ bool RegexValidator::valueFullyMatchesPattern(const QString& value) const {
     // PCRE rather than std::regex: a recursive matcher can overflow the stack on a long answer.
     if (!expression_.isValid()) {
         return true;
+    }
+    if (value.size() > kMaxMatchedLength) {
+        return false;
     }
     // Only the leftmost match can start at the first character, so the value passes exactly
     // when that match covers all of it: with a|ab the value ab fails.

@@ -11,6 +11,9 @@ namespace quillmere {
 class RegexValidator final : public IValueValidator {
 public:
     static inline const QString kType = QStringLiteral("regex_validator");
+    // A definition's pattern never runs over a longer answer, which fails instead: the time a
+    // pattern takes can grow steeply with the length of its input.
+    static constexpr qsizetype kMaxMatchedLength = 10000;
 
     RegexValidator(QString pattern, QString message);
 

@@ -1,3 +1,8 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -34,6 +39,25 @@ protected:
     }
 
     int healthStatus() { return ask("GET", "/health").status; }
+
+    // Everything the server sends for one request, until it closes the connection.
+    std::string rawAnswer(const std::string& request) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(server_.port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        std::string answer;
+        if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+            && ::send(socket, request.data(), request.size(), 0) == ssize_t(request.size())) {
+            char buffer[4096];
+            for (ssize_t got; (got = ::recv(socket, buffer, sizeof buffer, 0)) > 0;) {
+                answer.append(buffer, size_t(got));
+            }
+        }
+        ::close(socket);
+        return answer;
+    }
 };
 
 bool isJson(const std::string& text) {
@@ -108,6 +132,21 @@ TEST_F(FaultInjectionTest, DroppedConnectionIsATransportErrorNotAStatus) {
     EXPECT_FALSE(response) << "got status " << response->status;
     EXPECT_EQ(response.error(), httplib::Error::Read);
     EXPECT_EQ(healthStatus(), 200);
+}
+
+TEST_F(FaultInjectionTest, AnAnswerWithoutContentEndsAtItsHeaders) {
+    server_.addFault({{"path", "/health"}, {"status", 204}, {"times", 1}});
+
+    // Read off the wire: a client that trusts the status would take stray body bytes for the
+    // start of the next answer on a kept-alive connection.
+    const std::string raw = rawAnswer(
+        "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+        "Connection: close\r\n\r\n");
+
+    ASSERT_TRUE(raw.starts_with("HTTP/1.1 204")) << raw;
+    const size_t headersEnd = raw.find("\r\n\r\n");
+    ASSERT_NE(headersEnd, std::string::npos) << raw;
+    EXPECT_EQ(raw.substr(headersEnd + 4), "");
 }
 
 TEST_F(FaultInjectionTest, FaultForOneMethodSparesOtherMethods) {

@@ -179,6 +179,12 @@ void Fault::respond(httplib::Response& response) const {
         return;
     }
     const int answerStatus = status.value_or(200);
+    if (answerStatus == 204 || answerStatus == 304) {
+        // These answers end at their headers; a body would be read as the start of the next
+        // answer on a kept-alive connection.
+        response.status = answerStatus;
+        return;
+    }
     if (malformed) {
         response.status = answerStatus;
         response.set_content(R"({"version":)", "application/json");

@@ -46,6 +46,15 @@ SignedInUser signedInUser(const DataStore& data) {
     return user;
 }
 
+// The account of the "account" switch when one is set, in the sample organisation's tenant.
+SignedInUser effectiveUser(const IdentityState& state, const SignedInUser& sampleUser) {
+    const std::optional<IdentitySwitches::Account> account = state.switches().account;
+    if (!account) {
+        return sampleUser;
+    }
+    return SignedInUser{account->oid, account->name, account->email, sampleUser.tenantId};
+}
+
 std::string htmlEscaped(const std::string& text) {
     std::string escaped;
     for (const char c : text) {
@@ -383,7 +392,7 @@ void addIdentityRoutes(Router& router, const DataStore& data) {
     const SignedInUser user = signedInUser(data);
     router.add("GET", kBase + "/authorize",
                [state, user](const auto& request, auto& response, const auto&) {
-                   authorize(*state, user, request, response);
+                   authorize(*state, effectiveUser(*state, user), request, response);
                });
     router.add("GET", kBase + "/authorize/continue",
                [state](const auto& request, auto& response, const auto&) {
@@ -391,7 +400,7 @@ void addIdentityRoutes(Router& router, const DataStore& data) {
                });
     router.add("POST", kBase + "/token",
                [state, user](const auto& request, auto& response, const auto&) {
-                   token(*state, user, request, response);
+                   token(*state, effectiveUser(*state, user), request, response);
                });
     addIdentityAdminRoutes(router, state);
 }

@@ -7,7 +7,7 @@ namespace tarnwell::devserver {
 
 namespace {
 
-constexpr std::array knownFields{"mode", "expiresIn", "expiresInForm"};
+constexpr std::array knownFields{"mode", "expiresIn", "expiresInForm", "account"};
 
 struct InvalidSwitch {
     std::string message;
@@ -47,6 +47,23 @@ IdentitySwitches::ExpiresInForm formNamed(const std::string& name) {
     refuse("identity switch 'expiresInForm' must be \"number\", \"text\" or \"absent\"");
 }
 
+std::optional<IdentitySwitches::Account> accountOf(const Json& value) {
+    if (value.is_null()) {
+        return std::nullopt;
+    }
+    if (!value.is_object()) {
+        refuse("identity switch 'account' must be an object or null");
+    }
+    for (const char* field : {"oid", "name", "email"}) {
+        if (!value.contains(field) || !value[field].is_string() || value[field].empty()) {
+            refuse(std::string("identity switch 'account' needs a text '") + field + "'");
+        }
+    }
+    return IdentitySwitches::Account{value["oid"].get<std::string>(),
+                                     value["name"].get<std::string>(),
+                                     value["email"].get<std::string>()};
+}
+
 IdentitySwitches apply(IdentitySwitches switches, const Json& changes) {
     if (!changes.is_object()) {
         refuse("identity switches must be a JSON object");
@@ -67,6 +84,9 @@ IdentitySwitches apply(IdentitySwitches switches, const Json& changes) {
     }
     if (changes.contains("expiresInForm")) {
         switches.expiresInForm = formNamed(textField(changes, "expiresInForm"));
+    }
+    if (changes.contains("account")) {
+        switches.account = accountOf(changes["account"]);
     }
     return switches;
 }
@@ -99,8 +119,13 @@ std::expected<IdentitySwitches, std::string> IdentitySwitches::merged(
 }
 
 Json IdentitySwitches::toJson() const {
-    return Json{
+    Json json{
         {"mode", nameOf(mode)}, {"expiresIn", expiresIn}, {"expiresInForm", nameOf(expiresInForm)}};
+    if (account) {
+        json["account"] =
+            Json{{"oid", account->oid}, {"name", account->name}, {"email", account->email}};
+    }
+    return json;
 }
 
 }  // namespace tarnwell::devserver

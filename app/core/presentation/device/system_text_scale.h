@@ -1,13 +1,10 @@
 #pragma once
 
+#include "src/global/system_text_scale.h"
+
 namespace tarnwell {
 
-// The system's text scale factor, by which scaled text styles grow. The desktop reports none
-// of its own, so it is 1 unless the platform side sets it.
-class SystemTextScale {
-public:
-    static double factor();
-    static void setFactor(double factor);
-};
+// One factor for the application's and the forms engine's text styles.
+using quillmere::SystemTextScale;
 
 }  // namespace tarnwell

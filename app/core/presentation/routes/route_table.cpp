@@ -6,7 +6,15 @@
 #include "app_routes.h"
 #include "core/error/exception.h"
 #include "core/presentation/screens/placeholder_screen.h"
+#include "core/utils/service_locator.h"
+#include "features/authentication/features/check_registration/presentation/check_app_initial_data_sync.h"
+#include "features/authentication/features/check_registration/presentation/check_registration.h"
+#include "features/erp_instance/presentation/device_erp_instance_list.h"
 #include "features/home/presentation/home_navigation.h"
+#include "features/login/presentation/device_external_login_screen.h"
+#include "features/login/presentation/local_authentication/device_create_local_authentication.h"
+#include "features/onboarding_data_synchronisation/domain/usecases/is_data_synced_use_case.h"
+#include "features/onboarding_data_synchronisation/presentation/device_onboarding_data_synchronisation.h"
 #include "features/oops/presentation/device_oops.h"
 
 namespace tarnwell {
@@ -37,6 +45,21 @@ QWidget* buildJobLocationDetailsMap(const Extra& extra) {
     return new PlaceholderScreen(QStringLiteral("Job locations"));
 }
 
+// The registration check follows the one state holder of the application.
+QWidget* buildCheckRegistration(const Extra&) {
+    return new CheckRegistration(sl().get<CheckRegistrationCubit>(),
+                                 sl().get<AuthenticationStateHolder>());
+}
+
+QWidget* buildCheckAppInitialDataSync(const Extra&) {
+    return new CheckAppInitialDataSync(sl().get<IsDataSyncedUseCase>());
+}
+
+// Each opening of the picker gets a state holder of its own.
+QWidget* buildErpInstanceList(const Extra&) {
+    return new DeviceErpInstanceList(sl().get<ErpInstanceListCubit>());
+}
+
 QWidget* failAppCrash(const Extra&) {
     throw Exception(RouteTable::kAppCrashMessage);
 }
@@ -49,18 +72,35 @@ std::vector<Route> buildRoutes() {
         Route{AppRoutes::kWelcomeScreen, QStringLiteral("/"), QStringLiteral("Welcome"),
               QStringLiteral("view_welcome"),
               [](const Extra&) {
-                  return new PlaceholderScreen(QStringLiteral("Welcome"));
+                  return new DeviceExternalLoginScreen();
               }},
-        placeholder(AppRoutes::kCheckRegistration, QStringLiteral("Checking registration")),
-        placeholder(AppRoutes::kCheckAppInitialDataSync, QStringLiteral("Checking data")),
-        placeholder(AppRoutes::kSyncDataToStart, QStringLiteral("Synchronisation")),
+        Route{AppRoutes::kCheckRegistration,
+              named(AppRoutes::kCheckRegistration),
+              {},
+              {},
+              &buildCheckRegistration},
+        Route{AppRoutes::kCheckAppInitialDataSync,
+              named(AppRoutes::kCheckAppInitialDataSync),
+              {},
+              {},
+              &buildCheckAppInitialDataSync},
+        Route{AppRoutes::kSyncDataToStart,
+              named(AppRoutes::kSyncDataToStart),
+              {},
+              {},
+              [](const Extra&) {
+                  return new DeviceOnboardingDataSynchronisation();
+              }},
         Route{AppRoutes::kErpInstanceListScreen, named(AppRoutes::kErpInstanceListScreen),
               QStringLiteral("Env choice"), QStringLiteral("view_devChoice"),
+              &buildErpInstanceList},
+        Route{AppRoutes::kCreateLocalAuthenticationScreen,
+              named(AppRoutes::kCreateLocalAuthenticationScreen),
+              {},
+              {},
               [](const Extra&) {
-                  return new PlaceholderScreen(QStringLiteral("Environments"));
+                  return new DeviceCreateLocalAuthentication();
               }},
-        placeholder(AppRoutes::kCreateLocalAuthenticationScreen,
-                    QStringLiteral("Local authentication")),
         Route{AppRoutes::kHomeNavigation,
               named(AppRoutes::kHomeNavigation),
               {},

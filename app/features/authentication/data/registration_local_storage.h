@@ -6,8 +6,11 @@
 
 namespace tarnwell {
 
-// The registration context the device works under, read through static accessors from the
-// settings store once this process has opened it.
+struct Registration;
+
+// The registration context the device works under, kept in the settings store and read through
+// static accessors that answer at once. Objects carry no state: all of them work on the one
+// handle of this process, which the first init or update opens.
 class RegistrationLocalStorage {
 public:
     static inline const QString kRegistrationCode = QStringLiteral("registration_code");
@@ -18,13 +21,19 @@ public:
     static inline const QString kErpInstanceId = QStringLiteral("erp_instance_id");
     static inline const QString kTenantId = QStringLiteral("tenant_id");
     static inline const QString kUsername = QStringLiteral("username");
+    static inline const QString kLatitude = QStringLiteral("latitude");
+    static inline const QString kLongitude = QStringLiteral("longitude");
+    static inline const QString kZoom = QStringLiteral("zoom");
     static inline const QString kBuildId = QStringLiteral("build_id");
     static inline const QString kSupportCode = QStringLiteral("support_code");
+    // What the context holds for a registration without a support code.
+    static inline const QString kUnknownSupportCode = QStringLiteral("Unknown");
 
     // Opens the context's handle on the settings store, which must be loaded.
     static void openStore();
     // For tests: closes the handle again.
     static void closeStore();
+    static bool isOpen();
 
     static std::optional<QString> registrationCode();
     // The store is open and holds a registration code: the device is registered.
@@ -32,12 +41,30 @@ public:
     // Required entries: reading one that is absent, or before the store is open, throws
     // std::logic_error.
     static QString erpInstanceCode();
+    static qint64 erpInstanceId();
+    static qint64 userId();
     static QString tenantName();
     static QString erpInstanceName();
+    static QString username();
+    // A required text entry by its key, for the account screen and analytics.
+    static QString requiredText(const QString& key);
+    // The last registration's map view; absent entries give none, a closed store throws.
+    static std::optional<double> latitude();
+    static std::optional<double> longitude();
+    static std::optional<double> zoom();
 
+    // Makes the registration the current context. An open store that already holds its code is
+    // left as it is; another code clears the context first. Every write is tried; the first
+    // that failed is thrown afterwards, and the writes that succeeded stay.
+    QCoro::Task<void> init(Registration registration);
+    // Refreshes the names, the map view, the build id and the support code only.
+    QCoro::Task<void> update(Registration registration);
     // Removes the context's entries one after another; the map view's entries stay. Does nothing
     // while the store is not open in this process.
     static QCoro::Task<void> clear();
+
+private:
+    static void write(const Registration& registration, bool wholeContext);
 };
 
 }  // namespace tarnwell

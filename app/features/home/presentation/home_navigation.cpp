@@ -9,6 +9,7 @@
 #include "core/presentation/screens/placeholder_screen.h"
 #include "core/presentation/screens/view_builder.h"
 #include "core/presentation/utils/detached_task.h"
+#include "features/users/user_profile/presentation/device_user_account.h"
 #include "selectable_text_area.h"
 
 namespace tarnwell {
@@ -63,7 +64,7 @@ QWidget* HomeNavigation::buildTabScreen(const AppMenuBarState& state) {
         case AppMenuBarMenuOption::dataManagement:
             return tabPlaceholder(QStringLiteral("Data"), AppMenuBarMenuOption::dataManagement);
         case AppMenuBarMenuOption::userAccount:
-            return tabPlaceholder(QStringLiteral("Account"), AppMenuBarMenuOption::userAccount);
+            return new DeviceUserAccount(new AppMenuBar(AppMenuBarMenuOption::userAccount));
     }
     return new QWidget();
 }

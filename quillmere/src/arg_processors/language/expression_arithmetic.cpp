@@ -135,14 +135,16 @@ Value ExpressionArithmetic::bitwise(const QString& symbol, const Value& left, co
     if (bothWhole(left, right)) {
         const qint64 a = *left.asInteger();
         const qint64 b = *right.asInteger();
-        return symbol == QLatin1String("&") ? (a & b) : symbol == QLatin1String("|") ? (a | b)
-                                                                                     : (a ^ b);
+        return symbol == QLatin1String("&")   ? (a & b)
+               : symbol == QLatin1String("|") ? (a | b)
+                                              : (a ^ b);
     }
     if (left.asBool() && right.asBool()) {
         const bool a = *left.asBool();
         const bool b = *right.asBool();
-        return symbol == QLatin1String("&") ? (a && b) : symbol == QLatin1String("|") ? (a || b)
-                                                                                      : (a != b);
+        return symbol == QLatin1String("&")   ? (a && b)
+               : symbol == QLatin1String("|") ? (a || b)
+                                              : (a != b);
     }
     misuse(symbol, left, right);
 }

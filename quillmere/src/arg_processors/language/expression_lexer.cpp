@@ -24,6 +24,11 @@ bool isDigit(QChar character) {
     return character >= QLatin1Char('0') && character <= QLatin1Char('9');
 }
 
+bool isHexDigit(QChar character) {
+    return isDigit(character) || (character >= QLatin1Char('a') && character <= QLatin1Char('f'))
+           || (character >= QLatin1Char('A') && character <= QLatin1Char('F'));
+}
+
 bool startsName(QChar character) {
     return character.isLetter() || character == QLatin1Char('_') || character == QLatin1Char('$');
 }
@@ -79,9 +84,9 @@ ExpressionToken ExpressionLexer::number() {
     if (suffix == QLatin1Char('.') && isDigit(peek(1))) {
         ++position_;
         value = (whole + QLatin1Char('.') + digits()).toDouble();
-    } else if (suffix == QLatin1Char('x') && isDigit(peek(1))) {
+    } else if (suffix == QLatin1Char('x') && isHexDigit(peek(1))) {
         ++position_;
-        const QString hex = digits();
+        const QString hex = hexDigits();
         bool fits = false;
         const qint64 number = hex.toLongLong(&fits, 16);
         if (whole != QLatin1String("0") || !fits) {
@@ -115,16 +120,35 @@ ExpressionToken ExpressionLexer::quoted() {
                 break;
             }
             switch (text_[position_++].unicode()) {
-                case 'n': character = QLatin1Char('\n'); break;
-                case 'r': character = QLatin1Char('\r'); break;
-                case 't': character = QLatin1Char('\t'); break;
-                case 'b': character = QLatin1Char('\b'); break;
-                case 'f': character = QLatin1Char('\f'); break;
-                case 'v': character = QLatin1Char('\v'); break;
-                case '\'': character = QLatin1Char('\''); break;
-                case '"': character = QLatin1Char('"'); break;
-                case '\\': character = QLatin1Char('\\'); break;
-                default: throw ParseError(QStringLiteral("Unknown escape"), position_ - 2);
+                case 'n':
+                    character = QLatin1Char('\n');
+                    break;
+                case 'r':
+                    character = QLatin1Char('\r');
+                    break;
+                case 't':
+                    character = QLatin1Char('\t');
+                    break;
+                case 'b':
+                    character = QLatin1Char('\b');
+                    break;
+                case 'f':
+                    character = QLatin1Char('\f');
+                    break;
+                case 'v':
+                    character = QLatin1Char('\v');
+                    break;
+                case '\'':
+                    character = QLatin1Char('\'');
+                    break;
+                case '"':
+                    character = QLatin1Char('"');
+                    break;
+                case '\\':
+                    character = QLatin1Char('\\');
+                    break;
+                default:
+                    throw ParseError(QStringLiteral("Unknown escape"), position_ - 2);
             }
         }
         content += character;
@@ -159,6 +183,14 @@ ExpressionToken ExpressionLexer::symbol() {
 QString ExpressionLexer::digits() {
     const qsizetype start = position_;
     while (position_ < text_.size() && isDigit(text_[position_])) {
+        ++position_;
+    }
+    return text_.mid(start, position_ - start);
+}
+
+QString ExpressionLexer::hexDigits() {
+    const qsizetype start = position_;
+    while (position_ < text_.size() && isHexDigit(text_[position_])) {
         ++position_;
     }
     return text_.mid(start, position_ - start);

@@ -20,6 +20,7 @@ private:
     ExpressionToken name();
     ExpressionToken symbol();
     QString digits();
+    QString hexDigits();
     QChar peek(qsizetype ahead = 0) const;
 
     const QString& text_;

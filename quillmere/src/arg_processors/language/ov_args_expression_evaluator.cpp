@@ -126,8 +126,8 @@ Value OvArgsExpressionEvaluator::evalIndexExpression(const ExpressionNode& node)
         }
         return QString(text->at(at));
     }
-    throw EvaluationError(QStringLiteral("'%1' cannot be indexed by '%2'")
-                              .arg(object.toText(), index.toText()));
+    throw EvaluationError(
+        QStringLiteral("'%1' cannot be indexed by '%2'").arg(object.toText(), index.toText()));
 }
 
 // An unknown function gives none without its arguments being evaluated.
@@ -167,7 +167,9 @@ Value OvArgsExpressionEvaluator::evalPrefixExpression(const ExpressionNode& node
 Value OvArgsExpressionEvaluator::evalBinaryExpression(const ExpressionNode& node) {
     const QString& symbol = node.text;
     const Value left = eval(node.operands[0]);
-    const auto right = [&] { return eval(node.operands[1]); };
+    const auto right = [&] {
+        return eval(node.operands[1]);
+    };
 
     if (symbol == QLatin1String("&&")) {
         if (left.isNull()) {
@@ -213,7 +215,8 @@ Value OvArgsExpressionEvaluator::evalBinaryExpression(const ExpressionNode& node
             return false;
         }
         if (!ExpressionValues::isNumber(left) || !ExpressionValues::isNumber(second)) {
-            throw EvaluationError(QStringLiteral("The operator '%1' needs two numbers").arg(symbol));
+            throw EvaluationError(
+                QStringLiteral("The operator '%1' needs two numbers").arg(symbol));
         }
         const int order = ExpressionValues::compare(left, second);
         if (symbol == QLatin1String("<")) {

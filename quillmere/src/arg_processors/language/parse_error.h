@@ -10,7 +10,7 @@ class ParseError : public std::runtime_error {
 public:
     ParseError(const QString& message, qsizetype position)
         : std::runtime_error(
-              QStringLiteral("%1 at position %2").arg(message).arg(position).toStdString()) {}
+            QStringLiteral("%1 at position %2").arg(message).arg(position).toStdString()) {}
 };
 
 }  // namespace quillmere

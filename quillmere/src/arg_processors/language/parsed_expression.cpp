@@ -19,7 +19,9 @@ int ParsedExpression::add(ExpressionNode node) {
 // recursion is bounded too.
 QString ParsedExpression::textOf(int position) const {
     const ExpressionNode& node = nodes_[position];
-    const auto operand = [&](int which) { return textOf(node.operands[which]); };
+    const auto operand = [&](int which) {
+        return textOf(node.operands[which]);
+    };
     switch (node.kind) {
         case ExpressionNode::Kind::literal:
             if (node.literal.kind() == Value::Kind::text) {
@@ -49,8 +51,8 @@ QString ParsedExpression::textOf(int position) const {
         case ExpressionNode::Kind::prefix:
             return node.text + operand(0);
         case ExpressionNode::Kind::binary:
-            return QLatin1Char('(') + operand(0) + QLatin1Char(' ') + node.text
-                   + QLatin1Char(' ') + operand(1) + QLatin1Char(')');
+            return QLatin1Char('(') + operand(0) + QLatin1Char(' ') + node.text + QLatin1Char(' ')
+                   + operand(1) + QLatin1Char(')');
         case ExpressionNode::Kind::conditional:
             return QLatin1Char('(') + operand(0) + QStringLiteral(" ? ") + operand(1)
                    + QStringLiteral(" : ") + operand(2) + QLatin1Char(')');

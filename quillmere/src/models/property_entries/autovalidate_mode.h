@@ -10,7 +10,8 @@ enum class AutovalidateMode { disabled, always, onUserInteraction, onUnfocus };
 template <>
 struct EnumNames<AutovalidateMode> {
     static constexpr std::string_view type = "AutovalidateMode";
-    static constexpr std::array<std::string_view, 4> names = {"disabled", "always", "onUserInteraction", "onUnfocus"};
+    static constexpr std::array<std::string_view, 4> names = {"disabled", "always",
+                                                              "onUserInteraction", "onUnfocus"};
 };
 
 }  // namespace quillmere

@@ -10,7 +10,8 @@ enum class DatePickerEntryMode { calendar, input, calendarOnly, inputOnly };
 template <>
 struct EnumNames<DatePickerEntryMode> {
     static constexpr std::string_view type = "DatePickerEntryMode";
-    static constexpr std::array<std::string_view, 4> names = {"calendar", "input", "calendarOnly", "inputOnly"};
+    static constexpr std::array<std::string_view, 4> names = {"calendar", "input", "calendarOnly",
+                                                              "inputOnly"};
 };
 
 }  // namespace quillmere

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "fallback_enum_property_entry.h"
 #include "date_time_field_picker_mode.h"
+#include "fallback_enum_property_entry.h"
 
 namespace quillmere {
 
 // What a date-time field picks. Unrecognised texts give dateAndTime.
-class DateTimeFieldPickerModePropertyEntry final : public FallbackEnumPropertyEntry<DateTimeFieldPickerMode> {
+class DateTimeFieldPickerModePropertyEntry final
+    : public FallbackEnumPropertyEntry<DateTimeFieldPickerMode> {
 public:
-    explicit DateTimeFieldPickerModePropertyEntry(QString name, std::optional<DateTimeFieldPickerMode> defaultValue = std::nullopt)
-        : FallbackEnumPropertyEntry(std::move(name), defaultValue, {DateTimeFieldPickerMode::time, DateTimeFieldPickerMode::date},
+    explicit DateTimeFieldPickerModePropertyEntry(
+        QString name, std::optional<DateTimeFieldPickerMode> defaultValue = std::nullopt)
+        : FallbackEnumPropertyEntry(std::move(name), defaultValue,
+                                    {DateTimeFieldPickerMode::time, DateTimeFieldPickerMode::date},
                                     DateTimeFieldPickerMode::dateAndTime) {}
 };
 

@@ -8,9 +8,13 @@ namespace quillmere {
 // The style of a label. Unrecognised texts give normal.
 class LabelDisplayTypePropertyEntry final : public FallbackEnumPropertyEntry<LabelDisplayType> {
 public:
-    explicit LabelDisplayTypePropertyEntry(QString name, std::optional<LabelDisplayType> defaultValue = std::nullopt)
-        : FallbackEnumPropertyEntry(std::move(name), defaultValue, {LabelDisplayType::heading, LabelDisplayType::importantNote, LabelDisplayType::none, LabelDisplayType::note, LabelDisplayType::termsAndConditions},
-                                    LabelDisplayType::normal) {}
+    explicit LabelDisplayTypePropertyEntry(
+        QString name, std::optional<LabelDisplayType> defaultValue = std::nullopt)
+        : FallbackEnumPropertyEntry(
+            std::move(name), defaultValue,
+            {LabelDisplayType::heading, LabelDisplayType::importantNote, LabelDisplayType::none,
+             LabelDisplayType::note, LabelDisplayType::termsAndConditions},
+            LabelDisplayType::normal) {}
 };
 
 }  // namespace quillmere

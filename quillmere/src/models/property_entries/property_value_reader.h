@@ -9,10 +9,9 @@
 namespace quillmere {
 
 template <typename T>
-concept ValueModelType =
-    std::same_as<T, QString> || std::same_as<T, bool> || std::same_as<T, qint64>
-    || std::same_as<T, double> || std::same_as<T, DateTime> || std::same_as<T, TimeOfDay>
-    || std::same_as<T, Value>;
+concept ValueModelType = std::same_as<T, QString> || std::same_as<T, bool> || std::
+    same_as<T, qint64> || std::same_as<T, double> || std::same_as<T, DateTime> || std::same_as<
+        T, TimeOfDay> || std::same_as<T, Value>;
 
 // Whether a value already is of a setting's type, and that value if so. Types of the value
 // model are read as the value store reads them; any other type only from a HeldValue.

@@ -2,8 +2,7 @@
 
 namespace quillmere {
 
-std::optional<QStringList> StringListPropertyEntry::checkValueOtherTypes(
-    const Value& value) const {
+std::optional<QStringList> StringListPropertyEntry::checkValueOtherTypes(const Value& value) const {
     const ValueList* list = value.asList();
     if (!list) {
         return std::nullopt;

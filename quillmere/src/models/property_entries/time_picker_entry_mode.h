@@ -10,7 +10,8 @@ enum class TimePickerEntryMode { dial, input, dialOnly, inputOnly };
 template <>
 struct EnumNames<TimePickerEntryMode> {
     static constexpr std::string_view type = "TimePickerEntryMode";
-    static constexpr std::array<std::string_view, 4> names = {"dial", "input", "dialOnly", "inputOnly"};
+    static constexpr std::array<std::string_view, 4> names = {"dial", "input", "dialOnly",
+                                                              "inputOnly"};
 };
 
 }  // namespace quillmere

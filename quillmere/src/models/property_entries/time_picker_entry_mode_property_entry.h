@@ -6,10 +6,14 @@
 namespace quillmere {
 
 // How a time picker takes its time. Unrecognised texts give dial.
-class TimePickerEntryModePropertyEntry final : public FallbackEnumPropertyEntry<TimePickerEntryMode> {
+class TimePickerEntryModePropertyEntry final
+    : public FallbackEnumPropertyEntry<TimePickerEntryMode> {
 public:
-    explicit TimePickerEntryModePropertyEntry(QString name, std::optional<TimePickerEntryMode> defaultValue = std::nullopt)
-        : FallbackEnumPropertyEntry(std::move(name), defaultValue, {TimePickerEntryMode::input, TimePickerEntryMode::inputOnly, TimePickerEntryMode::dialOnly},
+    explicit TimePickerEntryModePropertyEntry(
+        QString name, std::optional<TimePickerEntryMode> defaultValue = std::nullopt)
+        : FallbackEnumPropertyEntry(std::move(name), defaultValue,
+                                    {TimePickerEntryMode::input, TimePickerEntryMode::inputOnly,
+                                     TimePickerEntryMode::dialOnly},
                                     TimePickerEntryMode::dial) {}
 };
 

@@ -85,7 +85,7 @@ TEST_F(AppRouterTest, RoutesWithoutAScreenEventRecordNothing) {
           AppRoutes::kSyncDataToStart, AppRoutes::kCreateLocalAuthenticationScreen,
           AppRoutes::kPinLocationScreen}) {
         router_->goNamed(name);
-        EXPECT_NE(page<PlaceholderScreen>(), nullptr) << name.toStdString();
+        EXPECT_NE(router_->currentPage(), nullptr) << name.toStdString();
     }
     settle();
     EXPECT_TRUE(analytics_->events.empty());

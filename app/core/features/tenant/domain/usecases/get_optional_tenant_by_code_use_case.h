@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "core/domain/usecases/use_case.h"
+#include "core/features/tenant/data/repositories/tenant_repository.h"
+
+namespace tarnwell {
+
+// The stored tenant of a code, if any.
+class GetOptionalTenantByCodeUseCase final : public UseCase<std::optional<Tenant>, QString> {
+public:
+    explicit GetOptionalTenantByCodeUseCase(std::shared_ptr<TenantRepository> repository)
+        : repository_(std::move(repository)) {}
+
+    QCoro::Task<Result> call(QString code) override {
+        return repository_->getOptionalByCode(std::move(code));
+    }
+
+private:
+    std::shared_ptr<TenantRepository> repository_;
+};
+
+}  // namespace tarnwell

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "core/domain/usecases/single_entity_params.h"
+#include "core/domain/usecases/use_case.h"
+#include "core/features/tenant/data/repositories/tenant_repository.h"
+
+namespace tarnwell {
+
+// Stores a new tenant; gives its row id.
+class InsertTenantUseCase final : public UseCase<std::int64_t, SingleEntityParams<Tenant>> {
+public:
+    explicit InsertTenantUseCase(std::shared_ptr<TenantRepository> repository)
+        : repository_(std::move(repository)) {}
+
+    QCoro::Task<Result> call(SingleEntityParams<Tenant> params) override {
+        return repository_->insert(std::move(params.entity), InsertMode::insertOrRollback);
+    }
+
+private:
+    std::shared_ptr<TenantRepository> repository_;
+};
+
+}  // namespace tarnwell

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "core/domain/usecases/use_case.h"
+#include "core/features/user/data/repositories/user_repository.h"
+#include "unique_username_param.h"
+
+namespace tarnwell {
+
+// Whether the account has ever registered on this device, with any ERP instance.
+class IsUserRegisteredUseCase final : public UseCase<bool, UniqueUsernameParam> {
+public:
+    explicit IsUserRegisteredUseCase(std::shared_ptr<UserRepository> repository)
+        : repository_(std::move(repository)) {}
+
+    QCoro::Task<Result> call(UniqueUsernameParam param) override {
+        return repository_->isUserRegistered(std::move(param.oid));
+    }
+
+private:
+    std::shared_ptr<UserRepository> repository_;
+};
+
+}  // namespace tarnwell

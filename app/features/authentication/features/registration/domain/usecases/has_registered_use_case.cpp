@@ -1,0 +1,11 @@
+#include "has_registered_use_case.h"
+
+namespace tarnwell {
+
+QCoro::Task<HasRegisteredUseCase::Result> HasRegisteredUseCase::call(Registration params) {
+    const auto stored = co_await repository_->getOptionalByCode(params.registrationCode);
+    const bool registered = stored.isRight() && stored.right().has_value();
+    co_return Right(registered);
+}
+
+}  // namespace tarnwell

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "core/domain/usecases/use_case.h"
+#include "features/authentication/features/registration/data/repositories/registration_repository.h"
+
+namespace tarnwell {
+
+// Whether the device holds a registration with the code of the given one.
+class HasRegisteredUseCase final : public UseCase<bool, Registration> {
+public:
+    explicit HasRegisteredUseCase(std::shared_ptr<RegistrationRepository> repository)
+        : repository_(std::move(repository)) {}
+
+    QCoro::Task<Result> call(Registration params) override;
+
+private:
+    std::shared_ptr<RegistrationRepository> repository_;
+};
+
+}  // namespace tarnwell

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/domain/usecases/no_params.h"
+#include "core/domain/usecases/use_case.h"
+#include "features/erp_instance/data/repositories/erp_instance_repository.h"
+
+namespace tarnwell {
+
+// The ERP instances the signed-in account may register with, in the picker's order.
+class GetErpInstanceListUseCase final : public UseCase<std::vector<ErpInstance>, NoParams> {
+public:
+    explicit GetErpInstanceListUseCase(std::shared_ptr<ErpInstanceRepository> repository)
+        : repository_(std::move(repository)) {}
+
+    QCoro::Task<Result> call(NoParams) override { return repository_->getList(); }
+
+private:
+    std::shared_ptr<ErpInstanceRepository> repository_;
+};
+
+}  // namespace tarnwell

@@ -1,0 +1,23 @@
+#include "create_registration_starter.h"
+
+#include "features/authentication/features/registration/presentation/cubit/create_registration_cubit.h"
+
+namespace tarnwell {
+
+CreateRegistrationStarter::CreateRegistrationStarter(std::shared_ptr<CreateRegistrationCubit> cubit)
+    : cubit_(std::move(cubit)) {
+}
+
+std::shared_ptr<IUserRegistrationStarter> CreateRegistrationStarter::of(const QWidget* view) {
+    std::shared_ptr<CreateRegistrationCubit> cubit = CreateRegistrationCubit::of(view);
+    if (!cubit) {
+        return nullptr;
+    }
+    return std::make_shared<CreateRegistrationStarter>(std::move(cubit));
+}
+
+QCoro::Task<void> CreateRegistrationStarter::registerUser(RegistrationApiParams params) {
+    co_await cubit_->registerUser(std::move(params));
+}
+
+}  // namespace tarnwell

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tarnwell {
+
+// Created; nothing fetched yet.
+struct ErpInstanceListInitial {
+    bool operator==(const ErpInstanceListInitial&) const = default;
+};
+
+}  // namespace tarnwell

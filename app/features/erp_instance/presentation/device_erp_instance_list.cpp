@@ -1,0 +1,118 @@
+#include "device_erp_instance_list.h"
+
+#include <QDebug>
+#include <QVBoxLayout>
+
+#include "core/presentation/app/top_level_blocs.h"
+#include "core/presentation/device/device_manager.h"
+#include "core/presentation/routes/app_router.h"
+#include "core/presentation/routes/app_routes.h"
+#include "core/presentation/utils/detached_task.h"
+#include "core/presentation/utils/log_event_in_background.h"
+#include "create_registration_starter.h"
+#include "erp_instance_list_texts.h"
+#include "features/authentication/features/check_registration/presentation/check_registration_waiting_page.h"
+#include "mobile_erp_instance_list_screen.h"
+#include "registration_params_builder.h"
+#include "tablet_erp_instance_list.h"
+
+namespace tarnwell {
+
+DeviceErpInstanceList::DeviceErpInstanceList(std::shared_ptr<ErpInstanceListCubit> cubit,
+                                             ErpInstancePickerSources sources, QWidget* parent)
+    : QWidget(parent), cubit_(std::move(cubit)), sources_(std::move(sources)) {
+    setObjectName(QStringLiteral("DeviceErpInstanceList"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    connect(cubit_.get(), &StateHolderBase::stateChanged, this,
+            &DeviceErpInstanceList::onStateChanged);
+}
+
+DeviceErpInstanceList::DeviceErpInstanceList(std::shared_ptr<ErpInstanceListCubit> cubit,
+                                             QWidget* parent)
+    : DeviceErpInstanceList(std::move(cubit), ErpInstancePickerSources{}, parent) {
+}
+
+void DeviceErpInstanceList::resolveSources() {
+    TopLevelBlocs* blocs = TopLevelBlocs::of(this);
+    if (!sources_.signIn && blocs != nullptr && blocs->has<AuthenticationStateHolder>()) {
+        sources_.signIn = blocs->get<AuthenticationStateHolder>();
+    }
+    if (!sources_.registration) {
+        sources_.registration = CreateRegistrationStarter::of(this);
+    }
+}
+
+void DeviceErpInstanceList::showEvent(QShowEvent* event) {
+    // The variants size themselves by the window, which is known only once shown.
+    if (!rendered_) {
+        rendered_ = true;
+        resolveSources();
+        render();
+    }
+    QWidget::showEvent(event);
+}
+
+void DeviceErpInstanceList::onStateChanged() {
+    render();
+    const auto* loaded = std::get_if<ErpInstanceListLoaded>(&cubit_->state());
+    if (loaded == nullptr) {
+        return;
+    }
+    if (loaded->list.empty()) {
+        if (AppRouter* router = AppRouter::appRouter()) {
+            router->goNamed(AppRoutes::kOopsScreen);
+        }
+    } else if (loaded->list.size() == 1) {
+        autoRegistration(loaded->list.front());
+    }
+}
+
+void DeviceErpInstanceList::render() {
+    const ErpInstanceListState& state = cubit_->state();
+    if (std::holds_alternative<ErpInstanceListInitial>(state)) {
+        replaceWith(new CheckRegistrationWaitingPage(ErpInstanceListTexts::kWaiting, this));
+        runDetached(cubit_->fetchErpInstanceList());
+        return;
+    }
+    if (const auto* failed = std::get_if<ErpInstanceListErrorState>(&state)) {
+        logEventInBackground(ErpInstanceListTexts::kErrorEvent);
+        // Not the waiting text: nothing more is coming, and the user should know why.
+        replaceWith(
+            new CheckRegistrationWaitingPage(ErpInstanceListTexts::kError + failed->message, this));
+        return;
+    }
+    const auto* loaded = std::get_if<ErpInstanceListLoaded>(&state);
+    if (loaded == nullptr || loaded->list.size() < 2) {
+        replaceWith(new CheckRegistrationWaitingPage(ErpInstanceListTexts::kWaiting, this));
+        return;
+    }
+    const std::vector<ErpInstance>& list = loaded->list;
+    replaceWith(DeviceManager::getDeviceWidget(
+        this, [this, &list] { return new MobileErpInstanceListScreen(list, sources_, this); },
+        [this, &list] { return new TabletErpInstanceList(list, sources_, this); }));
+}
+
+void DeviceErpInstanceList::autoRegistration(const ErpInstance& instance) {
+    std::optional<RegistrationApiParams> params;
+    if (sources_.signIn) {
+        params = registrationParamsFor(instance, sources_.signIn->state());
+    }
+    if (!params || !sources_.registration) {
+        qWarning() << "No signed-in user or registration to register the only instance with";
+        return;
+    }
+    runDetached(sources_.registration->registerUser(std::move(*params)));
+}
+
+void DeviceErpInstanceList::replaceWith(QWidget* next) {
+    if (current_) {
+        layout()->removeWidget(current_);
+        current_->hide();
+        current_->deleteLater();
+    }
+    current_ = next;
+    layout()->addWidget(current_);
+}
+
+}  // namespace tarnwell

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "features/login/presentation/authentication_state_holder.h"
+#include "i_user_registration_starter.h"
+
+namespace tarnwell {
+
+// What the picker registers with: the signed-in user of the sign-in state, and the root
+// view's registration.
+struct ErpInstancePickerSources {
+    std::shared_ptr<AuthenticationStateHolder> signIn;
+    std::shared_ptr<IUserRegistrationStarter> registration;
+};
+
+}  // namespace tarnwell

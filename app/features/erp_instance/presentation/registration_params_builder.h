@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+#include "features/authentication/features/registration/domain/params/registration_api_params.h"
+#include "features/erp_instance/domain/entities/erp_instance.h"
+#include "features/login/presentation/authentication_state_holder.h"
+
+namespace tarnwell {
+
+// The registration of an instance for the signed-in account: its oid and name, no id. None
+// while nobody is signed in.
+std::optional<RegistrationApiParams> registrationParamsFor(const ErpInstance& instance,
+                                                           const AuthenticationState& signIn);
+
+}  // namespace tarnwell

@@ -1,0 +1,117 @@
+#include "tenant_option_list.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDebug>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/presentation/assets/app_assets.h"
+#include "core/presentation/utils/detached_task.h"
+#include "features/erp_instance/presentation/erp_instance_list_texts.h"
+#include "features/erp_instance/presentation/registration_params_builder.h"
+
+namespace tarnwell {
+
+namespace {
+
+const QString kDropdownIcon = QStringLiteral("assets/icons/dropdown_enabled_icon.svg");
+
+}  // namespace
+
+TenantOptionList::TenantOptionList(std::vector<ErpInstance> list, int width,
+                                   ErpInstancePickerSources sources, QWidget* parent)
+    : QWidget(parent),
+      list_(std::move(list)),
+      sources_(std::move(sources)),
+      menu_(new QComboBox(this)),
+      next_(new QPushButton(ErpInstanceListTexts::kNext, this)) {
+    setObjectName(QStringLiteral("tenantOptionList"));
+    menu_->setObjectName(QStringLiteral("erpInstanceMenu"));
+    menu_->setEditable(true);
+    menu_->setInsertPolicy(QComboBox::NoInsert);
+    // Typing highlights an entry; it never filters the list or completes the text.
+    menu_->setCompleter(nullptr);
+    menu_->setFixedWidth(qMax(width, 120));
+    const QString icon = AppAssets::path(kDropdownIcon);
+    if (QFile::exists(icon)) {
+        menu_->setStyleSheet(
+            QStringLiteral("QComboBox::down-arrow { image: url(%1); width: 16px; height: 16px; }")
+                .arg(icon));
+    }
+    for (const ErpInstance& instance : list_) {
+        menu_->addItem(labelOf(instance));
+    }
+    menu_->setCurrentIndex(0);
+    connect(menu_, &QComboBox::activated, this,
+            [this](int index) { chosen_ = static_cast<std::size_t>(index); });
+    connect(menu_->lineEdit(), &QLineEdit::textEdited, this, &TenantOptionList::highlight);
+
+    next_->setObjectName(QStringLiteral("erpInstanceNextButton"));
+    next_->setProperty("buttonRole", QStringLiteral("elevated"));
+    next_->setCursor(Qt::PointingHandCursor);
+    connect(next_, &QPushButton::clicked, this, &TenantOptionList::registerChosen);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(menu_, 0, Qt::AlignLeft);
+    layout->addSpacing(12);
+    layout->addWidget(next_, 0, Qt::AlignLeft);
+}
+
+QString TenantOptionList::labelOf(const ErpInstance& instance) {
+    return instance.tenantName().value_or(QString()) + QLatin1Char('-') + instance.name();
+}
+
+std::optional<int> TenantOptionList::firstContaining(const std::vector<ErpInstance>& list,
+                                                     const QString& text) {
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        if (labelOf(list[index]).contains(text, Qt::CaseInsensitive)) {
+            return static_cast<int>(index);
+        }
+    }
+    return std::nullopt;
+}
+
+void TenantOptionList::highlight(const QString& typed) {
+    const std::optional<int> found = firstContaining(list_, typed);
+    if (!found) {
+        return;
+    }
+    QAbstractItemView* view = menu_->view();
+    view->setCurrentIndex(menu_->model()->index(*found, 0));
+    view->scrollTo(view->currentIndex());
+}
+
+void TenantOptionList::registerChosen() {
+    std::optional<RegistrationApiParams> params;
+    if (sources_.signIn) {
+        params = registrationParamsFor(chosen(), sources_.signIn->state());
+    }
+    if (!params || !sources_.registration) {
+        qWarning() << "No signed-in user or registration to register the instance with";
+        return;
+    }
+    next_->setEnabled(false);
+    runDetached(runRegistration(QPointer(this), sources_, std::move(*params)));
+}
+
+QCoro::Task<void> TenantOptionList::runRegistration(QPointer<TenantOptionList> view,
+                                                    ErpInstancePickerSources sources,
+                                                    RegistrationApiParams params) {
+    // Whatever the outcome, "Next" is back for another try once the registration has ended.
+    struct Reenable {
+        QPointer<TenantOptionList> view;
+        ~Reenable() {
+            if (view) {
+                view->next_->setEnabled(true);
+            }
+        }
+    } reenable{view};
+    co_await sources.registration->registerUser(std::move(params));
+}
+
+}  // namespace tarnwell

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLabel>
+#include <QUrl>
+
+namespace tarnwell {
+
+// An underlined text that opens its test-build address in a test build and its production
+// address otherwise, with the system's handler.
+class AppLink : public QLabel {
+    Q_OBJECT
+public:
+    AppLink(const QString& text, QString testAddress, QString productionAddress,
+            QWidget* parent = nullptr);
+
+    // The address a tap opens in this build.
+    QUrl address() const;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString testAddress_;
+    QString productionAddress_;
+};
+
+}  // namespace tarnwell

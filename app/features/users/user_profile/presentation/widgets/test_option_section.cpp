@@ -1,0 +1,54 @@
+#include "test_option_section.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/presentation/theme/apply_text_style.h"
+#include "core/presentation/theme/figma_text_theme.h"
+#include "core/presentation/widgets/buttons/figma_round_button_large.h"
+#include "features/users/user_profile/presentation/user_account_texts.h"
+#include "form_demo_option_state.h"
+
+namespace tarnwell {
+
+TestOptionSection::TestOptionSection(QWidget* parent)
+    : QWidget(parent), option_(new QComboBox(this)), button_(nullptr) {
+    setObjectName(QStringLiteral("TestOptionSection"));
+    auto* heading =
+        new QLabel(UserAccountTexts::kTestOptions + UserAccountTexts::kTestOptionsNote, this);
+    heading->setObjectName(QStringLiteral("testOptionsHeading"));
+    applyTextStyle(heading, FigmaTextTheme::BodySemiBoldL());
+
+    auto* box = new QFrame(this);
+    box->setObjectName(QStringLiteral("testOptionsBox"));
+    box->setStyleSheet(
+        QStringLiteral("#testOptionsBox { border: 1px solid #BDBDBD; border-radius: 8px; }"));
+    option_->setObjectName(QStringLiteral("FormDemoOption"));
+    option_->setParent(box);
+    for (const QString& name : FormDemoOptionState::formNames()) {
+        option_->addItem(name);
+    }
+    option_->setCurrentText(FormDemoOptionState::selectedForm());
+    connect(option_, &QComboBox::textActivated, this,
+            [](const QString& name) { FormDemoOptionState::setSelectedForm(name); });
+    button_ = new FigmaRoundButtonLarge(
+        box, QStringLiteral("Form Demo"),
+        [this] { emit formDemoRequested(FormDemoOptionState::selectedForm()); }, QFont::DemiBold);
+    button_->setObjectName(QStringLiteral("FormDemoButton"));
+
+    auto* inner = new QVBoxLayout(box);
+    inner->setContentsMargins(16, 16, 16, 16);
+    inner->setSpacing(12);
+    inner->addWidget(option_);
+    inner->addWidget(button_, 0, Qt::AlignLeft);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 12, 0, 12);
+    layout->setSpacing(8);
+    layout->addWidget(heading);
+    layout->addWidget(box);
+}
+
+}  // namespace tarnwell

@@ -1,0 +1,91 @@
+#include "user_info_widget.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/presentation/assets/app_assets.h"
+#include "core/presentation/theme/apply_text_style.h"
+#include "core/presentation/theme/figma_text_theme.h"
+#include "core/presentation/theme/text_role.h"
+#include "user_menu_list.h"
+
+namespace tarnwell {
+
+namespace {
+
+const QString kAvatar = QStringLiteral("assets/icons/person_avatar.svg");
+const QString kMenuIcon = QStringLiteral("assets/icons/user_account_menu_list.svg");
+constexpr int kMaxLines = 3;
+
+// The text cut with an ellipsis where it would need more than three lines of the width.
+QString elided(const QString& text, const QFont& font, int width) {
+    const QFontMetrics metrics(font);
+    return metrics.elidedText(text, Qt::ElideRight, width * kMaxLines);
+}
+
+QLabel* nameLabel(const QString& text, const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setToolTip(text);
+    label->setText(elided(text, label->font(), 260));
+    return label;
+}
+
+QLabel* avatar(QWidget* parent) {
+    auto* view = new QLabel(parent);
+    view->setObjectName(QStringLiteral("personAvatar"));
+    view->setFixedSize(48, 48);
+    view->setStyleSheet(QStringLiteral("border-radius: 24px; background-color: #E0E0E0;"));
+    // The image assets come with the application's assets; a grey disc stands in meanwhile.
+    const QString file = AppAssets::path(kAvatar);
+    if (QFile::exists(file)) {
+        view->setPixmap(QIcon(file).pixmap(48, 48));
+    }
+    return view;
+}
+
+}  // namespace
+
+UserInfoWidget::UserInfoWidget(const QString& userName, const QString& tenantName, QWidget* parent)
+    : QWidget(parent), menuButton_(new QToolButton(this)), menu_(nullptr) {
+    setObjectName(QStringLiteral("UserInfoWidget"));
+    QLabel* user = nameLabel(userName, QStringLiteral("userName"), this);
+    applyTextStyle(user, FigmaTextTheme::HeadlineS());
+    QLabel* tenant = nameLabel(tenantName, QStringLiteral("tenantName"), this);
+    setTextRole(tenant, TextRole::bodyMedium);
+
+    menuButton_->setObjectName(QStringLiteral("userMenuButton"));
+    menuButton_->setFixedSize(40, 40);
+    menuButton_->setCursor(Qt::PointingHandCursor);
+    const QString menuIcon = AppAssets::path(kMenuIcon);
+    if (QFile::exists(menuIcon)) {
+        menuButton_->setIcon(QIcon(menuIcon));
+    } else {
+        menuButton_->setText(QStringLiteral("⋮"));
+    }
+    menuButton_->setStyleSheet(
+        QStringLiteral("QToolButton { border-radius: 20px; background-color: palette(highlight); "
+                       "color: white; font-size: 20px; }"));
+    menu_ = new UserMenuList(menuButton_, UserMenuList::defaultActions(this));
+    connect(menuButton_, &QToolButton::clicked, this,
+            [this] { menu_->popup(menuButton_->mapToGlobal(QPoint(0, menuButton_->height()))); });
+
+    auto* names = new QVBoxLayout();
+    names->setSpacing(4);
+    names->addWidget(user);
+    names->addWidget(tenant);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(16);
+    layout->addWidget(avatar(this), 0, Qt::AlignTop);
+    layout->addLayout(names, 1);
+    layout->addWidget(menuButton_, 0, Qt::AlignTop);
+}
+
+}  // namespace tarnwell

@@ -1,0 +1,17 @@
+#include "max_function.h"
+
+#include "engine_arguments.h"
+#include "extreme_value.h"
+#include "src/arg_processors/language/expression_values.h"
+#include "src/registry/ov_json_widget_registry.h"
+
+namespace quillmere {
+
+Value MaxFunction::body(const std::optional<ValueList>& args,
+                        OvJsonWidgetRegistry& registry) const {
+    (void)registry;
+    const bool present = args && !args->empty();
+    return ExtremeValue::find(present ? args->front() : Value(), ExtremeValue::Direction::largest);
+}
+
+}  // namespace quillmere

@@ -1,0 +1,183 @@
+#include "features/erp_instance/presentation/device_erp_instance_list.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "core/error/failures.h"
+#include "core/presentation/routes/app_router.h"
+#include "core/presentation/routes/app_routes.h"
+#include "features/erp_instance/presentation/widgets/tenant_option_list.h"
+#include "features/login/support/sign_in_road_fakes.h"
+#include "support/shell_fixture.h"
+#include "task_outcome.h"
+
+namespace tarnwell {
+namespace {
+
+using testing::instance;
+using GetList = testing::FakeUseCase<std::vector<ErpInstance>, NoParams>;
+
+class DeviceErpInstanceListTest : public testing::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        signIn_->signInAs(QStringLiteral("oid-1"), QStringLiteral("Ana"));
+        auto* layout = new QVBoxLayout(&window_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        router_ = new AppRouter(&window_);
+        layout->addWidget(router_);
+    }
+
+    // Opens the picker on a list and waits for the request's answer to be shown.
+    DeviceErpInstanceList* open(GetList::Result answer, QSize size = {500, 900}) {
+        getList_->answer(std::move(answer));
+        auto cubit = std::make_shared<ErpInstanceListCubit>(getList_);
+        auto* picker = new DeviceErpInstanceList(cubit, {signIn_, registration_});
+        window_.layout()->addWidget(picker);
+        window_.resize(size);
+        window_.show();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return std::holds_alternative<ErpInstanceListLoaded>(cubit->state())
+                       || std::holds_alternative<ErpInstanceListErrorState>(cubit->state());
+            },
+            5000));
+        settle();
+        return picker;
+    }
+
+    static bool showsText(const QWidget* root, const QString& text) {
+        for (const QLabel* label : root->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == text) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::shared_ptr<testing::FakeAuthenticationStateHolder> signIn_ =
+        std::make_shared<testing::FakeAuthenticationStateHolder>();
+    std::shared_ptr<testing::FakeRegistrationStarter> registration_ =
+        std::make_shared<testing::FakeRegistrationStarter>();
+    std::shared_ptr<GetList> getList_ =
+        std::make_shared<GetList>(Right(std::vector<ErpInstance>{}));
+    QWidget window_;
+    AppRouter* router_ = nullptr;
+};
+
+TEST_F(DeviceErpInstanceListTest, TheCubitLoadsTheListOrEndsInError) {
+    auto cubit = std::make_shared<ErpInstanceListCubit>(getList_);
+    std::vector<ErpInstanceListState> states;
+    QObject::connect(cubit.get(), &StateHolderBase::stateChanged, cubit.get(),
+                     [&] { states.push_back(cubit->state()); });
+    const std::vector<ErpInstance> list = {instance("Acme", "PROD")};
+    getList_->answer(Right(list));
+    testing::finish(cubit->fetchErpInstanceList());
+    getList_->answer(Left(ApiFailure(QStringLiteral("Internal Server Error"))));
+    testing::finish(cubit->fetchErpInstanceList());
+
+    const std::vector<ErpInstanceListState> expected = {
+        ErpInstanceListLoading{}, ErpInstanceListLoaded{list}, ErpInstanceListLoading{},
+        ErpInstanceListErrorState{QStringLiteral("Internal Server Error")}};
+    EXPECT_EQ(states, expected);
+}
+
+TEST_F(DeviceErpInstanceListTest, AnEmptyListGoesToTheNoAccessScreenOnce) {
+    QStringList locations;
+    QObject::connect(router_, &AppRouter::locationChanged,
+                     [&](const QString& location) { locations << location; });
+    open(Right(std::vector<ErpInstance>{}));
+    EXPECT_EQ(locations, QStringList{QLatin1Char('/') + AppRoutes::kOopsScreen});
+    EXPECT_TRUE(registration_->started.empty());
+}
+
+TEST_F(DeviceErpInstanceListTest, OneInstanceIsRegisteredAtOnceWithoutAMenu) {
+    DeviceErpInstanceList* picker = open(Right(std::vector<ErpInstance>{instance("Acme", "PROD")}));
+    ASSERT_EQ(registration_->started.size(), 1u);
+    EXPECT_EQ(registration_->started[0].erpInstanceCode, QStringLiteral("PROD"));
+    EXPECT_EQ(registration_->started[0].user,
+              User(std::nullopt, QStringLiteral("oid-1"), QStringLiteral("Ana")));
+    EXPECT_EQ(picker->findChild<QComboBox*>(), nullptr);
+    EXPECT_TRUE(showsText(picker, QStringLiteral("Getting erp instance data...")));
+}
+
+TEST_F(DeviceErpInstanceListTest, AFailedListLogsAndShowsTheErrorWithoutNoAccess) {
+    QStringList locations;
+    QObject::connect(router_, &AppRouter::locationChanged,
+                     [&](const QString& location) { locations << location; });
+    DeviceErpInstanceList* picker = open(Left(ApiFailure(QStringLiteral("Service Unavailable"))));
+    EXPECT_TRUE(showsText(picker, QStringLiteral("Error Service Unavailable")));
+    EXPECT_EQ(analytics_->names(), std::vector<QString>{QStringLiteral("erp_instance_list_error")});
+    EXPECT_TRUE(locations.isEmpty());
+    EXPECT_TRUE(registration_->started.empty());
+}
+
+TEST_F(DeviceErpInstanceListTest, SeveralInstancesAreOfferedInOrderInEveryVariant) {
+    const std::vector<ErpInstance> list = {instance("Acme", "PROD"), instance("Acme", "TEST"),
+                                           instance("Beta", "UAT")};
+    for (const QSize size : {QSize(500, 900), QSize(1280, 720), QSize(720, 1280)}) {
+        SCOPED_TRACE(size.width());
+        DeviceErpInstanceList* picker = open(Right(list), size);
+        auto* menu = picker->findChild<QComboBox*>(QStringLiteral("erpInstanceMenu"));
+        ASSERT_NE(menu, nullptr);
+        QStringList labels;
+        for (int i = 0; i < menu->count(); ++i) {
+            labels << menu->itemText(i);
+        }
+        EXPECT_EQ(labels, (QStringList{"Acme-PROD", "Acme-TEST", "Beta-UAT"}));
+        EXPECT_EQ(menu->currentText(), QStringLiteral("Acme-PROD"));
+        EXPECT_TRUE(showsText(picker, QStringLiteral("Env choice")));
+        EXPECT_TRUE(registration_->started.empty());
+        delete picker;
+    }
+}
+
+TEST_F(DeviceErpInstanceListTest, NextRegistersTheChosenInstanceOncePerPress) {
+    DeviceErpInstanceList* picker =
+        open(Right(std::vector<ErpInstance>{instance("Acme", "PROD"), instance("Beta", "UAT")}));
+    auto* next = picker->findChild<QPushButton*>(QStringLiteral("erpInstanceNextButton"));
+    auto* menu = picker->findChild<QComboBox*>(QStringLiteral("erpInstanceMenu"));
+    ASSERT_NE(next, nullptr);
+
+    // At once: the first in the list's order.
+    registration_->held = true;
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTest::mouseClick(next, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(registration_->started.size(), 1u) << "a second press while it runs sends nothing";
+    EXPECT_EQ(registration_->started[0].erpInstanceCode, QStringLiteral("PROD"));
+    EXPECT_FALSE(next->isEnabled());
+    registration_->held = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->isEnabled(); }, 5000));
+
+    // A choice in the menu, and another try after the first attempt has ended.
+    menu->activated(1);
+    menu->setCurrentIndex(1);
+    QTest::mouseClick(next, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(registration_->started.size(), 2u);
+    EXPECT_EQ(registration_->started[1].erpInstanceCode, QStringLiteral("UAT"));
+}
+
+TEST(TenantOptionListTest, TypingFindsTheFirstLabelThatHoldsTheText) {
+    const std::vector<ErpInstance> list = {instance("Acme", "PROD"), instance("Acme", "TEST"),
+                                           instance("Beta", "TEST")};
+    struct Case {
+        const char* typed;
+        std::optional<int> found;
+    };
+    for (const Case& c : {Case{"acme", 0}, Case{"TEST", 1}, Case{"e-t", 1}, Case{"beta-", 2},
+                          Case{"zzz", std::nullopt}}) {
+        EXPECT_EQ(TenantOptionList::firstContaining(list, QString::fromLatin1(c.typed)), c.found)
+            << c.typed;
+    }
+}
+
+}  // namespace
+}  // namespace tarnwell

@@ -1,0 +1,203 @@
+#include "features/users/user_profile/presentation/device_user_account.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "core/platform/platform_channel.h"
+#include "core/presentation/app/top_level_blocs.h"
+#include "core/presentation/routes/app_router.h"
+#include "core/presentation/routes/app_routes.h"
+#include "core/presentation/utils/url_opener.h"
+#include "core/presentation/widgets/buttons/figma_round_button_large.h"
+#include "core/utils/shared_preferences.h"
+#include "features/authentication/data/registration_local_storage.h"
+#include "features/login/support/sign_in_road_fakes.h"
+#include "features/users/user_profile/presentation/widgets/app_link.h"
+#include "features/users/user_profile/presentation/widgets/build_id_widget.h"
+#include "features/users/user_profile/presentation/widgets/form_demo_option_state.h"
+#include "features/users/user_profile/presentation/widgets/settings_display_widget.h"
+#include "features/users/user_profile/presentation/widgets/test_option_section.h"
+#include "features/users/user_profile/presentation/widgets/user_info_widget.h"
+#include "features/users/user_profile/presentation/widgets/user_menu_list.h"
+#include "message_router.h"
+#include "settings/app_settings_helper.h"
+#include "support/fake_platform.h"
+#include "support/shell_fixture.h"
+#include "tarnwell_channel/method_channel.h"
+
+namespace tarnwell {
+namespace {
+
+class DeviceUserAccountTest : public testing::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(folder_.isValid());
+        SharedPreferences& store = SharedPreferences::instance();
+        store.load(folder_.path());
+        store.setString(RegistrationLocalStorage::kUsername, QStringLiteral("Ana Field"));
+        store.setString(RegistrationLocalStorage::kTenantName, QStringLiteral("Acme"));
+        store.setString(RegistrationLocalStorage::kErpInstanceName, QStringLiteral("PROD"));
+        store.setString(RegistrationLocalStorage::kSupportCode, QStringLiteral("SUP-7"));
+        store.setString(RegistrationLocalStorage::kBuildId, QStringLiteral("120"));
+        auto* blocs = new TopLevelBlocs(&window_);
+        blocs->provide<AuthenticationStateHolder>(signIn_);
+        auto* layout = new QVBoxLayout(&window_);
+        router_ = new AppRouter(&window_);
+        layout->addWidget(router_);
+        initBuild(QStringLiteral("Tarnwell"), QStringLiteral("1.0.4+7"));
+    }
+    void TearDown() override {
+        SharedPreferences::instance().unload();
+        AppSettingsHelper::reset();
+        FormDemoOptionState::setSelectedForm({});
+        ShellTest::TearDown();
+    }
+
+    static void initBuild(const QString& packageName, const QString& productVersion) {
+        testing::FakePlatform platform;
+        platform.setVersionString("InternalName", packageName);
+        platform.setVersionString("ProductVersion", productVersion);
+        AppSettingsHelper::init(platform);
+    }
+
+    DeviceUserAccount* open() {
+        auto* account = new DeviceUserAccount(nullptr);
+        window_.layout()->addWidget(account);
+        window_.resize(500, 900);
+        window_.show();
+        settle();
+        return account;
+    }
+
+    // The rows shown, label and value.
+    static QStringList rowsOf(const QWidget* account) {
+        QStringList rows;
+        for (const auto* row : account->findChildren<SettingsDisplayWidget*>()) {
+            if (row->isVisible()) {
+                rows << row->label() + QStringLiteral(": ") + row->value();
+            }
+        }
+        return rows;
+    }
+
+    QTemporaryDir folder_;
+    QWidget window_;
+    AppRouter* router_ = nullptr;
+    std::shared_ptr<testing::FakeAuthenticationStateHolder> signIn_ =
+        std::make_shared<testing::FakeAuthenticationStateHolder>();
+};
+
+TEST_F(DeviceUserAccountTest, ShowsTheStoredContextAndTheVersion) {
+    DeviceUserAccount* account = open();
+    EXPECT_EQ(rowsOf(account), (QStringList{"ERP instance: PROD", "Support Code: SUP-7",
+                                            "App Version: 1.0.4#7", "Build Id: 120"}));
+    auto* info = account->findChild<UserInfoWidget*>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->findChild<QLabel*>(QStringLiteral("userName"))->text(),
+              QStringLiteral("Ana Field"));
+    EXPECT_EQ(info->findChild<QLabel*>(QStringLiteral("tenantName"))->text(),
+              QStringLiteral("Acme"));
+}
+
+TEST_F(DeviceUserAccountTest, TheBuildId999HidesItsRowCompletely) {
+    for (const char* buildId : {"999", "9990", ""}) {
+        SCOPED_TRACE(buildId);
+        SharedPreferences::instance().setString(RegistrationLocalStorage::kBuildId,
+                                                QString::fromLatin1(buildId));
+        DeviceUserAccount* account = open();
+        const bool shown = QString::fromLatin1(buildId) != QStringLiteral("999");
+        EXPECT_EQ(account->findChild<BuildIDWidget*>()->isVisible(), shown);
+        EXPECT_EQ(rowsOf(account).size(), shown ? 4 : 3);
+        delete account;
+    }
+}
+
+TEST_F(DeviceUserAccountTest, TheBuildFlavourDecidesTestOptionsAndLinkAddresses) {
+    struct Case {
+        const char* packageName;
+        bool test;
+    };
+    for (const Case& c :
+         {Case{"Tarnwell", false}, Case{"Tarnwell.DEV", true}, Case{"tarnwell-test", true}}) {
+        SCOPED_TRACE(c.packageName);
+        initBuild(QString::fromLatin1(c.packageName), QStringLiteral("1.0.46+46"));
+        DeviceUserAccount* account = open();
+        EXPECT_EQ(account->findChild<TestOptionSection*>() != nullptr, c.test);
+        QStringList addresses;
+        for (const AppLink* link : account->findChildren<AppLink*>()) {
+            addresses << link->text() + QStringLiteral(" ") + link->address().path();
+        }
+        const QString infix = c.test ? QStringLiteral("orvale-test-") : QStringLiteral("orvale-");
+        EXPECT_EQ(
+            addresses,
+            (QStringList{
+                "Terms of use /public/loomhold/artefacts/" + infix + "terms-of-use.html",
+                "Privacy policy /public/loomhold/artefacts/" + infix + "privacy-policy.html"}));
+        EXPECT_TRUE(rowsOf(account).contains(QStringLiteral("App Version: 1.0.46")));
+        delete account;
+    }
+}
+
+TEST_F(DeviceUserAccountTest, ALinkOpensItsAddressWithTheSystem) {
+    engine::MessageRouter router;
+    PlatformChannel::setMessenger(router.messenger());
+    std::vector<channel::Json> calls;
+    channel::MethodChannel(router.messenger(), UrlOpener::kChannel)
+        .setMethodCallHandler(
+            [&calls](const channel::MethodCall& call, channel::MethodResult result) {
+                calls.push_back(call.arguments);
+                result.success(true);
+            });
+    DeviceUserAccount* account = open();
+    AppLink* terms = account->findChildren<AppLink*>().front();
+    QTest::mouseClick(terms, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !calls.empty(); }, 5000));
+    EXPECT_EQ(calls[0]["url"], terms->address().toString().toStdString());
+    PlatformChannel::setMessenger(nullptr);
+}
+
+TEST_F(DeviceUserAccountTest, TheMenuSignsOutOrChangesTheEnvironmentInThisOrder) {
+    DeviceUserAccount* account = open();
+    UserMenuList* menu = account->findChild<UserInfoWidget*>()->menu();
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("Sign out"));
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("Change environment"));
+
+    actions[0]->trigger();
+    settle();
+    ASSERT_EQ(signIn_->events.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<AuthenticationLogoutRequested>(signIn_->events[0]));
+
+    actions[1]->trigger();
+    EXPECT_EQ(router_->location(), QLatin1Char('/') + AppRoutes::kErpInstanceListScreen);
+}
+
+TEST_F(DeviceUserAccountTest, TheDemonstrationFormChoiceOutlivesTheTab) {
+    initBuild(QStringLiteral("Tarnwell.DEV"), QStringLiteral("1.0.46+46"));
+    DeviceUserAccount* first = open();
+    auto* section = first->findChild<TestOptionSection*>();
+    EXPECT_EQ(section->formDemoOption()->currentText(), QStringLiteral("location_signature_photo"));
+    EXPECT_EQ(section->formDemoOption()->count(), 20);
+    section->formDemoOption()->setCurrentIndex(2);
+    emit section->formDemoOption()->textActivated(section->formDemoOption()->currentText());
+    delete first;
+
+    DeviceUserAccount* second = open();
+    section = second->findChild<TestOptionSection*>();
+    EXPECT_EQ(section->formDemoOption()->currentText(), QStringLiteral("demo_form"));
+    QStringList requested;
+    QObject::connect(section, &TestOptionSection::formDemoRequested,
+                     [&](const QString& name) { requested << name; });
+    QTest::mouseClick(section->formDemoButton(), Qt::LeftButton);
+    EXPECT_EQ(requested, QStringList{QStringLiteral("demo_form")});
+}
+
+}  // namespace
+}  // namespace tarnwell
