@@ -11,7 +11,7 @@ namespace quillmere {
 namespace {
 
 const QRegularExpression& datePattern() {
-    static const QRegularExpression pattern(QStringLiteral(R"(^#(.*?)#$)"));
+    static const QRegularExpression pattern(QStringLiteral(R"(^#(.*?)#\z)"));
     return pattern;
 }
 

@@ -18,8 +18,9 @@ namespace {
 
 using Span = std::pair<qsizetype, qsizetype>;
 
+// Anchored with \z, as every pattern here: "$" would also match before a final line break.
 const QRegularExpression& expressionPattern() {
-    static const QRegularExpression pattern(QStringLiteral(R"(^\$\{\s*(.*?)\s*\}$)"));
+    static const QRegularExpression pattern(QStringLiteral(R"(^\$\{\s*(.*?)\s*\}\z)"));
     return pattern;
 }
 

@@ -12,7 +12,7 @@ namespace quillmere {
 namespace {
 
 const QRegularExpression& timePattern() {
-    static const QRegularExpression pattern(QStringLiteral(R"(^#_(.*?)_#$)"));
+    static const QRegularExpression pattern(QStringLiteral(R"(^#_(.*?)_#\z)"));
     return pattern;
 }
 
@@ -73,7 +73,7 @@ TimeOfDay TimeExpressionArgProcessor::parseOrDefault(const Value& value, TimeOfD
 }
 
 std::optional<TimeOfDay> TimeExpressionArgProcessor::readClockText(const QString& text) {
-    static const QRegularExpression clock(QStringLiteral(R"(^\d\d:\d\d$)"));
+    static const QRegularExpression clock(QStringLiteral(R"(^\d\d:\d\d\z)"));
     if (!clock.match(text).hasMatch()) {
         return std::nullopt;
     }

@@ -104,10 +104,11 @@ qint64 fractionMicros(const QString& digits) {
     return (digits + QStringLiteral("000000")).left(6).toLongLong();
 }
 
+// Anchored with \z: "$" would also match before a final line break.
 const QRegularExpression& isoPattern() {
     static const QRegularExpression pattern(QStringLiteral(
         R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d))"
-        R"((?:[T ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?$)"));
+        R"((?:[T ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?\z)"));
     return pattern;
 }
 

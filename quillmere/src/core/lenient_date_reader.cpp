@@ -28,8 +28,8 @@ struct EnNzDateFormat {
         const icu::UnicodeString pattern =
             generator->getBestPattern(icu::UnicodeString(u"yMd"), status);
         auto made = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
-        calendar.reset(icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(), locale,
-                                                     status));
+        calendar.reset(
+            icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(), locale, status));
         if (U_FAILURE(status) || !calendar) {
             return;
         }

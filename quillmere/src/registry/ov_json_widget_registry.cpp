@@ -45,8 +45,9 @@ std::shared_ptr<OvJsonWidgetRegistry> OvJsonWidgetRegistry::custom() {
 }
 
 std::shared_ptr<OvJsonWidgetRegistry> OvJsonWidgetRegistry::copyWith(ValueMap values) {
-    return std::make_shared<OvJsonWidgetRegistry>(argProcessors_, EngineBuilders::table(), functions_, debugLabel_,
-                                                  shared_from_this(), std::move(values));
+    return std::make_shared<OvJsonWidgetRegistry>(argProcessors_, EngineBuilders::table(),
+                                                  functions_, debugLabel_, shared_from_this(),
+                                                  std::move(values));
 }
 
 QString OvJsonWidgetRegistry::debugLabel() const {

@@ -36,9 +36,12 @@ AlertOverlay::AlertOverlay(const QString& title, const QString& message, const Q
 
     auto* heading = new QLabel(title, card_);
     heading->setObjectName(QStringLiteral("alertTitle"));
+    // Titles and messages carry outside text: shown as typed, never as markup.
+    heading->setTextFormat(Qt::PlainText);
     heading->setAlignment(Qt::AlignCenter);
     auto* text = new QLabel(message, card_);
     text->setObjectName(QStringLiteral("alertMessage"));
+    text->setTextFormat(Qt::PlainText);
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
     action_->setObjectName(QStringLiteral("alertAction"));

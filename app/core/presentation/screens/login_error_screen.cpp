@@ -14,6 +14,8 @@ LoginErrorScreen::LoginErrorScreen(const QString& message, QWidget* parent) : QW
     setTextRole(title, TextRole::headlineMedium);
     auto* text = new QLabel(message, this);
     text->setObjectName(QStringLiteral("loginErrorMessage"));
+    // Failure messages carry outside text: shown as typed, never as markup.
+    text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     setTextRole(text, TextRole::bodyMedium);

@@ -5,8 +5,9 @@
 namespace tarnwell {
 
 // An ERP instance code names the instance's folders on disk, so only codes made of letters,
-// digits, '-', '_' and '.' are taken from the server, starting with a letter or digit and at
-// most 64 long: no separators, no "." or "..", nothing a file system reads specially.
+// digits, '-', '_' and '.' are taken from the server, starting with a letter or digit, not
+// ending with '.' and at most 64 long: no separators, no "." or "..", no Windows device name
+// ("NUL", "COM1.x"), nothing a file system reads specially.
 class ErpInstanceCode {
 public:
     static constexpr int kMaxLength = 64;

@@ -18,6 +18,16 @@
 
 namespace tarnwell {
 
+namespace {
+
+// The page may go while the request runs (a 401 signs out and leaves the picker): the holder
+// the request resumes on stays until it has answered.
+QCoro::Task<void> fetchKeepingHolder(std::shared_ptr<ErpInstanceListCubit> cubit) {
+    co_await cubit->fetchErpInstanceList();
+}
+
+}  // namespace
+
 DeviceErpInstanceList::DeviceErpInstanceList(std::shared_ptr<ErpInstanceListCubit> cubit,
                                              ErpInstancePickerSources sources, QWidget* parent)
     : QWidget(parent), cubit_(std::move(cubit)), sources_(std::move(sources)) {
@@ -40,6 +50,9 @@ void DeviceErpInstanceList::resolveSources() {
     }
     if (!sources_.registration) {
         sources_.registration = CreateRegistrationStarter::of(this);
+    }
+    if (!sources_.choice) {
+        sources_.choice = std::make_shared<ErpInstanceChoice>();
     }
 }
 
@@ -72,7 +85,7 @@ void DeviceErpInstanceList::render() {
     const ErpInstanceListState& state = cubit_->state();
     if (std::holds_alternative<ErpInstanceListInitial>(state)) {
         replaceWith(new CheckRegistrationWaitingPage(ErpInstanceListTexts::kWaiting, this));
-        runDetached(cubit_->fetchErpInstanceList());
+        runDetached(fetchKeepingHolder(cubit_));
         return;
     }
     if (const auto* failed = std::get_if<ErpInstanceListErrorState>(&state)) {

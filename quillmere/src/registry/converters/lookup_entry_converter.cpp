@@ -17,7 +17,8 @@ LookupEntryConverter::Optional LookupEntryConverter::from(const Value& value) co
 }
 
 LookupEntryConverter::Optional LookupEntryConverter::parseValue(const QString& text) const {
-    if (const std::optional<Value> decoded = Serialiser::deSerialize(text); decoded && decoded->asMap()) {
+    if (const std::optional<Value> decoded = Serialiser::deSerialize(text);
+        decoded && decoded->asMap()) {
         try {
             return std::make_shared<const LookupEntry>(LookupEntry::fromMap(*decoded->asMap()));
         } catch (const TypeError&) {

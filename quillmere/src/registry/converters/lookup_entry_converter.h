@@ -9,7 +9,8 @@ namespace quillmere {
 
 // One looked-up entry of any kind: the object, its map form, its JSON text, or a text that is
 // the entry's id (the text then also being its name and summary).
-class LookupEntryConverter final : public PropertyValueConverter<std::shared_ptr<const LookupEntry>> {
+class LookupEntryConverter final
+    : public PropertyValueConverter<std::shared_ptr<const LookupEntry>> {
 public:
     Optional from(const Value& value) const override;
     Optional parseValue(const QString& text) const override;

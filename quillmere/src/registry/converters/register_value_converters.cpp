@@ -13,9 +13,9 @@
 #include "option_selection_converter.h"
 #include "option_selection_set_converter.h"
 #include "repeater_state_converter.h"
-#include "string_set_converter.h"
 #include "src/global/engine_services.h"
 #include "src/registry/ov_json_widget_registry.h"
+#include "string_set_converter.h"
 #include "string_value_converter.h"
 #include "time_of_day_value_converter.h"
 

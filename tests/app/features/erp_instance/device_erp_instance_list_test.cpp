@@ -12,6 +12,8 @@
 #include "core/error/failures.h"
 #include "core/presentation/routes/app_router.h"
 #include "core/presentation/routes/app_routes.h"
+#include "features/erp_instance/presentation/tablet_landscape_erp_tenant_list_screen.h"
+#include "features/erp_instance/presentation/tablet_portrait_erp_instance_list_screen.h"
 #include "features/erp_instance/presentation/widgets/tenant_option_list.h"
 #include "features/login/support/sign_in_road_fakes.h"
 #include "support/shell_fixture.h"
@@ -81,10 +83,16 @@ TEST_F(DeviceErpInstanceListTest, TheCubitLoadsTheListOrEndsInError) {
     testing::finish(cubit->fetchErpInstanceList());
     getList_->answer(Left(ApiFailure(QStringLiteral("Internal Server Error"))));
     testing::finish(cubit->fetchErpInstanceList());
+    getList_->throwing = QStringLiteral("The sign-in window was closed");
+    testing::finish(cubit->fetchErpInstanceList());
 
     const std::vector<ErpInstanceListState> expected = {
-        ErpInstanceListLoading{}, ErpInstanceListLoaded{list}, ErpInstanceListLoading{},
-        ErpInstanceListErrorState{QStringLiteral("Internal Server Error")}};
+        ErpInstanceListLoading{},
+        ErpInstanceListLoaded{list},
+        ErpInstanceListLoading{},
+        ErpInstanceListErrorState{QStringLiteral("Internal Server Error")},
+        ErpInstanceListLoading{},
+        ErpInstanceListErrorState{QStringLiteral("The sign-in window was closed")}};
     EXPECT_EQ(states, expected);
 }
 
@@ -163,6 +171,56 @@ TEST_F(DeviceErpInstanceListTest, NextRegistersTheChosenInstanceOncePerPress) {
     settle();
     ASSERT_EQ(registration_->started.size(), 2u);
     EXPECT_EQ(registration_->started[1].erpInstanceCode, QStringLiteral("UAT"));
+}
+
+// A turn of the tablet builds the choice anew; the choice and the running registration stay.
+TEST_F(DeviceErpInstanceListTest, TurningTheTabletKeepsTheChoiceAndTheRunningRegistration) {
+    DeviceErpInstanceList* picker =
+        open(Right(std::vector<ErpInstance>{instance("Acme", "PROD"), instance("Beta", "UAT")}),
+             QSize(1400, 600));
+    ASSERT_NE(picker->findChild<TabletLandscapeErpTenantListScreen*>(), nullptr);
+    auto* menu = picker->findChild<QComboBox*>(QStringLiteral("erpInstanceMenu"));
+    menu->setCurrentIndex(1);
+    menu->activated(1);
+    registration_->held = true;
+    QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("erpInstanceNextButton")),
+                      Qt::LeftButton);
+
+    window_.resize(600, 1400);
+    settle();
+    ASSERT_NE(picker->findChild<TabletPortraitErpInstanceListScreen*>(), nullptr);
+    menu = picker->findChild<QComboBox*>(QStringLiteral("erpInstanceMenu"));
+    auto* next = picker->findChild<QPushButton*>(QStringLiteral("erpInstanceNextButton"));
+    EXPECT_EQ(menu->currentText(), QStringLiteral("Beta-UAT"));
+    EXPECT_FALSE(next->isEnabled()) << "the registration of the first press still runs";
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ(registration_->started.size(), 1u);
+
+    registration_->held = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->isEnabled(); }, 5000));
+    QTest::mouseClick(next, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(registration_->started.size(), 2u);
+    EXPECT_EQ(registration_->started[1].erpInstanceCode, QStringLiteral("UAT"));
+}
+
+TEST_F(DeviceErpInstanceListTest, ThePickerMayGoAwayWhileTheListRequestRuns) {
+    getList_->answer(Right(std::vector<ErpInstance>{instance("Acme", "PROD")}));
+    getList_->held = true;
+    auto cubit = std::make_shared<ErpInstanceListCubit>(getList_);
+    const std::weak_ptr<ErpInstanceListCubit> watched = cubit;
+    auto* picker = new DeviceErpInstanceList(std::move(cubit), {signIn_, registration_});
+    window_.layout()->addWidget(picker);
+    window_.resize(500, 900);
+    window_.show();
+    settle();
+    ASSERT_EQ(getList_->calls.size(), 1u);
+
+    delete picker;
+    EXPECT_FALSE(watched.expired()) << "the running request still needs its state holder";
+    getList_->held = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watched.expired(); }, 5000));
+    EXPECT_TRUE(registration_->started.empty()) << "a picker that has gone registers nothing";
 }
 
 TEST(TenantOptionListTest, TypingFindsTheFirstLabelThatHoldsTheText) {

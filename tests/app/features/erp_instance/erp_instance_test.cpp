@@ -45,12 +45,19 @@ TEST(ErpInstanceOrderTest, ByTenantNameByCodeUnitThenByCodeAndNamedByCode) {
 }
 
 TEST(ErpInstanceCodeTest, OnlyCodesThatCanNameAFolderAreSafe) {
-    for (const char* code : {"HVDC-PROD", "a", "env_2.test", "X9"}) {
+    for (const char* code :
+         {"HVDC-PROD", "a", "env_2.test", "X9", "CONSOLE", "COM10", "nul_x", "a.b.c"}) {
         EXPECT_TRUE(ErpInstanceCode::isSafe(QString::fromLatin1(code))) << code;
     }
     for (const char* code :
          {"", "..", ".hidden", "a/b", "a\\b", "-rf", "C:", "a b", "a%2Fb", "tab\t", "ümlaut"}) {
         EXPECT_FALSE(ErpInstanceCode::isSafe(QString::fromUtf8(code))) << code;
+    }
+    // Names Windows does not keep as folders of their own: a trailing dot is dropped, so
+    // "HVDC." would share the folder of "HVDC", and device names open the device.
+    for (const char* code :
+         {"HVDC.", "a..", "NUL", "con", "Aux", "prn", "COM1", "lpt9", "nul.txt", "Com3.prod"}) {
+        EXPECT_FALSE(ErpInstanceCode::isSafe(QString::fromLatin1(code))) << code;
     }
     EXPECT_FALSE(ErpInstanceCode::isSafe(QString(65, QLatin1Char('a'))));
 }
@@ -84,8 +91,14 @@ TEST_F(ErpInstanceListTest, EachAccountGetsItsOwnInstancesInThePickersOrder) {
                   {"BMWT-PROD", "BMWT-PROD", QStringLiteral("Bramblemoor Water Trust")},
                   {"HVDC-TEST", "HVDC-TEST", QStringLiteral("Harrowgate Vale District Council")}}));
 
+    // The account the picker sends to the no-access screen.
+    account->signInAs(FakeAccountRepository::kWrenOid, QStringLiteral("Wren Calloway"));
+    const auto none = list();
+    ASSERT_TRUE(none.isRight());
+    EXPECT_EQ(listedOf(none.right()), std::vector<Listed>{});
+
     const auto requests = requestsTo("/api/");
-    ASSERT_EQ(requests.size(), 2u);
+    ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[0].at("target"), "/api/") << "no query, no ERP instance code";
     EXPECT_FALSE(requests[0].at("headers").contains("x-orvale-registration-code"));
 }

@@ -105,6 +105,26 @@ TEST_F(DeviceUserAccountTest, ShowsTheStoredContextAndTheVersion) {
               QStringLiteral("Acme"));
 }
 
+TEST_F(DeviceUserAccountTest, ServerValuesThatLookLikeMarkupAreShownAsTyped) {
+    const QString markup = QStringLiteral("<img src=\"file:///etc/passwd\"><b>Acme</b>");
+    SharedPreferences& store = SharedPreferences::instance();
+    for (const QString& key :
+         {RegistrationLocalStorage::kUsername, RegistrationLocalStorage::kTenantName,
+          RegistrationLocalStorage::kErpInstanceName, RegistrationLocalStorage::kSupportCode}) {
+        store.setString(key, markup);
+    }
+    DeviceUserAccount* account = open();
+
+    int shown = 0;
+    for (const QLabel* label : account->findChildren<QLabel*>()) {
+        if (label->text() == markup) {
+            ++shown;
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(shown, 4) << "user name, tenant name, ERP instance and support code";
+}
+
 TEST_F(DeviceUserAccountTest, TheBuildId999HidesItsRowCompletely) {
     for (const char* buildId : {"999", "9990", ""}) {
         SCOPED_TRACE(buildId);

@@ -130,6 +130,14 @@ TEST_F(OvExpressionArgProcessorTest, ProcessesEveryEdgeCaseOfArguments) {
         {.name = "2024-01-05 stays a text", .argument = "2024-01-05", .expected = "2024-01-05"},
         {.name = "20240105 stays a text", .argument = "20240105", .expected = "20240105"},
         {.name = "1750-01-01 stays a text", .argument = "1750-01-01", .expected = "1750-01-01"},
+        // Each pattern covers the whole text, up to a final line break too.
+        {.name = "an expression and a line break", .argument = "${1}\n", .expected = "${1}\n"},
+        {.name = "a date expression and a line break",
+         .argument = "#TODAY#\n",
+         .expected = "#TODAY#\n"},
+        {.name = "a time expression and a line break",
+         .argument = "#_NOW_#\n",
+         .expected = "#_NOW_#\n"},
     };
     for (const EdgeCase& each : cases) {
         const DateTime now = each.now;

@@ -49,7 +49,8 @@ TEST_F(DateTimeTest, ParsesTheStoredAnswerGrammar) {
 TEST_F(DateTimeTest, RefusesTextsOutsideTheGrammarOrRange) {
     for (const char* text :
          {"", "12:30", "2024-3-5", "2024-03-05T", "2024-03-05Z", "2024-03-05T10:00 Z x", "24-03-05",
-          "2024-03-05T10:00:00.Z", "+300000-01-01", "+275761-01-01T00:00:00Z"}) {
+          "2024-03-05T10:00:00.Z", "+300000-01-01", "+275761-01-01T00:00:00Z", "2024-03-05\n",
+          "2024-03-05T10:00:00Z\n"}) {
         EXPECT_FALSE(DateTime::tryParse(QString::fromUtf8(text))) << text;
     }
 }

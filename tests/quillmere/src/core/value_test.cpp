@@ -52,6 +52,19 @@ TEST(ValueTest, PlainTextForms) {
         {-12, "-12"},
         {5.0, "5.0"},
         {0.25, "0.25"},
+        // Reals in their usual text: plain from 1e-6 up to below 1e21, else with an exponent.
+        {0.1 + 0.2, "0.30000000000000004"},
+        {-1.5, "-1.5"},
+        {-0.0, "-0.0"},
+        {1e15, "1000000000000000.0"},
+        {2.5e16, "25000000000000000.0"},
+        {1e20, "100000000000000000000.0"},
+        {1e21, "1e+21"},
+        {1.5e300, "1.5e+300"},
+        {1e-6, "0.000001"},
+        {0.00012, "0.00012"},
+        {1e-7, "1e-7"},
+        {-2.5e-8, "-2.5e-8"},
         {"Kauri", "Kauri"},
         {ValueList{1, "a", Value()}, "[1, a, null]"},
         {ValueMap{{"k", 1}, {"l", ValueList{}}}, "{k: 1, l: []}"},
@@ -59,7 +72,7 @@ TEST(ValueTest, PlainTextForms) {
         {DateTime::utc(2024, 3, 5, 14, 7, 9, 123), "2024-03-05 14:07:09.123Z"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.value.toText(), QString::fromUtf8(c.text));
+        EXPECT_EQ(c.value.toText(), QString::fromUtf8(c.text)) << c.text;
     }
 }
 

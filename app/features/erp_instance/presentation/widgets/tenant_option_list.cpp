@@ -26,6 +26,7 @@ TenantOptionList::TenantOptionList(std::vector<ErpInstance> list, int width,
     : QWidget(parent),
       list_(std::move(list)),
       sources_(std::move(sources)),
+      choice_(sources_.choice ? sources_.choice : std::make_shared<ErpInstanceChoice>()),
       menu_(new QComboBox(this)),
       next_(new QPushButton(ErpInstanceListTexts::kNext, this)) {
     setObjectName(QStringLiteral("tenantOptionList"));
@@ -44,15 +45,20 @@ TenantOptionList::TenantOptionList(std::vector<ErpInstance> list, int width,
     for (const ErpInstance& instance : list_) {
         menu_->addItem(labelOf(instance));
     }
-    menu_->setCurrentIndex(0);
+    if (choice_->chosen >= list_.size()) {
+        choice_->chosen = 0;
+    }
+    menu_->setCurrentIndex(static_cast<int>(choice_->chosen));
     connect(menu_, &QComboBox::activated, this,
-            [this](int index) { chosen_ = static_cast<std::size_t>(index); });
+            [this](int index) { choice_->chosen = static_cast<std::size_t>(index); });
     connect(menu_->lineEdit(), &QLineEdit::textEdited, this, &TenantOptionList::highlight);
 
     next_->setObjectName(QStringLiteral("erpInstanceNextButton"));
     next_->setProperty("buttonRole", QStringLiteral("elevated"));
     next_->setCursor(Qt::PointingHandCursor);
     connect(next_, &QPushButton::clicked, this, &TenantOptionList::registerChosen);
+    next_->setEnabled(!choice_->registering);
+    choice_->next = next_;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -95,22 +101,25 @@ void TenantOptionList::registerChosen() {
         qWarning() << "No signed-in user or registration to register the instance with";
         return;
     }
+    choice_->registering = true;
     next_->setEnabled(false);
-    runDetached(runRegistration(QPointer(this), sources_, std::move(*params)));
+    ErpInstancePickerSources sources = sources_;
+    sources.choice = choice_;
+    runDetached(runRegistration(std::move(sources), std::move(*params)));
 }
 
-QCoro::Task<void> TenantOptionList::runRegistration(QPointer<TenantOptionList> view,
-                                                    ErpInstancePickerSources sources,
+QCoro::Task<void> TenantOptionList::runRegistration(ErpInstancePickerSources sources,
                                                     RegistrationApiParams params) {
     // Whatever the outcome, "Next" is back for another try once the registration has ended.
     struct Reenable {
-        QPointer<TenantOptionList> view;
+        std::shared_ptr<ErpInstanceChoice> choice;
         ~Reenable() {
-            if (view) {
-                view->next_->setEnabled(true);
+            choice->registering = false;
+            if (choice->next) {
+                choice->next->setEnabled(true);
             }
         }
-    } reenable{view};
+    } reenable{sources.choice};
     co_await sources.registration->registerUser(std::move(params));
 }
 

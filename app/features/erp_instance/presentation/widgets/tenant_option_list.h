@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCoroTask>
-#include <QPointer>
 #include <QWidget>
 #include <vector>
 
@@ -15,7 +14,7 @@ namespace tarnwell {
 
 // The choice of an instance: the selection menu of the given width, a gap of 12 and "Next",
 // which registers the chosen instance. "Next" waits while its registration runs, so one press
-// sends one registration.
+// sends one registration, also when a turn of the tablet has built the choice anew.
 class TenantOptionList : public QWidget {
     Q_OBJECT
 public:
@@ -28,20 +27,20 @@ public:
     static std::optional<int> firstContaining(const std::vector<ErpInstance>& list,
                                               const QString& text);
 
-    const ErpInstance& chosen() const { return list_.at(chosen_); }
+    const ErpInstance& chosen() const { return list_.at(choice_->chosen); }
     QComboBox* menu() const { return menu_; }
     QPushButton* nextButton() const { return next_; }
 
 private:
     void highlight(const QString& typed);
     void registerChosen();
-    static QCoro::Task<void> runRegistration(QPointer<TenantOptionList> view,
-                                             ErpInstancePickerSources sources,
+    static QCoro::Task<void> runRegistration(ErpInstancePickerSources sources,
                                              RegistrationApiParams params);
 
     std::vector<ErpInstance> list_;
     ErpInstancePickerSources sources_;
-    std::size_t chosen_ = 0;
+    // The picker's, or one of its own when built alone.
+    std::shared_ptr<ErpInstanceChoice> choice_;
     QComboBox* menu_;
     QPushButton* next_;
 };

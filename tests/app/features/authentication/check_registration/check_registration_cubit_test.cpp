@@ -83,6 +83,16 @@ TEST_F(CheckRegistrationCubitTest, ARestoreThatThrowsEndsOnTheFailurePageWithThe
     EXPECT_TRUE(failed->message.contains(QStringLiteral("marked as the latest sign-in")));
 }
 
+// A restore that answers with a failure has not set up the context: the user is not let on as
+// registered.
+TEST_F(CheckRegistrationCubitTest, ARestoreThatFailsEndsOnTheFailurePageWithItsMessage) {
+    init_->answer(Left(DBFailure(QStringLiteral("No registration is marked as the latest"))));
+    checkAndSettle();
+
+    EXPECT_EQ(states_.back(), CheckRegistrationState(CheckRegistrationOidErrorOidDBQueryException{
+                                  QStringLiteral("No registration is marked as the latest")}));
+}
+
 TEST_F(CheckRegistrationCubitTest, TheCheckReturnsOnceTheLookupHasAnsweredNotAfterTheRestore) {
     init_->held = true;
     finish(cubit_.checkUserRegistration(QStringLiteral("oid-1"), QStringLiteral("Ana")));

@@ -19,6 +19,9 @@ TEST(UserTest, ReadsClaimsAndRefusesMembersOfTheWrongType) {
         std::optional<User> user;
     } cases[] = {
         {{{"id", 12.0}, {"oid", "o"}, {"name", "n"}}, User(12, "o", "n")},
+        // The fraction is dropped, not rounded.
+        {{{"id", 3.9}, {"oid", "o"}, {"name", "n"}}, User(3, "o", "n")},
+        {{{"id", -3.9}, {"oid", "o"}, {"name", "n"}}, User(-3, "o", "n")},
         {{{"id", nullptr}, {"oid", "o"}, {"name", "n"}}, User(std::nullopt, "o", "n")},
         {{{"oid", "o"}, {"name", "n"}}, User(std::nullopt, "o", "n")},
         {{{"name", "n"}}, std::nullopt},

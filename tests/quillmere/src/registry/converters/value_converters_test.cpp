@@ -72,6 +72,9 @@ TEST(ValueConvertersTest, ReadStoredValuesOfTheirKindAndTheTextsTheyParse) {
         const auto entry = LookupEntryConverter().from(v);
         return entry ? QStringLiteral("%1/%2").arg((*entry)->id()).arg((*entry)->name()) : kNone;
     };
+    const auto selection = [](const Value& v) {
+        return read(OptionSelectionConverter(), v);
+    };
     const std::vector<ReadCase> cases = {
         {"a number as text", text, 12, "12"},
         {"none as text", text, Value(), kNone},
@@ -98,6 +101,12 @@ TEST(ValueConvertersTest, ReadStoredValuesOfTheirKindAndTheTextsTheyParse) {
         {"a whole-number text is a lookup id and name", lookup, "42", "42/42"},
         {"a lookup map", lookup, ValueMap{{"id", 7}, {"name", "Kauri"}}, "7/Kauri"},
         {"a text that is neither", lookup, "Kauri", kNone},
+        {"a selection's map", selection, ValueMap{{"value", "a"}, {"text", "A"}},
+         R"({"value":"a","text":"A","caption":""})"},
+        // Answers from elsewhere may hold a number where a text belongs: unanswered, no throw.
+        {"a selection map with a number", selection, ValueMap{{"value", 5}, {"text", "Five"}},
+         kNone},
+        {"a selection text with a number", selection, R"({"value": 5, "text": "Five"})", kNone},
     };
     for (const ReadCase& each : cases) {
         EXPECT_EQ(each.read(each.stored), each.expected) << each.name;

@@ -98,6 +98,7 @@ void CheckAppInitialDataSync::showAnswer(std::optional<bool> synced) {
 void CheckAppInitialDataSync::showError(const QString& text) {
     auto* label = new QLabel(CheckRegistrationTexts::kError + text, this);
     label->setObjectName(QStringLiteral("dataSyncCheckError"));
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     setTextRole(label, TextRole::bodyLarge);

@@ -14,6 +14,7 @@ OidDbQueryFailedScreen::OidDbQueryFailedScreen(const QString& message, QWidget* 
     setObjectName(QStringLiteral("OidDbQueryFailedScreen"));
     auto* text = new QLabel(CheckRegistrationTexts::kCheckFailed + message, this);
     text->setObjectName(QStringLiteral("checkFailedText"));
+    text->setTextFormat(Qt::PlainText);
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
     setTextRole(text, TextRole::bodyLarge);

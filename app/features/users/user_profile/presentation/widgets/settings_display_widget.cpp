@@ -13,6 +13,8 @@ SettingsDisplayWidget::SettingsDisplayWidget(const QString& label, const QString
     : QWidget(parent), label_(new QLabel(label, this)), value_(new QLabel(value, this)) {
     label_->setObjectName(QStringLiteral("settingsLabel"));
     value_->setObjectName(QStringLiteral("settingsValue"));
+    // Values come from the server: shown as typed, never as markup.
+    value_->setTextFormat(Qt::PlainText);
     value_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     applyTextStyle(label_, FigmaTextTheme::BodySemiBoldL());
     applyTextStyle(value_, FigmaTextTheme::BodyRegularM().withColor(QColor(0x5f, 0x63, 0x68)));

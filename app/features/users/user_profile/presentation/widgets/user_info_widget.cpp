@@ -31,6 +31,8 @@ QString elided(const QString& text, const QFont& font, int width) {
 QLabel* nameLabel(const QString& text, const QString& name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
+    // Names come from the token and the server: shown as typed, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setToolTip(text);
     label->setText(elided(text, label->font(), 260));

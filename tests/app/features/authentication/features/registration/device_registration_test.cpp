@@ -260,6 +260,17 @@ TEST_F(DeviceRegistrationTest, TheChosenCodeIsOnePathSegmentOfTheAddress) {
     const auto requests = server().requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].at("target"), "/api/HV%20DC%2F1%3Fx/registrations");
+
+    // Encoding leaves these as they are and the address would resolve them, so the request
+    // would leave the instance's path: it is not sent.
+    for (const char* code : {".", ".."}) {
+        SCOPED_TRACE(code);
+        server().clearRequests();
+        EXPECT_EQ(registerDevice(QString::fromLatin1(code)).back(),
+                  CreateRegistrationState{
+                      RegistrationFailedState{"Cannot create registration from api."}});
+        EXPECT_TRUE(server().requests().empty()) << server().requests().dump();
+    }
 }
 
 TEST_F(DeviceRegistrationTest, WithoutTheSignedInAccountNothingIsAsked) {

@@ -62,8 +62,12 @@ QCoro::Task<void> CheckRegistrationCubit::restoreContext(QString oid, QString na
     std::optional<QString> failure;
     try {
         User user(std::nullopt, std::move(oid), std::move(name));
-        // Never a Left: what goes wrong is thrown.
-        static_cast<void>(co_await initRegistrationLocalStorage_->call(std::move(user)));
+        // What goes wrong is mostly thrown; a failure result is no restored context either.
+        Either<AnyFailure, Unit> restored =
+            co_await initRegistrationLocalStorage_->call(std::move(user));
+        if (restored.isLeft()) {
+            failure = restored.left().message();
+        }
     } catch (const std::exception& error) {
         failure = textOf(error);
     }

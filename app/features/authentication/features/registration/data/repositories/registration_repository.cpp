@@ -63,14 +63,33 @@ QCoro::Task<Either<AnyFailure, Unit>> RegistrationRepository::updateOnLastSignIn
 
 QCoro::Task<Either<AnyFailure, Registration>> RegistrationRepository::apiCreateRegistration(
     QString erpInstanceCode) {
+    if (isDotSegment(erpInstanceCode)) {
+        ApiFailure refused = dotSegmentRefused();
+        co_return Left(std::move(refused));
+    }
     QString address = ApiConstants::getCreateRegistrationUrl(erpInstanceCode);
     co_return co_await send(std::move(address), Request::post);
 }
 
 QCoro::Task<Either<AnyFailure, Registration>> RegistrationRepository::apiControlRefresh(
     QString erpInstanceCode) {
+    if (isDotSegment(erpInstanceCode)) {
+        ApiFailure refused = dotSegmentRefused();
+        co_return Left(std::move(refused));
+    }
     QString address = ApiConstants::getControlRefreshUrl(erpInstanceCode);
     co_return co_await send(std::move(address), Request::put);
+}
+
+bool RegistrationRepository::isDotSegment(const QString& erpInstanceCode) {
+    // Percent-encoding leaves "." and ".." as they are, and an address resolves them: the
+    // request would leave the instance's path. No instance can be addressed by such a code.
+    return erpInstanceCode == QLatin1String(".") || erpInstanceCode == QLatin1String("..");
+}
+
+ApiFailure RegistrationRepository::dotSegmentRefused() {
+    return ApiFailure(kRegistrationFailed,
+                      QStringLiteral("The ERP instance code cannot be part of an address"));
 }
 
 std::shared_ptr<RegistrationApiDatasource> RegistrationRepository::datasourceFor(

@@ -37,7 +37,8 @@ public:
     QCoro::Task<Either<AnyFailure, Unit>> updateOnLastSignInByCode(QString code);
 
     // POST of the device identity below the ERP instance code; "Registration failed." when the
-    // server refuses or cannot be reached. A reply that cannot be read throws.
+    // server refuses or cannot be reached, or the code cannot be one segment of the address
+    // ("." or ".."), which sends nothing. A reply that cannot be read throws.
     QCoro::Task<Either<AnyFailure, Registration>> apiCreateRegistration(QString erpInstanceCode);
     // PUT of the device identity to the ERP instance's control address; failures as above.
     QCoro::Task<Either<AnyFailure, Registration>> apiControlRefresh(QString erpInstanceCode);
@@ -45,6 +46,8 @@ public:
 private:
     enum class Request { post, put };
 
+    static bool isDotSegment(const QString& erpInstanceCode);
+    static ApiFailure dotSegmentRefused();
     QCoro::Task<Either<AnyFailure, Registration>> send(QString address, Request request);
     std::shared_ptr<RegistrationApiDatasource> datasourceFor(const QString& address);
 

@@ -10,6 +10,8 @@ class FakeAccountRepository final : public IExternalAuthenticationRepository {
 public:
     static inline const QString kAdaOid = QStringLiteral("3c9e1b7a-5f24-4d8c-a06e-8b2f4d7c1e93");
     static inline const QString kTomasOid = QStringLiteral("9a4d6e2f-1b83-4c5a-9e70-d6c3b8f2a147");
+    // The sample account that may use no ERP instance.
+    static inline const QString kWrenOid = QStringLiteral("5e8b2c71-d04f-4a3e-b6c9-7f1a2d8e4b60");
 
     User user{std::nullopt, kAdaOid, QStringLiteral("Ada Pennick")};
     bool signedIn = true;
