@@ -51,3 +51,18 @@ set(TARNWELL_OAUTH_REDIRECT_URL "http://localhost"
 
 # Who users without access are asked to contact.
 set(TARNWELL_ADMINISTRATOR_EMAIL "administrator@loomhold.example" CACHE STRING "Administrator e-mail address on the no-access screen")
+
+# The account tab's links: the test builds' pages and the others'.
+set(TARNWELL_DOCUMENT_HOST "https://docs.loomhold.com" CACHE STRING "Host of the public document pages")
+set(TARNWELL_TEST_TERMS_OF_USE_URL
+    "${TARNWELL_DOCUMENT_HOST}/public/loomhold/artefacts/orvale-test-terms-of-use.html"
+    CACHE STRING "Terms-of-use page of test builds")
+set(TARNWELL_TERMS_OF_USE_URL
+    "${TARNWELL_DOCUMENT_HOST}/public/loomhold/artefacts/orvale-terms-of-use.html"
+    CACHE STRING "Terms-of-use page")
+set(TARNWELL_TEST_PRIVACY_POLICY_URL
+    "${TARNWELL_DOCUMENT_HOST}/public/loomhold/artefacts/orvale-test-privacy-policy.html"
+    CACHE STRING "Privacy-policy page of test builds")
+set(TARNWELL_PRIVACY_POLICY_URL
+    "${TARNWELL_DOCUMENT_HOST}/public/loomhold/artefacts/orvale-privacy-policy.html"
+    CACHE STRING "Privacy-policy page")

@@ -2,21 +2,19 @@
 
 #include <QString>
 
+#include "tarnwell/app_build_settings.h"
+
 namespace tarnwell {
 
-// The addresses of the account tab's links: fixed paths on the public document service.
+// The addresses of the account tab's links, set per build.
 struct AppLinkAddresses {
-    static inline const QString kDocumentHost = QStringLiteral("https://docs.loomhold.com");
-
     static inline const QString kTestTermsOfUse =
-        kDocumentHost + QStringLiteral("/public/loomhold/artefacts/orvale-test-terms-of-use.html");
-    static inline const QString kTermsOfUse =
-        kDocumentHost + QStringLiteral("/public/loomhold/artefacts/orvale-terms-of-use.html");
+        QString::fromUtf8(build_settings::kTestTermsOfUseUrl);
+    static inline const QString kTermsOfUse = QString::fromUtf8(build_settings::kTermsOfUseUrl);
     static inline const QString kTestPrivacyPolicy =
-        kDocumentHost
-        + QStringLiteral("/public/loomhold/artefacts/orvale-test-privacy-policy.html");
+        QString::fromUtf8(build_settings::kTestPrivacyPolicyUrl);
     static inline const QString kPrivacyPolicy =
-        kDocumentHost + QStringLiteral("/public/loomhold/artefacts/orvale-privacy-policy.html");
+        QString::fromUtf8(build_settings::kPrivacyPolicyUrl);
 };
 
 }  // namespace tarnwell
