@@ -31,7 +31,9 @@ struct ExpressionNode {
     // member: object; index: object, index; call: callee, arguments; prefix: operand;
     // binary: left, right; conditional: test, then, else; list: elements; map: key, value, ...
     std::vector<int> operands;
-    // The longest path from this node down to a leaf, counting both ends.
+    // The longest path from this node down to a leaf, counting both ends, through which
+    // evaluation recurses: the left operand of a binary node adds no level, since chains such as
+    // a + b + c are walked in a loop.
     int height = 1;
 };
 

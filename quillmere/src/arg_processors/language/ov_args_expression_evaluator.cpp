@@ -1,5 +1,7 @@
 #include "ov_args_expression_evaluator.h"
 
+#include <vector>
+
 #include "evaluation_error.h"
 #include "expression_arithmetic.h"
 #include "expression_limits.h"
@@ -164,9 +166,26 @@ Value OvArgsExpressionEvaluator::evalPrefixExpression(const ExpressionNode& node
     return operand;
 }
 
+// A chain that leans left, such as a sum of many answers, is walked along its left links
+// instead of recursing into them, so its length is bounded only by the expression's length.
 Value OvArgsExpressionEvaluator::evalBinaryExpression(const ExpressionNode& node) {
+    std::vector<const ExpressionNode*> chain{&node};
+    for (;;) {
+        const ExpressionNode& left = expression_->node(chain.back()->operands[0]);
+        if (left.kind != ExpressionNode::Kind::binary) {
+            break;
+        }
+        chain.push_back(&left);
+    }
+    Value value = eval(chain.back()->operands[0]);
+    for (auto link = chain.rbegin(); link != chain.rend(); ++link) {
+        value = applyBinary(**link, value);
+    }
+    return value;
+}
+
+Value OvArgsExpressionEvaluator::applyBinary(const ExpressionNode& node, const Value& left) {
     const QString& symbol = node.text;
-    const Value left = eval(node.operands[0]);
     const auto right = [&] {
         return eval(node.operands[1]);
     };

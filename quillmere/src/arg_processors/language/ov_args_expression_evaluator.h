@@ -30,6 +30,7 @@ private:
     Value evalCallExpression(const ExpressionNode& node);
     Value evalPrefixExpression(const ExpressionNode& node);
     Value evalBinaryExpression(const ExpressionNode& node);
+    Value applyBinary(const ExpressionNode& node, const Value& left);
     Value evalConditional(const ExpressionNode& node);
     Value evalList(const ExpressionNode& node);
     Value evalMap(const ExpressionNode& node);

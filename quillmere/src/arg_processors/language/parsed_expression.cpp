@@ -11,6 +11,10 @@ int ParsedExpression::add(ExpressionNode node) {
         tallest = std::max(tallest, nodes_[operand].height);
     }
     node.height = tallest + 1;
+    if (node.kind == ExpressionNode::Kind::binary) {
+        node.height =
+            std::max(nodes_[node.operands[0]].height, nodes_[node.operands[1]].height + 1);
+    }
     nodes_.push_back(std::move(node));
     return static_cast<int>(nodes_.size()) - 1;
 }

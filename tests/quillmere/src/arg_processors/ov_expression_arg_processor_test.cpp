@@ -303,11 +303,11 @@ TEST_F(OvExpressionArgProcessorTest, CapsNestingAndLengthWithAClearFailure) {
     EXPECT_EQ(evaluate(deepNegation), deepNegation);
 
     QString longSum = "${1";
-    for (int term = 0; term < 200; ++term) {
+    for (int term = 0; term < 900; ++term) {
         longSum += " + 1";
     }
     longSum += "}";
-    EXPECT_EQ(evaluate(longSum), qint64{201}) << "left-associative chains are not deep";
+    EXPECT_EQ(evaluate(longSum), qint64{901}) << "left-associative chains are not deep";
 
     const QString tooLong = "${'" + QString(5000, 'a') + "'}";
     EXPECT_EQ(evaluate(tooLong), tooLong) << "beyond the length an argument is no expression";
