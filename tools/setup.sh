@@ -47,14 +47,14 @@ install_missing_packages() {
 # Fetches an npm package tarball into the cache and checks it against the registry's
 # integrity value, so a changed or corrupted download never reaches the build.
 fetch_npm_package() {
-    local spec="$1" integrity="$2" file="$3"
+    local package="$1" integrity="$2" file="$3"
     mkdir -p "$cache"
     if [ ! -f "$cache/$file" ] || ! integrity_matches "$cache/$file" "$integrity"; then
         rm -f "$cache/$file"
-        (cd "$cache" && npm pack --silent "$spec" >/dev/null)
+        (cd "$cache" && npm pack --silent "$package" >/dev/null)
     fi
     if ! integrity_matches "$cache/$file" "$integrity"; then
-        echo "setup: $spec does not match its pinned SHA-512; refusing to use it" >&2
+        echo "setup: $package does not match its pinned SHA-512; refusing to use it" >&2
         rm -f "$cache/$file"
         exit 1
     fi
@@ -69,11 +69,11 @@ integrity_matches() {
 # Unpacks members of a pinned npm package into a folder of third_party/, once per integrity value.
 # Arguments: folder, package, integrity, tarball name, components to strip, members...
 unpack_npm_package() {
-    local target="$third_party/$1" spec="$2" integrity="$3" file="$4" strip="$5"
+    local target="$third_party/$1" package="$2" integrity="$3" file="$4" strip="$5"
     shift 5
     local stamp="$target/.integrity"
     [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$integrity" ] && return 0
-    fetch_npm_package "$spec" "$integrity" "$file"
+    fetch_npm_package "$package" "$integrity" "$file"
     rm -rf "$target" && mkdir -p "$target"
     tar -xzf "$cache/$file" -C "$target" --strip-components="$strip" --wildcards "$@"
     tar -xzf "$cache/$file" -C "$target" --strip-components=1 package/LICENSE

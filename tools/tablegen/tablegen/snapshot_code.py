@@ -82,7 +82,7 @@ def source(database, header_include):
                         + ";"
                         for number, c in enumerate(layouts.columns))
     lists, list_names = [], {}
-    specs = []
+    version_tables = []
     for version in database.snapshot_versions:
         entries = []
         for table in database.tables_at(version):
@@ -99,7 +99,7 @@ def source(database, header_include):
             shape = layouts.shape_of[(table.sql, version)]
             entries.append(f'    {{"{table.sql}", {list_names[numbers]}, {constraint}, '
                            f"&make<Shape{shape}>}},")
-        specs.append(f"const SnapshotTableSpec kSchema{version}Tables[] = {{\n"
+        version_tables.append(f"const SnapshotTableLayout kSchema{version}Tables[] = {{\n"
                      + "\n".join(entries) + "\n};")
     indexes = "\n".join(f"    {{{cpp.c_string(i.name)}, {cpp.c_string(i.sql)}}},"
                         for i in database.indexes)
@@ -125,11 +125,11 @@ std::unique_ptr<TableSnapshot> make(IQueryExecutor& database, TableDefinition de
 
 {chr(10).join(lists)}
 
-const SnapshotIndexSpec kIndexes[] = {{
+const SnapshotIndexLayout kIndexes[] = {{
 {indexes}
 }};
 
-{chr(10).join(specs)}
+{chr(10).join(version_tables)}
 
 }}  // namespace
 

@@ -5,10 +5,10 @@
 namespace tarnwell {
 
 VersionedSchema::VersionedSchema(IQueryExecutor& database,
-                                 std::span<const SnapshotTableSpec> tables,
-                                 std::span<const SnapshotIndexSpec> indexes)
-    : database_(database), specs_(tables), tables_(tables.size()) {
-    for (const SnapshotIndexSpec& index : indexes) {
+                                 std::span<const SnapshotTableLayout> tables,
+                                 std::span<const SnapshotIndexLayout> indexes)
+    : database_(database), layouts_(tables), tables_(tables.size()) {
+    for (const SnapshotIndexLayout& index : indexes) {
         indexes_.emplace_back(QString::fromLatin1(index.name), QString::fromLatin1(index.sql));
     }
 }
@@ -16,26 +16,26 @@ VersionedSchema::VersionedSchema(IQueryExecutor& database,
 const TableSnapshot& VersionedSchema::tableAt(size_t position) const {
     std::unique_ptr<TableSnapshot>& table = tables_[position];
     if (!table) {
-        const SnapshotTableSpec& spec = specs_[position];
+        const SnapshotTableLayout& layout = layouts_[position];
         std::vector<ColumnDefinition> columns;
-        columns.reserve(spec.columns.size());
-        for (const ColumnDefinition* column : spec.columns) {
+        columns.reserve(layout.columns.size());
+        for (const ColumnDefinition* column : layout.columns) {
             columns.push_back(*column);
         }
         std::vector<QString> constraints;
-        if (*spec.constraint != '\0') {
-            constraints.push_back(QString::fromLatin1(spec.constraint));
+        if (*layout.constraint != '\0') {
+            constraints.push_back(QString::fromLatin1(layout.constraint));
         }
-        TableDefinition definition(QString::fromLatin1(spec.name), std::move(columns), {}, {},
+        TableDefinition definition(QString::fromLatin1(layout.name), std::move(columns), {}, {},
                                    std::move(constraints));
-        table = spec.make(database_, std::move(definition));
+        table = layout.make(database_, std::move(definition));
     }
     return *table;
 }
 
 const std::vector<const SchemaEntity*>& VersionedSchema::entities() const {
     if (entities_.empty()) {
-        for (size_t i = 0; i < specs_.size(); ++i) {
+        for (size_t i = 0; i < layouts_.size(); ++i) {
             entities_.push_back(&tableAt(i));
         }
         for (const SchemaIndex& index : indexes_) {
@@ -47,9 +47,10 @@ const std::vector<const SchemaEntity*>& VersionedSchema::entities() const {
 
 const TableSnapshot* VersionedSchema::table(const QString& sqlName) const {
     const auto found = std::find_if(
-        specs_.begin(), specs_.end(),
-        [&](const SnapshotTableSpec& spec) { return sqlName == QLatin1String(spec.name); });
-    return found == specs_.end() ? nullptr : &tableAt(static_cast<size_t>(found - specs_.begin()));
+        layouts_.begin(), layouts_.end(),
+        [&](const SnapshotTableLayout& layout) { return sqlName == QLatin1String(layout.name); });
+    return found == layouts_.end() ? nullptr
+                                   : &tableAt(static_cast<size_t>(found - layouts_.begin()));
 }
 
 int VersionedSchema::builtTableCount() const {

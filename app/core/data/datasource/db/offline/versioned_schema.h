@@ -13,14 +13,14 @@ namespace tarnwell {
 
 // How one table stands in one schema version: name, columns (shared definitions), table
 // constraint and the layout class that its snapshot is an instance of.
-struct SnapshotTableSpec {
+struct SnapshotTableLayout {
     const char* name;
     std::span<const ColumnDefinition* const> columns;
     const char* constraint;  // empty for none
     std::unique_ptr<TableSnapshot> (*make)(IQueryExecutor& database, TableDefinition definition);
 };
 
-struct SnapshotIndexSpec {
+struct SnapshotIndexLayout {
     const char* name;
     const char* sql;
 };
@@ -42,14 +42,14 @@ public:
     int builtTableCount() const;
 
 protected:
-    VersionedSchema(IQueryExecutor& database, std::span<const SnapshotTableSpec> tables,
-                    std::span<const SnapshotIndexSpec> indexes);
+    VersionedSchema(IQueryExecutor& database, std::span<const SnapshotTableLayout> tables,
+                    std::span<const SnapshotIndexLayout> indexes);
 
     const TableSnapshot& tableAt(size_t position) const;
 
 private:
     IQueryExecutor& database_;
-    std::span<const SnapshotTableSpec> specs_;
+    std::span<const SnapshotTableLayout> layouts_;
     mutable std::vector<std::unique_ptr<TableSnapshot>> tables_;
     std::vector<SchemaIndex> indexes_;
     mutable std::vector<const SchemaEntity*> entities_;
