@@ -17,7 +17,9 @@ target_compile_definitions(sqlcipher PRIVATE
     SQLITE_EXTRA_SHUTDOWN=sqlcipher_extra_shutdown
     _GNU_SOURCE)
 # Optimised even in debug builds: it is a dependency, and the database benchmarks measure it.
-target_compile_options(sqlcipher PRIVATE -O2 -w)
+# Debug builds take -O1 without debug information, which compiles the amalgamation five times
+# faster; nobody steps through SQLite here.
+target_compile_options(sqlcipher PRIVATE "$<IF:$<CONFIG:Debug>,-O1;-g0,-O2>" -w)
 target_link_libraries(sqlcipher PRIVATE OpenSSL::Crypto m Threads::Threads ${CMAKE_DL_LIBS})
 target_include_directories(sqlcipher SYSTEM BEFORE INTERFACE "${TARNWELL_SQLCIPHER_DIR}")
 set_target_properties(sqlcipher PROPERTIES

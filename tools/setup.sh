@@ -8,7 +8,7 @@ third_party="$root/third_party"
 cache="${TARNWELL_DOWNLOAD_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarnwell}"
 
 packages=(
-    build-essential cmake ninja-build ccache pkg-config python3
+    build-essential cmake ninja-build ccache mold pkg-config python3
     qt6-base-dev qt6-svg-dev qt6-positioning-dev qt6-multimedia-dev qt6-webengine-dev
     qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev libssl-dev libexiv2-dev libmpv-dev
     libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libicu-dev

@@ -1,6 +1,6 @@
 # The module's core services: locator, analytics and traces, secrets, crash reporter, platform
 # channels; and the start-up that brings them up.
-tarnwell_test(tarnwell_core_services_tests LABEL unit
+tarnwell_test_group(tarnwell_app_tests LABEL unit
     SOURCES
         core/analytics/analytics_service_test.cpp
         core/analytics/trace_factory_test.cpp
@@ -9,16 +9,10 @@ tarnwell_test(tarnwell_core_services_tests LABEL unit
         core/services/encryption/encryption_service_test.cpp
         core/utils/channel_crash_reporter_test.cpp
         core/utils/secure_storage_test.cpp
-        core/utils/service_locator_test.cpp
-    LIBS tarnwell_app tarnwell_engine tarnwell_qt_test_main)
-target_include_directories(tarnwell_core_services_tests PRIVATE
-    "${CMAKE_SOURCE_DIR}/engine/src" "${CMAKE_CURRENT_SOURCE_DIR}")
+        core/utils/service_locator_test.cpp)
 
-tarnwell_test(tarnwell_start_up_tests LABEL unit
+tarnwell_test_group(tarnwell_app_tests LABEL unit
     SOURCES
         main_test.cpp
         service_locator_test.cpp
-        start_up_test.cpp
-    LIBS tarnwell_app tarnwell_engine tarnwell_qt_test_main)
-target_include_directories(tarnwell_start_up_tests PRIVATE
-    "${CMAKE_SOURCE_DIR}/engine/src" "${CMAKE_CURRENT_SOURCE_DIR}")
+        start_up_test.cpp)

@@ -97,7 +97,7 @@ private:
 
 QStringList analyticsLines;
 
-void keepAnalyticsLine(QtMsgType, const QMessageLogContext& context, const QString& message) {
+void keepAnalyticsMessage(QtMsgType, const QMessageLogContext& context, const QString& message) {
     if (context.category == QLatin1String("tarnwell.analytics")) {
         analyticsLines << message;
     }
@@ -168,7 +168,7 @@ TEST_F(CoreRegistrationTest, AnalyticsServiceIsMadeDuringRegistration) {
     Platform::setCurrent(later);
     analyticsLines.clear();
     QLoggingCategory::setFilterRules(QStringLiteral("tarnwell.analytics.info=true"));
-    const QtMessageHandler previous = qInstallMessageHandler(&keepAnalyticsLine);
+    const QtMessageHandler previous = qInstallMessageHandler(&keepAnalyticsMessage);
     finish(sl().get<IAnalyticsService>()->logEvent(QStringLiteral("probe")));
     qInstallMessageHandler(previous);
 

@@ -1,6 +1,6 @@
 # The window framework, the split screen and the details notifiers, with the least of the detail
 # panels they stand on: details hosts, pages and the state manager registry.
-tarnwell_test(tarnwell_window_framework_tests LABEL ui
+tarnwell_test_group(tarnwell_app_tests LABEL ui
     SOURCES
         core/presentation/widgets/details_widget/details_widget_state_manager_registry_test.cpp
         core/presentation/widgets/details_widget/i_details_widget_test.cpp
@@ -9,8 +9,4 @@ tarnwell_test(tarnwell_window_framework_tests LABEL ui
         core/presentation/widgets/window/window_widget_test.cpp
         core/presentation/widgets/tablet_auto_transform_view_controller/emission_rules_test.cpp
         core/presentation/widgets/tablet_auto_transform_view_controller/splittable_screen_test.cpp
-        core/presentation/widgets/shared_holders_registration_test.cpp
-    LIBS tarnwell_app tarnwell_engine tarnwell_qt_test_main)
-target_include_directories(tarnwell_window_framework_tests PRIVATE
-    "${CMAKE_SOURCE_DIR}/engine/src" "${CMAKE_CURRENT_SOURCE_DIR}"
-    "${CMAKE_CURRENT_SOURCE_DIR}/core/presentation/widgets")
+        core/presentation/widgets/shared_holders_registration_test.cpp)

@@ -4,6 +4,7 @@
 
 #include "http_following_web_window_factory.h"
 #include "identity_stand_in.h"
+#include "json_keys.h"
 #include "memory_secure_store.h"
 #include "memory_settings_store.h"
 #include "oauth_client/mobile_oauth.h"
@@ -17,13 +18,7 @@ using Json = nlohmann::ordered_json;
 
 const QString kDenied = QStringLiteral("Access denied or authentication canceled.");
 
-std::vector<std::string> keysOf(const Json& map) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : map.items()) {
-        keys.push_back(key);
-    }
-    return keys;
-}
+using testing::keysOf;
 
 Json claimsOf(const QString& jwt) {
     const QStringList parts = jwt.split(QLatin1Char('.'));

@@ -10,7 +10,7 @@
 namespace tarnwell::oauth {
 namespace {
 
-Config sampleConfig() {
+Config loginConfig() {
     Config config;
     config.authorizationUrl = QStringLiteral("https://login.example/common/oauth2/v2.0/authorize");
     config.tokenUrl = QStringLiteral("https://login.example/common/oauth2/v2.0/token");
@@ -40,7 +40,7 @@ TEST(FormEncodingTest, KeepsUnreservedWritesBlanksAsPlusAndEscapesUtf8Bytes) {
 }
 
 TEST(AuthorizationRequestTest, AddressCarriesTheFourParametersInOrderThenTheAttempts) {
-    const AuthorizationRequest request(sampleConfig());
+    const AuthorizationRequest request(loginConfig());
     EXPECT_EQ(request.addressWith({{QStringLiteral("state"), QStringLiteral("s 1")}}),
               QStringLiteral("https://login.example/common/oauth2/v2.0/authorize?client_id=c1"
                              "&response_type=code&redirect_uri=http%3A%2F%2Flocalhost"
@@ -48,7 +48,7 @@ TEST(AuthorizationRequestTest, AddressCarriesTheFourParametersInOrderThenTheAtte
 }
 
 TEST(TokenRequestDetailsTest, BodiesKeepTheirFieldOrderAndBothHeaders) {
-    const Config config = sampleConfig();
+    const Config config = loginConfig();
     const TokenRequestDetails exchange(config, QStringLiteral("the-code"), QStringLiteral("v"));
     EXPECT_EQ(exchange.url, config.tokenUrl);
     EXPECT_EQ(FormEncoding::join(exchange.body),

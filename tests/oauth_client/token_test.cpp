@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "json_keys.h"
 #include "oauth_client/token.h"
 #include "oauth_client/token_error_reply.h"
 
@@ -8,13 +9,7 @@ namespace {
 
 const QDateTime kNow = QDateTime::fromMSecsSinceEpoch(1'700'000'000'123, Qt::UTC);
 
-std::vector<std::string> keysOf(const Json& map) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : map.items()) {
-        keys.push_back(key);
-    }
-    return keys;
-}
+using testing::keysOf;
 
 TEST(TokenTest, ExpiryFollowsExpiresInTextOrTheDefault) {
     const struct {

@@ -1,5 +1,5 @@
 # Validators, property entries and the engine's look.
-tarnwell_test(quillmere_look_and_validators_tests LABEL unit
+tarnwell_test_group(quillmere_tests LABEL unit
     SOURCES
         src/validators/decimal_places_validator_test.cpp
         src/validators/regex_validator_test.cpp
@@ -11,12 +11,8 @@ tarnwell_test(quillmere_look_and_validators_tests LABEL unit
         src/global/text_style_manager_test.cpp
         src/global/form_ui_utils_test.cpp
         src/global/icon_manager_test.cpp
-        src/global/overlay_manager_test.cpp
-    LIBS quillmere tarnwell_qt_test_main)
-target_include_directories(quillmere_look_and_validators_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+        src/global/overlay_manager_test.cpp)
 
 # Draws the whole icon set into build/default/tests/screenshots for review.
-tarnwell_test(quillmere_icon_sheet_tests LABEL e2e
-    SOURCES src/global/icon_sheet_test.cpp
-    LIBS quillmere tarnwell_qt_test_main)
-target_include_directories(quillmere_icon_sheet_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+tarnwell_test_group(quillmere_tests LABEL e2e
+    SOURCES src/global/icon_sheet_test.cpp)

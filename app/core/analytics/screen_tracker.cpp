@@ -4,27 +4,27 @@ namespace tarnwell {
 
 namespace {
 
-QString current;
-QString previous;
+QString trackedCurrent;
+QString trackedPrevious;
 
 }  // namespace
 
 const QString& ScreenTracker::currentScreen() {
-    return current;
+    return trackedCurrent;
 }
 
 const QString& ScreenTracker::previousScreen() {
-    return previous;
+    return trackedPrevious;
 }
 
 void ScreenTracker::setCurrentScreen(const QString& screen) {
-    previous = current;
-    current = screen;
+    trackedPrevious = trackedCurrent;
+    trackedCurrent = screen;
 }
 
 void ScreenTracker::reset(const QString& currentScreen, const QString& previousScreen) {
-    current = currentScreen;
-    previous = previousScreen;
+    trackedCurrent = currentScreen;
+    trackedPrevious = previousScreen;
 }
 
 }  // namespace tarnwell

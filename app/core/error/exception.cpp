@@ -11,4 +11,9 @@ QString Exception::toString() const {
                               : QStringLiteral("Exception: ") + message_;
 }
 
+QString exceptionText(const std::exception& error) {
+    const auto* known = dynamic_cast<const Exception*>(&error);
+    return known != nullptr ? known->toString() : QString::fromUtf8(error.what());
+}
+
 }  // namespace tarnwell

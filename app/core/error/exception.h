@@ -22,4 +22,7 @@ private:
     std::string what_;
 };
 
+// The text a failure carries for any caught exception: an Exception's own form, else what().
+QString exceptionText(const std::exception& error);
+
 }  // namespace tarnwell

@@ -6,7 +6,7 @@ namespace tarnwell {
 
 namespace {
 
-std::shared_ptr<IPlatform>& installed() {
+std::shared_ptr<IPlatform>& installedPlatform() {
     static std::shared_ptr<IPlatform> platform;
     return platform;
 }
@@ -14,14 +14,14 @@ std::shared_ptr<IPlatform>& installed() {
 }  // namespace
 
 const IPlatform& Platform::current() {
-    if (!installed()) {
-        installed() = std::make_shared<LinuxPlatform>();
+    if (!installedPlatform()) {
+        installedPlatform() = std::make_shared<LinuxPlatform>();
     }
-    return *installed();
+    return *installedPlatform();
 }
 
 void Platform::setCurrent(std::shared_ptr<IPlatform> platform) {
-    installed() = std::move(platform);
+    installedPlatform() = std::move(platform);
 }
 
 }  // namespace tarnwell

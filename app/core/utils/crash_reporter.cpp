@@ -13,16 +13,16 @@ public:
 };
 
 DroppingCrashReporter dropping;
-ICrashReporter* installed = &dropping;
+ICrashReporter* installedReporter = &dropping;
 
 }  // namespace
 
 ICrashReporter& CrashReporter::instance() {
-    return *installed;
+    return *installedReporter;
 }
 
 void CrashReporter::install(ICrashReporter* reporter) {
-    installed = reporter != nullptr ? reporter : &dropping;
+    installedReporter = reporter != nullptr ? reporter : &dropping;
 }
 
 void CrashReporter::recordException(const std::exception& error, const QString& reason) {

@@ -10,13 +10,13 @@ namespace tarnwell {
 
 namespace {
 
-QString twoDigits(int value) {
+QString paddedTwoDigits(int value) {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
 QString dayMonthYear(const DateTime& local) {
-    return twoDigits(local.day()) + QLatin1Char('/') + twoDigits(local.month()) + QLatin1Char('/')
-           + QStringLiteral("%1").arg(local.year(), 4, 10, QLatin1Char('0'));
+    return paddedTwoDigits(local.day()) + QLatin1Char('/') + paddedTwoDigits(local.month())
+           + QLatin1Char('/') + QStringLiteral("%1").arg(local.year(), 4, 10, QLatin1Char('0'));
 }
 
 // The first pieces of a text split at a separator, each read as an integer.
@@ -51,7 +51,7 @@ QString DateTimeUtils::convertUTCToLocalDateTime(const std::optional<DateTime>& 
     const DateTime local = dateTime->toLocal();
     const int hour12 = local.hour() % 12 == 0 ? 12 : local.hour() % 12;
     const QString marker = local.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
-    return twoDigits(hour12) + QLatin1Char(':') + twoDigits(local.minute()) + marker
+    return paddedTwoDigits(hour12) + QLatin1Char(':') + paddedTwoDigits(local.minute()) + marker
            + QLatin1Char(' ') + dayMonthYear(local);
 }
 

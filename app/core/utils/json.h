@@ -2,11 +2,18 @@
 
 #include <QString>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace tarnwell {
 
 // Keeps key order and tells 174.0 from 174, as stored and sent data need.
 using Json = nlohmann::ordered_json;
+
+// An optional value as JSON: null when it is absent.
+template <typename T>
+Json optionalJson(const std::optional<T>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
 
 }  // namespace tarnwell
 

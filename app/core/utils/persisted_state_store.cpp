@@ -10,16 +10,16 @@ namespace tarnwell {
 
 namespace {
 
-PersistedStateStore* current = nullptr;
+PersistedStateStore* currentStore = nullptr;
 
 }  // namespace
 
 PersistedStateStore* PersistedStateStore::installed() {
-    return current;
+    return currentStore;
 }
 
 void PersistedStateStore::install(PersistedStateStore* store) {
-    current = store;
+    currentStore = store;
 }
 
 PersistedStateStore::PersistedStateStore(const QString& folder)

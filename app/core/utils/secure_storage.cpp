@@ -6,7 +6,7 @@ namespace tarnwell {
 
 namespace {
 
-std::shared_ptr<ISecureStorage>& installed() {
+std::shared_ptr<ISecureStorage>& installedStorage() {
     static std::shared_ptr<ISecureStorage> storage;
     return storage;
 }
@@ -14,14 +14,14 @@ std::shared_ptr<ISecureStorage>& installed() {
 }  // namespace
 
 std::shared_ptr<ISecureStorage> SecureStorage::instance() {
-    if (!installed()) {
-        installed() = std::make_shared<SecureStorage>();
+    if (!installedStorage()) {
+        installedStorage() = std::make_shared<SecureStorage>();
     }
-    return installed();
+    return installedStorage();
 }
 
 void SecureStorage::setInstance(std::shared_ptr<ISecureStorage> storage) {
-    installed() = std::move(storage);
+    installedStorage() = std::move(storage);
 }
 
 QCoro::Task<std::optional<QString>> SecureStorage::read(QString key) {

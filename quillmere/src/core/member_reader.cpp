@@ -6,7 +6,7 @@ namespace quillmere {
 
 namespace {
 
-QString kindName(const Value& value) {
+QString kindDescription(const Value& value) {
     switch (value.kind()) {
         case Value::Kind::null:
             return QStringLiteral("null");
@@ -121,7 +121,7 @@ const ValueList& MemberReader::list(const Value& value) {
 void MemberReader::fail(const Value& value, const char* expected, const QString& key) {
     const QString where = key.isEmpty() ? QString() : QStringLiteral(" for \"%1\"").arg(key);
     throw TypeError(QStringLiteral("Expected %1%2, found %3")
-                        .arg(QLatin1String(expected), where, kindName(value)));
+                        .arg(QLatin1String(expected), where, kindDescription(value)));
 }
 
 }  // namespace quillmere

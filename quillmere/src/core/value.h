@@ -105,4 +105,10 @@ private:
     std::optional<QString> revivedFrom_;
 };
 
+// The value of an optional answer part: none when it is absent.
+template <typename T>
+Value optionalValue(const std::optional<T>& value) {
+    return value ? Value(*value) : Value();
+}
+
 }  // namespace quillmere

@@ -13,7 +13,7 @@ const QRegularExpression& integerPattern() {
     return pattern;
 }
 
-const QRegularExpression& realPattern() {
+const QRegularExpression& realNumberPattern() {
     static const QRegularExpression pattern(
         QStringLiteral(R"(^[+-]?(?:\d+(?:\.\d*)?|\.\d+)(?:[eE][+-]?\d+)?$)"));
     return pattern;
@@ -49,7 +49,7 @@ std::optional<double> NumberReading::readReal(const QString& text) {
                                               : std::numeric_limits<double>::infinity();
         }
     }
-    if (!realPattern().match(trimmed).hasMatch()) {
+    if (!realNumberPattern().match(trimmed).hasMatch()) {
         return std::nullopt;
     }
     return trimmed.toDouble();

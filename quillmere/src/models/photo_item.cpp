@@ -25,14 +25,6 @@ QString annotationStamp(const DateTime& now) {
            + digits(local.second(), 2);
 }
 
-Value optionalValue(const std::optional<bool>& flag) {
-    return flag ? Value(*flag) : Value();
-}
-
-Value optionalValue(const std::optional<QString>& text) {
-    return text ? Value(*text) : Value();
-}
-
 }  // namespace
 
 PhotoItem::PhotoItem(QString path, DateTime createdDate, std::optional<bool> isAnnotated,

@@ -17,14 +17,6 @@ namespace {
 const QString kMissingVideoAsset = QStringLiteral("assets/images/placeholder.png");
 const QString kNoThumbnailAsset = QStringLiteral("assets/images/video_thumbnail_placeholder.png");
 
-Value optionalValue(const std::optional<bool>& flag) {
-    return flag ? Value(*flag) : Value();
-}
-
-Value optionalValue(const std::optional<QString>& text) {
-    return text ? Value(*text) : Value();
-}
-
 }  // namespace
 
 VideoItem::VideoItem(QString path, DateTime createdDate, std::optional<bool> isAnnotated,

@@ -11,12 +11,12 @@ namespace quillmere {
 namespace {
 
 const QString kType = QStringLiteral("type");
-const QString kId = QStringLiteral("id");
+const QString kIdKey = QStringLiteral("id");
 const QString kArgs = QStringLiteral("args");
 const QString kListen = QStringLiteral("listen");
 
 QString readId(const ValueMap& element) {
-    const Value id = element.value(kId);
+    const Value id = element.value(kIdKey);
     if (id.isNull()) {
         return QUuid::createUuid().toString(QUuid::WithoutBraces);
     }

@@ -104,11 +104,6 @@ bool isLocalRedirect(const std::string& address) {
            || address[prefix.size()] == '/' || address[prefix.size()] == '?';
 }
 
-std::string queryOf(const httplib::Request& request) {
-    const auto mark = request.target.find('?');
-    return mark == std::string::npos ? std::string() : request.target.substr(mark + 1);
-}
-
 std::optional<std::string> sessionOf(const httplib::Request& request) {
     const std::string cookies = request.get_header_value("Cookie");
     const std::string key = kSessionCookie + "=";

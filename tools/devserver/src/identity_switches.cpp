@@ -7,19 +7,19 @@ namespace tarnwell::devserver {
 
 namespace {
 
-constexpr std::array knownFields{"mode", "expiresIn", "expiresInForm", "account"};
+constexpr std::array knownSwitchFields{"mode", "expiresIn", "expiresInForm", "account"};
 
 struct InvalidSwitch {
     std::string message;
 };
 
-[[noreturn]] void refuse(std::string message) {
+[[noreturn]] void refuseSwitch(std::string message) {
     throw InvalidSwitch{std::move(message)};
 }
 
 std::string textField(const Json& changes, const char* field) {
     if (!changes[field].is_string()) {
-        refuse(std::string("identity switch '") + field + "' must be a string");
+        refuseSwitch(std::string("identity switch '") + field + "' must be a string");
     }
     return changes[field].get<std::string>();
 }
@@ -31,7 +31,7 @@ IdentitySwitches::Mode modeNamed(const std::string& name) {
     if (name == "decline") {
         return IdentitySwitches::Mode::Decline;
     }
-    refuse("identity switch 'mode' must be \"automatic\" or \"decline\"");
+    refuseSwitch("identity switch 'mode' must be \"automatic\" or \"decline\"");
 }
 
 IdentitySwitches::ExpiresInForm formNamed(const std::string& name) {
@@ -44,7 +44,7 @@ IdentitySwitches::ExpiresInForm formNamed(const std::string& name) {
     if (name == "absent") {
         return IdentitySwitches::ExpiresInForm::Absent;
     }
-    refuse("identity switch 'expiresInForm' must be \"number\", \"text\" or \"absent\"");
+    refuseSwitch("identity switch 'expiresInForm' must be \"number\", \"text\" or \"absent\"");
 }
 
 std::optional<IdentitySwitches::Account> accountOf(const Json& value) {
@@ -52,11 +52,11 @@ std::optional<IdentitySwitches::Account> accountOf(const Json& value) {
         return std::nullopt;
     }
     if (!value.is_object()) {
-        refuse("identity switch 'account' must be an object or null");
+        refuseSwitch("identity switch 'account' must be an object or null");
     }
     for (const char* field : {"oid", "name", "email"}) {
         if (!value.contains(field) || !value[field].is_string() || value[field].empty()) {
-            refuse(std::string("identity switch 'account' needs a text '") + field + "'");
+            refuseSwitch(std::string("identity switch 'account' needs a text '") + field + "'");
         }
     }
     return IdentitySwitches::Account{value["oid"].get<std::string>(),
@@ -66,11 +66,11 @@ std::optional<IdentitySwitches::Account> accountOf(const Json& value) {
 
 IdentitySwitches apply(IdentitySwitches switches, const Json& changes) {
     if (!changes.is_object()) {
-        refuse("identity switches must be a JSON object");
+        refuseSwitch("identity switches must be a JSON object");
     }
     for (const auto& [key, value] : changes.items()) {
-        if (std::ranges::find(knownFields, key) == knownFields.end()) {
-            refuse("unknown identity switch '" + key + "'");
+        if (std::ranges::find(knownSwitchFields, key) == knownSwitchFields.end()) {
+            refuseSwitch("unknown identity switch '" + key + "'");
         }
     }
     if (changes.contains("mode")) {
@@ -78,7 +78,7 @@ IdentitySwitches apply(IdentitySwitches switches, const Json& changes) {
     }
     if (changes.contains("expiresIn")) {
         if (!changes["expiresIn"].is_number_integer()) {
-            refuse("identity switch 'expiresIn' must be an integer");
+            refuseSwitch("identity switch 'expiresIn' must be an integer");
         }
         switches.expiresIn = changes["expiresIn"].get<int>();
     }

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "router.h"
+
 namespace tarnwell::devserver {
 
 namespace {
@@ -42,11 +44,6 @@ Json headersOf(const httplib::Request& request) {
 }
 
 // The query exactly as sent, still percent-encoded.
-std::string queryOf(const httplib::Request& request) {
-    auto mark = request.target.find('?');
-    return mark == std::string::npos ? std::string() : request.target.substr(mark + 1);
-}
-
 }  // namespace
 
 void RequestLog::record(const httplib::Request& request) {

@@ -44,4 +44,9 @@ void Router::dispatch(const httplib::Request& request, httplib::Response& respon
     }
 }
 
+std::string queryOf(const httplib::Request& request) {
+    const auto mark = request.target.find('?');
+    return mark == std::string::npos ? std::string() : request.target.substr(mark + 1);
+}
+
 }  // namespace tarnwell::devserver

@@ -35,4 +35,7 @@ private:
     std::vector<Route> routes_;
 };
 
+// The query of a request's target as it was sent, without the '?'; empty when there is none.
+std::string queryOf(const httplib::Request& request);
+
 }  // namespace tarnwell::devserver

@@ -12,7 +12,7 @@ namespace tarnwell {
 
 namespace {
 
-QPointer<AppRouter> current;
+QPointer<AppRouter> currentRouter;
 
 }  // namespace
 
@@ -21,21 +21,21 @@ AppRouter::AppRouter(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    current = this;
+    currentRouter = this;
 }
 
 AppRouter::~AppRouter() {
-    if (current == this) {
-        current = nullptr;
+    if (currentRouter == this) {
+        currentRouter = nullptr;
     }
 }
 
 AppRouter* AppRouter::appRouter() {
-    return current;
+    return currentRouter;
 }
 
 QWidget* AppRouter::globalNavigationKey() {
-    return current;
+    return currentRouter;
 }
 
 void AppRouter::goNamed(const QString& name, std::any extra) {

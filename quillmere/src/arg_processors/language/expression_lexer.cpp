@@ -20,12 +20,13 @@ constexpr std::array<QLatin1String, 33> kSymbols = {
     QLatin1String(")"),  QLatin1String("["),  QLatin1String("]"),  QLatin1String("{"),
     QLatin1String("}")};
 
-bool isDigit(QChar character) {
+bool isDecimalDigit(QChar character) {
     return character >= QLatin1Char('0') && character <= QLatin1Char('9');
 }
 
 bool isHexDigit(QChar character) {
-    return isDigit(character) || (character >= QLatin1Char('a') && character <= QLatin1Char('f'))
+    return isDecimalDigit(character)
+           || (character >= QLatin1Char('a') && character <= QLatin1Char('f'))
            || (character >= QLatin1Char('A') && character <= QLatin1Char('F'));
 }
 
@@ -34,7 +35,7 @@ bool startsName(QChar character) {
 }
 
 bool continuesName(QChar character) {
-    return startsName(character) || isDigit(character);
+    return startsName(character) || isDecimalDigit(character);
 }
 
 // Whole numbers beyond 64 bits read as reals.
@@ -63,7 +64,7 @@ ExpressionToken ExpressionLexer::next() {
         return {ExpressionToken::Kind::end, {}, {}, position_};
     }
     const QChar first = peek();
-    if (isDigit(first) || (first == QLatin1Char('.') && isDigit(peek(1)))) {
+    if (isDecimalDigit(first) || (first == QLatin1Char('.') && isDecimalDigit(peek(1)))) {
         return number();
     }
     if (first == QLatin1Char('\'') || first == QLatin1Char('"')) {
@@ -81,7 +82,7 @@ ExpressionToken ExpressionLexer::number() {
     const QString whole = digits();
     const QChar suffix = peek();
     Value value;
-    if (suffix == QLatin1Char('.') && isDigit(peek(1))) {
+    if (suffix == QLatin1Char('.') && isDecimalDigit(peek(1))) {
         ++position_;
         value = (whole + QLatin1Char('.') + digits()).toDouble();
     } else if (suffix == QLatin1Char('x') && isHexDigit(peek(1))) {
@@ -94,12 +95,12 @@ ExpressionToken ExpressionLexer::number() {
         }
         value = number;
     } else if ((suffix == QLatin1Char('e') || suffix == QLatin1Char('E'))
-               && (isDigit(peek(1))
+               && (isDecimalDigit(peek(1))
                    || ((peek(1) == QLatin1Char('+') || peek(1) == QLatin1Char('-'))
-                       && isDigit(peek(2))))) {
+                       && isDecimalDigit(peek(2))))) {
         ++position_;
         QString exponent;
-        if (!isDigit(peek())) {
+        if (!isDecimalDigit(peek())) {
             exponent += text_[position_++];
         }
         value = (whole + QLatin1Char('e') + exponent + digits()).toDouble();
@@ -182,7 +183,7 @@ ExpressionToken ExpressionLexer::symbol() {
 
 QString ExpressionLexer::digits() {
     const qsizetype start = position_;
-    while (position_ < text_.size() && isDigit(text_[position_])) {
+    while (position_ < text_.size() && isDecimalDigit(text_[position_])) {
         ++position_;
     }
     return text_.mid(start, position_ - start);

@@ -13,7 +13,7 @@ int order(const T& left, const T& right) {
     return left < right ? -1 : (right < left ? 1 : 0);
 }
 
-QString kindName(const Value& value) {
+QString quotedKind(const Value& value) {
     return value.isNull() ? QStringLiteral("null") : QStringLiteral("'%1'").arg(value.toText());
 }
 
@@ -79,7 +79,7 @@ int ExpressionValues::compare(const Value& left, const Value& right) {
         return order(*left.asText(), *right.asText());
     }
     throw EvaluationError(
-        QStringLiteral("Cannot compare %1 with %2").arg(kindName(left), kindName(right)));
+        QStringLiteral("Cannot compare %1 with %2").arg(quotedKind(left), quotedKind(right)));
 }
 
 const QString* ExpressionValues::plainText(const Value& value) {

@@ -19,7 +19,7 @@ using Results = std::vector<Result>;
 Result success(int value) {
     return Right(value);
 }
-Result failure(const QString& message) {
+Result failedResult(const QString& message) {
     return Left(AnyFailure(DBFailure(message)));
 }
 
@@ -60,8 +60,8 @@ TEST(TraceFactoryTest, SingleResultComesBackAsAListOfOne) {
     };
     const Case cases[] = {
         {success(3), QStringLiteral("success")},
-        {failure(QStringLiteral("no table")), QStringLiteral("fail: no table")},
-        {failure(long200), QStringLiteral("fail: ") + long200.left(90)},
+        {failedResult(QStringLiteral("no table")), QStringLiteral("fail: no table")},
+        {failedResult(long200), QStringLiteral("fail: ") + long200.left(90)},
     };
     for (const Case& c : cases) {
         auto trace = TraceFactory::create();
@@ -84,13 +84,14 @@ TEST(TraceFactoryTest, ListComesBackUnchangedWithEveryFailureInOrder) {
         {"all succeed", {success(1), success(2), success(3)}, QStringLiteral("success")},
         {"empty", {}, QStringLiteral("success")},
         {"second fails, cut to 90",
-         {success(1), failure(m), success(3)},
+         {success(1), failedResult(m), success(3)},
          QStringLiteral("fail: ") + m.left(90)},
         {"line break after each message",
-         {failure(QStringLiteral("first")), success(2), failure(QStringLiteral("second"))},
+         {failedResult(QStringLiteral("first")), success(2),
+          failedResult(QStringLiteral("second"))},
          QStringLiteral("fail: first\nsecond\n")},
         {"break counts towards the 90",
-         {failure(QString(89, QLatin1Char('a'))), failure(QStringLiteral("b"))},
+         {failedResult(QString(89, QLatin1Char('a'))), failedResult(QStringLiteral("b"))},
          QStringLiteral("fail: ") + QString(89, QLatin1Char('a')) + QLatin1Char('\n')},
     };
     for (const Case& c : cases) {

@@ -11,22 +11,22 @@ struct Row {
     int id;
     QString name;
 };
-struct Entity {
+struct MappedEntity {
     int id;
     QString name;
-    bool operator==(const Entity&) const = default;
+    bool operator==(const MappedEntity&) const = default;
 };
 struct Companion {
     int id;
 };
 
-class CountingMapper : public EntityMapper<Entity, Row, Companion> {
+class CountingMapper : public EntityMapper<MappedEntity, Row, Companion> {
 public:
-    Entity toEntity(const Row& row) const override {
+    MappedEntity toEntity(const Row& row) const override {
         ++toEntityCalls;
         return {row.id, row.name};
     }
-    Companion toUpdateCompanion(const Entity& entity) const override { return {entity.id}; }
+    Companion toUpdateCompanion(const MappedEntity& entity) const override { return {entity.id}; }
 
     mutable int toEntityCalls = 0;
 };
@@ -41,7 +41,7 @@ TEST(EntityMapperTest, NoRowGivesNothingWithoutCallingToEntity) {
 TEST(EntityMapperTest, ARowIsMappedWithToEntity) {
     CountingMapper mapper;
     EXPECT_EQ(mapper.toEntityOrNull(Row{7, QStringLiteral("Kestrane")}),
-              Entity(7, QStringLiteral("Kestrane")));
+              MappedEntity(7, QStringLiteral("Kestrane")));
     EXPECT_EQ(mapper.toEntityCalls, 1);
 }
 

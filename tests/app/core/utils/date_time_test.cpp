@@ -16,12 +16,12 @@ using testing::ScopedTimeZone;
 constexpr qint64 kMicrosPerHour = 3'600'000'000LL;
 
 // A zone and its offset from UTC between 10 March and 5 April 2025.
-struct Zone {
+struct ZoneOffset {
     const char* name;
     int marchOffsetHours;
 };
 
-class DateTimeTest : public ::testing::TestWithParam<Zone> {
+class DateTimeTest : public ::testing::TestWithParam<ZoneOffset> {
 protected:
     // The local date-time whose wall clock reads as the given UTC fields do (March 2025).
     DateTime localWallClock(const DateTime& fields) const {
@@ -32,14 +32,14 @@ protected:
     ScopedTimeZone zone{GetParam().name};
 };
 
-struct ParseCase {
+struct DateTimeTextCase {
     const char* text;
     DateTime fields;  // read as UTC when zoned, else as the local wall clock
     bool zoned;
 };
 
 TEST_P(DateTimeTest, ParsesIsoTexts) {
-    const ParseCase cases[] = {
+    const DateTimeTextCase cases[] = {
         {"2025-03-14T10:00:00Z", DateTime::utc(2025, 3, 14, 10), true},
         {"2025-03-14 10:00:00z", DateTime::utc(2025, 3, 14, 10), true},
         {"20250314T100000Z", DateTime::utc(2025, 3, 14, 10), true},
@@ -56,7 +56,7 @@ TEST_P(DateTimeTest, ParsesIsoTexts) {
         {"2025-03-14T10", DateTime::utc(2025, 3, 14, 10), false},
         {"2025-03-14 10:05:06.789", DateTime::utc(2025, 3, 14, 10, 5, 6, 789), false},
     };
-    for (const ParseCase& c : cases) {
+    for (const DateTimeTextCase& c : cases) {
         const DateTime expected = c.zoned ? c.fields : localWallClock(c.fields);
         EXPECT_EQ(DateTime::tryParse(QString::fromLatin1(c.text)), expected) << c.text;
         EXPECT_EQ(DateTime::parse(QString::fromLatin1(c.text)).isUtc(), c.zoned) << c.text;
@@ -128,8 +128,8 @@ TEST_P(DateTimeTest, QDateTimeKeepsTheInstantAndTheKindOfZone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, DateTimeTest,
-                         ::testing::Values(Zone{testing::kAuckland, 13},
-                                           Zone{testing::kNewYork, -4}),
+                         ::testing::Values(ZoneOffset{testing::kAuckland, 13},
+                                           ZoneOffset{testing::kNewYork, -4}),
                          [](const auto& info) {
                              return info.param.marchOffsetHours > 0 ? std::string("Auckland")
                                                                     : std::string("NewYork");

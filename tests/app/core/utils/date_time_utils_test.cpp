@@ -11,17 +11,17 @@ namespace {
 using testing::ScopedTimeZone;
 
 // All dates lie between 10 March and 5 April 2025: Auckland is at UTC+13, New York at UTC-4.
-enum class Zone { auckland, newYork };
+enum class TestZone { auckland, newYork };
 
-class DateTimeUtilsTest : public ::testing::TestWithParam<Zone> {
+class DateTimeUtilsTest : public ::testing::TestWithParam<TestZone> {
 protected:
-    bool inAuckland() const { return GetParam() == Zone::auckland; }
+    bool inAuckland() const { return GetParam() == TestZone::auckland; }
     template <typename T>
     T pick(T auckland, T newYork) const {
         return inAuckland() ? auckland : newYork;
     }
 
-    ScopedTimeZone zone{GetParam() == Zone::auckland ? testing::kAuckland : testing::kNewYork};
+    ScopedTimeZone zone{GetParam() == TestZone::auckland ? testing::kAuckland : testing::kNewYork};
 };
 
 TEST_P(DateTimeUtilsTest, DisplayFormatsShowLocalTime) {
@@ -156,10 +156,11 @@ TEST_P(DateTimeUtilsTest, NormalisesValuesToLocalMidnightInUtc) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, DateTimeUtilsTest, ::testing::Values(Zone::auckland, Zone::newYork),
+INSTANTIATE_TEST_SUITE_P(Zones, DateTimeUtilsTest,
+                         ::testing::Values(TestZone::auckland, TestZone::newYork),
                          [](const auto& info) {
-                             return info.param == Zone::auckland ? std::string("Auckland")
-                                                                 : std::string("NewYork");
+                             return info.param == TestZone::auckland ? std::string("Auckland")
+                                                                     : std::string("NewYork");
                          });
 
 }  // namespace

@@ -31,14 +31,6 @@ namespace {
 
 using GetList = testing::FakeUseCase<std::vector<ErpInstance>, NoParams>;
 
-struct Variant {
-    const char* name;
-    QSize size;
-};
-
-const Variant kVariants[] = {
-    {"mobile", {412, 860}}, {"tablet_landscape", {1280, 800}}, {"tablet_portrait", {800, 1280}}};
-
 class SignInRoadScreenshotsTest : public testing::ShellTest {
 protected:
     static void SetUpTestSuite() {
@@ -67,7 +59,7 @@ protected:
 
     // Shows the screen in a window of the variant's size with the application's look, saves
     // it and checks that it holds more than one colour.
-    void capture(const QString& name, const Variant& variant,
+    void capture(const QString& name, const testing::ScreenshotVariant& variant,
                  const std::function<QWidget*()>& screen) {
         QWidget window;
         auto* blocs = new TopLevelBlocs(&window);
@@ -106,7 +98,7 @@ TEST_F(SignInRoadScreenshotsTest, EveryScreenInEveryVariant) {
         testing::instance("Bramblemoor Water Trust", "BMWT-DEV"),
         testing::instance("Bramblemoor Water Trust", "BMWT-PROD"),
         testing::instance("Harrowgate Vale District Council", "HVDC-TEST")};
-    for (const Variant& variant : kVariants) {
+    for (const testing::ScreenshotVariant& variant : testing::kScreenshotVariants) {
         SCOPED_TRACE(variant.name);
         signIn_->set(testing::FakeAuthenticationStateHolder::withStatus(
             AuthenticationStatus::unauthenticated));

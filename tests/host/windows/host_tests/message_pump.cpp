@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr ULONGLONG kPatienceMilliseconds = 20000;
+constexpr ULONGLONG kPumpPatienceMilliseconds = 20000;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ void PumpPendingMessages() {
 }
 
 bool PumpUntil(const std::function<bool()>& condition) {
-    const ULONGLONG deadline = GetTickCount64() + kPatienceMilliseconds;
+    const ULONGLONG deadline = GetTickCount64() + kPumpPatienceMilliseconds;
     while (!condition()) {
         if (GetTickCount64() > deadline) {
             return false;

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr DWORD kPatienceMilliseconds = 60000;
+constexpr DWORD kRunPatienceMilliseconds = 60000;
 
 std::wstring TestFolder() {
     std::vector<wchar_t> path(MAX_PATH);
@@ -31,7 +31,7 @@ ProgramRun::ProgramRun(const std::wstring& commandLine) {
     if (!started_) {
         return;
     }
-    finished_ = WaitForSingleObject(process.hProcess, kPatienceMilliseconds) == WAIT_OBJECT_0;
+    finished_ = WaitForSingleObject(process.hProcess, kRunPatienceMilliseconds) == WAIT_OBJECT_0;
     if (finished_) {
         GetExitCodeProcess(process.hProcess, &exitCode_);
     } else {

@@ -148,14 +148,14 @@ TEST_F(TarnwellProgram, EndsWithOneWhenTheEngineOrItsViewCannotBeCreated) {
     }
 }
 
-struct ConsoleCase {
+struct ProgramConsoleCase {
     const wchar_t* parent;
     std::string consoleProcesses;
     bool consoleOpened;
 };
 
 TEST_F(TarnwellProgram, UsesItsParentsConsoleAndOpensOneOnlyUnderADebugger) {
-    const ConsoleCase cases[] = {
+    const ProgramConsoleCase cases[] = {
         // Like a command prompt: Tarnwell shares that console with it.
         {L"--with-console", "2", false},
         // Like a shortcut: no console at all.
@@ -163,7 +163,7 @@ TEST_F(TarnwellProgram, UsesItsParentsConsoleAndOpensOneOnlyUnderADebugger) {
         // A debugger without a console: Tarnwell opens one of its own.
         {L"--debugger", "1", true},
     };
-    for (const ConsoleCase& each : cases) {
+    for (const ProgramConsoleCase& each : cases) {
         TestLogFile runLog;
         ProgramRun run(L"\"" + ProgramRun::PathInTestFolder(L"program_launcher.exe") + L"\" "
                        + each.parent + L" " + TarnwellCommandLine(L""));

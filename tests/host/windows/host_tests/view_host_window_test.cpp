@@ -11,26 +11,14 @@
 #include "plugin_names.h"
 #include "scoped_environment_variable.h"
 #include "test_log_file.h"
+#include "window_geometry.h"
 
 namespace {
 
-constexpr Win32Window::Point kOrigin{10, 10};
-constexpr Win32Window::Size kSize{1280, 720};
 constexpr LRESULT kClaimResult = 0x7E57;
 
 HWND ViewOf(const Win32Window& window) {
     return GetWindow(window.WindowHandle(), GW_CHILD);
-}
-
-RECT ChildRect(HWND child) {
-    RECT rect{};
-    GetWindowRect(child, &rect);
-    MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
-bool SameRect(const RECT& left, const RECT& right) {
-    return EqualRect(&left, &right) != FALSE;
 }
 
 std::vector<std::string> RegistrationLines(const TestLogFile& log) {

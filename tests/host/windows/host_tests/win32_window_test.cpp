@@ -8,11 +8,9 @@
 #include "recording_dark_mode_attribute.h"
 #include "recording_window.h"
 #include "window_class_registry.h"
+#include "window_geometry.h"
 
 namespace {
-
-constexpr Win32Window::Point kOrigin{10, 10};
-constexpr Win32Window::Size kSize{1280, 720};
 
 bool ClassIsRegistered() {
     WNDCLASSEXW windowClass{};
@@ -25,17 +23,6 @@ RECT WindowRect(HWND window) {
     RECT rect{};
     GetWindowRect(window, &rect);
     return rect;
-}
-
-// The child's rectangle in its parent's client coordinates.
-RECT ChildRect(HWND child) {
-    RECT rect = WindowRect(child);
-    MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
-bool SameRect(const RECT& left, const RECT& right) {
-    return EqualRect(&left, &right) != FALSE;
 }
 
 // Made the way an engine makes its view: a child that has no parent of its own yet.

@@ -13,9 +13,9 @@
 namespace quillmere {
 namespace {
 
-class FakeFormState final : public IFormState {
+class ValidityFormState final : public IFormState {
 public:
-    explicit FakeFormState(bool valid) : valid_(valid) {}
+    explicit ValidityFormState(bool valid) : valid_(valid) {}
     QString completeForm(bool) override { return {}; }
     ValidData validateForm() override { return {{}, valid_}; }
 
@@ -88,12 +88,12 @@ TEST_F(NamedFunctionsTest, GiveTextsAndCallbacksThatReadTheStoreWhenTheyRun) {
 
 TEST_F(NamedFunctionsTest, ValidateFormStoresTheOutcomeAndPrintsOnlyAValidForm) {
     const auto host = storeHost("ctx");
-    host->form = std::make_shared<FakeFormState>(false);
+    host->form = std::make_shared<ValidityFormState>(false);
     run("validateForm('ctx')");
     EXPECT_EQ(registry->getValue("form_validation"), false);
     EXPECT_TRUE(printed.empty());
 
-    host->form = std::make_shared<FakeFormState>(true);
+    host->form = std::make_shared<ValidityFormState>(true);
     run("validateForm('ctx')");
     EXPECT_EQ(registry->getValue("form_validation"), true);
     ASSERT_EQ(printed.size(), 1u);

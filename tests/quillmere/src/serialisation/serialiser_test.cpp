@@ -22,7 +22,7 @@ namespace {
 using tarnwell::testing::ScopedTimeZone;
 
 // An engine object kept in the value store that has no JSON form.
-class EngineObject final : public ValueObject {
+class OpaqueEngineObject final : public ValueObject {
 public:
     std::optional<Value> jsonForm() const override { return std::nullopt; }
     bool equals(const Value&) const override { return false; }
@@ -91,7 +91,7 @@ TEST_F(SerialiserTest, EncodesEveryKindOfValue) {
 }
 
 TEST_F(SerialiserTest, RefusesValuesWithoutJsonForm) {
-    const Value engineObject = Value(Value::Object(std::make_shared<EngineObject>()));
+    const Value engineObject = Value(Value::Object(std::make_shared<OpaqueEngineObject>()));
     for (const Value& value :
          {engineObject, Value(ValueMap{{"a", 1}, {"~#filePathManager", engineObject}}),
           Value(std::nan(""))}) {

@@ -11,7 +11,7 @@
 namespace quillmere {
 namespace {
 
-const QString kLabel = QStringLiteral("*This field");
+const QString kFieldLabel = QStringLiteral("*This field");
 
 ValueMap rule(const char* type) {
     return {{QStringLiteral("type"), QString::fromLatin1(type)}};
@@ -62,7 +62,7 @@ TEST(ValidatorListReaderTest, StandardChecksGiveTheirMessagesWithTheLabel) {
     };
     for (const auto& each : cases) {
         const ValueValidators validators = ValidatorListReader::read({Value(each.rule)});
-        EXPECT_EQ(validators.validate(kLabel, each.value), each.message)
+        EXPECT_EQ(validators.validate(kFieldLabel, each.value), each.message)
             << Value(each.rule).toText().toStdString() << " / "
             << each.value.value_or("<none>").toStdString();
     }
@@ -73,8 +73,9 @@ TEST(ValidatorListReaderTest, RunsInOrderAndWritesTheListBackOut) {
     const ValueValidators validators = ValidatorListReader::read(definition);
 
     EXPECT_EQ(validators.size(), 2);
-    EXPECT_EQ(validators.validate(kLabel, QString()), QStringLiteral("*This field is required"));
-    EXPECT_EQ(validators.validate(kLabel, QStringLiteral("abc")),
+    EXPECT_EQ(validators.validate(kFieldLabel, QString()),
+              QStringLiteral("*This field is required"));
+    EXPECT_EQ(validators.validate(kFieldLabel, QStringLiteral("abc")),
               QStringLiteral("*This field must contain at least 4 characters"));
     EXPECT_EQ(validators.toJson(), definition);
 }
@@ -85,8 +86,8 @@ TEST(ValidatorListReaderTest, AnEmptyMessageCountsAsPassing) {
          std::make_shared<FixedMessageValidator>(std::nullopt),
          std::make_shared<FixedMessageValidator>(QStringLiteral("third")),
          std::make_shared<FixedMessageValidator>(QStringLiteral("fourth"))});
-    EXPECT_EQ(validators.validate(kLabel, QStringLiteral("x")), QStringLiteral("third"));
-    EXPECT_EQ(ValueValidators().validate(kLabel, QStringLiteral("x")), std::nullopt);
+    EXPECT_EQ(validators.validate(kFieldLabel, QStringLiteral("x")), QStringLiteral("third"));
+    EXPECT_EQ(ValueValidators().validate(kFieldLabel, QStringLiteral("x")), std::nullopt);
 }
 
 TEST(ValidatorListReaderTest, TheEnginesOwnChecksAndUnknownKindsCannotBeListed) {

@@ -14,11 +14,6 @@ const QString kStartingLogin = QStringLiteral("starting_login_azure_ad");
 const QString kLoginFailed = QStringLiteral("failure_login_azure_ad_from_ad");
 const QString kLoginThrew = QStringLiteral("failure_login_azure_ad_from_ad_with_exceptions");
 
-QString textOf(const std::exception& error) {
-    const auto* exception = dynamic_cast<const Exception*>(&error);
-    return exception != nullptr ? exception->toString() : QString::fromUtf8(error.what());
-}
-
 Json errorParameter(const QString& error) {
     Json parameters = Json::object();
     parameters["error"] = error;
@@ -46,7 +41,7 @@ ExternalAuthenticationRepository::externalLogin() {
         co_return co_await loginAndReport();
     } catch (const std::exception& error) {
         CrashReporter::recordException(error);
-        errorText = textOf(error);
+        errorText = exceptionText(error);
     }
     logEvent(kLoginThrew, errorParameter(errorText));
     statusStream().add(AuthenticationStatus::failure);

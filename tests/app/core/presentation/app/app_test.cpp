@@ -20,8 +20,8 @@
 namespace tarnwell {
 namespace {
 
-using Status = IAuthenticationStateSource::Status;
-using Kind = IRegistrationStateSource::Kind;
+using SignInStatus = IAuthenticationStateSource::Status;
+using RegistrationKind = IRegistrationStateSource::Kind;
 using testing::FakeAuthenticationStateSource;
 using testing::FakeRegistrationStateSource;
 
@@ -77,15 +77,15 @@ TEST_F(AppTest, OpensAtTheWelcomeScreenInEnglishOfNewZealand) {
 TEST_F(AppTest, TheSignInListenerNavigatesOnSignedInAndSignedOutOnly) {
     start();
     struct Step {
-        Status status;
+        SignInStatus status;
         const char* location;
     };
     const std::vector<Step> steps = {
-        {Status::authenticating, "/"},
-        {Status::authenticated, "/check_registration"},
-        {Status::failure, "/check_registration"},
-        {Status::initial, "/check_registration"},
-        {Status::unauthenticated, "/"},
+        {SignInStatus::authenticating, "/"},
+        {SignInStatus::authenticated, "/check_registration"},
+        {SignInStatus::failure, "/check_registration"},
+        {SignInStatus::initial, "/check_registration"},
+        {SignInStatus::unauthenticated, "/"},
     };
     for (const Step& step : steps) {
         signIn_->emitStatus(step.status);
@@ -99,7 +99,7 @@ TEST_F(AppTest, SigningOutFromAnyScreenReturnsToTheWelcomeScreen) {
          {AppRoutes::kHomeNavigation, AppRoutes::kOopsScreen, AppRoutes::kErpInstanceListScreen}) {
         app_->router()->goNamed(route);
         settle();
-        signIn_->emitStatus(Status::unauthenticated);
+        signIn_->emitStatus(SignInStatus::unauthenticated);
         settle();
         EXPECT_EQ(location(), QStringLiteral("/")) << route.toStdString();
     }
@@ -109,7 +109,8 @@ TEST_F(AppTest, ARegistrationFailureShowsTheAlertAndOkClosesItOnly) {
     start();
     app_->router()->goNamed(AppRoutes::kErpInstanceListScreen);
     QWidget* beneath = app_->router()->currentPage();
-    registrations_[0]->emitOutcome(Kind::failed, QStringLiteral("Registration is not allowed"));
+    registrations_[0]->emitOutcome(RegistrationKind::failed,
+                                   QStringLiteral("Registration is not allowed"));
 
     AlertOverlay* shown = alert();
     ASSERT_NE(shown, nullptr);
@@ -131,7 +132,7 @@ TEST_F(AppTest, ARegistrationFailureShowsTheAlertAndOkClosesItOnly) {
 
 TEST_F(AppTest, ATapBesideTheAlertClosesIt) {
     start();
-    registrations_[0]->emitOutcome(Kind::failed, QStringLiteral("No"));
+    registrations_[0]->emitOutcome(RegistrationKind::failed, QStringLiteral("No"));
     ASSERT_NE(alert(), nullptr);
     QTest::mouseClick(alert(), Qt::LeftButton, {}, QPoint(5, 5));
     settle();
@@ -140,9 +141,9 @@ TEST_F(AppTest, ATapBesideTheAlertClosesIt) {
 
 TEST_F(AppTest, ACompletedRegistrationGoesToTheInitialSynchronisationCheck) {
     start();
-    registrations_[0]->emitOutcome(Kind::other);
+    registrations_[0]->emitOutcome(RegistrationKind::other);
     EXPECT_EQ(location(), QStringLiteral("/"));
-    registrations_[0]->emitOutcome(Kind::registered);
+    registrations_[0]->emitOutcome(RegistrationKind::registered);
     EXPECT_EQ(location(), QStringLiteral("/check_app_initial_data_sync"));
     EXPECT_EQ(alert(), nullptr);
 }

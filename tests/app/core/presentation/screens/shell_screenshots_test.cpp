@@ -19,14 +19,6 @@
 namespace tarnwell {
 namespace {
 
-struct Variant {
-    const char* name;
-    QSize size;
-};
-
-const Variant kVariants[] = {
-    {"mobile", {412, 860}}, {"tablet_landscape", {1280, 800}}, {"tablet_portrait", {800, 1280}}};
-
 class ShellScreenshotsTest : public testing::ShellTest {
 protected:
     static void SetUpTestSuite() {
@@ -59,7 +51,7 @@ TEST_F(ShellScreenshotsTest, WelcomeHomeTabsAndNoAccessInEveryVariant) {
         {"map", AppMenuBarMapState()},
         {"data", AppMenuBarDataManagementState()},
         {"account", AppMenuBarUserProfileState()}};
-    for (const Variant& variant : kVariants) {
+    for (const testing::ScreenshotVariant& variant : testing::kScreenshotVariants) {
         const QString suffix = QLatin1Char('_') + QString::fromLatin1(variant.name);
         App app;
         app.resize(variant.size);

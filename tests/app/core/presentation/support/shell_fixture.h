@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSize>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -15,6 +16,15 @@
 #include "support/printers.h"
 
 namespace tarnwell::testing {
+
+// The device classes screens are drawn in for review, by window size.
+struct ScreenshotVariant {
+    const char* name;
+    QSize size;
+};
+
+inline const ScreenshotVariant kScreenshotVariants[] = {
+    {"mobile", {412, 860}}, {"tablet_landscape", {1280, 800}}, {"tablet_portrait", {800, 1280}}};
 
 // A clean locator with a recording analytics service and the app menu bar's holder, and no
 // screen recorded yet.

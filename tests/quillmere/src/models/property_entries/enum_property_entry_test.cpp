@@ -18,7 +18,7 @@
 namespace quillmere {
 namespace {
 
-const QString kName = QStringLiteral("display");
+const QString kEntryName = QStringLiteral("display");
 
 template <typename Enum>
 struct EnumKind {
@@ -33,9 +33,9 @@ struct EnumKind {
 // the fallback, and only an absent value the entry's default.
 template <typename Entry, typename Enum>
 void expectAlwaysAnswers(const EnumKind<Enum>& kind) {
-    const Entry entry(kName, kind.defaultValue);
+    const Entry entry(kEntryName, kind.defaultValue);
     for (const auto& [text, value] : kind.recognised) {
-        EXPECT_EQ(entry.pullValueFromMap({{kName, QString::fromLatin1(text)}}), value) << text;
+        EXPECT_EQ(entry.pullValueFromMap({{kEntryName, QString::fromLatin1(text)}}), value) << text;
         const QString upper = QString::fromLatin1(text).toUpper();
         EXPECT_EQ(entry.valueOrDefault(upper), kind.fallback) << upper.toStdString();
         EXPECT_EQ(entry.valueOrDefault(QString::fromLatin1(text) + QLatin1Char(' ')), kind.fallback)
@@ -48,7 +48,7 @@ void expectAlwaysAnswers(const EnumKind<Enum>& kind) {
     EXPECT_EQ(entry.valueOrDefault(Value(true)), kind.fallback);
     EXPECT_EQ(entry.valueOrDefault(Value()), kind.defaultValue);
     EXPECT_EQ(entry.pullValueFromMap({}), kind.defaultValue);
-    EXPECT_EQ(Entry(kName).pullValueFromMap({}), std::nullopt);
+    EXPECT_EQ(Entry(kEntryName).pullValueFromMap({}), std::nullopt);
     // A value handed in by code already is of the type.
     EXPECT_EQ(entry.valueOrDefault(holdValue(kind.recognised.front().second)),
               kind.recognised.front().second);
@@ -136,7 +136,7 @@ TEST(EnumPropertyEntryTest, PickerModesFallBackToTheirUsualMode) {
 }
 
 TEST(EnumPropertyEntryTest, KeyboardKindsOutsideTheListGiveTheDefault) {
-    const TextInputTypePropertyEntry entry(kName, TextInputType::text);
+    const TextInputTypePropertyEntry entry(kEntryName, TextInputType::text);
     const std::pair<const char*, TextInputType> named[] = {
         {"datetime", TextInputType::datetime},
         {"emailAddress", TextInputType::emailAddress},
@@ -152,7 +152,7 @@ TEST(EnumPropertyEntryTest, KeyboardKindsOutsideTheListGiveTheDefault) {
         {"visiblePassword", TextInputType::visiblePassword},
         {"webSearch", TextInputType::webSearch},
     };
-    const TextInputTypePropertyEntry withoutDefault(kName);
+    const TextInputTypePropertyEntry withoutDefault(kEntryName);
     for (const auto& [text, kind] : named) {
         EXPECT_EQ(withoutDefault.valueOrDefault(QString::fromLatin1(text)), kind) << text;
     }
@@ -165,7 +165,7 @@ TEST(EnumPropertyEntryTest, KeyboardKindsOutsideTheListGiveTheDefault) {
 }
 
 TEST(EnumPropertyEntryTest, PlotterOptionIgnoresTheDefault) {
-    const PlotterOptionPropertyEntry entry(kName, PlotterOption::multiple);
+    const PlotterOptionPropertyEntry entry(kEntryName, PlotterOption::multiple);
     const struct {
         Value value;
         PlotterOption expected;

@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "invalid_argument_exception.h"
+#include "sql_value.h"
 
 namespace tarnwell {
 
 namespace {
 
 const QString kCopyPrefix = QStringLiteral("tmp_for_copy_");
-
-QString quoted(const QString& identifier) {
-    return QLatin1Char('"') + identifier + QLatin1Char('"');
-}
 
 // What a rebuild needs inside its transaction, held by value.
 struct Rebuild {
@@ -59,20 +56,21 @@ QString copyScript(const Rebuild& rebuild, const TableSurroundings& surroundings
     const QString copy = kCopyPrefix + rebuild.table;
     QStringList columns;
     for (const QString& column : rebuild.copiedColumns) {
-        columns << quoted(column);
+        columns << quotedIdentifier(column);
     }
     const QString list = columns.join(QStringLiteral(", "));
     QStringList statements{
         rebuild.createCopy,
-        QStringLiteral("INSERT INTO ") + quoted(copy) + QStringLiteral(" (") + list
-            + QStringLiteral(") SELECT ") + list + QStringLiteral(" FROM ") + quoted(rebuild.table),
-        QStringLiteral("DROP TABLE ") + quoted(rebuild.table),
+        QStringLiteral("INSERT INTO ") + quotedIdentifier(copy) + QStringLiteral(" (") + list
+            + QStringLiteral(") SELECT ") + list + QStringLiteral(" FROM ")
+            + quotedIdentifier(rebuild.table),
+        QStringLiteral("DROP TABLE ") + quotedIdentifier(rebuild.table),
     };
     if (!surroundings.legacyRename) {
         statements << QStringLiteral("PRAGMA legacy_alter_table = ON");
     }
-    statements << QStringLiteral("ALTER TABLE ") + quoted(copy) + QStringLiteral(" RENAME TO ")
-                      + quoted(rebuild.table);
+    statements << QStringLiteral("ALTER TABLE ") + quotedIdentifier(copy)
+                      + QStringLiteral(" RENAME TO ") + quotedIdentifier(rebuild.table);
     if (!surroundings.legacyRename) {
         statements << QStringLiteral("PRAGMA legacy_alter_table = OFF");
     }

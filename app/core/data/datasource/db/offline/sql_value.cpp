@@ -53,4 +53,10 @@ std::optional<QString> SqlRow::text(const QString& column) const {
     return std::nullopt;
 }
 
+QString quotedIdentifier(const QString& identifier) {
+    QString escaped = identifier;
+    escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
 }  // namespace tarnwell

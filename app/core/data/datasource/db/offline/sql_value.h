@@ -34,4 +34,7 @@ struct SqlRow {
 
 using SqlRows = std::vector<SqlRow>;
 
+// An identifier (table, column, index) as SQL text: in double quotes, inner quotes doubled.
+QString quotedIdentifier(const QString& identifier);
+
 }  // namespace tarnwell

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "invalid_data_exception.h"
+#include "sql_value.h"
 
 namespace tarnwell {
 
@@ -11,16 +12,10 @@ namespace {
 
 const QString kRowid = QStringLiteral("rowid");
 
-QString quoted(const QString& identifier) {
-    QString escaped = identifier;
-    escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
-}
-
 QString quotedList(const std::vector<QString>& names) {
     QStringList list;
     for (const QString& name : names) {
-        list << quoted(name);
+        list << quotedIdentifier(name);
     }
     return list.join(QStringLiteral(", "));
 }
@@ -64,7 +59,7 @@ QString sqlType(ColumnType type) {
 }
 
 QString ColumnDefinition::definitionSql() const {
-    QString sql = quoted(name) + QLatin1Char(' ') + sqlType(type)
+    QString sql = quotedIdentifier(name) + QLatin1Char(' ') + sqlType(type)
                   + (nullable ? QStringLiteral(" NULL") : QStringLiteral(" NOT NULL"));
     if (!sqlDefault.isEmpty()) {
         sql += QStringLiteral(" DEFAULT ") + sqlDefault;
@@ -157,8 +152,8 @@ QString TableDefinition::createStatement(const QString& tableName) const {
     for (const QString& constraint : tableConstraints) {
         parts << constraint;
     }
-    return QStringLiteral("CREATE TABLE IF NOT EXISTS ") + quoted(tableName) + QStringLiteral(" (")
-           + parts.join(QStringLiteral(", ")) + QStringLiteral(");");
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS ") + quotedIdentifier(tableName)
+           + QStringLiteral(" (") + parts.join(QStringLiteral(", ")) + QStringLiteral(");");
 }
 
 VerificationReport TableDefinition::verify(const InsertValues& values, bool inserting) const {
@@ -244,7 +239,7 @@ std::pair<QString, SqlArguments> TableDefinition::upsertStatement(InsertValues v
     }
     QStringList assignments;
     for (const ColumnValue& value : values) {
-        const QString column = quoted(columnName(value.column));
+        const QString column = quotedIdentifier(columnName(value.column));
         assignments << column + QStringLiteral(" = excluded.") + column;
     }
     return {insert + QStringLiteral(" ON CONFLICT (") + quotedList(conflictTarget())
@@ -258,17 +253,17 @@ QString TableDefinition::columnName(int index) const {
 
 QString TableDefinition::buildInsert(const InsertValues& values, InsertMode mode) const {
     if (values.empty()) {
-        return insertVerb(mode) + QStringLiteral(" INTO ") + quoted(name)
+        return insertVerb(mode) + QStringLiteral(" INTO ") + quotedIdentifier(name)
                + QStringLiteral(" DEFAULT VALUES");
     }
     QStringList names;
     QStringList placeholders;
     for (const auto& value : values) {
-        names << quoted(columnName(value.column));
+        names << quotedIdentifier(columnName(value.column));
         placeholders << QStringLiteral("?");
     }
-    return insertVerb(mode) + QStringLiteral(" INTO ") + quoted(name) + QStringLiteral(" (")
-           + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+    return insertVerb(mode) + QStringLiteral(" INTO ") + quotedIdentifier(name)
+           + QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
            + placeholders.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 

@@ -13,7 +13,7 @@ constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
     throw DataMappingException(QStringLiteral("The value of %1 is not %2").arg(key, kind));
 }
 
-const SqlValue* valueOf(const SqlRow& row, const QString& key) {
+const SqlValue* presentValue(const SqlRow& row, const QString& key) {
     const SqlValue* value = row.find(key);
     return value == nullptr || isNull(*value) ? nullptr : value;
 }
@@ -43,7 +43,7 @@ SqlValue TypeMapping::toSql(const DateTime& value) {
 }
 
 std::optional<std::int64_t> TypeMapping::readInteger(const SqlRow& row, const QString& key) {
-    const SqlValue* value = valueOf(row, key);
+    const SqlValue* value = presentValue(row, key);
     if (value == nullptr) {
         return std::nullopt;
     }
@@ -51,7 +51,7 @@ std::optional<std::int64_t> TypeMapping::readInteger(const SqlRow& row, const QS
 }
 
 std::optional<double> TypeMapping::readReal(const SqlRow& row, const QString& key) {
-    const SqlValue* value = valueOf(row, key);
+    const SqlValue* value = presentValue(row, key);
     if (value == nullptr) {
         return std::nullopt;
     }
@@ -65,7 +65,7 @@ std::optional<double> TypeMapping::readReal(const SqlRow& row, const QString& ke
 }
 
 std::optional<QString> TypeMapping::readText(const SqlRow& row, const QString& key) {
-    const SqlValue* value = valueOf(row, key);
+    const SqlValue* value = presentValue(row, key);
     if (value == nullptr) {
         return std::nullopt;
     }
@@ -76,7 +76,7 @@ std::optional<QString> TypeMapping::readText(const SqlRow& row, const QString& k
 }
 
 std::optional<bool> TypeMapping::readBoolean(const SqlRow& row, const QString& key) {
-    const SqlValue* value = valueOf(row, key);
+    const SqlValue* value = presentValue(row, key);
     if (value == nullptr) {
         return std::nullopt;
     }
@@ -90,7 +90,7 @@ std::optional<bool> TypeMapping::readBoolean(const SqlRow& row, const QString& k
 }
 
 std::optional<DateTime> TypeMapping::readDateTime(const SqlRow& row, const QString& key) {
-    const SqlValue* value = valueOf(row, key);
+    const SqlValue* value = presentValue(row, key);
     if (value == nullptr) {
         return std::nullopt;
     }

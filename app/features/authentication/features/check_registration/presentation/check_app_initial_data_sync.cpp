@@ -29,13 +29,6 @@ std::optional<qint64> storedId(const QString& key) {
     return static_cast<qint64>(*value);
 }
 
-QString textOf(const std::exception& error) {
-    if (const auto* known = dynamic_cast<const Exception*>(&error)) {
-        return known->toString();
-    }
-    return QString::fromUtf8(error.what());
-}
-
 }  // namespace
 
 CheckAppInitialDataSync::CheckAppInitialDataSync(std::shared_ptr<IsDataSynced> isDataSynced,
@@ -75,7 +68,7 @@ QCoro::Task<void> CheckAppInitialDataSync::ask(QPointer<CheckAppInitialDataSync>
             isDataSynced->getOptionalParsedResult(params, std::move(noFailureFunction));
         synced = co_await std::move(query);
     } catch (const std::exception& failure) {
-        error = textOf(failure);
+        error = exceptionText(failure);
     }
     if (!view) {
         co_return;

@@ -7,17 +7,6 @@
 
 namespace tarnwell {
 
-namespace {
-
-QString textOf(const std::exception& error) {
-    if (const auto* known = dynamic_cast<const Exception*>(&error)) {
-        return known->toString();
-    }
-    return QString::fromUtf8(error.what());
-}
-
-}  // namespace
-
 CheckRegistrationCubit::CheckRegistrationCubit(
     std::shared_ptr<IAnalyticsService> analytics,
     std::shared_ptr<IsUserRegistered> isUserRegistered,
@@ -69,7 +58,7 @@ QCoro::Task<void> CheckRegistrationCubit::restoreContext(QString oid, QString na
             failure = restored.left().message();
         }
     } catch (const std::exception& error) {
-        failure = textOf(error);
+        failure = exceptionText(error);
     }
     if (failure) {
         emitState(CheckRegistrationOidErrorOidDBQueryException{*failure});

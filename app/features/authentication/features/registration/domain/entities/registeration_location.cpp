@@ -19,14 +19,6 @@ std::optional<double> numberOrNull(const Json& object, const char* key) {
     return found->get<double>();
 }
 
-Json numberOrNullJson(const std::optional<double>& value) {
-    return value ? Json(*value) : Json(nullptr);
-}
-
-Json textOrNullJson(const std::optional<QString>& value) {
-    return value ? Json(*value) : Json(nullptr);
-}
-
 }  // namespace
 
 RegisterationLocation RegisterationLocation::fromJson(const Json& json) {
@@ -41,11 +33,11 @@ RegisterationLocation RegisterationLocation::fromJson(const Json& json) {
 
 Json RegisterationLocation::toJson() const {
     Json json = Json::object();
-    json["visualCentre"] = textOrNullJson(visualCentre);
-    json["y"] = numberOrNullJson(latitude);
-    json["x"] = numberOrNullJson(longitude);
-    json["zoom"] = numberOrNullJson(zoom);
-    json["geometry"] = textOrNullJson(geometry);
+    json["visualCentre"] = optionalJson(visualCentre);
+    json["y"] = optionalJson(latitude);
+    json["x"] = optionalJson(longitude);
+    json["zoom"] = optionalJson(zoom);
+    json["geometry"] = optionalJson(geometry);
     return json;
 }
 

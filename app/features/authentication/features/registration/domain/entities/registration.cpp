@@ -5,14 +5,6 @@
 
 namespace tarnwell {
 
-namespace {
-
-Json textOrNullJson(const std::optional<QString>& value) {
-    return value ? Json(*value) : Json(nullptr);
-}
-
-}  // namespace
-
 Registration Registration::fromJson(const Json& json) {
     return Registration{
         .registrationCode = json::requireString(json, "registrationCode"),
@@ -28,12 +20,12 @@ Registration Registration::fromJson(const Json& json) {
 Json Registration::toJson() const {
     Json json = Json::object();
     json["registrationCode"] = registrationCode;
-    json["erpInstanceCode"] = textOrNullJson(erpInstanceCode);
-    json["erpInstanceName"] = textOrNullJson(erpInstanceName);
-    json["tenantCode"] = textOrNullJson(tenantCode);
-    json["tenantName"] = textOrNullJson(tenantName);
+    json["erpInstanceCode"] = optionalJson(erpInstanceCode);
+    json["erpInstanceName"] = optionalJson(erpInstanceName);
+    json["tenantCode"] = optionalJson(tenantCode);
+    json["tenantName"] = optionalJson(tenantName);
     json["location"] = location.toJson();
-    json["supportCode"] = textOrNullJson(supportCode);
+    json["supportCode"] = optionalJson(supportCode);
     return json;
 }
 

@@ -52,7 +52,7 @@ QStringList names(const TableDefinition& table) {
 
 // Every reference table: its own columns after the two key columns (unless it orders them
 // otherwise), and its twin's column order where it is not the live order with the keys last.
-struct Expected {
+struct ExpectedTable {
     QString table;
     QStringList columns;
     QStringList twinOrder = {};
@@ -79,7 +79,7 @@ QStringList keysLast(const QStringList& order) {
 
 const QStringList kNamed = keyed({kActive, "name:text?"});
 
-const std::vector<Expected> kEnterpriseJobsRegistersProperties = {
+const std::vector<ExpectedTable> kEnterpriseJobsRegistersProperties = {
     {"property_schema", keyed({"is_active:bool", "legal_description:text?", "street_address:text?",
                                "owner:text?", "area:real", "location_id:int"})},
     {"contact_schema",
@@ -122,7 +122,7 @@ const std::vector<Expected> kEnterpriseJobsRegistersProperties = {
             "due_by_date:date?", "completed_date:date?"})},
 };
 
-const std::vector<Expected> kLocations = {
+const std::vector<ExpectedTable> kLocations = {
     {"location_schema",
      keyed({kActive,
             "colour:text?",
@@ -237,7 +237,7 @@ const std::vector<Expected> kLocations = {
 const QStringList kLookup = {"name:text?", kActive, kErp, kId};
 const QStringList kLookupOrder = {"name", "is_active", "erp_instance_id", "id"};
 
-const std::vector<Expected> kSpecies = {
+const std::vector<ExpectedTable> kSpecies = {
     {"species_schema", keyed({kActive,
                               "unique_key:text",
                               "class_id:int?",
@@ -299,9 +299,9 @@ class ReferenceTablesTest : public TableTest {
 protected:
     // Columns, key, required values and the twin's order of every table of a subsystem, and
     // nothing else in its description file.
-    static void checkStructures(const std::vector<Expected>& subsystem, const QString& file) {
+    static void checkStructures(const std::vector<ExpectedTable>& subsystem, const QString& file) {
         QStringList tables;
-        for (const Expected& expected : subsystem) {
+        for (const ExpectedTable& expected : subsystem) {
             tables << expected.table << QStringLiteral("staging_") + expected.table;
         }
         const std::vector<const TableDefinition*> definitions = definitionsOf(tables);
@@ -310,7 +310,7 @@ protected:
         for (const TableDefinition* definition : definitions) {
             byName[definition->name] = definition;
         }
-        for (const Expected& expected : subsystem) {
+        for (const ExpectedTable& expected : subsystem) {
             SCOPED_TRACE(expected.table.toStdString());
             const TableDefinition& live = *byName.at(expected.table);
             const TableDefinition& twin = *byName.at(QStringLiteral("staging_") + expected.table);

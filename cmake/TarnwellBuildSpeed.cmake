@@ -1,0 +1,91 @@
+# What keeps a build from scratch cheap on a small machine without a compiler cache: a fast
+# linker, debug information split out of the objects, unity batches, and precompiled headers of
+# the heavy includes. None of it changes what is built: the build stays a Debug build with
+# assertions and warnings.
+
+option(TARNWELL_UNITY_BUILD "Compile our libraries and tests in unity batches" ON)
+set(TARNWELL_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per unity batch")
+option(TARNWELL_PRECOMPILED_HEADERS "Precompile the heavy headers our sources include" ON)
+
+# Every test program and the module link the large static libraries; the system linker spends
+# most of a link reading their debug information.
+find_program(TARNWELL_MOLD mold)
+find_program(TARNWELL_LLD ld.lld)
+if(TARNWELL_MOLD)
+    set(TARNWELL_LINKER mold)
+elseif(TARNWELL_LLD)
+    set(TARNWELL_LINKER lld)
+endif()
+if(TARNWELL_LINKER)
+    message(STATUS "Linking with ${TARNWELL_LINKER}")
+    add_link_options("-fuse-ld=${TARNWELL_LINKER}")
+endif()
+add_compile_options("$<$<CONFIG:Debug>:-gsplit-dwarf>")
+
+# The headers nearly every source of ours includes, by the libraries a target may use. A target
+# gets only the set whose libraries it links, so that a header it cannot reach never leaks in.
+set(TARNWELL_PCH_STANDARD
+    <algorithm> <any> <array> <chrono> <cmath> <cstdint> <exception> <expected> <functional>
+    <map> <memory> <optional> <set> <stdexcept> <string> <string_view> <type_traits>
+    <unordered_map> <utility> <variant> <vector>)
+set(TARNWELL_PCH_QT_CORE
+    ${TARNWELL_PCH_STANDARD} <nlohmann/json.hpp>
+    <QByteArray> <QDateTime> <QDebug> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QObject>
+    <QPointer> <QRegularExpression> <QString> <QStringList> <QTimer> <QUrl> <QUuid> <QVariant>
+    <QCoroTask>)
+set(TARNWELL_PCH_QT_GUI ${TARNWELL_PCH_QT_CORE} <QColor> <QImage> <QPainter>)
+set(TARNWELL_PCH_QT_WIDGETS
+    ${TARNWELL_PCH_QT_GUI}
+    <QFrame> <QHBoxLayout> <QLabel> <QPushButton> <QResizeEvent> <QVBoxLayout> <QWidget>)
+set(TARNWELL_PCH_APP
+    ${TARNWELL_PCH_QT_WIDGETS} <QNetworkAccessManager> <QNetworkReply> <QNetworkRequest>)
+set(TARNWELL_PCH_DEVSERVER ${TARNWELL_PCH_STANDARD} <httplib.h> <nlohmann/json.hpp>)
+set(TARNWELL_PCH_TEST
+    ${TARNWELL_PCH_QT_WIDGETS} <QApplication> <QCoreApplication> <QTemporaryDir>
+    <gmock/gmock.h> <gtest/gtest.h>)
+
+# Unity batches for a target of ours. A batch makes every source's anonymous namespace look like
+# one in a header, which -Wsubobject-linkage reports for every coroutine frame and lambda that
+# uses one; that warning only means something for real headers.
+function(tarnwell_unity_build target)
+    if(TARNWELL_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES
+            UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TARNWELL_UNITY_BATCH_SIZE})
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+endfunction()
+
+# Unity batches and a set of precompiled headers for a target of ours ("NONE": no headers).
+function(tarnwell_build_speed target pch_set)
+    tarnwell_unity_build(${target})
+    if(TARNWELL_PRECOMPILED_HEADERS AND NOT pch_set STREQUAL "NONE")
+        target_precompile_headers(${target} PRIVATE ${TARNWELL_PCH_${pch_set}})
+        # A header that cannot be used must show, not silently cost the time again.
+        target_compile_options(${target} PRIVATE -Winvalid-pch)
+    endif()
+endfunction()
+
+# The precompiled test headers, built once and reused by every test program whose flags match.
+function(tarnwell_add_test_pch)
+    if(NOT TARNWELL_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    add_library(tarnwell_test_pch STATIC "${PROJECT_SOURCE_DIR}/cmake/precompiled_headers.cpp")
+    tarnwell_warnings(tarnwell_test_pch)
+    set_target_properties(tarnwell_test_pch PROPERTIES AUTOMOC OFF)
+    # Not Qt Test: it defines the program's own folders, which would tie the headers to one program.
+    target_link_libraries(tarnwell_test_pch PRIVATE Qt6::Widgets QCoro6::Core
+        nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
+    target_precompile_headers(tarnwell_test_pch PRIVATE ${TARNWELL_PCH_TEST})
+    target_compile_options(tarnwell_test_pch PRIVATE -Winvalid-pch)
+endfunction()
+
+# Unity batches for a test program, and the shared test headers for one that runs on Qt Widgets
+# (links the Qt test main): the others lack the include paths the headers need.
+function(tarnwell_test_build_speed target libs)
+    tarnwell_unity_build(${target})
+    if(TARGET tarnwell_test_pch AND "tarnwell_qt_test_main" IN_LIST libs)
+        target_precompile_headers(${target} REUSE_FROM tarnwell_test_pch)
+        target_compile_options(${target} PRIVATE -Winvalid-pch)
+    endif()
+endfunction()
