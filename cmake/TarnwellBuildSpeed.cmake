@@ -6,6 +6,7 @@
 option(TARNWELL_UNITY_BUILD "Compile our libraries and tests in unity batches" ON)
 set(TARNWELL_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per unity batch")
 option(TARNWELL_PRECOMPILED_HEADERS "Precompile the heavy headers our sources include" ON)
+option(TARNWELL_SPLIT_DWARF "Keep debug information in .dwo files beside the objects" ON)
 
 # Every test program and the module link the large static libraries; the system linker spends
 # most of a link reading their debug information.
@@ -20,7 +21,9 @@ if(TARNWELL_LINKER)
     message(STATUS "Linking with ${TARNWELL_LINKER}")
     add_link_options("-fuse-ld=${TARNWELL_LINKER}")
 endif()
-add_compile_options("$<$<CONFIG:Debug>:-gsplit-dwarf>")
+if(TARNWELL_SPLIT_DWARF)
+    add_compile_options("$<$<CONFIG:Debug>:-gsplit-dwarf>")
+endif()
 
 # The headers nearly every source of ours includes, by the libraries a target may use. A target
 # gets only the set whose libraries it links, so that a header it cannot reach never leaks in.
