@@ -17,6 +17,7 @@
 #include "core/utils/persisted_state_store.h"
 #include "core/utils/shared_preferences.h"
 #include "features/form/domain/form_engine_manager.h"
+#include "root_state_holders.h"
 #include "service_locator.h"
 #include "settings/app_settings_helper.h"
 #include "tarnwell/app_build_settings.h"
@@ -120,7 +121,7 @@ QCoro::Task<void> StartUp::runStep(int index) {
         case 10:
             AppAssets::setFolder(host_.assetFolder);
             AppFonts::load(AppAssets::path(QStringLiteral("fonts")));
-            host_.showRootView(new App());
+            host_.showRootView(new App(&provideRootStateHolders));
             break;
         default:
             break;

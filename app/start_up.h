@@ -25,10 +25,10 @@ public:
 
     // True when the root view has been shown. The observer hears each step's name before it
     // runs.
-    QCoro::Task<bool> run(std::function<void(const QString& step)> observer = {});
+    [[nodiscard]] QCoro::Task<bool> run(std::function<void(const QString& step)> observer = {});
 
 private:
-    QCoro::Task<void> runStep(int index);
+    [[nodiscard]] QCoro::Task<void> runStep(int index);
     void fail(const QString& step, const QString& reason);
 
     Host host_;

@@ -32,7 +32,7 @@ namespace tarnwell {
 
 namespace {
 
-QCoro::Task<std::shared_ptr<IEncryptionService>> createEncryptionService() {
+[[nodiscard]] QCoro::Task<std::shared_ptr<IEncryptionService>> createEncryptionService() {
     auto service = std::make_shared<EncryptionService>(SecureStorage::instance());
     co_await service->init();
     co_return service;

@@ -7,8 +7,8 @@
 
 namespace tarnwell::oauth {
 
-QCoro::Task<Json> callPlugin(const TwMessenger* messenger, std::string channel, std::string method,
-                             Json arguments) {
+[[nodiscard]] QCoro::Task<Json> callPlugin(const TwMessenger* messenger, std::string channel,
+                                           std::string method, Json arguments) {
     if (messenger == nullptr) {
         throw std::logic_error("The sign-in client has no messenger to reach its plug-ins");
     }

@@ -5,7 +5,6 @@ tarnwell_test_group(tarnwell_app_tests LABEL unit
         features/authentication/authentication_injection_test.cpp
         features/authentication/data/external_authentication_repository_test.cpp
         features/authentication/data/jwt_decoder_test.cpp
-        features/authentication/domain/user_test.cpp
         features/authentication/presentation/external_authentication_bloc_test.cpp)
 
 # The same against the local identity stand-in, through the sign-in client and its window.

@@ -19,7 +19,7 @@ using Step = ScriptedWebWindow::Step;
 class NoCookies final : public ICookieStore {
 public:
     std::vector<QString> folders;
-    QCoro::Task<void> deleteAllCookies(QString userDataFolder) override {
+    [[nodiscard]] QCoro::Task<void> deleteAllCookies(QString userDataFolder) override {
         folders.push_back(userDataFolder);
         co_return;
     }

@@ -42,7 +42,8 @@ struct Outcome<void> {
 
 // A free function with parameters by value: the task and the outcome stay alive in its frame.
 template <typename T>
-QCoro::Task<void> keepOutcome(QCoro::Task<T> task, std::shared_ptr<Outcome<T>> outcome) {
+[[nodiscard]] QCoro::Task<void> keepOutcome(QCoro::Task<T> task,
+                                            std::shared_ptr<Outcome<T>> outcome) {
     try {
         if constexpr (std::is_void_v<T>) {
             co_await std::move(task);

@@ -4,10 +4,10 @@
 #include <QLoggingCategory>
 
 #include "connectivity_status.h"
+#include "core/domain/i_registration_context.h"
 #include "core/error/exception.h"
 #include "core/utils/crash_reporter.h"
 #include "core/utils/dot_env.h"
-#include "features/authentication/data/registration_local_storage.h"
 #include "screen_tracker.h"
 
 Q_LOGGING_CATEGORY(analyticsLog, "tarnwell.analytics")
@@ -24,11 +24,11 @@ QString textOrNull(const std::optional<QString>& value) {
 }
 
 QString userOrganisation() {
-    if (!RegistrationLocalStorage::isActive()) {
+    const IRegistrationContext& registration = IRegistrationContext::current();
+    if (!registration.isActive()) {
         return kUnknown;
     }
-    return RegistrationLocalStorage::tenantName() + QStringLiteral(" - ")
-           + RegistrationLocalStorage::erpInstanceName();
+    return registration.tenantName() + QStringLiteral(" - ") + registration.erpInstanceName();
 }
 
 QString internetStatus() {
@@ -83,7 +83,7 @@ Json AnalyticsService::commonParameters() {
          platform_.operatingSystemName() + QLatin1Char(' ') + platform_.operatingSystemVersion()},
         {"device_orientation", orientation.value_or(kUnknown)},
         {"internet_status", internetStatus()},
-        {kRegistrationCode, RegistrationLocalStorage::registrationCode().value_or(kUnknown)},
+        {kRegistrationCode, IRegistrationContext::current().registrationCode().value_or(kUnknown)},
         {"user_organisation", userOrganisation()},
         {"build_id", DotEnv::instance().value(QString::fromLatin1(DotEnv::kBuildId)).value_or("")},
     };

@@ -17,8 +17,9 @@ public:
     // orientation gives "portrait" or "landscape" of the root view, nothing while there is none.
     AnalyticsService(const IPlatform& platform, Orientation orientation = {});
 
-    QCoro::Task<void> logEvent(QString name, Json parameters, bool addDataContainerState,
-                               const IDataContainerState* context) override;
+    [[nodiscard]] QCoro::Task<void> logEvent(QString name, Json parameters,
+                                             bool addDataContainerState,
+                                             const IDataContainerState* context) override;
 
     // The parameters every event carries, in their order.
     Json commonParameters();

@@ -20,9 +20,9 @@ class IAnalyticsService {
 public:
     virtual ~IAnalyticsService() = default;
 
-    virtual QCoro::Task<void> logEvent(QString name, Json parameters = Json::object(),
-                                       bool addDataContainerState = false,
-                                       const IDataContainerState* context = nullptr) = 0;
+    [[nodiscard]] virtual QCoro::Task<void> logEvent(
+        QString name, Json parameters = Json::object(), bool addDataContainerState = false,
+        const IDataContainerState* context = nullptr) = 0;
 };
 
 }  // namespace tarnwell

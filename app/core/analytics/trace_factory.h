@@ -26,8 +26,9 @@ public:
     // Runs one synchronisation step inside a trace and records how it ended. The step may give
     // one result or a list of them; exceptions of the step are not caught.
     template <typename Result, typename Action>
-    static QCoro::Task<std::vector<Either<AnyFailure, Result>>> traceSynchronisationDuration(
-        QString name, Action action, std::shared_ptr<NoOpTrace> trace = create()) {
+    [[nodiscard]] static QCoro::Task<std::vector<Either<AnyFailure, Result>>>
+    traceSynchronisationDuration(QString name, Action action,
+                                 std::shared_ptr<NoOpTrace> trace = create()) {
         using Single = Either<AnyFailure, Result>;
         using List = std::vector<Single>;
         trace->start();

@@ -26,8 +26,8 @@ public:
     virtual ~ISimplifiedRepository() = default;
 
     // The new row's id. A mapper error is not caught; the database's are failures.
-    QCoro::Task<Either<AnyFailure, std::int64_t>> insert(Entity entity,
-                                                         InsertMode mode = InsertMode::insert) {
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, std::int64_t>> insert(
+        Entity entity, InsertMode mode = InsertMode::insert) {
         Companion companion = mapper_->toUpdateCompanion(entity);
         try {
             const std::int64_t id = co_await manager_->insert(std::move(companion), mode);

@@ -14,7 +14,7 @@ public:
 
     void add(T event) { controller_.add(std::move(event)); }
     StreamController<T>& stream() { return controller_; }
-    QCoro::Task<void> close() { return controller_.close(); }
+    [[nodiscard]] QCoro::Task<void> close() { return controller_.close(); }
 
 private:
     StreamController<T> controller_;

@@ -19,7 +19,7 @@ public:
 
     // The call's result; an error answer throws PlatformException, no answer
     // MissingPluginException.
-    QCoro::Task<Json> invoke(std::string method, Json arguments = nullptr) const;
+    [[nodiscard]] QCoro::Task<Json> invoke(std::string method, Json arguments = nullptr) const;
     // Sends the call and does not wait for, or look at, the answer.
     void send(const std::string& method, Json arguments = nullptr) const;
 

@@ -11,9 +11,9 @@ class ISecureStorage {
 public:
     virtual ~ISecureStorage() = default;
 
-    virtual QCoro::Task<std::optional<QString>> read(QString key) = 0;
-    virtual QCoro::Task<void> write(QString key, QString value) = 0;
-    virtual QCoro::Task<void> remove(QString key) = 0;
+    [[nodiscard]] virtual QCoro::Task<std::optional<QString>> read(QString key) = 0;
+    [[nodiscard]] virtual QCoro::Task<void> write(QString key, QString value) = 0;
+    [[nodiscard]] virtual QCoro::Task<void> remove(QString key) = 0;
 };
 
 }  // namespace tarnwell

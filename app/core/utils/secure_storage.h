@@ -16,9 +16,9 @@ public:
     // For tests: replaces the handle; nullptr goes back to the plug-in.
     static void setInstance(std::shared_ptr<ISecureStorage> storage);
 
-    QCoro::Task<std::optional<QString>> read(QString key) override;
-    QCoro::Task<void> write(QString key, QString value) override;
-    QCoro::Task<void> remove(QString key) override;
+    [[nodiscard]] QCoro::Task<std::optional<QString>> read(QString key) override;
+    [[nodiscard]] QCoro::Task<void> write(QString key, QString value) override;
+    [[nodiscard]] QCoro::Task<void> remove(QString key) override;
 };
 
 }  // namespace tarnwell

@@ -70,7 +70,7 @@ public:
 
     // Completes when the asynchronous singleton is ready; throws what its creation threw.
     template <typename T>
-    QCoro::Task<void> waitUntilReady() {
+    [[nodiscard]] QCoro::Task<void> waitUntilReady() {
         co_await ReadyAwaiter{*this, std::type_index(typeid(T))};
         Entry& entry = entryOf(std::type_index(typeid(T)), typeid(T).name());
         if (entry.failure) {
@@ -112,7 +112,7 @@ private:
     }
 
     template <typename T>
-    static QCoro::Task<std::shared_ptr<void>> createErased(AsyncFactory<T> factory) {
+    [[nodiscard]] static QCoro::Task<std::shared_ptr<void>> createErased(AsyncFactory<T> factory) {
         co_return std::shared_ptr<void>(co_await factory());
     }
 
@@ -122,8 +122,9 @@ private:
     std::shared_ptr<void> instanceOf(std::type_index type, const char* name);
     void runAsync(std::type_index type,
                   std::function<QCoro::Task<std::shared_ptr<void>>()> factory);
-    QCoro::Task<void> createAsync(std::type_index type, unsigned generation,
-                                  std::function<QCoro::Task<std::shared_ptr<void>>()> factory);
+    [[nodiscard]] QCoro::Task<void> createAsync(
+        std::type_index type, unsigned generation,
+        std::function<QCoro::Task<std::shared_ptr<void>>()> factory);
     void settle(std::type_index type, unsigned generation, std::shared_ptr<void> instance,
                 std::exception_ptr failure);
 

@@ -43,7 +43,7 @@ public:
     bool hasListener() const { return state_->hasListener; }
 
     // Completes once the listener has been told the stream is done.
-    QCoro::Task<void> close() {
+    [[nodiscard]] QCoro::Task<void> close() {
         state_->closed = true;
         scheduleDelivery();
         while (!state_->doneDelivered) {
@@ -105,7 +105,7 @@ private:
     };
 
     // Without a listener this waits until one comes and has been told the stream is done.
-    QCoro::Task<void> waitForDelivery() { co_await DeliveryAwaiter{*state_}; }
+    [[nodiscard]] QCoro::Task<void> waitForDelivery() { co_await DeliveryAwaiter{*state_}; }
 
     std::shared_ptr<State> state_;
 };

@@ -6,10 +6,10 @@
 #include "features/authentication/domain/i_registration_check.h"
 #include "features/authentication/features/check_registration/presentation/cubit/check_registration_cubit.h"
 #include "features/authentication/features/registration/domain/usecases/init_registration_local_storage_use_case.h"
+#include "features/authentication/presentation/bloc/authentication_state_holder.h"
 #include "features/authentication/presentation/bloc/external_authentication_bloc.h"
 #include "features/erp_instance/domain/usecases/get_erp_instance_list_use_case.h"
 #include "features/erp_instance/presentation/cubit/erp_instance_list_cubit.h"
-#include "features/login/presentation/authentication_state_holder.h"
 #include "service_locator_functions.h"
 
 namespace tarnwell {

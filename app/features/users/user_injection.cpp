@@ -4,6 +4,7 @@
 #include "core/features/user/domain/usecases/is_user_registered_use_case.h"
 #include "core/features/user/domain/usecases/register_user_use_case.h"
 #include "core/utils/service_locator.h"
+#include "features/authentication/domain/usecases/get_authenticated_user_online_use_case.h"
 #include "features/users/presentation/cubit/load_user_profile_cubit.h"
 #include "service_locator_functions.h"
 

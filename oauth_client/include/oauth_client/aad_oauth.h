@@ -14,9 +14,11 @@ class AadOAuth {
 public:
     explicit AadOAuth(std::unique_ptr<CoreOAuth> flow) : flow_(std::move(flow)) {}
 
-    QCoro::Task<TokenResult> login() { return flow_->login(); }
-    QCoro::Task<std::optional<QString>> getAccessToken() { return flow_->getAccessToken(); }
-    QCoro::Task<void> logout() { return flow_->logout(); }
+    [[nodiscard]] QCoro::Task<TokenResult> login() { return flow_->login(); }
+    [[nodiscard]] QCoro::Task<std::optional<QString>> getAccessToken() {
+        return flow_->getAccessToken();
+    }
+    [[nodiscard]] QCoro::Task<void> logout() { return flow_->logout(); }
 
 private:
     std::unique_ptr<CoreOAuth> flow_;

@@ -15,9 +15,9 @@ public:
     AuthStorage(std::shared_ptr<ISecureStore> store, QString tokenKey);
 
     // The stored record; the empty token when there is none or it cannot be read.
-    QCoro::Task<Token> loadTokenFromCache();
-    QCoro::Task<void> saveTokenToCache(Token token);
-    QCoro::Task<void> clear();
+    [[nodiscard]] QCoro::Task<Token> loadTokenFromCache();
+    [[nodiscard]] QCoro::Task<void> saveTokenToCache(Token token);
+    [[nodiscard]] QCoro::Task<void> clear();
 
 private:
     std::shared_ptr<ISecureStore> store_;

@@ -12,7 +12,7 @@ public:
 
     explicit ChannelCookieStore(const TwMessenger* messenger) : messenger_(messenger) {}
 
-    QCoro::Task<void> deleteAllCookies(QString userDataFolder) override;
+    [[nodiscard]] QCoro::Task<void> deleteAllCookies(QString userDataFolder) override;
 
 private:
     const TwMessenger* messenger_;

@@ -17,8 +17,8 @@ public:
 
     void setUrlRequestListener(UrlRequestListener listener) override;
     void setClosedListener(ClosedListener listener) override;
-    QCoro::Task<void> loadUrl(QUrl address) override;
-    QCoro::Task<void> close() override;
+    [[nodiscard]] QCoro::Task<void> loadUrl(QUrl address) override;
+    [[nodiscard]] QCoro::Task<void> close() override;
 
     // An event the plug-in sent about this window: "onUrlRequest" or "onClosed".
     void handleEvent(const channel::MethodCall& event);

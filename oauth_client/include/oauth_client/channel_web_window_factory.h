@@ -21,7 +21,7 @@ public:
     ChannelWebWindowFactory(const ChannelWebWindowFactory&) = delete;
     ChannelWebWindowFactory& operator=(const ChannelWebWindowFactory&) = delete;
 
-    QCoro::Task<std::shared_ptr<IWebWindow>> open(WebWindowOptions options) override;
+    [[nodiscard]] QCoro::Task<std::shared_ptr<IWebWindow>> open(WebWindowOptions options) override;
 
 private:
     using OpenWindows = std::map<int, std::weak_ptr<ChannelWebWindow>>;

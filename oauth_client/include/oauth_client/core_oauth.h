@@ -15,15 +15,15 @@ public:
 
     // First-login clean-up, then the cached, renewed or newly authorized token; may open the
     // sign-in window.
-    virtual QCoro::Task<TokenResult> login() = 0;
+    [[nodiscard]] virtual QCoro::Task<TokenResult> login() = 0;
     // The cached access token, else one renewal's; never opens the window. Concurrent callers
     // share one lookup.
-    virtual QCoro::Task<std::optional<QString>> getAccessToken() = 0;
+    [[nodiscard]] virtual QCoro::Task<std::optional<QString>> getAccessToken() = 0;
     // Deletes the stored token, then every cookie of the web view.
-    virtual QCoro::Task<void> logout() = 0;
+    [[nodiscard]] virtual QCoro::Task<void> logout() = 0;
     // Renews with the stored refresh token and stores what comes of it; a failed renewal is a
     // record without an access token, never a Left.
-    virtual QCoro::Task<TokenResult> refreshToken() = 0;
+    [[nodiscard]] virtual QCoro::Task<TokenResult> refreshToken() = 0;
 };
 
 }  // namespace tarnwell::oauth

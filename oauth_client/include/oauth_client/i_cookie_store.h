@@ -10,7 +10,7 @@ class ICookieStore {
 public:
     virtual ~ICookieStore() = default;
 
-    virtual QCoro::Task<void> deleteAllCookies(QString userDataFolder) = 0;
+    [[nodiscard]] virtual QCoro::Task<void> deleteAllCookies(QString userDataFolder) = 0;
 };
 
 }  // namespace tarnwell::oauth

@@ -20,8 +20,8 @@ public:
     // Once, when the window has closed, by the user or by close().
     virtual void setClosedListener(ClosedListener listener) = 0;
 
-    virtual QCoro::Task<void> loadUrl(QUrl address) = 0;
-    virtual QCoro::Task<void> close() = 0;
+    [[nodiscard]] virtual QCoro::Task<void> loadUrl(QUrl address) = 0;
+    [[nodiscard]] virtual QCoro::Task<void> close() = 0;
 };
 
 }  // namespace tarnwell::oauth

@@ -13,7 +13,8 @@ class IWebWindowFactory {
 public:
     virtual ~IWebWindowFactory() = default;
 
-    virtual QCoro::Task<std::shared_ptr<IWebWindow>> open(WebWindowOptions options) = 0;
+    [[nodiscard]] virtual QCoro::Task<std::shared_ptr<IWebWindow>> open(
+        WebWindowOptions options) = 0;
 };
 
 }  // namespace tarnwell::oauth

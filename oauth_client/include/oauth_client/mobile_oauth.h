@@ -22,16 +22,16 @@ public:
 
     MobileOAuth(const Config& config, OAuthPlatform platform);
 
-    QCoro::Task<TokenResult> login() override;
-    QCoro::Task<std::optional<QString>> getAccessToken() override;
-    QCoro::Task<void> logout() override;
-    QCoro::Task<TokenResult> refreshToken() override;
+    [[nodiscard]] QCoro::Task<TokenResult> login() override;
+    [[nodiscard]] QCoro::Task<std::optional<QString>> getAccessToken() override;
+    [[nodiscard]] QCoro::Task<void> logout() override;
+    [[nodiscard]] QCoro::Task<TokenResult> refreshToken() override;
 
 private:
-    QCoro::Task<void> removeOldTokenOnFirstLogin();
-    QCoro::Task<TokenResult> authorization();
-    QCoro::Task<TokenResult> performFullAuthFlow();
-    QCoro::Task<std::optional<QString>> lookUpAccessToken();
+    [[nodiscard]] QCoro::Task<void> removeOldTokenOnFirstLogin();
+    [[nodiscard]] QCoro::Task<TokenResult> authorization();
+    [[nodiscard]] QCoro::Task<TokenResult> performFullAuthFlow();
+    [[nodiscard]] QCoro::Task<std::optional<QString>> lookUpAccessToken();
 
     AuthStorage authStorage_;
     RequestCode requestCode_;

@@ -10,7 +10,7 @@ namespace tarnwell::oauth {
 
 // Calls a plug-in's method on the messenger and gives its result; an error answer or none throws
 // PluginCallException.
-QCoro::Task<Json> callPlugin(const TwMessenger* messenger, std::string channel, std::string method,
-                             Json arguments);
+[[nodiscard]] QCoro::Task<Json> callPlugin(const TwMessenger* messenger, std::string channel,
+                                           std::string method, Json arguments);
 
 }  // namespace tarnwell::oauth

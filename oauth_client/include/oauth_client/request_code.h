@@ -23,12 +23,12 @@ public:
 
     // The code of the redirect, or nothing when the window was closed first, the redirect
     // carried no code or not this step's state.
-    QCoro::Task<std::optional<AuthorizationCode>> requestCode();
-    QCoro::Task<void> clearCookies();
+    [[nodiscard]] QCoro::Task<std::optional<AuthorizationCode>> requestCode();
+    [[nodiscard]] QCoro::Task<void> clearCookies();
 
 private:
-    QCoro::Task<std::optional<QString>> waitForCode(std::shared_ptr<IWebWindow> window,
-                                                    QString address, QString state);
+    [[nodiscard]] QCoro::Task<std::optional<QString>> waitForCode(
+        std::shared_ptr<IWebWindow> window, QString address, QString state);
 
     AuthorizationRequest authorizationRequest_;
     RedirectAddress redirect_;

@@ -16,11 +16,11 @@ class RequestToken {
 public:
     explicit RequestToken(Config config);
 
-    QCoro::Task<TokenResult> requestToken(QString code, QString codeVerifier);
-    QCoro::Task<TokenResult> requestRefreshToken(QString refreshToken);
+    [[nodiscard]] QCoro::Task<TokenResult> requestToken(QString code, QString codeVerifier);
+    [[nodiscard]] QCoro::Task<TokenResult> requestRefreshToken(QString refreshToken);
 
 private:
-    QCoro::Task<TokenResult> sendTokenRequest(TokenEndpointRequest request);
+    [[nodiscard]] QCoro::Task<TokenResult> sendTokenRequest(TokenEndpointRequest request);
 
     Config config_;
     std::unique_ptr<QNetworkAccessManager> network_;

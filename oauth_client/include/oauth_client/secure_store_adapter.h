@@ -12,13 +12,15 @@ class SecureStoreAdapter final : public ISecureStore {
 public:
     explicit SecureStoreAdapter(std::shared_ptr<Storage> storage) : storage_(std::move(storage)) {}
 
-    QCoro::Task<std::optional<QString>> read(QString key) override {
+    [[nodiscard]] QCoro::Task<std::optional<QString>> read(QString key) override {
         return storage_->read(std::move(key));
     }
-    QCoro::Task<void> write(QString key, QString value) override {
+    [[nodiscard]] QCoro::Task<void> write(QString key, QString value) override {
         return storage_->write(std::move(key), std::move(value));
     }
-    QCoro::Task<void> remove(QString key) override { return storage_->remove(std::move(key)); }
+    [[nodiscard]] QCoro::Task<void> remove(QString key) override {
+        return storage_->remove(std::move(key));
+    }
 
 private:
     std::shared_ptr<Storage> storage_;

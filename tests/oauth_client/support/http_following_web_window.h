@@ -26,8 +26,8 @@ public:
 
     void setUrlRequestListener(UrlRequestListener listener) override;
     void setClosedListener(ClosedListener listener) override;
-    QCoro::Task<void> loadUrl(QUrl address) override;
-    QCoro::Task<void> close() override;
+    [[nodiscard]] QCoro::Task<void> loadUrl(QUrl address) override;
+    [[nodiscard]] QCoro::Task<void> close() override;
 
     int signInPagesSeen() const { return signInPagesSeen_; }
 

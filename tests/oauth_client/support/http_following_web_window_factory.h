@@ -18,7 +18,7 @@ public:
     std::vector<WebWindowOptions> opened;
     std::vector<std::shared_ptr<HttpFollowingWebWindow>> windows;
 
-    QCoro::Task<std::shared_ptr<IWebWindow>> open(WebWindowOptions options) override {
+    [[nodiscard]] QCoro::Task<std::shared_ptr<IWebWindow>> open(WebWindowOptions options) override {
         opened.push_back(options);
         auto window = std::make_shared<HttpFollowingWebWindow>(network_, options, behaviour);
         windows.push_back(window);
@@ -48,7 +48,7 @@ public:
 
     std::vector<QString> clearedFolders;
 
-    QCoro::Task<void> deleteAllCookies(QString userDataFolder) override {
+    [[nodiscard]] QCoro::Task<void> deleteAllCookies(QString userDataFolder) override {
         clearedFolders.push_back(userDataFolder);
         windows_->clearCookies();
         co_return;

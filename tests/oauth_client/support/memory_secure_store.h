@@ -14,14 +14,14 @@ public:
     int writes = 0;
     bool failWrites = false;
 
-    QCoro::Task<std::optional<QString>> read(QString key) override {
+    [[nodiscard]] QCoro::Task<std::optional<QString>> read(QString key) override {
         std::optional<QString> value;
         if (entries.contains(key)) {
             value = entries.value(key);
         }
         co_return value;
     }
-    QCoro::Task<void> write(QString key, QString value) override {
+    [[nodiscard]] QCoro::Task<void> write(QString key, QString value) override {
         if (failWrites) {
             throw std::runtime_error("the secure store refused the write");
         }
@@ -29,7 +29,7 @@ public:
         entries.insert(key, value);
         co_return;
     }
-    QCoro::Task<void> remove(QString key) override {
+    [[nodiscard]] QCoro::Task<void> remove(QString key) override {
         entries.remove(key);
         co_return;
     }

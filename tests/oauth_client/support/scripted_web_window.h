@@ -31,7 +31,7 @@ public:
     void setClosedListener(ClosedListener listener) override {
         closedListener_ = std::move(listener);
     }
-    QCoro::Task<void> loadUrl(QUrl address) override {
+    [[nodiscard]] QCoro::Task<void> loadUrl(QUrl address) override {
         loaded = address;
         if (failLoad_) {
             throw std::runtime_error("the window cannot load");
@@ -45,7 +45,7 @@ public:
         }
         co_return;
     }
-    QCoro::Task<void> close() override {
+    [[nodiscard]] QCoro::Task<void> close() override {
         ++closeCalls;
         if (!closed_) {
             QTimer::singleShot(0, &context_, [this] { play(Step::UserCloses, {}); });
@@ -86,7 +86,7 @@ public:
     std::vector<std::shared_ptr<ScriptedWebWindow>> windows;
     bool failLoad = false;
 
-    QCoro::Task<std::shared_ptr<IWebWindow>> open(WebWindowOptions options) override {
+    [[nodiscard]] QCoro::Task<std::shared_ptr<IWebWindow>> open(WebWindowOptions options) override {
         opened.push_back(options);
         auto window = std::make_shared<ScriptedWebWindow>(script_, failLoad);
         windows.push_back(window);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/domain/models/geometry_type.h"
 #include "core/utils/json.h"
-#include "features/map/domain/geometry_type.h"
 
 namespace tarnwell {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "api_features_collection.h"
+#include "core/domain/models/historic_location_model.h"
 #include "current_location_properties.h"
-#include "features/job_location/domain/historic_location_model.h"
 
 namespace tarnwell {
 

@@ -9,7 +9,7 @@ namespace tarnwell {
 // throws, the transaction is rolled back and the exception reaches the caller.
 class RunTransactionUseCase final : public UseCase<Unit, IQueryExecutor::TransactionAction> {
 public:
-    QCoro::Task<Result> call(IQueryExecutor::TransactionAction action) override;
+    [[nodiscard]] QCoro::Task<Result> call(IQueryExecutor::TransactionAction action) override;
 };
 
 }  // namespace tarnwell

@@ -24,11 +24,11 @@ public:
 
     virtual ~UseCase() = default;
 
-    virtual QCoro::Task<Result> call(Params params) = 0;
+    [[nodiscard]] virtual QCoro::Task<Result> call(Params params) = 0;
 
     // The Right value, or nothing when a failure function handled the Left and returned.
-    QCoro::Task<std::optional<Type>> getOptionalParsedResult(Params params,
-                                                             FailureFunction onFailure = {}) {
+    [[nodiscard]] QCoro::Task<std::optional<Type>> getOptionalParsedResult(
+        Params params, FailureFunction onFailure = {}) {
         Result result = co_await call(std::move(params));
         if (result.isRight()) {
             co_return result.right();
@@ -42,7 +42,7 @@ public:
     }
 
     // The Right value; a failure function that returns leaves no result, which is an error.
-    QCoro::Task<Type> getParsedResult(Params params, FailureFunction onFailure = {}) {
+    [[nodiscard]] QCoro::Task<Type> getParsedResult(Params params, FailureFunction onFailure = {}) {
         std::optional<Type> result =
             co_await getOptionalParsedResult(std::move(params), std::move(onFailure));
         if (!result || holdsNothing(*result)) {

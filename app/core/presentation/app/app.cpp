@@ -23,7 +23,8 @@ void rememberLatest(const QList<ConnectivityResult>& results) {
 
 }  // namespace
 
-App::App(QWidget* parent) : QWidget(parent), router_(new AppRouter(this)) {
+App::App(ProvideStateHolders provide, QWidget* parent)
+    : QWidget(parent), router_(new AppRouter(this)) {
     setObjectName(QStringLiteral("app"));
     const QLocale newZealand(QLocale::English, QLocale::NewZealand);
     QLocale::setDefault(newZealand);
@@ -34,7 +35,7 @@ App::App(QWidget* parent) : QWidget(parent), router_(new AppRouter(this)) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(router_);
 
-    blocs_ = registerTopLevelBlocs(this, *router_);
+    blocs_ = registerTopLevelBlocs(this, *router_, provide);
     subscription_ = connect(&ConnectivityChanges::instance(), &ConnectivityChanges::changed, this,
                             &rememberLatest);
     applyTheme();

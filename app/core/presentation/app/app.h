@@ -3,20 +3,22 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include "top_level_blocs.h"
+
 namespace tarnwell {
 
 class AppRouter;
-class TopLevelBlocs;
 struct ThemeData;
 
 // The root view: provides the shared state holders, hosts the route table, fixes the language
 // to English (New Zealand), wraps every screen in the small or the large theme by device class
 // and orientation, keeps the connectivity status up to date and navigates on sign-in and
-// registration. It opens at the welcome screen.
+// registration. It opens at the welcome screen. What it provides is declared by the given
+// function.
 class App : public QWidget {
     Q_OBJECT
 public:
-    explicit App(QWidget* parent = nullptr);
+    explicit App(ProvideStateHolders provide, QWidget* parent = nullptr);
     ~App() override;
 
     AppRouter* router() const { return router_; }

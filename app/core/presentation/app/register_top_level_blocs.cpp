@@ -10,8 +10,12 @@
 
 namespace tarnwell {
 
-TopLevelBlocs* registerTopLevelBlocs(QWidget* applicationView, AppRouter& router) {
+TopLevelBlocs* registerTopLevelBlocs(QWidget* applicationView, AppRouter& router,
+                                     const ProvideStateHolders& provide) {
     auto* blocs = new TopLevelBlocs(applicationView);
+    if (provide) {
+        provide(*blocs);
+    }
     if (blocs->has<IAuthenticationStateSource>()) {
         blocs->get<IAuthenticationStateSource>()->listen(applicationView,
                                                          AuthenticationBlocListener(router));

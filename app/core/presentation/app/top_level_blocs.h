@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/utils/service_locator.h"
 
@@ -11,10 +15,10 @@ class QWidget;
 
 namespace tarnwell {
 
-// Makes the shared state holders and notifiers available to every view below the view it is
-// attached to. Each is taken from the service locator at its first request, so a lazy
-// singleton is shared with the locator and a factory gives this provider an instance of its
-// own, kept from then on.
+// Makes the shared state holders and notifiers that the root view provides available to every
+// view below the view it is attached to, and no others. Each provided type is taken from the
+// service locator at its first request, so a lazy singleton is shared with the locator and a
+// factory gives this provider an instance of its own, kept from then on.
 class TopLevelBlocs : public QObject {
     Q_OBJECT
 public:
@@ -23,30 +27,47 @@ public:
     // The provider of the nearest view at or above this one; nothing when there is none.
     static TopLevelBlocs* of(const QWidget* view);
 
+    // Declares a type the root view provides, taken from the locator when first asked for.
+    template <typename T>
+    void provide() {
+        provided_.insert(std::type_index(typeid(T)));
+    }
+    // Provides this instance of a type.
+    template <typename T>
+    void provide(std::shared_ptr<T> instance) {
+        provide<T>();
+        held_[std::type_index(typeid(T))] = std::move(instance);
+    }
+
+    // Throws std::logic_error for a type the root view does not provide.
     template <typename T>
     std::shared_ptr<T> get() {
-        auto found = held_.find(std::type_index(typeid(T)));
+        const std::type_index type(typeid(T));
+        if (!provided_.contains(type)) {
+            throw std::logic_error(std::string("The root view provides no ") + typeid(T).name());
+        }
+        auto found = held_.find(type);
         if (found != held_.end()) {
             return std::static_pointer_cast<T>(found->second);
         }
         std::shared_ptr<T> instance = sl().get<T>();
-        held_.emplace(std::type_index(typeid(T)), instance);
+        held_.emplace(type, instance);
         return instance;
     }
 
-    // Whether get() can give one: held already, or registered in the locator.
+    // Whether get() can give one: provided, and held already or registered in the locator.
     template <typename T>
     bool has() const {
-        return held_.contains(std::type_index(typeid(T))) || sl().isRegistered<T>();
-    }
-
-    template <typename T>
-    void provide(std::shared_ptr<T> instance) {
-        held_[std::type_index(typeid(T))] = std::move(instance);
+        const std::type_index type(typeid(T));
+        return provided_.contains(type) && (held_.contains(type) || sl().isRegistered<T>());
     }
 
 private:
+    std::unordered_set<std::type_index> provided_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> held_;
 };
+
+// Declares the state holders and notifiers the root view provides.
+using ProvideStateHolders = std::function<void(TopLevelBlocs&)>;
 
 }  // namespace tarnwell

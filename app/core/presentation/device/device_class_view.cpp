@@ -1,17 +1,12 @@
 #include "device_class_view.h"
 
-#include <QVBoxLayout>
-
 #include "core/presentation/screens/view_builder.h"
 #include "device_manager.h"
 #include "window_resize_watcher.h"
 
 namespace tarnwell {
 
-DeviceClassView::DeviceClassView(QWidget* parent) : QWidget(parent) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+DeviceClassView::DeviceClassView(QWidget* parent) : QWidget(parent), pages_(this) {
     connect(new WindowResizeWatcher(this), &WindowResizeWatcher::windowResized, this,
             &DeviceClassView::onWindowResized);
 }
@@ -31,15 +26,9 @@ void DeviceClassView::onWindowResized() {
 
 void DeviceClassView::rebuild() {
     builtFor_ = DeviceManager::getDeviceType(this);
-    QWidget* next = ViewBuilder::build([this] { return build(); });
-    if (content_) {
-        layout()->removeWidget(content_);
-        content_->hide();
-        content_->deleteLater();
-    }
-    content_ = next;
-    layout()->addWidget(content_);
+    pages_.show(ViewBuilder::build([this] { return build(); }));
     ++buildCount_;
+    contentBuilt();
 }
 
 }  // namespace tarnwell

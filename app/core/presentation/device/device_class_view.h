@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "core/presentation/utils/page_switcher.h"
 #include "device_types.h"
 
 namespace tarnwell {
@@ -16,13 +17,16 @@ class DeviceClassView : public QWidget {
 public:
     explicit DeviceClassView(QWidget* parent = nullptr);
 
-    QWidget* content() const { return content_; }
+    QWidget* content() const { return pages_.current(); }
     // How many times the content has been built.
     int buildCount() const { return buildCount_; }
 
 protected:
     // The content for the window as it is now, usually DeviceManager::getDeviceWidget(...).
+    // Builds only: what a screen does on each build (analytics) goes in contentBuilt().
     virtual QWidget* build() = 0;
+    // After each build of the content, the first one included.
+    virtual void contentBuilt() {}
 
     void showEvent(QShowEvent* event) override;
 
@@ -30,7 +34,7 @@ private:
     void rebuild();
     void onWindowResized();
 
-    QPointer<QWidget> content_;
+    PageSwitcher pages_;
     std::optional<DeviceTypes> builtFor_;
     int buildCount_ = 0;
 };

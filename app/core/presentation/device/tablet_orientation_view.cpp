@@ -2,7 +2,6 @@
 
 #include <QResizeEvent>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "core/presentation/screens/loader_screen.h"
 #include "core/presentation/screens/view_builder.h"
@@ -11,11 +10,11 @@ namespace tarnwell {
 
 TabletOrientationView::TabletOrientationView(ViewFactory landscape, ViewFactory portrait,
                                              QWidget* parent)
-    : QWidget(parent), landscape_(std::move(landscape)), portrait_(std::move(portrait)) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    replaceWith(new LoaderScreen());
+    : QWidget(parent),
+      landscape_(std::move(landscape)),
+      portrait_(std::move(portrait)),
+      pages_(this) {
+    pages_.show(new LoaderScreen());
     QTimer::singleShot(0, this, &TabletOrientationView::becomeReady);
 }
 
@@ -38,17 +37,7 @@ void TabletOrientationView::showVariantForShape() {
     }
     portraitShown_ = portrait;
     const ViewFactory& factory = portrait ? portrait_ : landscape_;
-    replaceWith(ViewBuilder::build([this, &factory] { return factory(this); }));
-}
-
-void TabletOrientationView::replaceWith(QWidget* next) {
-    if (current_) {
-        layout()->removeWidget(current_);
-        current_->hide();
-        current_->deleteLater();
-    }
-    current_ = next;
-    layout()->addWidget(current_);
+    pages_.show(ViewBuilder::build([this, &factory] { return factory(this); }));
 }
 
 }  // namespace tarnwell

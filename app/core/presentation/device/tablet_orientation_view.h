@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "core/presentation/utils/page_switcher.h"
+
 namespace tarnwell {
 
 // The tablet level of a screen with variants: the loader until the event loop has completed
@@ -18,7 +20,7 @@ public:
 
     TabletOrientationView(ViewFactory landscape, ViewFactory portrait, QWidget* parent = nullptr);
 
-    QWidget* current() const { return current_; }
+    QWidget* current() const { return pages_.current(); }
     bool isLoading() const { return !ready_; }
 
 protected:
@@ -27,11 +29,10 @@ protected:
 private:
     void becomeReady();
     void showVariantForShape();
-    void replaceWith(QWidget* next);
 
     ViewFactory landscape_;
     ViewFactory portrait_;
-    QPointer<QWidget> current_;
+    PageSwitcher pages_;
     bool ready_ = false;
     std::optional<bool> portraitShown_;
 };

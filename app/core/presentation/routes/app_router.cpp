@@ -1,8 +1,7 @@
 #include "app_router.h"
 
-#include <QVBoxLayout>
-
 #include "app_routes.h"
+#include "core/presentation/app/top_level_blocs.h"
 #include "core/presentation/screens/view_builder.h"
 #include "core/presentation/utils/detached_task.h"
 #include "route_table.h"
@@ -16,11 +15,8 @@ QPointer<AppRouter> currentRouter;
 
 }  // namespace
 
-AppRouter::AppRouter(QWidget* parent) : QWidget(parent) {
+AppRouter::AppRouter(QWidget* parent) : QWidget(parent), pages_(this) {
     setObjectName(QStringLiteral("navigator"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     currentRouter = this;
 }
 
@@ -64,23 +60,17 @@ QStringList AppRouter::stack() const {
 }
 
 void AppRouter::show(const Route& route, const std::any& extra) {
-    QWidget* next = ViewBuilder::build([&route, &extra] {
-        if (route.recordsScreen()) {
-            // The screen does not wait for the event.
-            runDetached(setScreenNameAndLogEvent(route.screenName, route.eventName));
-        }
-        return route.build(extra);
-    });
-    // The old page may be the one whose handler is navigating now: it goes once that returns.
-    if (page_) {
-        layout()->removeWidget(page_);
-        page_->hide();
-        page_->deleteLater();
+    if (route.recordsScreen()) {
+        // The screen does not wait for the event.
+        runDetached(this, setScreenNameAndLogEvent(route.screenName, route.eventName));
     }
-    page_ = next;
-    layout()->addWidget(page_);
+    TopLevelBlocs* blocs = TopLevelBlocs::of(this);
+    QWidget* next =
+        ViewBuilder::build([&route, &extra, blocs] { return route.build(extra, blocs); });
+    // The old page may be the one whose handler is navigating now: it goes once that returns.
+    pages_.show(next);
     if (isVisible()) {
-        page_->show();
+        next->show();
     }
     emit locationChanged(route.location);
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <any>
 
+#include "core/presentation/utils/page_switcher.h"
 #include "route.h"
 
 namespace tarnwell {
@@ -31,7 +32,7 @@ public:
     QString location() const;
     // The route names of the stack, the top last.
     QStringList stack() const;
-    QWidget* currentPage() const { return page_; }
+    QWidget* currentPage() const { return pages_.current(); }
 
 signals:
     void locationChanged(const QString& location);
@@ -40,7 +41,7 @@ private:
     void show(const Route& route, const std::any& extra);
 
     QStringList stack_;
-    QPointer<QWidget> page_;
+    PageSwitcher pages_;
 };
 
 }  // namespace tarnwell

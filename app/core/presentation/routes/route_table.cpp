@@ -5,10 +5,13 @@
 
 #include "app_routes.h"
 #include "core/error/exception.h"
+#include "core/presentation/app/top_level_blocs.h"
 #include "core/presentation/screens/placeholder_screen.h"
 #include "core/utils/service_locator.h"
 #include "features/authentication/features/check_registration/presentation/check_app_initial_data_sync.h"
 #include "features/authentication/features/check_registration/presentation/check_registration.h"
+#include "features/authentication/features/registration/presentation/cubit/create_registration_cubit.h"
+#include "features/erp_instance/presentation/create_registration_starter.h"
 #include "features/erp_instance/presentation/device_erp_instance_list.h"
 #include "features/home/presentation/home_navigation.h"
 #include "features/login/presentation/device_external_login_screen.h"
@@ -23,14 +26,35 @@ namespace {
 
 using Extra = std::any;
 
+// A state holder the root view provides; none without a root view or when it provides none.
+template <typename T>
+std::shared_ptr<T> rootHolder(TopLevelBlocs* blocs) {
+    return blocs != nullptr && blocs->has<T>() ? blocs->get<T>() : nullptr;
+}
+
 // Screens that later parts of the application build take these places until then.
 Route placeholder(const QString& name, const QString& title) {
-    return Route{name, QLatin1Char('/') + name, {}, {}, [title](const Extra&) {
+    return Route{name, QLatin1Char('/') + name, {}, {}, [title](const Extra&, TopLevelBlocs*) {
                      return new PlaceholderScreen(title);
                  }};
 }
 
-QWidget* buildHomeNavigation(const Extra& extra) {
+// The welcome screen follows the root's sign-in state and shows the registration check once
+// the user is signed in.
+QWidget* buildWelcomeScreen(const Extra&, TopLevelBlocs* blocs) {
+    std::shared_ptr<AuthenticationStateHolder> signIn =
+        rootHolder<AuthenticationStateHolder>(blocs);
+    std::shared_ptr<CheckRegistrationCubit> check = rootHolder<CheckRegistrationCubit>(blocs);
+    auto registrationCheck = [check, signIn](QWidget* parent) -> QWidget* {
+        if (!check || !signIn) {
+            return new QWidget(parent);
+        }
+        return new CheckRegistration(check, signIn, parent);
+    };
+    return new DeviceExternalLoginScreen(ExternalLoginSources{signIn, registrationCheck});
+}
+
+QWidget* buildHomeNavigation(const Extra& extra, TopLevelBlocs*) {
     if (!extra.has_value()) {
         return new HomeNavigation();
     }
@@ -38,7 +62,7 @@ QWidget* buildHomeNavigation(const Extra& extra) {
     return new HomeNavigation(std::any_cast<HomeNavigation::AfterBuild>(extra));
 }
 
-QWidget* buildJobLocationDetailsMap(const Extra& extra) {
+QWidget* buildJobLocationDetailsMap(const Extra& extra, TopLevelBlocs*) {
     if (!extra.has_value()) {
         throw Exception(QStringLiteral("The job location map needs its arguments"));
     }
@@ -46,21 +70,32 @@ QWidget* buildJobLocationDetailsMap(const Extra& extra) {
 }
 
 // The registration check follows the one state holder of the application.
-QWidget* buildCheckRegistration(const Extra&) {
+QWidget* buildCheckRegistration(const Extra&, TopLevelBlocs*) {
     return new CheckRegistration(sl().get<CheckRegistrationCubit>(),
                                  sl().get<AuthenticationStateHolder>());
 }
 
-QWidget* buildCheckAppInitialDataSync(const Extra&) {
-    return new CheckAppInitialDataSync(sl().get<IsDataSyncedUseCase>());
+QWidget* buildCheckAppInitialDataSync(const Extra&, TopLevelBlocs*) {
+    CheckAppInitialDataSync::NextPages next{
+        .home = [](QWidget* parent) { return new HomeNavigation({}, parent); },
+        .firstRunSynchronisation =
+            [](QWidget* parent) { return new DeviceOnboardingDataSynchronisation(parent); },
+    };
+    return new CheckAppInitialDataSync(sl().get<IsDataSyncedUseCase>(), std::move(next));
 }
 
-// Each opening of the picker gets a state holder of its own.
-QWidget* buildErpInstanceList(const Extra&) {
-    return new DeviceErpInstanceList(sl().get<ErpInstanceListCubit>());
+// Each opening of the picker gets a state holder of its own; registrations run on the root's.
+QWidget* buildErpInstanceList(const Extra&, TopLevelBlocs* blocs) {
+    ErpInstancePickerSources sources;
+    sources.signIn = rootHolder<AuthenticationStateHolder>(blocs);
+    if (std::shared_ptr<CreateRegistrationCubit> registration =
+            CreateRegistrationCubit::of(blocs)) {
+        sources.registration = std::make_shared<CreateRegistrationStarter>(std::move(registration));
+    }
+    return new DeviceErpInstanceList(sl().get<ErpInstanceListCubit>(), std::move(sources));
 }
 
-QWidget* failAppCrash(const Extra&) {
+QWidget* failAppCrash(const Extra&, TopLevelBlocs*) {
     throw Exception(RouteTable::kAppCrashMessage);
 }
 
@@ -70,10 +105,7 @@ std::vector<Route> buildRoutes() {
     };
     return {
         Route{AppRoutes::kWelcomeScreen, QStringLiteral("/"), QStringLiteral("Welcome"),
-              QStringLiteral("view_welcome"),
-              [](const Extra&) {
-                  return new DeviceExternalLoginScreen();
-              }},
+              QStringLiteral("view_welcome"), &buildWelcomeScreen},
         Route{AppRoutes::kCheckRegistration,
               named(AppRoutes::kCheckRegistration),
               {},
@@ -88,7 +120,7 @@ std::vector<Route> buildRoutes() {
               named(AppRoutes::kSyncDataToStart),
               {},
               {},
-              [](const Extra&) {
+              [](const Extra&, TopLevelBlocs*) {
                   return new DeviceOnboardingDataSynchronisation();
               }},
         Route{AppRoutes::kErpInstanceListScreen, named(AppRoutes::kErpInstanceListScreen),
@@ -98,7 +130,7 @@ std::vector<Route> buildRoutes() {
               named(AppRoutes::kCreateLocalAuthenticationScreen),
               {},
               {},
-              [](const Extra&) {
+              [](const Extra&, TopLevelBlocs*) {
                   return new DeviceCreateLocalAuthentication();
               }},
         Route{AppRoutes::kHomeNavigation,
@@ -108,7 +140,7 @@ std::vector<Route> buildRoutes() {
               &buildHomeNavigation},
         Route{AppRoutes::kOopsScreen, named(AppRoutes::kOopsScreen),
               QStringLiteral("No permissions"), QStringLiteral("no_permission"),
-              [](const Extra&) {
+              [](const Extra&, TopLevelBlocs*) {
                   return new DeviceOops();
               }},
         Route{AppRoutes::kAppCrash, named(AppRoutes::kAppCrash), QStringLiteral("System Error"),

@@ -8,7 +8,7 @@
 
 namespace tarnwell {
 
-QCoro::Task<void> setScreenNameAndLogEvent(QString screenName, QString eventName) {
+[[nodiscard]] QCoro::Task<void> setScreenNameAndLogEvent(QString screenName, QString eventName) {
     if (screenName == ScreenTracker::currentScreen()) {
         co_return;
     }

@@ -7,6 +7,6 @@ namespace tarnwell {
 
 // Records a screen for analytics: unless it is already the current screen, the current name
 // becomes the previous one, this name the current one, and the event is logged.
-QCoro::Task<void> setScreenNameAndLogEvent(QString screenName, QString eventName);
+[[nodiscard]] QCoro::Task<void> setScreenNameAndLogEvent(QString screenName, QString eventName);
 
 }  // namespace tarnwell

@@ -23,7 +23,7 @@ public:
     int runningHandlers() const { return runningHandlers_; }
 
 protected:
-    virtual QCoro::Task<void> onEvent(Event event) = 0;
+    [[nodiscard]] virtual QCoro::Task<void> onEvent(Event event) = 0;
 
     // A state equal to the current one is dropped, unless nothing has been emitted yet.
     void emitState(State next) {
@@ -46,7 +46,7 @@ private:
         int& count_;
     };
 
-    QCoro::Task<void> handle(Event event) {
+    [[nodiscard]] QCoro::Task<void> handle(Event event) {
         const Running running(runningHandlers_);
         co_await onEvent(std::move(event));
     }

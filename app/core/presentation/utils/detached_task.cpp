@@ -9,7 +9,7 @@ namespace tarnwell {
 
 namespace {
 
-QCoro::Task<void> awaitAndLog(QCoro::Task<void> task) {
+[[nodiscard]] QCoro::Task<void> awaitAndLog(QCoro::Task<void> task) {
     try {
         co_await std::move(task);
     } catch (const Exception& error) {
@@ -20,6 +20,19 @@ QCoro::Task<void> awaitAndLog(QCoro::Task<void> task) {
 }
 
 }  // namespace
+
+namespace detail {
+
+[[nodiscard]] QCoro::Task<void> continueWhileAlive(QPointer<QObject> context,
+                                                   QCoro::Task<void> task,
+                                                   std::function<void()> then) {
+    co_await std::move(task);
+    if (context) {
+        then();
+    }
+}
+
+}  // namespace detail
 
 void runDetached(QCoro::Task<void> task) {
     // Dropping the unfinished wrapper leaves its coroutine running on by itself.

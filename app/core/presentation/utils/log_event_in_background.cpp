@@ -11,7 +11,7 @@ namespace tarnwell {
 
 namespace {
 
-QCoro::Task<void> logEvent(QString eventName) {
+[[nodiscard]] QCoro::Task<void> logEvent(QString eventName) {
     const std::shared_ptr<IAnalyticsService> analytics = sl().get<IAnalyticsService>();
     Json parameters = Json::object();
     co_await analytics->logEvent(std::move(eventName), std::move(parameters));

@@ -12,7 +12,7 @@ public:
 
     // True when the plug-in reports the address opened; a plug-in error or a missing plug-in
     // gives false, since nothing else depends on it.
-    static QCoro::Task<bool> open(QUrl url);
+    [[nodiscard]] static QCoro::Task<bool> open(QUrl url);
 };
 
 }  // namespace tarnwell

@@ -18,8 +18,8 @@ public:
 
     explicit EncryptionService(std::shared_ptr<ISecureStorage> storage);
 
-    QCoro::Task<void> init() override;
-    QCoro::Task<QString> readOrCreateValue(QString name, int length) override;
+    [[nodiscard]] QCoro::Task<void> init() override;
+    [[nodiscard]] QCoro::Task<QString> readOrCreateValue(QString name, int length) override;
     // Characters drawn uniformly from the alphabet with the system's secure random source.
     static QString generateRandomString(int length);
 

@@ -13,9 +13,9 @@ public:
 
     virtual ~IEncryptionService() = default;
 
-    virtual QCoro::Task<void> init() = 0;
+    [[nodiscard]] virtual QCoro::Task<void> init() = 0;
     // The stored value of the entry, created first when missing; length 0 means 64.
-    virtual QCoro::Task<QString> readOrCreateValue(QString name, int length) = 0;
+    [[nodiscard]] virtual QCoro::Task<QString> readOrCreateValue(QString name, int length) = 0;
 };
 
 }  // namespace tarnwell

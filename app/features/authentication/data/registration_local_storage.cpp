@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/domain/i_registration_context.h"
 #include "core/utils/dot_env.h"
 #include "core/utils/shared_preferences.h"
 #include "features/authentication/features/registration/domain/entities/registration.h"
@@ -14,6 +15,17 @@ namespace tarnwell {
 namespace {
 
 SharedPreferences* handle = nullptr;
+
+// The open store as core reads it.
+class StoredRegistrationContext final : public IRegistrationContext {
+public:
+    std::optional<QString> registrationCode() const override {
+        return RegistrationLocalStorage::registrationCode();
+    }
+    QString erpInstanceCode() const override { return RegistrationLocalStorage::erpInstanceCode(); }
+    QString tenantName() const override { return RegistrationLocalStorage::tenantName(); }
+    QString erpInstanceName() const override { return RegistrationLocalStorage::erpInstanceName(); }
+};
 
 SharedPreferences& openHandle() {
     if (handle == nullptr) {
@@ -111,6 +123,7 @@ void RegistrationLocalStorage::openStore() {
         throw std::logic_error("The settings store is not loaded");
     }
     handle = &preferences;
+    IRegistrationContext::install(std::make_shared<StoredRegistrationContext>());
 }
 
 void RegistrationLocalStorage::closeStore() {

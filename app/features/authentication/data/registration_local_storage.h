@@ -56,12 +56,12 @@ public:
     // Makes the registration the current context. An open store that already holds its code is
     // left as it is; another code clears the context first. Every write is tried; the first
     // that failed is thrown afterwards, and the writes that succeeded stay.
-    QCoro::Task<void> init(Registration registration);
+    [[nodiscard]] QCoro::Task<void> init(Registration registration);
     // Refreshes the names, the map view, the build id and the support code only.
-    QCoro::Task<void> update(Registration registration);
+    [[nodiscard]] QCoro::Task<void> update(Registration registration);
     // Removes the context's entries one after another; the map view's entries stay. Does nothing
     // while the store is not open in this process.
-    static QCoro::Task<void> clear();
+    [[nodiscard]] static QCoro::Task<void> clear();
 
 private:
     static void write(const Registration& registration, bool wholeContext);

@@ -8,14 +8,6 @@ CreateRegistrationStarter::CreateRegistrationStarter(std::shared_ptr<CreateRegis
     : cubit_(std::move(cubit)) {
 }
 
-std::shared_ptr<IUserRegistrationStarter> CreateRegistrationStarter::of(const QWidget* view) {
-    std::shared_ptr<CreateRegistrationCubit> cubit = CreateRegistrationCubit::of(view);
-    if (!cubit) {
-        return nullptr;
-    }
-    return std::make_shared<CreateRegistrationStarter>(std::move(cubit));
-}
-
 QCoro::Task<void> CreateRegistrationStarter::registerUser(RegistrationApiParams params) {
     co_await cubit_->registerUser(std::move(params));
 }

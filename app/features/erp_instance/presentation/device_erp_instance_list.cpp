@@ -1,15 +1,12 @@
 #include "device_erp_instance_list.h"
 
 #include <QDebug>
-#include <QVBoxLayout>
 
-#include "core/presentation/app/top_level_blocs.h"
 #include "core/presentation/device/device_manager.h"
 #include "core/presentation/routes/app_router.h"
 #include "core/presentation/routes/app_routes.h"
 #include "core/presentation/utils/detached_task.h"
 #include "core/presentation/utils/log_event_in_background.h"
-#include "create_registration_starter.h"
 #include "erp_instance_list_texts.h"
 #include "features/authentication/features/check_registration/presentation/check_registration_waiting_page.h"
 #include "mobile_erp_instance_list_screen.h"
@@ -22,7 +19,7 @@ namespace {
 
 // The page may go while the request runs (a 401 signs out and leaves the picker): the holder
 // the request resumes on stays until it has answered.
-QCoro::Task<void> fetchKeepingHolder(std::shared_ptr<ErpInstanceListCubit> cubit) {
+[[nodiscard]] QCoro::Task<void> fetchKeepingHolder(std::shared_ptr<ErpInstanceListCubit> cubit) {
     co_await cubit->fetchErpInstanceList();
 }
 
@@ -30,44 +27,28 @@ QCoro::Task<void> fetchKeepingHolder(std::shared_ptr<ErpInstanceListCubit> cubit
 
 DeviceErpInstanceList::DeviceErpInstanceList(std::shared_ptr<ErpInstanceListCubit> cubit,
                                              ErpInstancePickerSources sources, QWidget* parent)
-    : QWidget(parent), cubit_(std::move(cubit)), sources_(std::move(sources)) {
+    : QWidget(parent), cubit_(std::move(cubit)), sources_(std::move(sources)), pages_(this) {
     setObjectName(QStringLiteral("DeviceErpInstanceList"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    connect(cubit_.get(), &StateHolderBase::stateChanged, this,
-            &DeviceErpInstanceList::onStateChanged);
-}
-
-DeviceErpInstanceList::DeviceErpInstanceList(std::shared_ptr<ErpInstanceListCubit> cubit,
-                                             QWidget* parent)
-    : DeviceErpInstanceList(std::move(cubit), ErpInstancePickerSources{}, parent) {
-}
-
-void DeviceErpInstanceList::resolveSources() {
-    TopLevelBlocs* blocs = TopLevelBlocs::of(this);
-    if (!sources_.signIn && blocs != nullptr && blocs->has<AuthenticationStateHolder>()) {
-        sources_.signIn = blocs->get<AuthenticationStateHolder>();
-    }
-    if (!sources_.registration) {
-        sources_.registration = CreateRegistrationStarter::of(this);
-    }
     if (!sources_.choice) {
         sources_.choice = std::make_shared<ErpInstanceChoice>();
     }
+    connect(cubit_.get(), &StateHolderBase::stateChanged, this,
+            &DeviceErpInstanceList::onStateChanged);
 }
 
 void DeviceErpInstanceList::showEvent(QShowEvent* event) {
     // The variants size themselves by the window, which is known only once shown.
     if (!rendered_) {
         rendered_ = true;
-        resolveSources();
         render();
+        actOnState();
     }
     QWidget::showEvent(event);
 }
 
 void DeviceErpInstanceList::onStateChanged() {
     render();
+    actOnState();
     const auto* loaded = std::get_if<ErpInstanceListLoaded>(&cubit_->state());
     if (loaded == nullptr) {
         return;
@@ -84,26 +65,33 @@ void DeviceErpInstanceList::onStateChanged() {
 void DeviceErpInstanceList::render() {
     const ErpInstanceListState& state = cubit_->state();
     if (std::holds_alternative<ErpInstanceListInitial>(state)) {
-        replaceWith(new CheckRegistrationWaitingPage(ErpInstanceListTexts::kWaiting, this));
-        runDetached(fetchKeepingHolder(cubit_));
+        pages_.show(new CheckRegistrationWaitingPage(ErpInstanceListTexts::kWaiting, this));
         return;
     }
     if (const auto* failed = std::get_if<ErpInstanceListErrorState>(&state)) {
-        logEventInBackground(ErpInstanceListTexts::kErrorEvent);
         // Not the waiting text: nothing more is coming, and the user should know why.
-        replaceWith(
+        pages_.show(
             new CheckRegistrationWaitingPage(ErpInstanceListTexts::kError + failed->message, this));
         return;
     }
     const auto* loaded = std::get_if<ErpInstanceListLoaded>(&state);
     if (loaded == nullptr || loaded->list.size() < 2) {
-        replaceWith(new CheckRegistrationWaitingPage(ErpInstanceListTexts::kWaiting, this));
+        pages_.show(new CheckRegistrationWaitingPage(ErpInstanceListTexts::kWaiting, this));
         return;
     }
     const std::vector<ErpInstance>& list = loaded->list;
-    replaceWith(DeviceManager::getDeviceWidget(
+    pages_.show(DeviceManager::getDeviceWidget(
         this, [this, &list] { return new MobileErpInstanceListScreen(list, sources_, this); },
         [this, &list] { return new TabletErpInstanceList(list, sources_, this); }));
+}
+
+void DeviceErpInstanceList::actOnState() {
+    const ErpInstanceListState& state = cubit_->state();
+    if (std::holds_alternative<ErpInstanceListInitial>(state)) {
+        runDetached(this, fetchKeepingHolder(cubit_));
+    } else if (std::holds_alternative<ErpInstanceListErrorState>(state)) {
+        logEventInBackground(ErpInstanceListTexts::kErrorEvent);
+    }
 }
 
 void DeviceErpInstanceList::autoRegistration(const ErpInstance& instance) {
@@ -115,17 +103,7 @@ void DeviceErpInstanceList::autoRegistration(const ErpInstance& instance) {
         qWarning() << "No signed-in user or registration to register the only instance with";
         return;
     }
-    runDetached(sources_.registration->registerUser(std::move(*params)));
-}
-
-void DeviceErpInstanceList::replaceWith(QWidget* next) {
-    if (current_) {
-        layout()->removeWidget(current_);
-        current_->hide();
-        current_->deleteLater();
-    }
-    current_ = next;
-    layout()->addWidget(current_);
+    runDetached(this, sources_.registration->registerUser(std::move(*params)));
 }
 
 }  // namespace tarnwell

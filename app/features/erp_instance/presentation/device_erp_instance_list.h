@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "core/presentation/utils/page_switcher.h"
 #include "cubit/erp_instance_list_cubit.h"
 #include "erp_instance_picker_sources.h"
 
@@ -15,28 +16,27 @@ namespace tarnwell {
 class DeviceErpInstanceList : public QWidget {
     Q_OBJECT
 public:
+    // A source left empty in what is given keeps the picker from registering (a choice is made
+    // when none is given).
     DeviceErpInstanceList(std::shared_ptr<ErpInstanceListCubit> cubit,
                           ErpInstancePickerSources sources, QWidget* parent = nullptr);
-    // Takes the sign-in state holder and the registration from the root view's providers once
-    // it is shown.
-    explicit DeviceErpInstanceList(std::shared_ptr<ErpInstanceListCubit> cubit,
-                                   QWidget* parent = nullptr);
 
-    QWidget* current() const { return current_; }
+    QWidget* current() const { return pages_.current(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void resolveSources();
+    // The page of the current state; builds only.
     void render();
+    // What the current state asks for besides its page: the first fetch, the failure's event.
+    void actOnState();
     void onStateChanged();
     void autoRegistration(const ErpInstance& instance);
-    void replaceWith(QWidget* next);
 
     std::shared_ptr<ErpInstanceListCubit> cubit_;
     ErpInstancePickerSources sources_;
-    QPointer<QWidget> current_;
+    PageSwitcher pages_;
     bool rendered_ = false;
 };
 

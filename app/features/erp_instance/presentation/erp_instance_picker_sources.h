@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "features/login/presentation/authentication_state_holder.h"
+#include "features/authentication/presentation/bloc/authentication_state_holder.h"
 #include "i_user_registration_starter.h"
 #include "widgets/erp_instance_choice.h"
 

@@ -12,7 +12,7 @@ public:
     virtual ~IUserRegistrationStarter() = default;
 
     // Completes when the registration has ended, whatever its outcome.
-    virtual QCoro::Task<void> registerUser(RegistrationApiParams params) = 0;
+    [[nodiscard]] virtual QCoro::Task<void> registerUser(RegistrationApiParams params) = 0;
 };
 
 }  // namespace tarnwell

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "features/authentication/features/registration/domain/params/registration_api_params.h"
+#include "features/authentication/presentation/bloc/authentication_state_holder.h"
 #include "features/erp_instance/domain/entities/erp_instance.h"
-#include "features/login/presentation/authentication_state_holder.h"
 
 namespace tarnwell {
 

@@ -6,6 +6,7 @@
 #include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_cubit.h"
 #include "core/features/app_menu_bar/presentation/widgets/app_menu_bar.h"
 #include "core/features/app_menu_bar/presentation/widgets/menu_bar_actions.h"
+#include "core/presentation/app/home_scaffold_key.h"
 #include "core/presentation/screens/placeholder_screen.h"
 #include "core/presentation/screens/view_builder.h"
 #include "core/presentation/utils/detached_task.h"
@@ -15,8 +16,6 @@
 namespace tarnwell {
 
 namespace {
-
-QPointer<QWidget> scaffoldKey;
 
 // The tab screens of other parts of the application take these places until they are built.
 QWidget* tabPlaceholder(const QString& title, AppMenuBarMenuOption option) {
@@ -29,7 +28,7 @@ HomeNavigation::HomeNavigation(AfterBuild afterBuild, QWidget* parent)
     : QWidget(parent), afterBuild_(std::move(afterBuild)), scaffold_(new QWidget(this)) {
     setObjectName(QStringLiteral("homeNavigation"));
     scaffold_->setObjectName(QStringLiteral("homeScaffold"));
-    scaffoldKey = scaffold_;
+    HomeScaffoldKey::set(scaffold_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scaffold_);
@@ -41,7 +40,7 @@ HomeNavigation::HomeNavigation(AfterBuild afterBuild, QWidget* parent)
 HomeNavigation::~HomeNavigation() = default;
 
 QWidget* HomeNavigation::globalKey() {
-    return scaffoldKey;
+    return HomeScaffoldKey::current();
 }
 
 void HomeNavigation::showEvent(QShowEvent* event) {
@@ -87,15 +86,8 @@ void HomeNavigation::scheduleAfterBuild() {
     if (!afterBuild_) {
         return;
     }
-    QTimer::singleShot(0, this, [this] { runDetached(runAfterBuild(this, afterBuild_)); });
-}
-
-QCoro::Task<void> HomeNavigation::runAfterBuild(QPointer<HomeNavigation> home,
-                                                AfterBuild callback) {
-    if (!home) {
-        co_return;
-    }
-    co_await callback();
+    // Only while the home screen lives, which the timer's context sees to.
+    QTimer::singleShot(0, this, [this] { runDetached(this, afterBuild_()); });
 }
 
 }  // namespace tarnwell

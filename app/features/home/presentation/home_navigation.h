@@ -36,7 +36,6 @@ protected:
 private:
     void rebuild();
     void scheduleAfterBuild();
-    static QCoro::Task<void> runAfterBuild(QPointer<HomeNavigation> home, AfterBuild callback);
 
     AfterBuild afterBuild_;
     std::shared_ptr<AppMenuBarCubit> cubit_;

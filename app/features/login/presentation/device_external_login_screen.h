@@ -10,14 +10,14 @@ namespace tarnwell {
 class DeviceExternalLoginScreen : public DeviceClassView {
     Q_OBJECT
 public:
-    explicit DeviceExternalLoginScreen(QWidget* parent = nullptr);
+    // Without a sign-in state holder in the sources the error card says so.
+    explicit DeviceExternalLoginScreen(ExternalLoginSources sources, QWidget* parent = nullptr);
 
 protected:
     QWidget* build() override;
 
 private:
-    // Taken from the nearest provider of shared state holders.
-    ExternalLoginSources sources() const;
+    ExternalLoginSources sources_;
 };
 
 }  // namespace tarnwell

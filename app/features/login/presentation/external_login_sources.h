@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "authentication_state_holder.h"
+#include "features/authentication/presentation/bloc/authentication_state_holder.h"
 
 namespace tarnwell {
 

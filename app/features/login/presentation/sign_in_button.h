@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "authentication_state_holder.h"
 #include "core/presentation/widgets/buttons/figma_round_button_large.h"
+#include "features/authentication/presentation/bloc/authentication_state_holder.h"
 
 namespace tarnwell {
 

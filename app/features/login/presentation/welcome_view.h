@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "authentication_state_holder.h"
+#include "features/authentication/presentation/bloc/authentication_state_holder.h"
 
 #include <QWidget>
 

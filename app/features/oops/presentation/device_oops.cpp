@@ -11,8 +11,11 @@ DeviceOops::DeviceOops(QWidget* parent) : DeviceClassView(parent) {
     setObjectName(QStringLiteral("DeviceOops"));
 }
 
-QWidget* DeviceOops::build() {
+void DeviceOops::contentBuilt() {
     logEventInBackground(kEvent);
+}
+
+QWidget* DeviceOops::build() {
     return DeviceManager::getDeviceWidget(
         this, [this] { return new MobileOopsScreen(this); },
         [this] { return new TabletOops(this); });

@@ -15,6 +15,7 @@ public:
 
 protected:
     QWidget* build() override;
+    void contentBuilt() override;
 };
 
 }  // namespace tarnwell

@@ -13,7 +13,7 @@ namespace tarnwell {
 
 namespace {
 
-QCoro::Task<void> openMail() {
+[[nodiscard]] QCoro::Task<void> openMail() {
     co_await UrlOpener::open(OopsMessageWidget::mailtoAddress());
 }
 
@@ -38,7 +38,7 @@ OopsMessageWidget::OopsMessageWidget(QWidget* parent) : QLabel(parent) {
     setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     setOpenExternalLinks(false);
     setText(richText());
-    connect(this, &QLabel::linkActivated, this, [] { runDetached(openMail()); });
+    connect(this, &QLabel::linkActivated, this, [this] { runDetached(this, openMail()); });
 }
 
 QUrl OopsMessageWidget::mailtoAddress() {

@@ -24,16 +24,16 @@ Result failedResult(const QString& message) {
 }
 
 // The actions a synchronisation step may give the trace, each a free function: no captures.
-QCoro::Task<Result> single(Result result) {
+[[nodiscard]] QCoro::Task<Result> single(Result result) {
     co_return result;
 }
-QCoro::Task<Results> list(Results results) {
+[[nodiscard]] QCoro::Task<Results> list(Results results) {
     co_return results;
 }
-QCoro::Task<QString> text() {
+[[nodiscard]] QCoro::Task<QString> text() {
     co_return QStringLiteral("done");
 }
-QCoro::Task<Results> throwing() {
+[[nodiscard]] QCoro::Task<Results> throwing() {
     throw std::runtime_error("step crashed");
     co_return Results{};
 }

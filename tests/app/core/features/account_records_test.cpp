@@ -21,7 +21,8 @@ Registration fromServer(const QString& tenantCode, const QString& tenantName,
 class AccountRecordsTest : public RegistrationTest {
 protected:
     static std::int64_t registerTenant(const Registration& registration) {
-        return finish(sl().get<RegisterTenantUseCase>()->call(registration)).right();
+        RegisterTenantParams params{registration.tenantCode, registration.tenantName};
+        return finish(sl().get<RegisterTenantUseCase>()->call(params)).right();
     }
     static std::int64_t registerErpInstance(const Registration& registration, qint64 tenantId) {
         RegisterErpInstanceParams params{registration, tenantId};

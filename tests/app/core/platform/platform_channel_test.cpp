@@ -42,7 +42,7 @@ protected:
     void TearDown() override { PlatformChannel::setMessenger(nullptr); }
 
     // The channel object is a temporary: the call must not need it after it is made.
-    static QCoro::Task<Json> call(std::string method, Json arguments) {
+    [[nodiscard]] static QCoro::Task<Json> call(std::string method, Json arguments) {
         return PlatformChannel("test/plugin").invoke(std::move(method), std::move(arguments));
     }
 

@@ -51,7 +51,8 @@ signals:
 };
 
 // Resumed from the event loop once the gate opens; made tells when the counter exists.
-QCoro::Task<std::shared_ptr<Counter>> counterAfter(Gate* gate, int value, bool* made = nullptr) {
+[[nodiscard]] QCoro::Task<std::shared_ptr<Counter>> counterAfter(Gate* gate, int value,
+                                                                 bool* made = nullptr) {
     co_await qCoro(gate, &Gate::opened);
     auto counter = std::make_shared<Counter>();
     counter->value = value;
@@ -61,16 +62,17 @@ QCoro::Task<std::shared_ptr<Counter>> counterAfter(Gate* gate, int value, bool* 
     co_return counter;
 }
 
-QCoro::Task<std::shared_ptr<Counter>> failureAfter(Gate* gate) {
+[[nodiscard]] QCoro::Task<std::shared_ptr<Counter>> failureAfter(Gate* gate) {
     co_await qCoro(gate, &Gate::opened);
     throw std::runtime_error("the secrets cannot be read");
 }
 
-QCoro::Task<std::shared_ptr<Counter>> counterAtOnce() {
+[[nodiscard]] QCoro::Task<std::shared_ptr<Counter>> counterAtOnce() {
     co_return std::make_shared<Counter>();
 }
 
-QCoro::Task<void> waitForCounter(ServiceLocator* locator, std::vector<int>* order, int id) {
+[[nodiscard]] QCoro::Task<void> waitForCounter(ServiceLocator* locator, std::vector<int>* order,
+                                               int id) {
     co_await locator->waitUntilReady<Counter>();
     order->push_back(id);
 }

@@ -5,10 +5,10 @@
 
 #include "core/data/datasource/remote/rest_api.h"
 #include "core/domain/entities/entity.h"
+#include "core/error/authenticated_token_not_found_exception.h"
 #include "core/utils/persisted_state_store.h"
 #include "features/authentication/data/authentication_status_stream_manager.h"
 #include "features/authentication/data/repositories/external_authentication_repository.h"
-#include "features/authentication/domain/authenticated_token_not_found_exception.h"
 #include "features/authentication/domain/usecases/get_authenticated_token_use_case.h"
 #include "features/authentication/presentation/bloc/external_authentication_bloc.h"
 #include "http_following_web_window_factory.h"
@@ -27,7 +27,8 @@ namespace {
 const QString kStandInOid = QStringLiteral("3c9e1b7a-5f24-4d8c-a06e-8b2f4d7c1e93");
 const QString kStandInName = QStringLiteral("Ada Pennick");
 
-QCoro::Task<Either<ApiFailure, HttpResponse>> getJobs(std::shared_ptr<RestApiClient> api) {
+[[nodiscard]] QCoro::Task<Either<ApiFailure, HttpResponse>> getJobs(
+    std::shared_ptr<RestApiClient> api) {
     const QString path = QStringLiteral("jobs");
     co_return co_await api->get(path);
 }

@@ -40,7 +40,7 @@ private:
 // Holds the layer update until the test lets it finish.
 class HeldLayerUpdater final : public IMapLayerVisibilityUpdater {
 public:
-    QCoro::Task<void> setMapLayerVisibility() override {
+    [[nodiscard]] QCoro::Task<void> setMapLayerVisibility() override {
         ++calls;
         co_await qCoro(&release, &QTimer::timeout);
     }

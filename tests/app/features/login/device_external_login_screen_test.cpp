@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "core/presentation/app/top_level_blocs.h"
+#include "core/presentation/routes/app_routes.h"
+#include "core/presentation/routes/route_table.h"
 #include "core/presentation/screens/loader_screen.h"
 #include "core/presentation/screens/login_error_screen.h"
 #include "features/authentication/features/check_registration/presentation/check_registration.h"
@@ -15,6 +17,7 @@
 #include "features/login/presentation/external_login_view.h"
 #include "features/login/presentation/sign_in_button.h"
 #include "features/login/presentation/tablet_external_login.h"
+#include "root_state_holders.h"
 #include "support/shell_fixture.h"
 #include "support/sign_in_road_fakes.h"
 
@@ -52,11 +55,14 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         auto* blocs = new TopLevelBlocs(&window_);
+        provideRootStateHolders(*blocs);
         blocs->provide<AuthenticationStateHolder>(signIn_);
         blocs->provide<CheckRegistrationCubit>(check_);
         auto* layout = new QVBoxLayout(&window_);
         layout->setContentsMargins(0, 0, 0, 0);
-        screen_ = new DeviceExternalLoginScreen();
+        // As the route table builds it from the root view's holders.
+        screen_ = static_cast<DeviceExternalLoginScreen*>(
+            RouteTable::byName(AppRoutes::kWelcomeScreen).build({}, blocs));
         layout->addWidget(screen_);
     }
 

@@ -23,6 +23,7 @@
 #include "features/login/presentation/local_authentication/device_create_local_authentication.h"
 #include "features/onboarding_data_synchronisation/presentation/device_onboarding_data_synchronisation.h"
 #include "features/users/user_profile/presentation/device_user_account.h"
+#include "root_state_holders.h"
 #include "support/shell_fixture.h"
 #include "support/sign_in_road_fakes.h"
 
@@ -63,6 +64,7 @@ protected:
                  const std::function<QWidget*()>& screen) {
         QWidget window;
         auto* blocs = new TopLevelBlocs(&window);
+        provideRootStateHolders(*blocs);
         blocs->provide<AuthenticationStateHolder>(signIn_);
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -88,6 +90,14 @@ protected:
         EXPECT_GT(differing, 0) << file.toStdString() << " is blank";
     }
 
+    // Signed in, the welcome screen would show the registration check; here it shows nothing.
+    QWidget* welcomeScreen() {
+        auto noCheck = [](QWidget* parent) {
+            return new QWidget(parent);
+        };
+        return new DeviceExternalLoginScreen(ExternalLoginSources{signIn_, noCheck});
+    }
+
     QTemporaryDir folder_;
     std::shared_ptr<testing::FakeAuthenticationStateHolder> signIn_ =
         std::make_shared<testing::FakeAuthenticationStateHolder>();
@@ -102,14 +112,14 @@ TEST_F(SignInRoadScreenshotsTest, EveryScreenInEveryVariant) {
         SCOPED_TRACE(variant.name);
         signIn_->set(testing::FakeAuthenticationStateHolder::withStatus(
             AuthenticationStatus::unauthenticated));
-        capture("welcome", variant, [] { return new DeviceExternalLoginScreen(); });
+        capture("welcome", variant, [this] { return welcomeScreen(); });
         signIn_->set(testing::FakeAuthenticationStateHolder::withStatus(
             AuthenticationStatus::authenticating));
-        capture("signing_in", variant, [] { return new DeviceExternalLoginScreen(); });
+        capture("signing_in", variant, [this] { return welcomeScreen(); });
         signIn_->set(AuthenticationState::failure(
             QStringLiteral("Token json is invalid: unexpected end of input"),
             oauth::ErrorType::invalidJson));
-        capture("login_error", variant, [] { return new DeviceExternalLoginScreen(); });
+        capture("login_error", variant, [this] { return welcomeScreen(); });
         capture("local_authentication", variant,
                 [] { return new DeviceCreateLocalAuthentication(); });
         capture("checking_registration", variant, [] {

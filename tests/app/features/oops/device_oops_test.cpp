@@ -18,6 +18,7 @@
 #include "features/oops/presentation/tablet_portrait_oops_dialog.h"
 #include "features/oops/presentation/tablet_portrait_oops_screen.h"
 #include "message_router.h"
+#include "root_state_holders.h"
 #include "support/fake_state_sources.h"
 #include "support/shell_fixture.h"
 #include "tarnwell_channel/method_channel.h"
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         auto* blocs = new TopLevelBlocs(&window_);
+        provideRootStateHolders(*blocs);
         blocs->provide<IAuthenticationStateSource>(signIn_);
         auto* layout = new QVBoxLayout(&window_);
         layout->setContentsMargins(0, 0, 0, 0);

@@ -25,6 +25,7 @@
 #include "features/users/user_profile/presentation/widgets/user_info_widget.h"
 #include "features/users/user_profile/presentation/widgets/user_menu_list.h"
 #include "message_router.h"
+#include "root_state_holders.h"
 #include "settings/app_settings_helper.h"
 #include "support/fake_platform.h"
 #include "support/shell_fixture.h"
@@ -46,6 +47,7 @@ protected:
         store.setString(RegistrationLocalStorage::kSupportCode, QStringLiteral("SUP-7"));
         store.setString(RegistrationLocalStorage::kBuildId, QStringLiteral("120"));
         auto* blocs = new TopLevelBlocs(&window_);
+        provideRootStateHolders(*blocs);
         blocs->provide<AuthenticationStateHolder>(signIn_);
         auto* layout = new QVBoxLayout(&window_);
         router_ = new AppRouter(&window_);

@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/domain/i_sign_out.h"
 #include "core/error/api_exception.h"
 #include "core/error/json_type_error.h"
 #include "core/utils/crash_reporter.h"
 #include "core/utils/json_reader.h"
-#include "features/authentication/domain/repositories/i_external_authentication_repository.h"
 #include "http_client_exception.h"
 #include "rest_api.h"
 #include "status_code.h"
@@ -25,13 +25,13 @@ public:
     using FromJson = std::function<T(const Json&)>;
 
     ApiDatasource(std::shared_ptr<RestApiClient> restApi, FromJson fromJson,
-                  std::shared_ptr<IExternalAuthenticationRepository> authentication)
+                  std::shared_ptr<ISignOut> authentication)
         : restApi_(std::move(restApi)),
           fromJson_(std::move(fromJson)),
           authentication_(std::move(authentication)) {}
     virtual ~ApiDatasource() = default;
 
-    QCoro::Task<T> post(Json body) {
+    [[nodiscard]] QCoro::Task<T> post(Json body) {
         co_await restApi_->init();
         QCoro::Task<HttpResponse> request = restApi_->post(std::move(body));
         const QString failureMessage = QStringLiteral("Api post failed");
@@ -39,7 +39,7 @@ public:
     }
 
     // To the client's base address itself.
-    QCoro::Task<T> put(Json body) {
+    [[nodiscard]] QCoro::Task<T> put(Json body) {
         co_await restApi_->init();
         QCoro::Task<HttpResponse> request = restApi_->put(std::move(body), QString());
         const QString failureMessage = QStringLiteral("Api put failed");
@@ -49,7 +49,7 @@ public:
     // The server's entities in its order. An answer of 401 signs the user out and gives none;
     // no answer at all, or a server error, throws ApiException: an empty list would read as
     // "no access".
-    QCoro::Task<std::vector<T>> getEntityList() {
+    [[nodiscard]] QCoro::Task<std::vector<T>> getEntityList() {
         co_await restApi_->init();
         std::optional<HttpResponse> response;
         std::optional<int> failedStatus;
@@ -80,7 +80,8 @@ public:
 private:
     // The entity of a post or put: a transport error becomes ApiException with its status, an
     // answer other than 200 or 201 ApiException with the failure message.
-    QCoro::Task<T> entityFrom(QCoro::Task<HttpResponse> request, QString failureMessage) {
+    [[nodiscard]] QCoro::Task<T> entityFrom(QCoro::Task<HttpResponse> request,
+                                            QString failureMessage) {
         std::optional<HttpResponse> response;
         std::optional<ApiException> failure;
         try {
@@ -123,7 +124,7 @@ private:
 
     std::shared_ptr<RestApiClient> restApi_;
     FromJson fromJson_;
-    std::shared_ptr<IExternalAuthenticationRepository> authentication_;
+    std::shared_ptr<ISignOut> authentication_;
 };
 
 }  // namespace tarnwell

@@ -5,10 +5,10 @@
 #include <QUrl>
 #include <stdexcept>
 
+#include "core/domain/i_registration_context.h"
+#include "core/error/authenticated_token_not_found_exception.h"
 #include "core/utils/crash_reporter.h"
 #include "core/utils/json_reader.h"
-#include "features/authentication/data/registration_local_storage.h"
-#include "features/authentication/domain/authenticated_token_not_found_exception.h"
 #include "http_client_exception.h"
 #include "src/serialisation/serialiser.h"
 
@@ -66,10 +66,10 @@ QCoro::Task<void> RestApiClient::init() {
         throw AuthenticatedTokenNotFoundException();
     }
     headers_.insert(QByteArrayLiteral("Authorization"), "Bearer " + token.right().toUtf8());
-    if (RegistrationLocalStorage::isActive()) {
-        erpInstanceCode_ = RegistrationLocalStorage::erpInstanceCode();
-        headers_.insert(kRegistrationHeader,
-                        RegistrationLocalStorage::registrationCode()->toUtf8());
+    const IRegistrationContext& registration = IRegistrationContext::current();
+    if (registration.isActive()) {
+        erpInstanceCode_ = registration.erpInstanceCode();
+        headers_.insert(kRegistrationHeader, registration.registrationCode()->toUtf8());
     } else {
         // Signed out: no request may still carry the last registration.
         erpInstanceCode_.reset();

@@ -34,17 +34,17 @@ public:
 
     // Sets the headers for the next request. Throws AuthenticatedTokenNotFoundException when no
     // token can be had, and std::logic_error when registered without an ERP instance code.
-    QCoro::Task<void> init();
+    [[nodiscard]] QCoro::Task<void> init();
 
     // Every status below 500 comes back as a response; transport errors and 5xx are Left.
-    QCoro::Task<Either<ApiFailure, HttpResponse>> get(QString path,
-                                                      std::optional<QueryParameters> query = {});
+    [[nodiscard]] QCoro::Task<Either<ApiFailure, HttpResponse>> get(
+        QString path, std::optional<QueryParameters> query = {});
     // To the base address; only 2xx comes back, anything else throws HttpClientException.
-    QCoro::Task<HttpResponse> post(Json body);
+    [[nodiscard]] QCoro::Task<HttpResponse> post(Json body);
     // Every status below 500 comes back; an empty path is the base address itself.
-    QCoro::Task<HttpResponse> put(Json body, QString path);
+    [[nodiscard]] QCoro::Task<HttpResponse> put(Json body, QString path);
     // The base address; only 2xx comes back, anything else throws HttpClientException.
-    QCoro::Task<HttpResponse> getList();
+    [[nodiscard]] QCoro::Task<HttpResponse> getList();
 
     const QString& apiBaseUrl() const { return apiBaseUrl_; }
     const std::optional<QString>& erpInstanceCode() const { return erpInstanceCode_; }
@@ -53,8 +53,8 @@ private:
     enum class Accepts { BelowServerError, SuccessOnly };
 
     QString addressFor(const QString& path, bool insertCode) const;
-    QCoro::Task<HttpResponse> send(QByteArray verb, QString address, QByteArray body,
-                                   Accepts accepts);
+    [[nodiscard]] QCoro::Task<HttpResponse> send(QByteArray verb, QString address, QByteArray body,
+                                                 Accepts accepts);
 
     std::shared_ptr<TokenUseCase> tokenUseCase_;
     QString apiBaseUrl_;

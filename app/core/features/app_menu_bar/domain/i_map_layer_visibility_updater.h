@@ -9,7 +9,7 @@ namespace tarnwell {
 class IMapLayerVisibilityUpdater {
 public:
     virtual ~IMapLayerVisibilityUpdater() = default;
-    virtual QCoro::Task<void> setMapLayerVisibility() = 0;
+    [[nodiscard]] virtual QCoro::Task<void> setMapLayerVisibility() = 0;
 };
 
 }  // namespace tarnwell

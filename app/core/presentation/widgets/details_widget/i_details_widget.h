@@ -30,15 +30,15 @@ public:
     virtual std::shared_ptr<RootContainer> rootContainer() const = 0;
     virtual const DetailsWidgetOnClose& detailsWidgetOnClose() const = 0;
 
-    virtual QCoro::Task<bool> loadContent(
+    [[nodiscard]] virtual QCoro::Task<bool> loadContent(
         std::shared_ptr<RootContainer> page, QWidget* context,
         bool maintainSingleActiveDetailsWidgetStateManager = true) = 0;
-    virtual QCoro::Task<bool> closeWithTypeChecking(
+    [[nodiscard]] virtual QCoro::Task<bool> closeWithTypeChecking(
         QWidget* context, RootContainerType type,
         bool canUpdateDetailsWidgetStateManager = true) = 0;
     virtual void closeWithoutTypeChecking(QWidget* context) = 0;
-    virtual QCoro::Task<bool> backToLoadPreviousContent(std::shared_ptr<RootContainer> page,
-                                                        QWidget* context) = 0;
+    [[nodiscard]] virtual QCoro::Task<bool> backToLoadPreviousContent(
+        std::shared_ptr<RootContainer> page, QWidget* context) = 0;
 
     // The side window on a tablet in landscape, the drawer otherwise.
     static DetailsWidgetType getDetailsWidgetType(const QWidget* context);

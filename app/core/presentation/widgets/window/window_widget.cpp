@@ -2,10 +2,10 @@
 
 #include <QPointer>
 
+#include "core/presentation/app/home_scaffold_key.h"
 #include "core/presentation/widgets/details_widget/details_widget_state_manager_registry.h"
 #include "core/presentation/widgets/details_widget/i_details_widget_state_manager.h"
 #include "core/presentation/widgets/root_container/root_container.h"
-#include "features/home/presentation/home_navigation.h"
 #include "window_cubit.h"
 
 namespace tarnwell {
@@ -66,7 +66,7 @@ QCoro::Task<bool> WindowWidget::closeWithTypeChecking(QWidget* context, RootCont
 }
 
 QWidget* WindowWidget::contextAfterCallback(QWidget* callerContext) {
-    if (QWidget* scaffold = HomeNavigation::globalKey()) {
+    if (QWidget* scaffold = HomeScaffoldKey::current()) {
         return scaffold;
     }
     return callerContext;

@@ -27,15 +27,15 @@ public:
     // Set only on a clone, so that views tell the copy from the original.
     const std::optional<QString>& viewKey() const { return viewKey_; }
 
-    QCoro::Task<bool> loadContent(
+    [[nodiscard]] QCoro::Task<bool> loadContent(
         std::shared_ptr<RootContainer> page, QWidget* context,
         bool maintainSingleActiveDetailsWidgetStateManager = true) override;
-    QCoro::Task<bool> closeWithTypeChecking(
+    [[nodiscard]] QCoro::Task<bool> closeWithTypeChecking(
         QWidget* context, RootContainerType type,
         bool canUpdateDetailsWidgetStateManager = true) override;
     void closeWithoutTypeChecking(QWidget* context) override;
-    QCoro::Task<bool> backToLoadPreviousContent(std::shared_ptr<RootContainer> page,
-                                                QWidget* context) override;
+    [[nodiscard]] QCoro::Task<bool> backToLoadPreviousContent(std::shared_ptr<RootContainer> page,
+                                                              QWidget* context) override;
 
     // Shows a page that moved here from the drawer when the tablet turned to landscape.
     bool handleWindowViewOnTabletRotation(std::shared_ptr<RootContainer> page, QWidget* context);

@@ -27,20 +27,20 @@ public:
         std::shared_ptr<IAnalyticsService> analytics,
         std::shared_ptr<ClearRegistrationLocalStorageUseCase> clearRegistration, Hooks hooks);
 
-    QCoro::Task<Either<AuthenticationFailure, oauth::Token>> externalLogin() override;
+    [[nodiscard]] QCoro::Task<Either<AuthenticationFailure, oauth::Token>> externalLogin() override;
     // A sign-in that this has to start is checked against the signed-in account: another
     // account's token would be sent with this account's registration, so that signs out.
-    QCoro::Task<Either<AnyFailure, QString>> getAuthenticatedToken() override;
-    QCoro::Task<Either<AnyFailure, User>> getAuthenticatedUser() override;
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, QString>> getAuthenticatedToken() override;
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, User>> getAuthenticatedUser() override;
     // Errors of the client or of the reset reach the caller; the steps after them do not run.
-    QCoro::Task<Either<AnyFailure, Unit>> logOut() override;
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, Unit>> logOut() override;
 
 private:
     static bool isUsable(const std::optional<QString>& token);
 
     void logEvent(const QString& name, Json parameters = Json::object()) const;
     bool belongsToSignedInAccount(const QString& token) const;
-    QCoro::Task<Either<AuthenticationFailure, oauth::Token>> loginAndReport();
+    [[nodiscard]] QCoro::Task<Either<AuthenticationFailure, oauth::Token>> loginAndReport();
 
     std::shared_ptr<oauth::AadOAuth> client_;
     std::shared_ptr<IAnalyticsService> analytics_;

@@ -20,7 +20,7 @@ public:
     // Exactly the statuses added from the moment it is listened to; those added before wait.
     StreamController<AuthenticationStatus>& status() { return statusStream_->stream(); }
     // Closes the status stream; completes once its listener has been told.
-    QCoro::Task<void> dispose() { return statusStream_->close(); }
+    [[nodiscard]] QCoro::Task<void> dispose() { return statusStream_->close(); }
 
 protected:
     IStreamManager<AuthenticationStatus>& statusStream() { return *statusStream_; }

@@ -8,7 +8,7 @@ namespace tarnwell {
 // Removes the stored registration context; an error of the settings store reaches the caller.
 class ClearRegistrationLocalStorageUseCase : public UseCase<Unit, NoParams> {
 public:
-    QCoro::Task<Result> call(NoParams) override;
+    [[nodiscard]] QCoro::Task<Result> call(NoParams) override;
 };
 
 }  // namespace tarnwell

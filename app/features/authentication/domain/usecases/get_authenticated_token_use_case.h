@@ -15,7 +15,9 @@ public:
         std::shared_ptr<IExternalAuthenticationRepository> repository)
         : repository_(std::move(repository)) {}
 
-    QCoro::Task<Result> call(NoParams) override { return repository_->getAuthenticatedToken(); }
+    [[nodiscard]] QCoro::Task<Result> call(NoParams) override {
+        return repository_->getAuthenticatedToken();
+    }
 
 private:
     std::shared_ptr<IExternalAuthenticationRepository> repository_;

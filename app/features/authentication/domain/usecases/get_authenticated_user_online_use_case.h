@@ -15,7 +15,9 @@ public:
         std::shared_ptr<IExternalAuthenticationRepository> repository)
         : repository_(std::move(repository)) {}
 
-    QCoro::Task<Result> call(NoParams) override { return repository_->getAuthenticatedUser(); }
+    [[nodiscard]] QCoro::Task<Result> call(NoParams) override {
+        return repository_->getAuthenticatedUser();
+    }
 
 private:
     std::shared_ptr<IExternalAuthenticationRepository> repository_;

@@ -14,7 +14,7 @@ public:
     explicit SignInUseCase(std::shared_ptr<IExternalAuthenticationRepository> repository)
         : repository_(std::move(repository)) {}
 
-    QCoro::Task<Result> call(NoParams) override;
+    [[nodiscard]] QCoro::Task<Result> call(NoParams) override;
 
 private:
     std::shared_ptr<IExternalAuthenticationRepository> repository_;

@@ -17,7 +17,7 @@ public:
                    std::shared_ptr<ClearRegistrationLocalStorageUseCase> clearRegistration)
         : repository_(std::move(repository)), clearRegistration_(std::move(clearRegistration)) {}
 
-    QCoro::Task<Result> call(NoParams) override;
+    [[nodiscard]] QCoro::Task<Result> call(NoParams) override;
 
 private:
     std::shared_ptr<IExternalAuthenticationRepository> repository_;

@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "core/features/user/domain/entities/user.h"
 #include "features/authentication/domain/entities/authentication_status.h"
-#include "features/authentication/domain/entities/user.h"
 #include "oauth_client/error_type.h"
 
 namespace tarnwell {

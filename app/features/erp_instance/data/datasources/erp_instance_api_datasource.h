@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/datasource/remote/api_datasource.h"
+#include "features/authentication/domain/repositories/i_external_authentication_repository.h"
 #include "features/erp_instance/domain/entities/erp_instance.h"
 
 namespace tarnwell {

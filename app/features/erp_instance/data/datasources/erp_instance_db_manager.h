@@ -16,7 +16,7 @@ public:
         : DriftDBManager(std::move(database), $ErpInstanceSchemaTable::declaration()) {}
 
     // The instance of that code; nothing is caught.
-    QCoro::Task<std::optional<DB_ErpInstance>> getOptionalByCode(QString code);
+    [[nodiscard]] QCoro::Task<std::optional<DB_ErpInstance>> getOptionalByCode(QString code);
 };
 
 }  // namespace tarnwell

@@ -15,7 +15,7 @@ public:
     explicit GetErpInstanceListUseCase(std::shared_ptr<ErpInstanceRepository> repository)
         : repository_(std::move(repository)) {}
 
-    QCoro::Task<Result> call(NoParams) override { return repository_->getList(); }
+    [[nodiscard]] QCoro::Task<Result> call(NoParams) override { return repository_->getList(); }
 
 private:
     std::shared_ptr<ErpInstanceRepository> repository_;

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "core/domain/usecases/use_case.h"
+#include "features/authentication/features/registration/domain/params/register_erp_instance_params.h"
 #include "get_optional_erp_instance_by_code_use_case.h"
 #include "insert_erp_instance_use_case.h"
-#include "register_erp_instance_params.h"
 
 namespace tarnwell {
 
@@ -19,7 +19,7 @@ public:
                                std::shared_ptr<InsertErpInstanceUseCase> insert)
         : getByCode_(std::move(getByCode)), insert_(std::move(insert)) {}
 
-    QCoro::Task<Result> call(RegisterErpInstanceParams params) override;
+    [[nodiscard]] QCoro::Task<Result> call(RegisterErpInstanceParams params) override;
 
 private:
     std::shared_ptr<GetOptionalErpInstanceByCodeUseCase> getByCode_;

@@ -19,7 +19,7 @@ public:
 
     explicit ErpInstanceListCubit(std::shared_ptr<GetErpInstanceList> getErpInstanceList);
 
-    QCoro::Task<void> fetchErpInstanceList();
+    [[nodiscard]] QCoro::Task<void> fetchErpInstanceList();
 
 private:
     std::shared_ptr<GetErpInstanceList> getErpInstanceList_;

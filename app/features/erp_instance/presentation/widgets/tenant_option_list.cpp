@@ -105,7 +105,7 @@ void TenantOptionList::registerChosen() {
     next_->setEnabled(false);
     ErpInstancePickerSources sources = sources_;
     sources.choice = choice_;
-    runDetached(runRegistration(std::move(sources), std::move(*params)));
+    runDetached(this, runRegistration(std::move(sources), std::move(*params)));
 }
 
 QCoro::Task<void> TenantOptionList::runRegistration(ErpInstancePickerSources sources,

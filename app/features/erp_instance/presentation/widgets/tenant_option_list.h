@@ -34,8 +34,8 @@ public:
 private:
     void highlight(const QString& typed);
     void registerChosen();
-    static QCoro::Task<void> runRegistration(ErpInstancePickerSources sources,
-                                             RegistrationApiParams params);
+    [[nodiscard]] static QCoro::Task<void> runRegistration(ErpInstancePickerSources sources,
+                                                           RegistrationApiParams params);
 
     std::vector<ErpInstance> list_;
     ErpInstancePickerSources sources_;

@@ -14,7 +14,7 @@ class IsDataSyncedUseCase : public UseCase<bool, UserQueryParams> {
 public:
     explicit IsDataSyncedUseCase(std::shared_ptr<IQueryExecutor> database);
 
-    QCoro::Task<Result> call(UserQueryParams params) override;
+    [[nodiscard]] QCoro::Task<Result> call(UserQueryParams params) override;
 
 private:
     std::shared_ptr<IQueryExecutor> database_;

@@ -27,7 +27,7 @@ public:
 
     explicit FixedUseCase(Result result) : result_(std::move(result)) {}
 
-    QCoro::Task<Result> call(Params params) override {
+    [[nodiscard]] QCoro::Task<Result> call(Params params) override {
         lastParams = params;
         ++calls;
         // A copy: QCoro moves from an lvalue that is co_returned.

@@ -7,7 +7,7 @@
 namespace tarnwell {
 namespace {
 
-QCoro::Task<void> count(int* calls) {
+[[nodiscard]] QCoro::Task<void> count(int* calls) {
     ++*calls;
     co_return;
 }

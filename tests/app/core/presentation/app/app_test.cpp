@@ -1,4 +1,5 @@
 #include "core/presentation/app/app.h"
+#include "root_state_holders.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ protected:
     }
 
     App& start(QSize size = QSize(1000, 700)) {
-        app_ = std::make_unique<App>();
+        app_ = std::make_unique<App>(&provideRootStateHolders);
         app_->resize(size);
         app_->show();
         settle();

@@ -14,6 +14,7 @@
 #include "core/presentation/routes/app_router.h"
 #include "core/presentation/routes/app_routes.h"
 #include "core/presentation/theme/app_fonts.h"
+#include "root_state_holders.h"
 #include "support/shell_fixture.h"
 
 namespace tarnwell {
@@ -53,7 +54,7 @@ TEST_F(ShellScreenshotsTest, WelcomeHomeTabsAndNoAccessInEveryVariant) {
         {"account", AppMenuBarUserProfileState()}};
     for (const testing::ScreenshotVariant& variant : testing::kScreenshotVariants) {
         const QString suffix = QLatin1Char('_') + QString::fromLatin1(variant.name);
-        App app;
+        App app(&provideRootStateHolders);
         app.resize(variant.size);
         app.show();
         capture(app, QStringLiteral("welcome") + suffix);

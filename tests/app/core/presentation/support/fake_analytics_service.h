@@ -24,7 +24,8 @@ inline void PrintTo(const LoggedEvent& event, std::ostream* out) {
 
 class FakeAnalyticsService final : public IAnalyticsService {
 public:
-    QCoro::Task<void> logEvent(QString name, Json, bool, const IDataContainerState*) override {
+    [[nodiscard]] QCoro::Task<void> logEvent(QString name, Json, bool,
+                                             const IDataContainerState*) override {
         events.push_back({name, ScreenTracker::currentScreen(), ScreenTracker::previousScreen()});
         co_return;
     }

@@ -13,6 +13,7 @@
 #include "core/utils/secure_storage.h"
 #include "core/utils/service_locator.h"
 #include "message_router.h"
+#include "root_state_holders.h"
 #include "service_locator_functions.h"
 #include "support/fake_keyring_plugin.h"
 #include "support/fake_platform.h"
@@ -60,7 +61,7 @@ TEST_F(SharedHoldersRegistrationTest, SingletonsAreSharedAndFactoriesMakeNewHold
 // Every window host below the root must hear the same window state.
 TEST_F(SharedHoldersRegistrationTest, TheRootGivesEveryViewBelowItTheSameHolders) {
     QWidget root;
-    new TopLevelBlocs(&root);
+    provideRootStateHolders(*new TopLevelBlocs(&root));
     auto* map = new QWidget(&root);
     auto* list = new QWidget(new QWidget(&root));
 

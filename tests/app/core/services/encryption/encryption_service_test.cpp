@@ -21,7 +21,7 @@ using testing::finish;
 // Secure storage in memory that notes each call; a failure can be armed per operation.
 class MemoryStorage final : public ISecureStorage {
 public:
-    QCoro::Task<std::optional<QString>> read(QString key) override {
+    [[nodiscard]] QCoro::Task<std::optional<QString>> read(QString key) override {
         calls << QStringLiteral("read ") + key;
         if (failReads) {
             throw Exception(QStringLiteral("read failed"));
@@ -29,7 +29,7 @@ public:
         auto found = entries.find(key);
         co_return found == entries.end() ? std::nullopt : std::optional<QString>(found->second);
     }
-    QCoro::Task<void> write(QString key, QString value) override {
+    [[nodiscard]] QCoro::Task<void> write(QString key, QString value) override {
         calls << QStringLiteral("write ") + key;
         if (failWrites) {
             throw Exception(QStringLiteral("write failed"));
@@ -37,7 +37,7 @@ public:
         entries[key] = value;
         co_return;
     }
-    QCoro::Task<void> remove(QString key) override {
+    [[nodiscard]] QCoro::Task<void> remove(QString key) override {
         calls << QStringLiteral("delete ") + key;
         entries.erase(key);
         co_return;

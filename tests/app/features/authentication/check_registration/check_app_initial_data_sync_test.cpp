@@ -10,7 +10,9 @@
 #include "core/error/failures.h"
 #include "core/utils/shared_preferences.h"
 #include "features/authentication/data/registration_local_storage.h"
+#include "features/home/presentation/home_navigation.h"
 #include "features/login/support/sign_in_road_fakes.h"
+#include "features/onboarding_data_synchronisation/presentation/device_onboarding_data_synchronisation.h"
 #include "support/fake_crash_reporter.h"
 #include "support/shell_fixture.h"
 
@@ -36,7 +38,12 @@ protected:
     // What the check shows once its answer has come.
     QWidget* shownFor(IsDataSynced::Result answer) {
         isDataSynced_->answer(std::move(answer));
-        auto* check = new CheckAppInitialDataSync(isDataSynced_, &window_);
+        CheckAppInitialDataSync::NextPages next{
+            .home = [](QWidget* parent) { return new HomeNavigation({}, parent); },
+            .firstRunSynchronisation =
+                [](QWidget* parent) { return new DeviceOnboardingDataSynchronisation(parent); },
+        };
+        auto* check = new CheckAppInitialDataSync(isDataSynced_, std::move(next), &window_);
         window_.layout()->addWidget(check);
         window_.show();
         EXPECT_TRUE(

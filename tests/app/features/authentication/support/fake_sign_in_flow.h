@@ -32,7 +32,7 @@ public:
     int lookups = 0;
     int logouts = 0;
 
-    QCoro::Task<oauth::TokenResult> login() override {
+    [[nodiscard]] QCoro::Task<oauth::TokenResult> login() override {
         ++logins;
         if (loginError) {
             throw std::runtime_error(*loginError);
@@ -49,13 +49,13 @@ public:
         co_return token;
     }
 
-    QCoro::Task<std::optional<QString>> getAccessToken() override {
+    [[nodiscard]] QCoro::Task<std::optional<QString>> getAccessToken() override {
         ++lookups;
         std::optional<QString> token = cachedToken;
         co_return token;
     }
 
-    QCoro::Task<void> logout() override {
+    [[nodiscard]] QCoro::Task<void> logout() override {
         ++logouts;
         if (onLogout) {
             onLogout();
@@ -67,7 +67,7 @@ public:
         co_return;
     }
 
-    QCoro::Task<oauth::TokenResult> refreshToken() override {
+    [[nodiscard]] QCoro::Task<oauth::TokenResult> refreshToken() override {
         oauth::Token token;
         co_return token;
     }

@@ -16,8 +16,8 @@ public:
         bool operator==(const Event&) const = default;
     };
 
-    QCoro::Task<void> logEvent(QString name, Json parameters, bool,
-                               const IDataContainerState*) override {
+    [[nodiscard]] QCoro::Task<void> logEvent(QString name, Json parameters, bool,
+                                             const IDataContainerState*) override {
         events.push_back({std::move(name), std::move(parameters)});
         co_return;
     }

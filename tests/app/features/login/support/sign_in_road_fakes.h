@@ -9,9 +9,9 @@
 #include "core/domain/usecases/use_case.h"
 #include "core/error/failures.h"
 #include "features/authentication/features/check_registration/domain/user_query_params.h"
+#include "features/authentication/presentation/bloc/authentication_state_holder.h"
 #include "features/erp_instance/domain/entities/erp_instance.h"
 #include "features/erp_instance/presentation/i_user_registration_starter.h"
-#include "features/login/presentation/authentication_state_holder.h"
 
 namespace tarnwell::testing {
 
@@ -36,7 +36,7 @@ public:
     std::vector<AuthenticationEvent> events;
 
 protected:
-    QCoro::Task<void> onEvent(AuthenticationEvent event) override {
+    [[nodiscard]] QCoro::Task<void> onEvent(AuthenticationEvent event) override {
         events.push_back(event);
         co_return;
     }
@@ -50,7 +50,7 @@ public:
 
     explicit FakeUseCase(Result answer) : answer_(std::move(answer)) {}
 
-    QCoro::Task<Result> call(Params params) override {
+    [[nodiscard]] QCoro::Task<Result> call(Params params) override {
         calls.push_back(params);
         if (throwing) {
             throw Exception(*throwing);
@@ -79,7 +79,7 @@ private:
 // Keeps the registrations the picker starts; each waits while `held` is set.
 class FakeRegistrationStarter final : public IUserRegistrationStarter {
 public:
-    QCoro::Task<void> registerUser(RegistrationApiParams params) override {
+    [[nodiscard]] QCoro::Task<void> registerUser(RegistrationApiParams params) override {
         started.push_back(params);
         while (held) {
             co_await QCoro::sleepFor(std::chrono::milliseconds(5));

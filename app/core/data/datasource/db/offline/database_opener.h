@@ -14,7 +14,7 @@ public:
 
     explicit DatabaseOpener(QStringList libraryCandidates);
 
-    QCoro::Task<DatabaseConnectionSettings> connectionSettings() override;
+    [[nodiscard]] QCoro::Task<DatabaseConnectionSettings> connectionSettings() override;
 
 private:
     QStringList libraryCandidates_;

@@ -22,7 +22,7 @@ public:
 
     // Upserts every row, one statement each in order: a row whose id exists gets the name back.
     // Opens no transaction of its own.
-    static QCoro::Task<void> populateAppFeatureTable(IQueryExecutor& executor);
+    [[nodiscard]] static QCoro::Task<void> populateAppFeatureTable(IQueryExecutor& executor);
 };
 
 }  // namespace tarnwell

@@ -19,11 +19,12 @@ public:
         : database_(std::move(database)), table_(table) {}
     virtual ~DriftDBManager() = default;
 
-    QCoro::Task<std::int64_t> insert(Companion companion, InsertMode mode = InsertMode::insert) {
+    [[nodiscard]] QCoro::Task<std::int64_t> insert(Companion companion,
+                                                   InsertMode mode = InsertMode::insert) {
         return insert(*database_, std::move(companion), mode);
     }
-    QCoro::Task<std::int64_t> insert(IQueryExecutor& executor, Companion companion,
-                                     InsertMode mode = InsertMode::insert) {
+    [[nodiscard]] QCoro::Task<std::int64_t> insert(IQueryExecutor& executor, Companion companion,
+                                                   InsertMode mode = InsertMode::insert) {
         if constexpr (requires { companion.toString(); }) {
             // The companion names itself in the message of values that fail.
             auto describe = [&companion] {
@@ -41,7 +42,7 @@ public:
     // The insert itself, for an executor of the caller's choice (an open transaction), which
     // must outlive the returned task. Invalid values throw at the call, before any task exists;
     // the columns left out that have a client default get it here.
-    static QCoro::Task<std::int64_t> insertInto(
+    [[nodiscard]] static QCoro::Task<std::int64_t> insertInto(
         IQueryExecutor& executor, const TableDefinition& table, InsertValues values,
         InsertMode mode, const std::function<QString()>& describe = nullptr) {
         table.validateInsert(values, describe);

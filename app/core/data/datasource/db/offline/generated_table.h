@@ -62,12 +62,13 @@ public:
         return definition_->verify(row.toInsertValues(), inserting);
     }
 
-    QCoro::Task<std::int64_t> insert(Companion values, InsertMode mode = InsertMode::insert) const {
+    [[nodiscard]] QCoro::Task<std::int64_t> insert(Companion values,
+                                                   InsertMode mode = InsertMode::insert) const {
         return insert(*database_, std::move(values), mode);
     }
     // Gives the new row's id. Values that fail the checks throw InvalidDataException.
-    QCoro::Task<std::int64_t> insert(IQueryExecutor& executor, Companion values,
-                                     InsertMode mode = InsertMode::insert) const {
+    [[nodiscard]] QCoro::Task<std::int64_t> insert(IQueryExecutor& executor, Companion values,
+                                                   InsertMode mode = InsertMode::insert) const {
         auto describe = [&values] {
             return values.toString();
         };
@@ -75,11 +76,12 @@ public:
                                                      values.toInsertValues(), mode, describe);
     }
     // A row is a value set too: every field, null fields left out.
-    QCoro::Task<std::int64_t> insert(const Row& row, InsertMode mode = InsertMode::insert) const {
+    [[nodiscard]] QCoro::Task<std::int64_t> insert(const Row& row,
+                                                   InsertMode mode = InsertMode::insert) const {
         return insert(*database_, row, mode);
     }
-    QCoro::Task<std::int64_t> insert(IQueryExecutor& executor, const Row& row,
-                                     InsertMode mode = InsertMode::insert) const {
+    [[nodiscard]] QCoro::Task<std::int64_t> insert(IQueryExecutor& executor, const Row& row,
+                                                   InsertMode mode = InsertMode::insert) const {
         auto describe = [&row] {
             return row.toString();
         };
@@ -87,8 +89,8 @@ public:
                                                      mode, describe);
     }
     // Inserts, or updates the present values of the row that has the same key.
-    QCoro::Task<std::int64_t> insertOnConflictUpdate(IQueryExecutor& executor,
-                                                     Companion values) const {
+    [[nodiscard]] QCoro::Task<std::int64_t> insertOnConflictUpdate(IQueryExecutor& executor,
+                                                                   Companion values) const {
         InsertValues columnValues = values.toInsertValues();
         auto describe = [&values] {
             return values.toString();
@@ -100,11 +102,12 @@ public:
     }
 
     // The rows that meet the condition (all rows without one), its arguments bound in order.
-    QCoro::Task<std::vector<Row>> select(QString where = {}, SqlArguments arguments = {}) const {
+    [[nodiscard]] QCoro::Task<std::vector<Row>> select(QString where = {},
+                                                       SqlArguments arguments = {}) const {
         return select(*database_, std::move(where), std::move(arguments));
     }
-    QCoro::Task<std::vector<Row>> select(IQueryExecutor& executor, QString where,
-                                         SqlArguments arguments = {}) const {
+    [[nodiscard]] QCoro::Task<std::vector<Row>> select(IQueryExecutor& executor, QString where,
+                                                       SqlArguments arguments = {}) const {
         QString sql = selectStatement(where);
         const SqlRows rows = co_await executor.select(std::move(sql), std::move(arguments));
         std::vector<Row> result;

@@ -17,7 +17,7 @@ struct DatabaseConnectionSettings {
 class IDatabaseOpener {
 public:
     virtual ~IDatabaseOpener() = default;
-    virtual QCoro::Task<DatabaseConnectionSettings> connectionSettings() = 0;
+    [[nodiscard]] virtual QCoro::Task<DatabaseConnectionSettings> connectionSettings() = 0;
 };
 
 }  // namespace tarnwell

@@ -11,7 +11,7 @@ namespace tarnwell {
 class IMigrationStrategy {
 public:
     virtual ~IMigrationStrategy() = default;
-    virtual QCoro::Task<void> migrate(IQueryExecutor& executor) = 0;
+    [[nodiscard]] virtual QCoro::Task<void> migrate(IQueryExecutor& executor) = 0;
 };
 
 }  // namespace tarnwell

@@ -16,18 +16,20 @@ public:
 
     virtual ~IQueryExecutor() = default;
 
-    virtual QCoro::Task<SqlRows> select(QString sql, SqlArguments arguments = {}) = 0;
+    [[nodiscard]] virtual QCoro::Task<SqlRows> select(QString sql, SqlArguments arguments = {}) = 0;
     // Gives the number of rows the statement changed.
-    virtual QCoro::Task<std::int64_t> execute(QString sql, SqlArguments arguments = {}) = 0;
+    [[nodiscard]] virtual QCoro::Task<std::int64_t> execute(QString sql,
+                                                            SqlArguments arguments = {}) = 0;
     // Gives the new row's id.
-    virtual QCoro::Task<std::int64_t> insert(QString sql, SqlArguments arguments = {}) = 0;
+    [[nodiscard]] virtual QCoro::Task<std::int64_t> insert(QString sql,
+                                                           SqlArguments arguments = {}) = 0;
     // Runs a script of statements without arguments.
-    virtual QCoro::Task<void> executeScript(QString sql) = 0;
+    [[nodiscard]] virtual QCoro::Task<void> executeScript(QString sql) = 0;
 
     // Runs the action in a transaction (a savepoint when one is open already): committed when
     // the action returns, rolled back when it throws, and the exception passed on. Other work
     // on the database waits until the transaction has ended.
-    virtual QCoro::Task<void> transaction(TransactionAction action) = 0;
+    [[nodiscard]] virtual QCoro::Task<void> transaction(TransactionAction action) = 0;
 };
 
 }  // namespace tarnwell

@@ -27,11 +27,13 @@ public:
                  std::shared_ptr<IMigrationStrategy> migration);
     ~LazyDatabase() override;
 
-    QCoro::Task<SqlRows> select(QString sql, SqlArguments arguments = {}) override;
-    QCoro::Task<std::int64_t> execute(QString sql, SqlArguments arguments = {}) override;
-    QCoro::Task<std::int64_t> insert(QString sql, SqlArguments arguments = {}) override;
-    QCoro::Task<void> executeScript(QString sql) override;
-    QCoro::Task<void> transaction(TransactionAction action) override;
+    [[nodiscard]] QCoro::Task<SqlRows> select(QString sql, SqlArguments arguments = {}) override;
+    [[nodiscard]] QCoro::Task<std::int64_t> execute(QString sql,
+                                                    SqlArguments arguments = {}) override;
+    [[nodiscard]] QCoro::Task<std::int64_t> insert(QString sql,
+                                                   SqlArguments arguments = {}) override;
+    [[nodiscard]] QCoro::Task<void> executeScript(QString sql) override;
+    [[nodiscard]] QCoro::Task<void> transaction(TransactionAction action) override;
 
     bool isOpen() const { return state_ == State::Open; }
     // "pragma key = '…'" with every single quote of the passphrase doubled.
@@ -56,9 +58,9 @@ private:
     };
 
     // Waits until the database is open, opening it when nobody is; throws why it is not.
-    QCoro::Task<void> ensureOpen();
-    QCoro::Task<void> open();
-    QCoro::Task<void> connectAndKey(DatabaseConnectionSettings settings);
+    [[nodiscard]] QCoro::Task<void> ensureOpen();
+    [[nodiscard]] QCoro::Task<void> open();
+    [[nodiscard]] QCoro::Task<void> connectAndKey(DatabaseConnectionSettings settings);
     void finishOpening(State state);
 
     std::unique_ptr<IDatabaseOpener> opener_;

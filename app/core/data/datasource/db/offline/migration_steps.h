@@ -18,7 +18,7 @@ public:
 
     // Runs the step that leaves the version and gives the next one; a version without a step
     // throws InvalidArgumentException "Unknown migration from " and the version.
-    static QCoro::Task<int> upgrade(int current, IQueryExecutor& executor);
+    [[nodiscard]] static QCoro::Task<int> upgrade(int current, IQueryExecutor& executor);
 };
 
 }  // namespace tarnwell

@@ -20,7 +20,7 @@ struct Rebuild {
     QStringList copiedColumns;
 };
 
-QCoro::Task<bool> foreignKeysEnforced(IQueryExecutor& executor) {
+[[nodiscard]] QCoro::Task<bool> foreignKeysEnforced(IQueryExecutor& executor) {
     const QString query = QStringLiteral("PRAGMA foreign_keys");
     const SqlRows rows = co_await executor.select(query);
     const bool on = !rows.empty() && rows.front().values.front() == SqlValue(std::int64_t{1});
@@ -33,7 +33,8 @@ struct TableSurroundings {
     QStringList belonging;
 };
 
-QCoro::Task<TableSurroundings> surroundingsOf(IQueryExecutor& executor, QString table) {
+[[nodiscard]] QCoro::Task<TableSurroundings> surroundingsOf(IQueryExecutor& executor,
+                                                            QString table) {
     const QString query = QStringLiteral(
         "SELECT 'legacy' AS kind, legacy_alter_table AS value FROM pragma_legacy_alter_table "
         "UNION ALL SELECT 'sql', sql FROM sqlite_master WHERE tbl_name = ? "
@@ -78,7 +79,7 @@ QString copyScript(const Rebuild& rebuild, const TableSurroundings& surroundings
     return statements.join(QStringLiteral(";\n"));
 }
 
-QCoro::Task<void> copyThroughNewTable(Rebuild rebuild, IQueryExecutor& transaction) {
+[[nodiscard]] QCoro::Task<void> copyThroughNewTable(Rebuild rebuild, IQueryExecutor& transaction) {
     const TableSurroundings surroundings = co_await surroundingsOf(transaction, rebuild.table);
     QString script = copyScript(rebuild, surroundings);
     co_await transaction.executeScript(std::move(script));

@@ -13,18 +13,19 @@ class Migrator {
 public:
     explicit Migrator(const VersionedSchema& schema) : schema_(schema) {}
 
-    QCoro::Task<void> run(const MigrationOperation& operation);
+    [[nodiscard]] QCoro::Task<void> run(const MigrationOperation& operation);
 
     // "CREATE TABLE IF NOT EXISTS" with the snapshot's definition.
-    QCoro::Task<void> createTable(const TableSnapshot& table);
+    [[nodiscard]] QCoro::Task<void> createTable(const TableSnapshot& table);
     // Brings the table to the snapshot's definition by copying: a new table, the columns that
     // are not new copied by name, the old one dropped, the new one renamed, and the table's
     // indexes and triggers made again. The new columns take their defaults, so each must be
     // nullable or have one.
-    QCoro::Task<void> rebuildTable(const TableSnapshot& table, QStringList newColumns);
-    QCoro::Task<void> dropTable(QString table);
-    QCoro::Task<void> dropColumn(QString table, QString column);
-    QCoro::Task<void> renameColumn(QString table, QString from, QString to);
+    [[nodiscard]] QCoro::Task<void> rebuildTable(const TableSnapshot& table,
+                                                 QStringList newColumns);
+    [[nodiscard]] QCoro::Task<void> dropTable(QString table);
+    [[nodiscard]] QCoro::Task<void> dropColumn(QString table, QString column);
+    [[nodiscard]] QCoro::Task<void> renameColumn(QString table, QString from, QString to);
 
 private:
     const TableSnapshot& tableOf(const QString& name) const;

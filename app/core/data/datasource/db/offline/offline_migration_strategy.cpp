@@ -13,13 +13,13 @@ namespace tarnwell {
 
 namespace {
 
-QCoro::Task<void> writeVersion(IQueryExecutor& executor, int version) {
+[[nodiscard]] QCoro::Task<void> writeVersion(IQueryExecutor& executor, int version) {
     QString statement = QStringLiteral("pragma user_version = %1").arg(version);
     co_await executor.executeScript(std::move(statement));
 }
 
 // The entities are made one after another, in one script: one trip to the database worker.
-QCoro::Task<void> createSchema(QString entities, IQueryExecutor& transaction) {
+[[nodiscard]] QCoro::Task<void> createSchema(QString entities, IQueryExecutor& transaction) {
     co_await transaction.executeScript(std::move(entities));
     co_await DatasetSeed::populateAppFeatureTable(transaction);
     co_await writeVersion(transaction, OfflineDatabase::kSchemaVersion);
@@ -27,7 +27,7 @@ QCoro::Task<void> createSchema(QString entities, IQueryExecutor& transaction) {
 
 // The steps, the fixes after them and the seed, with the version written after each step: all
 // of it commits together or not at all.
-QCoro::Task<void> upgradeTogether(int from, int to, IQueryExecutor& transaction) {
+[[nodiscard]] QCoro::Task<void> upgradeTogether(int from, int to, IQueryExecutor& transaction) {
     int current = from;
     while (current < to) {
         current = co_await MigrationSteps::upgrade(current, transaction);

@@ -17,13 +17,13 @@ class OfflineMigrationStrategy final : public IMigrationStrategy {
 public:
     explicit OfflineMigrationStrategy(const _$OfflineDatabase& database) : database_(database) {}
 
-    QCoro::Task<void> migrate(IQueryExecutor& executor) override;
+    [[nodiscard]] QCoro::Task<void> migrate(IQueryExecutor& executor) override;
 
-    static QCoro::Task<int> storedVersion(IQueryExecutor& executor);
+    [[nodiscard]] static QCoro::Task<int> storedVersion(IQueryExecutor& executor);
 
 private:
-    QCoro::Task<void> applyOnCreateMigration(IQueryExecutor& executor);
-    static QCoro::Task<void> upgrade(IQueryExecutor& executor, int from, int to);
+    [[nodiscard]] QCoro::Task<void> applyOnCreateMigration(IQueryExecutor& executor);
+    [[nodiscard]] static QCoro::Task<void> upgrade(IQueryExecutor& executor, int from, int to);
 
     const _$OfflineDatabase& database_;
 };

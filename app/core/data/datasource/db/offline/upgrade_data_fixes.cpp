@@ -9,14 +9,15 @@ namespace tarnwell {
 namespace {
 
 // The statements of a fix, each run whole.
-QCoro::Task<void> runScripts(QStringList scripts, IQueryExecutor& transaction) {
+[[nodiscard]] QCoro::Task<void> runScripts(QStringList scripts, IQueryExecutor& transaction) {
     for (const QString& script : scripts) {
         co_await transaction.executeScript(script);
     }
 }
 
 // Makes the named datasets download again from the beginning.
-QCoro::Task<void> forgetLastDownloads(IQueryExecutor& executor, QStringList datasets) {
+[[nodiscard]] QCoro::Task<void> forgetLastDownloads(IQueryExecutor& executor,
+                                                    QStringList datasets) {
     const QString statement = QStringLiteral(
         "DELETE FROM sync_control_schema WHERE dataset_id IN "
         "(SELECT id FROM dataset_schema WHERE display_name = ?)");
@@ -26,13 +27,14 @@ QCoro::Task<void> forgetLastDownloads(IQueryExecutor& executor, QStringList data
     }
 }
 
-QCoro::Task<void> forgetInTransaction(QStringList datasets, IQueryExecutor& transaction) {
+[[nodiscard]] QCoro::Task<void> forgetInTransaction(QStringList datasets,
+                                                    IQueryExecutor& transaction) {
     co_await forgetLastDownloads(transaction, std::move(datasets));
 }
 
 // The layers of the old layer_schema, once for every ERP instance, each selected for every
 // user; then the location datasets download again.
-QCoro::Task<void> moveOldLayers(IQueryExecutor& transaction) {
+[[nodiscard]] QCoro::Task<void> moveOldLayers(IQueryExecutor& transaction) {
     const QStringList scripts{
         QStringLiteral("PRAGMA foreign_keys = OFF"),
         QStringLiteral("DROP TABLE IF EXISTS temp_layers;"),
@@ -58,7 +60,7 @@ QCoro::Task<void> moveOldLayers(IQueryExecutor& transaction) {
 
 // Every latest form history becomes a job form part, adhoc forms become job forms, and every
 // history row points to its part.
-QCoro::Task<void> makeFormParts(IQueryExecutor& transaction) {
+[[nodiscard]] QCoro::Task<void> makeFormParts(IQueryExecutor& transaction) {
     const QStringList scripts{
         QStringLiteral(
             "INSERT INTO job_form_part_schema (job_id, form_id, is_form_part, is_completed, "
@@ -73,8 +75,8 @@ QCoro::Task<void> makeFormParts(IQueryExecutor& transaction) {
     co_await runScripts(scripts, transaction);
 }
 
-QCoro::Task<void> inTransaction(IQueryExecutor& executor,
-                                IQueryExecutor::TransactionAction action) {
+[[nodiscard]] QCoro::Task<void> inTransaction(IQueryExecutor& executor,
+                                              IQueryExecutor::TransactionAction action) {
     co_await executor.transaction(std::move(action));
 }
 

@@ -12,8 +12,10 @@ namespace tarnwell {
 class UpgradeDataFixes {
 public:
     // From 3: the register-type map layers and their selections go, outside any transaction.
-    static QCoro::Task<void> runBeforeUpgrade(IQueryExecutor& executor, int from, int to);
-    static QCoro::Task<void> runAfterUpgrade(IQueryExecutor& executor, int from, int to);
+    [[nodiscard]] static QCoro::Task<void> runBeforeUpgrade(IQueryExecutor& executor, int from,
+                                                            int to);
+    [[nodiscard]] static QCoro::Task<void> runAfterUpgrade(IQueryExecutor& executor, int from,
+                                                           int to);
 };
 
 }  // namespace tarnwell

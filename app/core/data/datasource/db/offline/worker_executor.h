@@ -14,14 +14,16 @@ public:
     explicit WorkerExecutor(DatabaseWorker& worker, int depth = 0)
         : worker_(worker), depth_(depth) {}
 
-    QCoro::Task<SqlRows> select(QString sql, SqlArguments arguments = {}) override;
-    QCoro::Task<std::int64_t> execute(QString sql, SqlArguments arguments = {}) override;
-    QCoro::Task<std::int64_t> insert(QString sql, SqlArguments arguments = {}) override;
-    QCoro::Task<void> executeScript(QString sql) override;
-    QCoro::Task<void> transaction(TransactionAction action) override;
+    [[nodiscard]] QCoro::Task<SqlRows> select(QString sql, SqlArguments arguments = {}) override;
+    [[nodiscard]] QCoro::Task<std::int64_t> execute(QString sql,
+                                                    SqlArguments arguments = {}) override;
+    [[nodiscard]] QCoro::Task<std::int64_t> insert(QString sql,
+                                                   SqlArguments arguments = {}) override;
+    [[nodiscard]] QCoro::Task<void> executeScript(QString sql) override;
+    [[nodiscard]] QCoro::Task<void> transaction(TransactionAction action) override;
 
 private:
-    QCoro::Task<void> rollBack(QString savepoint);
+    [[nodiscard]] QCoro::Task<void> rollBack(QString savepoint);
 
     DatabaseWorker& worker_;
     int depth_;

@@ -26,8 +26,8 @@ void MenuBarActions::resetJobListStates(QWidget* context) {
     }
 }
 
-void MenuBarActions::showMapAfterLayerUpdate(const QWidget* context) {
-    runDetached(updateLayersThenSelectMap(cubitFor(context)));
+void MenuBarActions::showMapAfterLayerUpdate(QWidget* context) {
+    runDetached(context, updateLayersThenSelectMap(cubitFor(context)));
 }
 
 QCoro::Task<void> MenuBarActions::updateLayersThenSelectMap(

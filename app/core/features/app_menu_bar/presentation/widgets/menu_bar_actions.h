@@ -18,10 +18,11 @@ public:
     static void select(const QWidget* context, const AppMenuBarState& state);
     static void resetJobListStates(QWidget* context);
     // Updates the map layers' visibility, waits for it, then selects the map tab.
-    static void showMapAfterLayerUpdate(const QWidget* context);
+    static void showMapAfterLayerUpdate(QWidget* context);
 
 private:
-    static QCoro::Task<void> updateLayersThenSelectMap(std::shared_ptr<AppMenuBarCubit> cubit);
+    [[nodiscard]] static QCoro::Task<void> updateLayersThenSelectMap(
+        std::shared_ptr<AppMenuBarCubit> cubit);
 };
 
 }  // namespace tarnwell

@@ -16,7 +16,7 @@ public:
         : DriftDBManager(std::move(database), $TenantSchemaTable::declaration()) {}
 
     // The tenant of that code; nothing is caught.
-    QCoro::Task<std::optional<DB_Tenant>> getOptionalByCode(QString code);
+    [[nodiscard]] QCoro::Task<std::optional<DB_Tenant>> getOptionalByCode(QString code);
 };
 
 }  // namespace tarnwell

@@ -17,7 +17,8 @@ public:
         : ISimplifiedRepository(manager, mapper), tenants_(std::move(manager)) {}
 
     // Never a Left: a database error is thrown.
-    QCoro::Task<Either<AnyFailure, std::optional<Tenant>>> getOptionalByCode(QString code);
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, std::optional<Tenant>>> getOptionalByCode(
+        QString code);
 
 private:
     std::shared_ptr<TenantDBManager> tenants_;

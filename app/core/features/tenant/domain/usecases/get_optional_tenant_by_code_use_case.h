@@ -13,7 +13,7 @@ public:
     explicit GetOptionalTenantByCodeUseCase(std::shared_ptr<TenantRepository> repository)
         : repository_(std::move(repository)) {}
 
-    QCoro::Task<Result> call(QString code) override {
+    [[nodiscard]] QCoro::Task<Result> call(QString code) override {
         return repository_->getOptionalByCode(std::move(code));
     }
 

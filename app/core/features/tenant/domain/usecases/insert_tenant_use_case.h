@@ -14,7 +14,7 @@ public:
     explicit InsertTenantUseCase(std::shared_ptr<TenantRepository> repository)
         : repository_(std::move(repository)) {}
 
-    QCoro::Task<Result> call(SingleEntityParams<Tenant> params) override {
+    [[nodiscard]] QCoro::Task<Result> call(SingleEntityParams<Tenant> params) override {
         return repository_->insert(std::move(params.entity), InsertMode::insertOrRollback);
     }
 

@@ -6,7 +6,8 @@
 
 namespace tarnwell {
 
-QCoro::Task<RegisterTenantUseCase::Result> RegisterTenantUseCase::call(Registration registration) {
+QCoro::Task<RegisterTenantUseCase::Result> RegisterTenantUseCase::call(
+    RegisterTenantParams registration) {
     if (!registration.tenantCode || !registration.tenantName) {
         throw std::invalid_argument("The registration names no tenant code and name");
     }

@@ -21,9 +21,9 @@ public:
         : DriftDBManager(std::move(database), $UserSchemaTable::declaration()) {}
 
     // The user of that oid; nothing is caught.
-    QCoro::Task<std::optional<DB_User>> getOptionalByOid(QString oid);
+    [[nodiscard]] QCoro::Task<std::optional<DB_User>> getOptionalByOid(QString oid);
     // Whether a user of that oid is stored; a failed query is reported and given as a Left.
-    QCoro::Task<Either<AnyFailure, bool>> isUserCreated(QString oid);
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, bool>> isUserCreated(QString oid);
 };
 
 }  // namespace tarnwell

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/entity_mapper.h"
-#include "features/authentication/domain/entities/user.h"
+#include "core/features/user/domain/entities/user.h"
 #include "generated/offline/accounts_jobs_forms_files_tables.h"
 
 namespace tarnwell {

@@ -16,8 +16,9 @@ public:
         : ISimplifiedRepository(manager, mapper), users_(std::move(manager)) {}
 
     // Never a Left: a database error is thrown.
-    QCoro::Task<Either<AnyFailure, std::optional<User>>> getOptionalByOid(QString oid);
-    QCoro::Task<Either<AnyFailure, bool>> isUserRegistered(QString oid) {
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, std::optional<User>>> getOptionalByOid(
+        QString oid);
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, bool>> isUserRegistered(QString oid) {
         return users_->isUserCreated(std::move(oid));
     }
 

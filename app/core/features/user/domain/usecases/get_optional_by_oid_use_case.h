@@ -13,7 +13,7 @@ public:
     explicit GetOptionalByOidUseCase(std::shared_ptr<UserRepository> repository)
         : repository_(std::move(repository)) {}
 
-    QCoro::Task<Result> call(QString oid) override {
+    [[nodiscard]] QCoro::Task<Result> call(QString oid) override {
         return repository_->getOptionalByOid(std::move(oid));
     }
 

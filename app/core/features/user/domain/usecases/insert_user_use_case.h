@@ -14,7 +14,7 @@ public:
     explicit InsertUserUseCase(std::shared_ptr<UserRepository> repository)
         : repository_(std::move(repository)) {}
 
-    QCoro::Task<Result> call(SingleEntityParams<User> params) override {
+    [[nodiscard]] QCoro::Task<Result> call(SingleEntityParams<User> params) override {
         return repository_->insert(std::move(params.entity), InsertMode::insertOrRollback);
     }
 

@@ -14,7 +14,7 @@ public:
     explicit IsUserRegisteredUseCase(std::shared_ptr<UserRepository> repository)
         : repository_(std::move(repository)) {}
 
-    QCoro::Task<Result> call(UniqueUsernameParam param) override {
+    [[nodiscard]] QCoro::Task<Result> call(UniqueUsernameParam param) override {
         return repository_->isUserRegistered(std::move(param.oid));
     }
 

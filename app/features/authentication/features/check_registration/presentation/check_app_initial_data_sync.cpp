@@ -1,7 +1,6 @@
 #include "check_app_initial_data_sync.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 #include <exception>
 
 #include "check_registration_texts.h"
@@ -10,8 +9,6 @@
 #include "core/presentation/utils/detached_task.h"
 #include "core/utils/shared_preferences.h"
 #include "features/authentication/data/registration_local_storage.h"
-#include "features/home/presentation/home_navigation.h"
-#include "features/onboarding_data_synchronisation/presentation/device_onboarding_data_synchronisation.h"
 
 namespace tarnwell {
 
@@ -32,19 +29,18 @@ std::optional<qint64> storedId(const QString& key) {
 }  // namespace
 
 CheckAppInitialDataSync::CheckAppInitialDataSync(std::shared_ptr<IsDataSynced> isDataSynced,
-                                                 QWidget* parent)
-    : QWidget(parent) {
+                                                 NextPages next, QWidget* parent)
+    : QWidget(parent), next_(std::move(next)), pages_(this) {
     setObjectName(QStringLiteral("CheckAppInitialDataSync"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     // Nothing while the answer is awaited.
-    replaceWith(new QWidget(this));
+    pages_.show(new QWidget(this));
     const std::optional<UserQueryParams> params = storedParams();
     if (!params) {
         showError(QStringLiteral("no registration context is stored"));
         return;
     }
-    runDetached(ask(QPointer(this), std::move(isDataSynced), *params));
+    runDetached(this, ask(std::move(isDataSynced), *params),
+                [this](const Answer& answer) { show(answer); });
 }
 
 std::optional<UserQueryParams> CheckAppInitialDataSync::storedParams() {
@@ -56,36 +52,33 @@ std::optional<UserQueryParams> CheckAppInitialDataSync::storedParams() {
     return UserQueryParams{*erpInstanceId, *userId};
 }
 
-QCoro::Task<void> CheckAppInitialDataSync::ask(QPointer<CheckAppInitialDataSync> view,
-                                               std::shared_ptr<IsDataSynced> isDataSynced,
-                                               UserQueryParams params) {
-    std::optional<bool> synced;
-    std::optional<QString> error;
+QCoro::Task<CheckAppInitialDataSync::Answer> CheckAppInitialDataSync::ask(
+    std::shared_ptr<IsDataSynced> isDataSynced, UserQueryParams params) {
+    Answer answer;
     try {
         // No failure function: a failure result is reported and thrown, and shown as an error.
         FailureFunction noFailureFunction;
         QCoro::Task<std::optional<bool>> query =
             isDataSynced->getOptionalParsedResult(params, std::move(noFailureFunction));
-        synced = co_await std::move(query);
+        answer = co_await std::move(query);
     } catch (const std::exception& failure) {
-        error = exceptionText(failure);
+        answer = exceptionText(failure);
     }
-    if (!view) {
-        co_return;
-    }
-    if (error) {
-        view->showError(*error);
+    co_return answer;
+}
+
+void CheckAppInitialDataSync::show(const Answer& answer) {
+    if (const QString* error = std::get_if<QString>(&answer)) {
+        showError(*error);
     } else {
-        view->showAnswer(synced);
+        showAnswer(std::get<std::optional<bool>>(answer));
     }
 }
 
 void CheckAppInitialDataSync::showAnswer(std::optional<bool> synced) {
-    if (synced.value_or(false)) {
-        replaceWith(new HomeNavigation({}, this));
-    } else {
-        replaceWith(new DeviceOnboardingDataSynchronisation(this));
-    }
+    const PageFactory& factory =
+        synced.value_or(false) ? next_.home : next_.firstRunSynchronisation;
+    pages_.show(factory ? factory(this) : new QWidget(this));
 }
 
 void CheckAppInitialDataSync::showError(const QString& text) {
@@ -95,17 +88,7 @@ void CheckAppInitialDataSync::showError(const QString& text) {
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     setTextRole(label, TextRole::bodyLarge);
-    replaceWith(label);
-}
-
-void CheckAppInitialDataSync::replaceWith(QWidget* next) {
-    if (current_) {
-        layout()->removeWidget(current_);
-        current_->hide();
-        current_->deleteLater();
-    }
-    current_ = next;
-    layout()->addWidget(current_);
+    pages_.show(label);
 }
 
 }  // namespace tarnwell

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QCoroTask>
-#include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 
 #include "core/domain/usecases/use_case.h"
+#include "core/presentation/utils/page_switcher.h"
 #include "features/authentication/features/check_registration/domain/user_query_params.h"
 
 namespace tarnwell {
@@ -17,24 +19,34 @@ class CheckAppInitialDataSync : public QWidget {
     Q_OBJECT
 public:
     using IsDataSynced = UseCase<bool, UserQueryParams>;
+    using PageFactory = std::function<QWidget*(QWidget* parent)>;
 
-    explicit CheckAppInitialDataSync(std::shared_ptr<IsDataSynced> isDataSynced,
-                                     QWidget* parent = nullptr);
+    // The screens it may go on to, built when the answer is known.
+    struct NextPages {
+        PageFactory home;
+        PageFactory firstRunSynchronisation;
+    };
 
-    QWidget* current() const { return current_; }
+    CheckAppInitialDataSync(std::shared_ptr<IsDataSynced> isDataSynced, NextPages next,
+                            QWidget* parent = nullptr);
+
+    QWidget* current() const { return pages_.current(); }
 
     // The ids of the stored registration context; none when either is missing.
     static std::optional<UserQueryParams> storedParams();
 
 private:
-    static QCoro::Task<void> ask(QPointer<CheckAppInitialDataSync> view,
-                                 std::shared_ptr<IsDataSynced> isDataSynced,
-                                 UserQueryParams params);
+    // The stored answer, or the text of the failure that kept it away.
+    using Answer = std::variant<std::optional<bool>, QString>;
+
+    [[nodiscard]] static QCoro::Task<Answer> ask(std::shared_ptr<IsDataSynced> isDataSynced,
+                                                 UserQueryParams params);
+    void show(const Answer& answer);
     void showAnswer(std::optional<bool> synced);
     void showError(const QString& text);
-    void replaceWith(QWidget* next);
 
-    QPointer<QWidget> current_;
+    NextPages next_;
+    PageSwitcher pages_;
 };
 
 }  // namespace tarnwell

@@ -2,7 +2,6 @@
 
 #include <QDebug>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "check_registration_texts.h"
 #include "check_registration_waiting_page.h"
@@ -17,16 +16,16 @@ namespace tarnwell {
 CheckRegistration::CheckRegistration(std::shared_ptr<CheckRegistrationCubit> cubit,
                                      std::shared_ptr<AuthenticationStateHolder> signIn,
                                      QWidget* parent)
-    : QWidget(parent), cubit_(std::move(cubit)), signIn_(std::move(signIn)) {
+    : QWidget(parent), cubit_(std::move(cubit)), signIn_(std::move(signIn)), pages_(this) {
     setObjectName(QStringLiteral("CheckRegistration"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     connect(cubit_.get(), &StateHolderBase::stateChanged, this, &CheckRegistration::onStateChanged);
     render();
+    startCheckIfInitial();
 }
 
 void CheckRegistration::onStateChanged() {
     render();
+    startCheckIfInitial();
     if (std::holds_alternative<CheckRegistrationCheckedState>(cubit_->state())) {
         // After the current turn: a check that ends while its page is still being built (and so
         // not yet the router's current page) moves on too.
@@ -34,23 +33,28 @@ void CheckRegistration::onStateChanged() {
     }
 }
 
+void CheckRegistration::startCheckIfInitial() {
+    // The checking state follows at once, so no second view starts another check.
+    if (std::holds_alternative<CheckRegistrationInitialState>(cubit_->state())) {
+        startCheck();
+    }
+}
+
 void CheckRegistration::render() {
     const CheckRegistrationState& state = cubit_->state();
     if (std::holds_alternative<CheckRegistrationInitialState>(state)) {
-        replaceWith(new CheckRegistrationWaitingPage(CheckRegistrationTexts::kWaiting, this));
-        // The checking state follows at once, so no second view starts another check.
-        startCheck();
+        pages_.show(new CheckRegistrationWaitingPage(CheckRegistrationTexts::kWaiting, this));
     } else if (const auto* checking = std::get_if<CheckRegistrationCheckingState>(&state)) {
-        replaceWith(new CheckingUserRegistrationScreen(checking->oid, checking->name, this));
+        pages_.show(new CheckingUserRegistrationScreen(checking->oid, checking->name, this));
     } else if (const auto* checked = std::get_if<CheckRegistrationCheckedState>(&state)) {
         if (checked->registered) {
-            replaceWith(new QWidget(this));
+            pages_.show(new QWidget(this));
         } else {
-            replaceWith(new CheckRegistrationWaitingPage(CheckRegistrationTexts::kWaiting, this));
+            pages_.show(new CheckRegistrationWaitingPage(CheckRegistrationTexts::kWaiting, this));
         }
     } else if (const auto* failed =
                    std::get_if<CheckRegistrationOidErrorOidDBQueryException>(&state)) {
-        replaceWith(new OidDbQueryFailedScreen(failed->message, this));
+        pages_.show(new OidDbQueryFailedScreen(failed->message, this));
     }
 }
 
@@ -60,7 +64,7 @@ void CheckRegistration::startCheck() {
         qWarning() << "The registration check needs a signed-in user";
         return;
     }
-    runDetached(cubit_->checkUserRegistration(user->oid(), user->name()));
+    runDetached(this, cubit_->checkUserRegistration(user->oid(), user->name()));
 }
 
 void CheckRegistration::moveOn() const {
@@ -80,16 +84,6 @@ void CheckRegistration::moveOn() const {
 bool CheckRegistration::isOnCurrentPage() const {
     const QWidget* page = AppRouter::appRouter()->currentPage();
     return page != nullptr && (page == this || page->isAncestorOf(this));
-}
-
-void CheckRegistration::replaceWith(QWidget* next) {
-    if (current_) {
-        layout()->removeWidget(current_);
-        current_->hide();
-        current_->deleteLater();
-    }
-    current_ = next;
-    layout()->addWidget(current_);
 }
 
 }  // namespace tarnwell

@@ -4,8 +4,9 @@
 #include <QWidget>
 #include <memory>
 
+#include "core/presentation/utils/page_switcher.h"
 #include "cubit/check_registration_cubit.h"
-#include "features/login/presentation/authentication_state_holder.h"
+#include "features/authentication/presentation/bloc/authentication_state_holder.h"
 
 namespace tarnwell {
 
@@ -17,20 +18,21 @@ public:
     CheckRegistration(std::shared_ptr<CheckRegistrationCubit> cubit,
                       std::shared_ptr<AuthenticationStateHolder> signIn, QWidget* parent = nullptr);
 
-    QWidget* current() const { return current_; }
+    QWidget* current() const { return pages_.current(); }
 
 private:
+    // The page of the current state; builds only.
     void render();
     void onStateChanged();
+    void startCheckIfInitial();
     void startCheck();
     // Once per finished check: the next route by its answer.
     void moveOn() const;
     bool isOnCurrentPage() const;
-    void replaceWith(QWidget* next);
 
     std::shared_ptr<CheckRegistrationCubit> cubit_;
     std::shared_ptr<AuthenticationStateHolder> signIn_;
-    QPointer<QWidget> current_;
+    PageSwitcher pages_;
 };
 
 }  // namespace tarnwell

@@ -17,7 +17,7 @@ public:
     // The server's failure as it comes, or the failure of storing its registration; on success
     // the row is replaced and the context's names, map view, build id and support code are
     // updated. The registration code, ERP instance code, ids and user name stay.
-    QCoro::Task<Either<AnyFailure, Unit>> attemptControlRefresh();
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, Unit>> attemptControlRefresh();
 
 private:
     std::shared_ptr<RegistrationRepository> repository_;

@@ -10,7 +10,7 @@ namespace tarnwell {
 
 namespace {
 
-QCoro::Task<void> openAddress(QUrl address) {
+[[nodiscard]] QCoro::Task<void> openAddress(QUrl address) {
     // A link the system cannot open is the system handler's business.
     static_cast<void>(co_await UrlOpener::open(std::move(address)));
 }
@@ -34,7 +34,7 @@ QUrl AppLink::address() const {
 
 void AppLink::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        runDetached(openAddress(address()));
+        runDetached(this, openAddress(address()));
     }
     QLabel::mouseReleaseEvent(event);
 }

@@ -5,7 +5,7 @@
 #include "core/presentation/app/top_level_blocs.h"
 #include "core/presentation/routes/app_router.h"
 #include "core/presentation/routes/app_routes.h"
-#include "features/login/presentation/authentication_state_holder.h"
+#include "features/authentication/presentation/bloc/authentication_state_holder.h"
 #include "features/users/user_profile/presentation/user_account_texts.h"
 
 namespace tarnwell {

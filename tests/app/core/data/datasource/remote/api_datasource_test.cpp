@@ -23,25 +23,28 @@ Instance readInstance(const tarnwell::Json& json) {
 class CountingAuthentication final : public IExternalAuthenticationRepository {
 public:
     int logOuts = 0;
-    QCoro::Task<Either<AnyFailure, QString>> getAuthenticatedToken() override {
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, QString>> getAuthenticatedToken() override {
         const QString token = QStringLiteral("unused");
         co_return Right(token);
     }
-    QCoro::Task<Either<AnyFailure, Unit>> logOut() override {
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, Unit>> logOut() override {
         ++logOuts;
         co_return Right();
     }
 };
 
-QCoro::Task<Instance> postOnce(std::shared_ptr<ApiDatasource<Instance>> source, Json body) {
+[[nodiscard]] QCoro::Task<Instance> postOnce(std::shared_ptr<ApiDatasource<Instance>> source,
+                                             Json body) {
     co_return co_await source->post(std::move(body));
 }
 
-QCoro::Task<Instance> putOnce(std::shared_ptr<ApiDatasource<Instance>> source, Json body) {
+[[nodiscard]] QCoro::Task<Instance> putOnce(std::shared_ptr<ApiDatasource<Instance>> source,
+                                            Json body) {
     co_return co_await source->put(std::move(body));
 }
 
-QCoro::Task<std::vector<Instance>> listOnce(std::shared_ptr<ApiDatasource<Instance>> source) {
+[[nodiscard]] QCoro::Task<std::vector<Instance>> listOnce(
+    std::shared_ptr<ApiDatasource<Instance>> source) {
     co_return co_await source->getEntityList();
 }
 

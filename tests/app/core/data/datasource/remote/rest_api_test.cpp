@@ -3,7 +3,7 @@
 #include <QCoroTask>
 
 #include "core/data/datasource/remote/http_client_exception.h"
-#include "features/authentication/domain/authenticated_token_not_found_exception.h"
+#include "core/error/authenticated_token_not_found_exception.h"
 #include "rest_client_fixture.h"
 #include "task_outcome.h"
 
@@ -13,21 +13,21 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-QCoro::Task<Either<ApiFailure, HttpResponse>> getOnce(std::shared_ptr<RestApiClient> api,
-                                                      QString path,
-                                                      std::optional<QueryParameters> query) {
+[[nodiscard]] QCoro::Task<Either<ApiFailure, HttpResponse>> getOnce(
+    std::shared_ptr<RestApiClient> api, QString path, std::optional<QueryParameters> query) {
     co_return co_await api->get(std::move(path), std::move(query));
 }
 
-QCoro::Task<HttpResponse> putOnce(std::shared_ptr<RestApiClient> api, Json body, QString path) {
+[[nodiscard]] QCoro::Task<HttpResponse> putOnce(std::shared_ptr<RestApiClient> api, Json body,
+                                                QString path) {
     co_return co_await api->put(std::move(body), std::move(path));
 }
 
-QCoro::Task<HttpResponse> postOnce(std::shared_ptr<RestApiClient> api, Json body) {
+[[nodiscard]] QCoro::Task<HttpResponse> postOnce(std::shared_ptr<RestApiClient> api, Json body) {
     co_return co_await api->post(std::move(body));
 }
 
-QCoro::Task<HttpResponse> getListOnce(std::shared_ptr<RestApiClient> api) {
+[[nodiscard]] QCoro::Task<HttpResponse> getListOnce(std::shared_ptr<RestApiClient> api) {
     co_return co_await api->getList();
 }
 

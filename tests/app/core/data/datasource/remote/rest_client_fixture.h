@@ -19,7 +19,7 @@ class FakeTokenUseCase final : public UseCase<QString, NoParams> {
 public:
     std::optional<QString> token = QStringLiteral("token-123");
 
-    QCoro::Task<Result> call(NoParams) override {
+    [[nodiscard]] QCoro::Task<Result> call(NoParams) override {
         if (!token) {
             co_return Left(ApiFailure(kNoToken));
         }

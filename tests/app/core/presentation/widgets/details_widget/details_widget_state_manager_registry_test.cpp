@@ -21,14 +21,17 @@ public:
     DetailsWidgetType detailsWidgetType() const override { return DetailsWidgetType::drawer; }
     std::shared_ptr<RootContainer> rootContainer() const override { return nullptr; }
     const DetailsWidgetOnClose& detailsWidgetOnClose() const override { return onClose_; }
-    QCoro::Task<bool> loadContent(std::shared_ptr<RootContainer>, QWidget*, bool) override {
+    [[nodiscard]] QCoro::Task<bool> loadContent(std::shared_ptr<RootContainer>, QWidget*,
+                                                bool) override {
         co_return true;
     }
-    QCoro::Task<bool> closeWithTypeChecking(QWidget*, RootContainerType, bool) override {
+    [[nodiscard]] QCoro::Task<bool> closeWithTypeChecking(QWidget*, RootContainerType,
+                                                          bool) override {
         co_return true;
     }
     void closeWithoutTypeChecking(QWidget*) override {}
-    QCoro::Task<bool> backToLoadPreviousContent(std::shared_ptr<RootContainer>, QWidget*) override {
+    [[nodiscard]] QCoro::Task<bool> backToLoadPreviousContent(std::shared_ptr<RootContainer>,
+                                                              QWidget*) override {
         co_return true;
     }
 

@@ -16,6 +16,7 @@
 #include "core/presentation/widgets/window/window_widget.h"
 #include "core/presentation/widgets/window/window_widget_view.h"
 #include "core/utils/service_locator.h"
+#include "root_state_holders.h"
 #include "test_pages.h"
 
 namespace tarnwell::testing {
@@ -36,7 +37,7 @@ protected:
         DetailsWidgetStateManagerRegistry::registerStateManager<JobPage>(jobManager_);
         DetailsWidgetStateManagerRegistry::registerStateManager<FormPage>(formManager_);
         root_ = std::make_unique<QWidget>();
-        new TopLevelBlocs(root_.get());
+        provideRootStateHolders(*new TopLevelBlocs(root_.get()));
         root_->resize(1000, 700);
         context_ = new QWidget(root_.get());
         root_->show();

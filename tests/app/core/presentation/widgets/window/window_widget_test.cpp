@@ -26,18 +26,18 @@ using testing::FormPage;
 using testing::JobPage;
 using testing::UnmanagedPage;
 
-QCoro::Task<bool> answer(bool allowed) {
+[[nodiscard]] QCoro::Task<bool> answer(bool allowed) {
     co_return allowed;
 }
 
-QCoro::Task<bool> failToAnswer() {
+[[nodiscard]] QCoro::Task<bool> failToAnswer() {
     co_await QCoro::sleepFor(std::chrono::milliseconds(1));
     throw std::runtime_error("the form could not be saved");
 }
 
 // Removes the view that asked for the close, as a screen that navigates away does, and only
 // answers after the event loop has turned.
-QCoro::Task<bool> removeCallerThenAllow(QPointer<QWidget> caller) {
+[[nodiscard]] QCoro::Task<bool> removeCallerThenAllow(QPointer<QWidget> caller) {
     delete caller.data();
     co_await QCoro::sleepFor(std::chrono::milliseconds(1));
     co_return true;

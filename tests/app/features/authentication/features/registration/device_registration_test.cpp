@@ -7,6 +7,7 @@
 #include "features/authentication/features/registration/presentation/cubit/create_registration_cubit.h"
 #include "registration_fixture.h"
 #include "registration_replies.h"
+#include "root_state_holders.h"
 
 namespace tarnwell::testing {
 namespace {
@@ -298,6 +299,7 @@ TEST_F(DeviceRegistrationTest, TheRootViewHearsTheOutcomesOfTheStateHolderItHold
 TEST_F(DeviceRegistrationTest, ViewsBelowTheRootFindTheStateHolderTheRootListensTo) {
     QWidget root;
     auto* blocs = new TopLevelBlocs(&root);
+    provideRootStateHolders(*blocs);
     auto* picker = new QWidget(new QWidget(&root));
 
     const std::shared_ptr<CreateRegistrationCubit> found = CreateRegistrationCubit::of(picker);

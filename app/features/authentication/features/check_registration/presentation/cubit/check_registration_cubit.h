@@ -6,9 +6,9 @@
 #include "check_registration_state.h"
 #include "core/analytics/i_analytics_service.h"
 #include "core/domain/usecases/use_case.h"
+#include "core/features/user/domain/entities/user.h"
 #include "core/features/user/domain/usecases/unique_username_param.h"
 #include "core/presentation/state/state_holder.h"
-#include "features/authentication/domain/entities/user.h"
 #include "features/authentication/domain/i_registration_check.h"
 
 namespace tarnwell {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/datasource/remote/api_datasource.h"
+#include "features/authentication/domain/repositories/i_external_authentication_repository.h"
 #include "features/authentication/features/registration/domain/entities/registration.h"
 
 namespace tarnwell {

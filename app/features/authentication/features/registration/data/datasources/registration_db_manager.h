@@ -18,18 +18,18 @@ public:
     explicit RegistrationDBManager(std::shared_ptr<IQueryExecutor> database)
         : DriftDBManager(std::move(database), $RegistrationSchemaTable::declaration()) {}
 
-    QCoro::Task<std::optional<DB_Registration>> getOptionalByUserIdErpInstanceId(
+    [[nodiscard]] QCoro::Task<std::optional<DB_Registration>> getOptionalByUserIdErpInstanceId(
         qint64 userId, qint64 erpInstanceId);
-    QCoro::Task<std::optional<DB_Registration>> getOptionalByCode(QString code);
-    QCoro::Task<std::optional<QString>> getOptionalCodeByUserOidErpInstanceCode(
+    [[nodiscard]] QCoro::Task<std::optional<DB_Registration>> getOptionalByCode(QString code);
+    [[nodiscard]] QCoro::Task<std::optional<QString>> getOptionalCodeByUserOidErpInstanceCode(
         QString erpInstanceCode, QString oid);
     // The user's registration marked as the latest sign-in; none or several is an error.
-    QCoro::Task<RegistrationModel> getUserRegistration(QString oid);
+    [[nodiscard]] QCoro::Task<RegistrationModel> getUserRegistration(QString oid);
     // The user's other registrations lose the mark, the one with this ERP instance gets it.
-    QCoro::Task<void> updateOnLatestSignIn(qint64 erpInstanceId, qint64 userId);
+    [[nodiscard]] QCoro::Task<void> updateOnLatestSignIn(qint64 erpInstanceId, qint64 userId);
     // The registration of this code gets the mark, and the other registrations of its user lose
     // it; other users' marks stay, so that they still find their registration at sign-in.
-    QCoro::Task<void> updateOnLastSignInByCode(QString code);
+    [[nodiscard]] QCoro::Task<void> updateOnLastSignInByCode(QString code);
 };
 
 }  // namespace tarnwell

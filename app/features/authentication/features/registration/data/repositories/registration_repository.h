@@ -6,7 +6,8 @@
 
 #include "core/data/datasource/remote/rest_api.h"
 #include "core/data/i_simplified_repository.h"
-#include "features/authentication/domain/entities/user.h"
+#include "core/features/user/domain/entities/user.h"
+#include "features/authentication/domain/repositories/i_external_authentication_repository.h"
 #include "features/authentication/features/registration/data/datasources/registration_api_datasource.h"
 #include "features/authentication/features/registration/data/datasources/registration_db_manager.h"
 #include "features/authentication/features/registration/data/mappers/registration_mapper.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "features/authentication/domain/entities/user.h"
+#include "core/features/user/domain/entities/user.h"
 
 namespace tarnwell {
 

@@ -14,7 +14,7 @@ public:
     explicit ApiCreateRegistrationUseCase(std::shared_ptr<RegistrationRepository> repository)
         : repository_(std::move(repository)) {}
 
-    QCoro::Task<Result> call(QString params) override {
+    [[nodiscard]] QCoro::Task<Result> call(QString params) override {
         return repository_->apiCreateRegistration(std::move(params));
     }
 

@@ -34,7 +34,8 @@ QCoro::Task<CreateUserRegistrationUseCase::Result> CreateUserRegistrationUseCase
 QCoro::Task<void> CreateUserRegistrationUseCase::store(IQueryExecutor& transaction,
                                                        Registration registration, User user) {
     const RegistrationStoreSteps steps = storeSteps_(transaction);
-    const std::int64_t tenantId = co_await steps.registerTenant->getParsedResult(registration);
+    RegisterTenantParams tenant{registration.tenantCode, registration.tenantName};
+    const std::int64_t tenantId = co_await steps.registerTenant->getParsedResult(std::move(tenant));
     RegisterErpInstanceParams instance{registration, tenantId};
     const std::int64_t erpInstanceId =
         co_await steps.registerErpInstance->getParsedResult(std::move(instance));

@@ -38,10 +38,11 @@ public:
           repository_(std::move(repository)),
           authentication_(std::move(authentication)) {}
 
-    QCoro::Task<Result> call(RegistrationApiParams params) override;
+    [[nodiscard]] QCoro::Task<Result> call(RegistrationApiParams params) override;
 
 private:
-    QCoro::Task<void> store(IQueryExecutor& transaction, Registration registration, User user);
+    [[nodiscard]] QCoro::Task<void> store(IQueryExecutor& transaction, Registration registration,
+                                          User user);
 
     std::shared_ptr<RunTransactionUseCase> runTransaction_;
     std::shared_ptr<ApiCreateRegistrationUseCase> apiCreateRegistration_;

@@ -14,7 +14,7 @@ public:
     explicit GetUserRegistrationUseCase(std::shared_ptr<RegistrationRepository> repository)
         : repository_(std::move(repository)) {}
 
-    QCoro::Task<Result> call(User params) override {
+    [[nodiscard]] QCoro::Task<Result> call(User params) override {
         return repository_->getUserRegistration(std::move(params));
     }
 

@@ -13,7 +13,7 @@ public:
     explicit HasRegisteredUseCase(std::shared_ptr<RegistrationRepository> repository)
         : repository_(std::move(repository)) {}
 
-    QCoro::Task<Result> call(Registration params) override;
+    [[nodiscard]] QCoro::Task<Result> call(Registration params) override;
 
 private:
     std::shared_ptr<RegistrationRepository> repository_;

@@ -15,7 +15,7 @@ public:
         std::shared_ptr<GetUserRegistrationUseCase> getUserRegistration)
         : getUserRegistration_(std::move(getUserRegistration)) {}
 
-    QCoro::Task<Result> call(User user) override;
+    [[nodiscard]] QCoro::Task<Result> call(User user) override;
 
 private:
     std::shared_ptr<GetUserRegistrationUseCase> getUserRegistration_;

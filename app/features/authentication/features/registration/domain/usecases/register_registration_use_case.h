@@ -25,7 +25,7 @@ public:
           replace_(std::move(replace)),
           insert_(std::move(insert)) {}
 
-    QCoro::Task<Result> call(RegisterRegistrationParams params) override;
+    [[nodiscard]] QCoro::Task<Result> call(RegisterRegistrationParams params) override;
 
 private:
     std::shared_ptr<GetOptionalRegistrationByUserIdErpInstanceId> getStored_;

@@ -14,7 +14,7 @@ public:
     explicit UpdateOnLastSignInByCodeUseCase(std::shared_ptr<RegistrationRepository> repository)
         : repository_(std::move(repository)) {}
 
-    QCoro::Task<Result> call(QString params) override {
+    [[nodiscard]] QCoro::Task<Result> call(QString params) override {
         return repository_->updateOnLastSignInByCode(std::move(params));
     }
 

@@ -38,7 +38,10 @@ IRegistrationStateSource::Outcome CreateRegistrationCubit::outcomeOf(
 }
 
 std::shared_ptr<CreateRegistrationCubit> CreateRegistrationCubit::of(const QWidget* view) {
-    TopLevelBlocs* blocs = TopLevelBlocs::of(view);
+    return of(TopLevelBlocs::of(view));
+}
+
+std::shared_ptr<CreateRegistrationCubit> CreateRegistrationCubit::of(TopLevelBlocs* blocs) {
     if (blocs == nullptr || !blocs->has<IRegistrationStateSource>()) {
         return nullptr;
     }

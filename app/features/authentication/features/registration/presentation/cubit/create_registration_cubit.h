@@ -12,6 +12,8 @@ class QWidget;
 
 namespace tarnwell {
 
+class TopLevelBlocs;
+
 // Runs the device registration for the screens; the root view follows its outcome.
 class CreateRegistrationCubit final : public StateHolder<CreateRegistrationState>,
                                       public IRegistrationStateSource {
@@ -31,6 +33,8 @@ public:
     // The one the root view listens to, shared with the views below it; none outside the
     // application's view.
     static std::shared_ptr<CreateRegistrationCubit> of(const QWidget* view);
+    // The root view's, from its providers; none without them.
+    static std::shared_ptr<CreateRegistrationCubit> of(TopLevelBlocs* blocs);
 
 private:
     std::shared_ptr<CreateUserRegistrationUseCase> createRegistration_;

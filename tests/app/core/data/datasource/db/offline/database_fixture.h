@@ -25,7 +25,7 @@ public:
 
     explicit TestOpener(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
 
-    QCoro::Task<DatabaseConnectionSettings> connectionSettings() override {
+    [[nodiscard]] QCoro::Task<DatabaseConnectionSettings> connectionSettings() override {
         ++shared_->calls;
         // Asynchronous like the real opener, so that other statements arrive meanwhile.
         co_await QCoro::sleepFor(std::chrono::milliseconds(1));
@@ -44,7 +44,7 @@ private:
 
 class NoMigration final : public IMigrationStrategy {
 public:
-    QCoro::Task<void> migrate(IQueryExecutor&) override { co_return; }
+    [[nodiscard]] QCoro::Task<void> migrate(IQueryExecutor&) override { co_return; }
 };
 
 class DatabaseTest : public ::testing::Test {

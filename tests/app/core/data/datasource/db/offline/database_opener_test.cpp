@@ -18,8 +18,8 @@ namespace {
 // Hands out one fixed secret and records what was asked for.
 class FakeEncryptionService final : public IEncryptionService {
 public:
-    QCoro::Task<void> init() override { co_return; }
-    QCoro::Task<QString> readOrCreateValue(QString name, int length) override {
+    [[nodiscard]] QCoro::Task<void> init() override { co_return; }
+    [[nodiscard]] QCoro::Task<QString> readOrCreateValue(QString name, int length) override {
         requests.push_back({name, length});
         const QString secret = QStringLiteral("ZGF0YWJhc2Uta2V5");
         co_return secret;
@@ -30,19 +30,19 @@ public:
 std::shared_ptr<FakeEncryptionService> encryption;
 
 // Ready only after a while, as the real service is after reading secure storage.
-QCoro::Task<std::shared_ptr<IEncryptionService>> slowEncryptionService() {
+[[nodiscard]] QCoro::Task<std::shared_ptr<IEncryptionService>> slowEncryptionService() {
     co_await QCoro::sleepFor(std::chrono::milliseconds(20));
     std::shared_ptr<IEncryptionService> service = encryption;
     co_return service;
 }
 
-QCoro::Task<void> writeAndFail(IQueryExecutor& transaction) {
+[[nodiscard]] QCoro::Task<void> writeAndFail(IQueryExecutor& transaction) {
     const QString insert = QStringLiteral("INSERT INTO t VALUES (1)");
     co_await transaction.execute(insert);
     throw std::runtime_error("the action failed");
 }
 
-QCoro::Task<void> writeOne(IQueryExecutor& transaction) {
+[[nodiscard]] QCoro::Task<void> writeOne(IQueryExecutor& transaction) {
     const QString insert = QStringLiteral("INSERT INTO t VALUES (2)");
     co_await transaction.execute(insert);
 }

@@ -66,14 +66,14 @@ public:
     void log(const QString&) override {}
 };
 
-QCoro::Task<void> createTable(IQueryExecutor* database) {
+[[nodiscard]] QCoro::Task<void> createTable(IQueryExecutor* database) {
     const QString create = QStringLiteral(
         "CREATE TABLE note_schema (id INTEGER PRIMARY KEY, title TEXT NOT NULL, "
         "pinned INTEGER NOT NULL DEFAULT 0 CHECK (pinned IN (0, 1)), body TEXT)");
     co_await database->executeScript(create);
 }
 
-QCoro::Task<QStringList> titles(IQueryExecutor* database) {
+[[nodiscard]] QCoro::Task<QStringList> titles(IQueryExecutor* database) {
     const QString select = QStringLiteral("SELECT id, title FROM note_schema ORDER BY id");
     const SqlRows rows = co_await database->select(select);
     QStringList result;

@@ -10,7 +10,7 @@ namespace tarnwell::testing {
 
 namespace {
 
-QCoro::Task<void> createNotes(LazyDatabase* database) {
+[[nodiscard]] QCoro::Task<void> createNotes(LazyDatabase* database) {
     const QString create = QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)");
     co_await database->executeScript(create);
     const QString insert = QStringLiteral("INSERT INTO notes (text) VALUES (?)");
@@ -18,7 +18,7 @@ QCoro::Task<void> createNotes(LazyDatabase* database) {
     co_await database->insert(insert, std::move(arguments));
 }
 
-QCoro::Task<SqlRows> readNotes(IQueryExecutor* executor) {
+[[nodiscard]] QCoro::Task<SqlRows> readNotes(IQueryExecutor* executor) {
     const QString select = QStringLiteral("SELECT text FROM notes ORDER BY id");
     co_return co_await executor->select(select);
 }

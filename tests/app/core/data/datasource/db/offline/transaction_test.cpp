@@ -7,18 +7,18 @@ namespace tarnwell::testing {
 
 namespace {
 
-QCoro::Task<void> createCounters(LazyDatabase* database) {
+[[nodiscard]] QCoro::Task<void> createCounters(LazyDatabase* database) {
     const QString create = QStringLiteral("CREATE TABLE log (entry TEXT)");
     co_await database->executeScript(create);
 }
 
-QCoro::Task<void> write(IQueryExecutor* executor, QString entry) {
+[[nodiscard]] QCoro::Task<void> write(IQueryExecutor* executor, QString entry) {
     const QString insert = QStringLiteral("INSERT INTO log (entry) VALUES (?)");
     SqlArguments arguments{entry};
     co_await executor->insert(insert, std::move(arguments));
 }
 
-QCoro::Task<QStringList> entries(IQueryExecutor* executor) {
+[[nodiscard]] QCoro::Task<QStringList> entries(IQueryExecutor* executor) {
     const QString select = QStringLiteral("SELECT entry FROM log ORDER BY rowid");
     const SqlRows rows = co_await executor->select(select);
     QStringList result;
@@ -29,7 +29,7 @@ QCoro::Task<QStringList> entries(IQueryExecutor* executor) {
 }
 
 // An inner savepoint that fails: its write goes, the outer transaction's stay.
-QCoro::Task<void> outerWithFailingInner(IQueryExecutor& outer) {
+[[nodiscard]] QCoro::Task<void> outerWithFailingInner(IQueryExecutor& outer) {
     co_await write(&outer, QStringLiteral("outer"));
     try {
         co_await outer.transaction([](IQueryExecutor& inner) -> QCoro::Task<void> {
@@ -41,7 +41,7 @@ QCoro::Task<void> outerWithFailingInner(IQueryExecutor& outer) {
     co_await write(&outer, QStringLiteral("after"));
 }
 
-QCoro::Task<void> failingAfterNestedCommit(IQueryExecutor& outer) {
+[[nodiscard]] QCoro::Task<void> failingAfterNestedCommit(IQueryExecutor& outer) {
     co_await write(&outer, QStringLiteral("outer"));
     co_await outer.transaction([](IQueryExecutor& inner) -> QCoro::Task<void> {
         co_await write(&inner, QStringLiteral("inner"));
@@ -53,7 +53,7 @@ struct Order {
     QStringList events;
 };
 
-QCoro::Task<void> slowTransaction(LazyDatabase* database, Order* order) {
+[[nodiscard]] QCoro::Task<void> slowTransaction(LazyDatabase* database, Order* order) {
     co_await database->transaction([order](IQueryExecutor& transaction) -> QCoro::Task<void> {
         order->events << "transaction starts";
         co_await write(&transaction, QStringLiteral("one"));
@@ -62,7 +62,7 @@ QCoro::Task<void> slowTransaction(LazyDatabase* database, Order* order) {
     });
 }
 
-QCoro::Task<void> readDuring(LazyDatabase* database, Order* order) {
+[[nodiscard]] QCoro::Task<void> readDuring(LazyDatabase* database, Order* order) {
     const QStringList seen = co_await entries(database);
     order->events << "read " + seen.join(",");
 }

@@ -19,18 +19,18 @@ public:
 
     void signInAs(const QString& oid, const QString& name) { user = User(std::nullopt, oid, name); }
 
-    QCoro::Task<Either<AnyFailure, QString>> getAuthenticatedToken() override {
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, QString>> getAuthenticatedToken() override {
         if (!signedIn) {
             co_return Left(ApiFailure(kNoToken));
         }
         Json claims{{"oid", user.oid()}, {"name", user.name()}};
         co_return Right(jwtWith(claims));
     }
-    QCoro::Task<Either<AnyFailure, Unit>> logOut() override {
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, Unit>> logOut() override {
         ++logOuts;
         co_return Right();
     }
-    QCoro::Task<Either<AnyFailure, User>> getAuthenticatedUser() override {
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, User>> getAuthenticatedUser() override {
         if (!signedIn) {
             co_return Left(ApiFailure(kNoToken));
         }

@@ -1,4 +1,4 @@
-#include "features/authentication/domain/entities/user.h"
+#include "core/features/user/domain/entities/user.h"
 
 #include <gtest/gtest.h>
 

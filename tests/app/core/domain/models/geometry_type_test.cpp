@@ -1,4 +1,4 @@
-#include "features/map/domain/geometry_type.h"
+#include "core/domain/models/geometry_type.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "features/job_location/domain/historic_location_model.h"
+#include "core/domain/models/historic_location_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,30 @@
+#include "root_state_holders.h"
+
+#include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_cubit.h"
+#include "core/presentation/app/i_authentication_state_source.h"
+#include "core/presentation/app/i_registration_state_source.h"
+#include "core/presentation/app/top_level_blocs.h"
+#include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/item_state_control_cubit.h"
+#include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/split_screen_cubit.h"
+#include "core/presentation/widgets/tablet_auto_transform_view_controller/notifier/actionable_details_widget_notifier.h"
+#include "core/presentation/widgets/window/window_cubit.h"
+#include "features/authentication/features/check_registration/presentation/cubit/check_registration_cubit.h"
+#include "features/authentication/presentation/bloc/authentication_state_holder.h"
+
+namespace tarnwell {
+
+void provideRootStateHolders(TopLevelBlocs& blocs) {
+    // The sign-in state, seen by the shell and by the screens of the sign-in road.
+    blocs.provide<IAuthenticationStateSource>();
+    blocs.provide<AuthenticationStateHolder>();
+    blocs.provide<CheckRegistrationCubit>();
+    // The root's own registration holder, which the picker starts registrations on.
+    blocs.provide<IRegistrationStateSource>();
+    blocs.provide<WindowCubit>();
+    blocs.provide<SplitScreenCubit>();
+    blocs.provide<ItemStateControlCubit>();
+    blocs.provide<AppMenuBarCubit>();
+    blocs.provide<ActionableDetailsWidgetNotifier>();
+}
+
+}  // namespace tarnwell
