@@ -5,6 +5,7 @@
 #include "core/utils/service_locator.h"
 #include "features/authentication/domain/usecases/get_authenticated_token_use_case.h"
 #include "features/erp_instance/data/datasources/erp_instance_api.h"
+#include "features/erp_instance/data/repositories/erp_instance_repository.h"
 #include "features/erp_instance/domain/usecases/get_erp_instance_list_use_case.h"
 #include "features/erp_instance/domain/usecases/register_erp_instance_use_case.h"
 #include "service_locator_functions.h"

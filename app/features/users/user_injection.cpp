@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "core/data/datasource/db/offline/offline_database.h"
+#include "core/features/user/data/repositories/user_repository.h"
 #include "core/features/user/domain/usecases/is_user_registered_use_case.h"
 #include "core/features/user/domain/usecases/register_user_use_case.h"
 #include "core/utils/service_locator.h"

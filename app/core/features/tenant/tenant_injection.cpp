@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "core/data/datasource/db/offline/offline_database.h"
+#include "core/features/tenant/data/repositories/tenant_repository.h"
 #include "core/features/tenant/domain/usecases/register_tenant_use_case.h"
 #include "core/utils/service_locator.h"
 #include "service_locator_functions.h"

@@ -8,6 +8,7 @@
 #include "features/authentication/domain/usecases/clear_registration_local_storage_use_case.h"
 #include "features/authentication/domain/usecases/get_authenticated_token_use_case.h"
 #include "features/authentication/domain/usecases/get_authenticated_user_online_use_case.h"
+#include "features/authentication/features/registration/data/repositories/registration_repository.h"
 #include "features/authentication/features/registration/domain/registration_store_steps.h"
 #include "features/authentication/features/registration/domain/usecases/create_user_registration_use_case.h"
 #include "features/authentication/features/registration/domain/usecases/get_optional_registration_by_code_use_case.h"

@@ -43,19 +43,19 @@ public:
                                                        IAnalyticsService* analytics);
 
     // Stops following the status stream and closes it.
-    QCoro::Task<void> close();
+    [[nodiscard]] QCoro::Task<void> close();
 
 protected:
-    QCoro::Task<void> onEvent(AuthenticationEvent event) override;
+    [[nodiscard]] QCoro::Task<void> onEvent(AuthenticationEvent event) override;
 
 private:
     static AuthenticationState restoredState(IAnalyticsService* analytics);
     static AuthenticationState stateAfterSignIn(const oauth::Token& token);
     static AuthenticationState stateAfterFailure(const AnyFailure& failure);
 
-    QCoro::Task<void> onStatusChanged(AuthenticationStatus status);
-    QCoro::Task<void> signIn();
-    QCoro::Task<void> signOut();
+    [[nodiscard]] QCoro::Task<void> onStatusChanged(AuthenticationStatus status);
+    [[nodiscard]] QCoro::Task<void> signIn();
+    [[nodiscard]] QCoro::Task<void> signOut();
     void listenToStatusStream();
     void persist() const;
 

@@ -28,9 +28,10 @@ public:
     // The instances the account may use, by tenant name and then code, each named by its code
     // for the picker. A server that cannot be reached or fails gives a Left; a 401 has signed
     // the user out and gives an empty list.
-    QCoro::Task<Either<AnyFailure, std::vector<ErpInstance>>> getList();
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, std::vector<ErpInstance>>> getList();
     // Never a Left: a database error is thrown.
-    QCoro::Task<Either<AnyFailure, std::optional<ErpInstance>>> getOptionalByCode(QString code);
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, std::optional<ErpInstance>>> getOptionalByCode(
+        QString code);
 
     // The picker's order: tenant names text against text by code unit, entries without one
     // last, then codes the same way.

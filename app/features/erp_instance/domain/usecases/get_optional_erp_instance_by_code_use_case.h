@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "core/domain/usecases/use_case.h"
-#include "features/erp_instance/data/repositories/erp_instance_repository.h"
+#include "features/erp_instance/domain/entities/erp_instance.h"
 
 namespace tarnwell {
+
+class ErpInstanceRepository;
 
 // The stored ERP instance of a code, if any.
 class GetOptionalErpInstanceByCodeUseCase final
@@ -14,9 +16,7 @@ public:
     explicit GetOptionalErpInstanceByCodeUseCase(std::shared_ptr<ErpInstanceRepository> repository)
         : repository_(std::move(repository)) {}
 
-    QCoro::Task<Result> call(QString code) override {
-        return repository_->getOptionalByCode(std::move(code));
-    }
+    [[nodiscard]] QCoro::Task<Result> call(QString code) override;
 
 private:
     std::shared_ptr<ErpInstanceRepository> repository_;

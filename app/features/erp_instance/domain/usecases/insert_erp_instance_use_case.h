@@ -4,9 +4,11 @@
 
 #include "core/domain/usecases/single_entity_params.h"
 #include "core/domain/usecases/use_case.h"
-#include "features/erp_instance/data/repositories/erp_instance_repository.h"
+#include "features/erp_instance/domain/entities/erp_instance.h"
 
 namespace tarnwell {
+
+class ErpInstanceRepository;
 
 // Stores a new ERP instance under its tenant; gives its row id.
 class InsertErpInstanceUseCase final
@@ -15,9 +17,7 @@ public:
     explicit InsertErpInstanceUseCase(std::shared_ptr<ErpInstanceRepository> repository)
         : repository_(std::move(repository)) {}
 
-    QCoro::Task<Result> call(SingleEntityParams<ErpInstance> params) override {
-        return repository_->insert(std::move(params.entity), InsertMode::insertOrRollback);
-    }
+    [[nodiscard]] QCoro::Task<Result> call(SingleEntityParams<ErpInstance> params) override;
 
 private:
     std::shared_ptr<ErpInstanceRepository> repository_;

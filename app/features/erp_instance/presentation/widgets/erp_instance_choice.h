@@ -1,18 +1,31 @@
 #pragma once
 
-#include <QPointer>
-#include <QPushButton>
 #include <cstddef>
+
+#include "core/presentation/state/state_holder.h"
 
 namespace tarnwell {
 
-// What the picker keeps across its variants, which a turn of the tablet builds anew: the chosen
-// entry, and whether the registration that "Next" started still runs.
-struct ErpInstanceChoice {
+// What the picker's variants share across a rotation: the chosen entry and whether a
+// registration is running (while it runs, "Next" stays disabled in every variant).
+struct ErpInstanceChoiceState {
     std::size_t chosen = 0;
     bool registering = false;
-    // The "Next" on screen now; it comes back once the registration has ended.
-    QPointer<QPushButton> next;
+
+    bool operator==(const ErpInstanceChoiceState&) const = default;
+};
+
+// Holds the choice for the picker's lifetime; emits only changes.
+class ErpInstanceChoice final : public StateHolder<ErpInstanceChoiceState> {
+public:
+    ErpInstanceChoice() : StateHolder(ErpInstanceChoiceState{}) {}
+
+    void choose(std::size_t index) {
+        emitState(ErpInstanceChoiceState{index, state().registering});
+    }
+    void setRegistering(bool registering) {
+        emitState(ErpInstanceChoiceState{state().chosen, registering});
+    }
 };
 
 }  // namespace tarnwell

@@ -45,20 +45,21 @@ TenantOptionList::TenantOptionList(std::vector<ErpInstance> list, int width,
     for (const ErpInstance& instance : list_) {
         menu_->addItem(labelOf(instance));
     }
-    if (choice_->chosen >= list_.size()) {
-        choice_->chosen = 0;
+    if (choice_->state().chosen >= list_.size()) {
+        choice_->choose(0);
     }
-    menu_->setCurrentIndex(static_cast<int>(choice_->chosen));
+    menu_->setCurrentIndex(static_cast<int>(choice_->state().chosen));
     connect(menu_, &QComboBox::activated, this,
-            [this](int index) { choice_->chosen = static_cast<std::size_t>(index); });
+            [this](int index) { choice_->choose(static_cast<std::size_t>(index)); });
     connect(menu_->lineEdit(), &QLineEdit::textEdited, this, &TenantOptionList::highlight);
 
     next_->setObjectName(QStringLiteral("erpInstanceNextButton"));
     next_->setProperty("buttonRole", QStringLiteral("elevated"));
     next_->setCursor(Qt::PointingHandCursor);
     connect(next_, &QPushButton::clicked, this, &TenantOptionList::registerChosen);
-    next_->setEnabled(!choice_->registering);
-    choice_->next = next_;
+    next_->setEnabled(!choice_->state().registering);
+    connect(choice_.get(), &StateHolderBase::stateChanged, this,
+            [this] { next_->setEnabled(!choice_->state().registering); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -101,8 +102,7 @@ void TenantOptionList::registerChosen() {
         qWarning() << "No signed-in user or registration to register the instance with";
         return;
     }
-    choice_->registering = true;
-    next_->setEnabled(false);
+    choice_->setRegistering(true);
     ErpInstancePickerSources sources = sources_;
     sources.choice = choice_;
     runDetached(this, runRegistration(std::move(sources), std::move(*params)));
@@ -113,12 +113,7 @@ QCoro::Task<void> TenantOptionList::runRegistration(ErpInstancePickerSources sou
     // Whatever the outcome, "Next" is back for another try once the registration has ended.
     struct Reenable {
         std::shared_ptr<ErpInstanceChoice> choice;
-        ~Reenable() {
-            choice->registering = false;
-            if (choice->next) {
-                choice->next->setEnabled(true);
-            }
-        }
+        ~Reenable() { choice->setRegistering(false); }
     } reenable{sources.choice};
     co_await sources.registration->registerUser(std::move(params));
 }

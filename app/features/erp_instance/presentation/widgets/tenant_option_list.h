@@ -27,7 +27,7 @@ public:
     static std::optional<int> firstContaining(const std::vector<ErpInstance>& list,
                                               const QString& text);
 
-    const ErpInstance& chosen() const { return list_.at(choice_->chosen); }
+    const ErpInstance& chosen() const { return list_.at(choice_->state().chosen); }
     QComboBox* menu() const { return menu_; }
     QPushButton* nextButton() const { return next_; }
 

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "core/domain/usecases/use_case.h"
-#include "core/features/user/data/repositories/user_repository.h"
+#include "core/features/user/domain/entities/user.h"
 
 namespace tarnwell {
+
+class UserRepository;
 
 // The stored user of an oid, if any.
 class GetOptionalByOidUseCase final : public UseCase<std::optional<User>, QString> {
@@ -13,9 +15,7 @@ public:
     explicit GetOptionalByOidUseCase(std::shared_ptr<UserRepository> repository)
         : repository_(std::move(repository)) {}
 
-    [[nodiscard]] QCoro::Task<Result> call(QString oid) override {
-        return repository_->getOptionalByOid(std::move(oid));
-    }
+    [[nodiscard]] QCoro::Task<Result> call(QString oid) override;
 
 private:
     std::shared_ptr<UserRepository> repository_;

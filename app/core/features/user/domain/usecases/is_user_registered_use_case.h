@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "core/domain/usecases/use_case.h"
-#include "core/features/user/data/repositories/user_repository.h"
 #include "unique_username_param.h"
 
 namespace tarnwell {
+
+class UserRepository;
 
 // Whether the account has ever registered on this device, with any ERP instance.
 class IsUserRegisteredUseCase final : public UseCase<bool, UniqueUsernameParam> {
@@ -14,9 +15,7 @@ public:
     explicit IsUserRegisteredUseCase(std::shared_ptr<UserRepository> repository)
         : repository_(std::move(repository)) {}
 
-    [[nodiscard]] QCoro::Task<Result> call(UniqueUsernameParam param) override {
-        return repository_->isUserRegistered(std::move(param.oid));
-    }
+    [[nodiscard]] QCoro::Task<Result> call(UniqueUsernameParam param) override;
 
 private:
     std::shared_ptr<UserRepository> repository_;

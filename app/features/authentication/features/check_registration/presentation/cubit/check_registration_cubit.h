@@ -31,12 +31,13 @@ public:
         std::shared_ptr<InitRegistrationLocalStorage> initRegistrationLocalStorage);
 
     // Completes once the lookup has answered; acting on the answer goes on without the caller.
-    QCoro::Task<void> checkUserRegistration(QString oid, QString name);
+    [[nodiscard]] QCoro::Task<void> checkUserRegistration(QString oid, QString name);
     void resetInitialState() override;
 
 private:
-    QCoro::Task<void> actOn(Either<AnyFailure, bool> registered, QString oid, QString name);
-    QCoro::Task<void> restoreContext(QString oid, QString name);
+    [[nodiscard]] QCoro::Task<void> actOn(Either<AnyFailure, bool> registered, QString oid,
+                                          QString name);
+    [[nodiscard]] QCoro::Task<void> restoreContext(QString oid, QString name);
 
     std::shared_ptr<IAnalyticsService> analytics_;
     std::shared_ptr<IsUserRegistered> isUserRegistered_;

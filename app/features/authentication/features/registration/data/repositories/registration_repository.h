@@ -28,28 +28,33 @@ public:
                            std::shared_ptr<RestApiClient::TokenUseCase> tokens,
                            std::shared_ptr<IExternalAuthenticationRepository> authentication);
 
-    QCoro::Task<Either<AnyFailure, std::optional<Registration>>> getOptionalByUserIdErpInstanceId(
-        qint64 erpInstanceId, qint64 userId);
-    QCoro::Task<Either<AnyFailure, std::optional<Registration>>> getOptionalByCode(QString code);
-    QCoro::Task<Either<AnyFailure, std::optional<QString>>> getOptionalCodeByUserOidErpInstanceCode(
-        QString erpInstanceCode, QString oid);
-    QCoro::Task<Either<AnyFailure, Registration>> getUserRegistration(User user);
-    QCoro::Task<Either<AnyFailure, Unit>> updateOnLastSignIn(qint64 erpInstanceId, qint64 userId);
-    QCoro::Task<Either<AnyFailure, Unit>> updateOnLastSignInByCode(QString code);
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, std::optional<Registration>>>
+    getOptionalByUserIdErpInstanceId(qint64 erpInstanceId, qint64 userId);
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, std::optional<Registration>>> getOptionalByCode(
+        QString code);
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, std::optional<QString>>>
+    getOptionalCodeByUserOidErpInstanceCode(QString erpInstanceCode, QString oid);
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, Registration>> getUserRegistration(User user);
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, Unit>> updateOnLastSignIn(qint64 erpInstanceId,
+                                                                           qint64 userId);
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, Unit>> updateOnLastSignInByCode(QString code);
 
     // POST of the device identity below the ERP instance code; "Registration failed." when the
     // server refuses or cannot be reached, or the code cannot be one segment of the address
     // ("." or ".."), which sends nothing. A reply that cannot be read throws.
-    QCoro::Task<Either<AnyFailure, Registration>> apiCreateRegistration(QString erpInstanceCode);
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, Registration>> apiCreateRegistration(
+        QString erpInstanceCode);
     // PUT of the device identity to the ERP instance's control address; failures as above.
-    QCoro::Task<Either<AnyFailure, Registration>> apiControlRefresh(QString erpInstanceCode);
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, Registration>> apiControlRefresh(
+        QString erpInstanceCode);
 
 private:
     enum class Request { post, put };
 
     static bool isDotSegment(const QString& erpInstanceCode);
     static ApiFailure dotSegmentRefused();
-    QCoro::Task<Either<AnyFailure, Registration>> send(QString address, Request request);
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, Registration>> send(QString address,
+                                                                     Request request);
     std::shared_ptr<RegistrationApiDatasource> datasourceFor(const QString& address);
 
     std::shared_ptr<RegistrationDBManager> registrations_;

@@ -4,9 +4,11 @@
 
 #include "core/domain/usecases/use_case.h"
 
-#include "features/authentication/features/registration/data/repositories/registration_repository.h"
+#include "features/authentication/features/registration/domain/entities/registration.h"
 
 namespace tarnwell {
+
+class RegistrationRepository;
 
 // The stored registration of a code, if any.
 class GetOptionalRegistrationByCodeUseCase final
@@ -16,9 +18,7 @@ public:
         std::shared_ptr<RegistrationRepository> repository)
         : repository_(std::move(repository)) {}
 
-    QCoro::Task<Result> call(QString params) override {
-        return repository_->getOptionalByCode(std::move(params));
-    }
+    [[nodiscard]] QCoro::Task<Result> call(QString params) override;
 
 private:
     std::shared_ptr<RegistrationRepository> repository_;

@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "core/domain/usecases/use_case.h"
-#include "features/authentication/features/registration/data/repositories/registration_repository.h"
+#include "features/authentication/features/registration/domain/entities/registration.h"
 #include "features/authentication/features/registration/domain/params/get_by_user_erp_instance_params.h"
 
 namespace tarnwell {
+
+class RegistrationRepository;
 
 // The stored registration of a user with an ERP instance, if any.
 class GetOptionalRegistrationByUserIdErpInstanceId final
@@ -16,9 +18,7 @@ public:
         std::shared_ptr<RegistrationRepository> repository)
         : repository_(std::move(repository)) {}
 
-    QCoro::Task<Result> call(GetByUserErpInstanceParams params) override {
-        return repository_->getOptionalByUserIdErpInstanceId(params.erpInstanceId, params.userId);
-    }
+    [[nodiscard]] QCoro::Task<Result> call(GetByUserErpInstanceParams params) override;
 
 private:
     std::shared_ptr<RegistrationRepository> repository_;

@@ -1,5 +1,7 @@
 #include "has_registered_use_case.h"
 
+#include "features/authentication/features/registration/data/repositories/registration_repository.h"
+
 namespace tarnwell {
 
 QCoro::Task<HasRegisteredUseCase::Result> HasRegisteredUseCase::call(Registration params) {

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "core/domain/usecases/use_case.h"
-#include "features/authentication/features/registration/data/repositories/registration_repository.h"
+#include "features/authentication/features/registration/domain/entities/registration.h"
 
 namespace tarnwell {
+
+class RegistrationRepository;
 
 // Whether the device holds a registration with the code of the given one.
 class HasRegisteredUseCase final : public UseCase<bool, Registration> {

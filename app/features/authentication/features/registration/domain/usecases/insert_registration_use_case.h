@@ -4,9 +4,11 @@
 
 #include "core/domain/usecases/single_entity_params.h"
 #include "core/domain/usecases/use_case.h"
-#include "features/authentication/features/registration/data/repositories/registration_repository.h"
+#include "features/authentication/features/registration/domain/entities/registration.h"
 
 namespace tarnwell {
+
+class RegistrationRepository;
 
 // A new registration row; a conflict with any unique key is a failure.
 class InsertRegistrationUseCase final
@@ -15,9 +17,7 @@ public:
     explicit InsertRegistrationUseCase(std::shared_ptr<RegistrationRepository> repository)
         : repository_(std::move(repository)) {}
 
-    QCoro::Task<Result> call(SingleEntityParams<Registration> params) override {
-        return repository_->insert(std::move(params.entity), InsertMode::insertOrAbort);
-    }
+    [[nodiscard]] QCoro::Task<Result> call(SingleEntityParams<Registration> params) override;
 
 private:
     std::shared_ptr<RegistrationRepository> repository_;

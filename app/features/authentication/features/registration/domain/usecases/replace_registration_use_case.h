@@ -4,9 +4,11 @@
 
 #include "core/domain/usecases/single_entity_params.h"
 #include "core/domain/usecases/use_case.h"
-#include "features/authentication/features/registration/data/repositories/registration_repository.h"
+#include "features/authentication/features/registration/domain/entities/registration.h"
 
 namespace tarnwell {
+
+class RegistrationRepository;
 
 // Stores a registration in place of every row it conflicts with; the new row gets a new id
 // and the latest-sign-in mark.
@@ -16,9 +18,7 @@ public:
     explicit ReplaceRegistrationUseCase(std::shared_ptr<RegistrationRepository> repository)
         : repository_(std::move(repository)) {}
 
-    QCoro::Task<Result> call(SingleEntityParams<Registration> params) override {
-        return repository_->insert(std::move(params.entity), InsertMode::replace);
-    }
+    [[nodiscard]] QCoro::Task<Result> call(SingleEntityParams<Registration> params) override;
 
 private:
     std::shared_ptr<RegistrationRepository> repository_;

@@ -4,9 +4,9 @@
 
 #include "core/domain/usecases/use_case.h"
 
-#include "features/authentication/features/registration/data/repositories/registration_repository.h"
-
 namespace tarnwell {
+
+class RegistrationRepository;
 
 // Marks the registration of a code as its user's latest sign-in.
 class UpdateOnLastSignInByCodeUseCase final : public UseCase<Unit, QString> {
@@ -14,9 +14,7 @@ public:
     explicit UpdateOnLastSignInByCodeUseCase(std::shared_ptr<RegistrationRepository> repository)
         : repository_(std::move(repository)) {}
 
-    [[nodiscard]] QCoro::Task<Result> call(QString params) override {
-        return repository_->updateOnLastSignInByCode(std::move(params));
-    }
+    [[nodiscard]] QCoro::Task<Result> call(QString params) override;
 
 private:
     std::shared_ptr<RegistrationRepository> repository_;

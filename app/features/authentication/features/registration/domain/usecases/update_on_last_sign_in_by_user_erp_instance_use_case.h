@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "core/domain/usecases/use_case.h"
-#include "features/authentication/features/registration/data/repositories/registration_repository.h"
 #include "features/authentication/features/registration/domain/params/get_by_user_erp_instance_params.h"
 
 namespace tarnwell {
+
+class RegistrationRepository;
 
 // Marks the user's registration with the ERP instance as the latest sign-in.
 class UpdateOnLastSignInByUserErpInstanceUseCase final
@@ -16,9 +17,7 @@ public:
         std::shared_ptr<RegistrationRepository> repository)
         : repository_(std::move(repository)) {}
 
-    QCoro::Task<Result> call(GetByUserErpInstanceParams params) override {
-        return repository_->updateOnLastSignIn(params.erpInstanceId, params.userId);
-    }
+    [[nodiscard]] QCoro::Task<Result> call(GetByUserErpInstanceParams params) override;
 
 private:
     std::shared_ptr<RegistrationRepository> repository_;

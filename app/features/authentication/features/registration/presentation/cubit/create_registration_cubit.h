@@ -24,7 +24,7 @@ public:
 
     // Registering, then registered or failed with the failure's message. An error on the way
     // is reported to the crash reporter and ends the attempt without a further state.
-    QCoro::Task<void> registerUser(RegistrationApiParams params);
+    [[nodiscard]] QCoro::Task<void> registerUser(RegistrationApiParams params);
 
     QMetaObject::Connection listen(QObject* receiver,
                                    std::function<void(const Outcome&)> listener) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/error/failures.h"
 #include "features/authentication/domain/repositories/i_external_authentication_repository.h"
 #include "jwt.h"
 
