@@ -63,10 +63,10 @@ FileTimes LinuxPlatform::executableFileTimes() const {
     const QFileInfo executable(executablePath());
     FileTimes times;
     if (executable.birthTime().isValid()) {
-        times.created = DateTime::fromQDateTime(executable.birthTime());
+        times.created = fromQDateTime(executable.birthTime());
     }
     if (executable.lastModified().isValid()) {
-        times.lastWritten = DateTime::fromQDateTime(executable.lastModified());
+        times.lastWritten = fromQDateTime(executable.lastModified());
     }
     return times;
 }

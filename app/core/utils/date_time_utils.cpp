@@ -37,8 +37,9 @@ std::vector<int> integerPieces(const QString& text, QChar separator, int count) 
     return values;
 }
 
+// Anchored with \z: "$" would also match before a final line break.
 bool isBareDate(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}$)"));
+    static const QRegularExpression pattern(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}\z)"));
     return pattern.match(text).hasMatch();
 }
 

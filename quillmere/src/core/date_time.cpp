@@ -79,12 +79,20 @@ qint64 localOffsetSeconds(qint64 utcSeconds) {
     return wall / kMicrosPerSecond - utcSeconds;
 }
 
-// The instant at which the local wall clock reads the given time.
+// The instant at which the local wall clock reads the given time. The offsets a day before and a
+// day after bracket a change near that time: where the time exists once, exactly one of the two
+// readings holds; in a repeated hour both hold and in a skipped one neither, and then the reading
+// with the offset from before the change is taken.
 qint64 localInstantMicros(qint64 wallMicros) {
     const qint64 wallSeconds = floorDiv(wallMicros, kMicrosPerSecond);
     const qint64 subSecond = wallMicros - wallSeconds * kMicrosPerSecond;
-    const qint64 firstGuess = wallSeconds - localOffsetSeconds(wallSeconds);
-    const qint64 seconds = wallSeconds - localOffsetSeconds(firstGuess);
+    const qint64 offsetBefore = localOffsetSeconds(wallSeconds - kSecondsPerDay);
+    const qint64 offsetAfter = localOffsetSeconds(wallSeconds + kSecondsPerDay);
+    const qint64 readBefore = wallSeconds - offsetBefore;
+    const qint64 readAfter = wallSeconds - offsetAfter;
+    const bool beforeHolds = localOffsetSeconds(readBefore) == offsetBefore;
+    const bool afterHolds = localOffsetSeconds(readAfter) == offsetAfter;
+    const qint64 seconds = afterHolds && !beforeHolds ? readAfter : readBefore;
     return seconds * kMicrosPerSecond + subSecond;
 }
 
@@ -93,8 +101,8 @@ QString padded(qint64 value, int width) {
 }
 
 QString isoYear(int year) {
-    if (year >= 0 && year <= 9999) {
-        return padded(year, 4);
+    if (year >= -9999 && year <= 9999) {
+        return (year < 0 ? QStringLiteral("-") : QString()) + padded(std::abs(year), 4);
     }
     return (year < 0 ? QStringLiteral("-") : QStringLiteral("+")) + padded(std::abs(year), 6);
 }
@@ -134,6 +142,10 @@ DateTime DateTime::fromMicrosecondsSinceEpoch(qint64 microseconds, bool isUtc) {
 
 DateTime DateTime::now() {
     return {QDateTime::currentMSecsSinceEpoch() * 1000, false};
+}
+
+qint64 DateTime::millisecondsSinceEpoch() const {
+    return floorDiv(microseconds_, 1000);
 }
 
 std::optional<DateTime> DateTime::tryParse(const QString& text) {

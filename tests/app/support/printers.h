@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "core/utils/date_time.h"
+#include "date_time_printer.h"
 
 // Readable values in assertion messages.
 QT_BEGIN_NAMESPACE
@@ -11,9 +12,3 @@ inline void PrintTo(const QString& text, std::ostream* stream) {
     *stream << '"' << text.toStdString() << '"';
 }
 QT_END_NAMESPACE
-
-namespace tarnwell {
-inline void PrintTo(const DateTime& value, std::ostream* stream) {
-    *stream << value.toIso8601String().toStdString();
-}
-}  // namespace tarnwell

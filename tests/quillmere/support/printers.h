@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "date_time_printer.h"
 #include "src/core/date_time.h"
 #include "src/core/value.h"
 #include "src/serialisation/serialiser.h"
@@ -14,10 +15,6 @@ inline void PrintTo(const QString& text, std::ostream* stream) {
 QT_END_NAMESPACE
 
 namespace quillmere {
-
-inline void PrintTo(const DateTime& value, std::ostream* stream) {
-    *stream << value.toIso8601String().toStdString();
-}
 
 inline void PrintTo(const Value& value, std::ostream* stream) {
     try {

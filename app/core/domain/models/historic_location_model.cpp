@@ -8,7 +8,7 @@ namespace tarnwell {
 HistoricLocationModel HistoricLocationModel::fromJson(const Json& json) {
     HistoricLocationModel model;
     if (auto date = json::stringOrNull(json, "date")) {
-        model.date = DateTime::parse(*date);
+        model.date = parseDateTime(*date);
     }
     if (const Json* ids = json::arrayOrNull(json, "locationsIDs")) {
         model.locationsIDs.emplace();

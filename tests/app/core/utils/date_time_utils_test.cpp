@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/printers.h"
-#include "support/time_zone.h"
+#include "time_zone.h"
 
 namespace tarnwell {
 namespace {
@@ -132,6 +132,7 @@ TEST_P(DateTimeUtilsTest, NormalisesTextsToTheStoredInstantOfTheirDay) {
         {"2025-3-4", std::nullopt},
         {"14/03/2025", std::nullopt},
         {"2025-03-14T", std::nullopt},
+        {"2025-03-14\n", std::nullopt},
         {"yesterday", std::nullopt},
         {"\u0662\u0660\u0662\u0665-\u0660\u0663-\u0661\u0664", std::nullopt},
     };

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <array>
+
+#include "date_time_cases.h"
 #include "support/printers.h"
 #include "time_zone.h"
 
@@ -12,48 +16,33 @@ using tarnwell::testing::ScopedTimeZone;
 
 constexpr qint64 kMicrosPerHour = 3'600'000'000LL;
 
+TEST(DateTimeTextTest, ReadsIsoTextsOrRefusesThem) {
+    for (const tarnwell::testing::DateTimeReading& reading :
+         tarnwell::testing::dateTimeReadings()) {
+        tarnwell::testing::inZones(reading.zone, [&reading] {
+            EXPECT_EQ(DateTime::tryParse(QString::fromUtf8(reading.text)), reading.expected)
+                << reading.text;
+        });
+    }
+}
+
+TEST(DateTimeTextTest, WritesIsoTextsThatReadBack) {
+    for (const tarnwell::testing::DateTimeWriting& writing :
+         tarnwell::testing::dateTimeWritings()) {
+        tarnwell::testing::inZones(writing.zone, [&writing] {
+            EXPECT_EQ(writing.value.toIso8601String(), QString::fromUtf8(writing.text));
+            EXPECT_EQ(DateTime::tryParse(QString::fromUtf8(writing.text)), writing.value)
+                << writing.text;
+        });
+    }
+    EXPECT_EQ(DateTime::utc(2025, 3, 14, 10).toString(), "2025-03-14 10:00:00.000Z");
+}
+
 // Auckland is UTC+13 in early March (daylight time) and UTC+12 in July.
 class DateTimeTest : public ::testing::Test {
 protected:
     ScopedTimeZone zone{tarnwell::testing::kAuckland};
 };
-
-TEST_F(DateTimeTest, ParsesTheStoredAnswerGrammar) {
-    const struct {
-        const char* text;
-        DateTime expected;
-    } cases[] = {
-        {"2024-03-05", DateTime::local(2024, 3, 5)},
-        {"20240305T1407", DateTime::local(2024, 3, 5, 14, 7)},
-        {"2024-03-05 14:07:09", DateTime::local(2024, 3, 5, 14, 7, 9)},
-        {"2024-03-05T14", DateTime::local(2024, 3, 5, 14)},
-        {"2024-03-05T14:07:09.123456Z", DateTime::utc(2024, 3, 5, 14, 7, 9, 123, 456)},
-        // Only six digits of a fraction count; the rest are cut, not rounded.
-        {"2024-03-05T14:07:09,1234569z", DateTime::utc(2024, 3, 5, 14, 7, 9, 123, 456)},
-        {"2024-03-05T10:00+13:00", DateTime::utc(2024, 3, 4, 21)},
-        {"2024-03-05T10:00:00 -0530", DateTime::utc(2024, 3, 5, 15, 30)},
-        {"2024-03-05T10:00:00-05", DateTime::utc(2024, 3, 5, 15)},
-        {"+002024-03-05T00:00:00Z", DateTime::utc(2024, 3, 5)},
-        {"-000001-01-01T00:00:00Z", DateTime::utc(-1, 1, 1)},
-        // Out-of-range fields carry over.
-        {"2024-13-01T00:00:00Z", DateTime::utc(2025, 1, 1)},
-        {"2023-02-29T25:00:00Z", DateTime::utc(2023, 3, 2, 1)},
-    };
-    for (const auto& c : cases) {
-        const std::optional<DateTime> parsed = DateTime::tryParse(QString::fromUtf8(c.text));
-        ASSERT_TRUE(parsed) << c.text;
-        EXPECT_EQ(*parsed, c.expected) << c.text;
-    }
-}
-
-TEST_F(DateTimeTest, RefusesTextsOutsideTheGrammarOrRange) {
-    for (const char* text :
-         {"", "12:30", "2024-3-5", "2024-03-05T", "2024-03-05Z", "2024-03-05T10:00 Z x", "24-03-05",
-          "2024-03-05T10:00:00.Z", "+300000-01-01", "+275761-01-01T00:00:00Z", "2024-03-05\n",
-          "2024-03-05T10:00:00Z\n"}) {
-        EXPECT_FALSE(DateTime::tryParse(QString::fromUtf8(text))) << text;
-    }
-}
 
 TEST_F(DateTimeTest, LocalTimesFollowTheZoneAcrossDaylightSaving) {
     EXPECT_EQ(DateTime::local(2024, 3, 5, 14).microsecondsSinceEpoch(),
@@ -66,29 +55,110 @@ TEST_F(DateTimeTest, LocalTimesFollowTheZoneAcrossDaylightSaving) {
     EXPECT_EQ(local.microsecond(), 5);
 }
 
-TEST_F(DateTimeTest, WritesIsoTextWithMicrosecondsOnlyWhenThereAreAny) {
-    const struct {
-        DateTime value;
-        const char* text;
-    } cases[] = {
-        {DateTime::local(2024, 3, 5, 14, 7, 9, 123), "2024-03-05T14:07:09.123"},
-        {DateTime::utc(2024, 3, 5, 14, 7, 9, 123), "2024-03-05T14:07:09.123Z"},
-        {DateTime::utc(2024, 3, 5, 14, 7, 9, 0, 7), "2024-03-05T14:07:09.000007Z"},
-        {DateTime::local(2024, 3, 5), "2024-03-05T00:00:00.000"},
-        {DateTime::utc(10000, 1, 1), "+010000-01-01T00:00:00.000Z"},
-        {DateTime::utc(-1, 12, 31), "-000001-12-31T00:00:00.000Z"},
-        {DateTime::utc(12, 1, 1), "0012-01-01T00:00:00.000Z"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.value.toIso8601String(), QString::fromUtf8(c.text));
-        EXPECT_EQ(DateTime::tryParse(c.value.toIso8601String()), c.value) << c.text;
-    }
-}
-
 TEST_F(DateTimeTest, TheSameInstantInUtcAndLocalTimeDiffers) {
     const DateTime utc = DateTime::utc(2024, 3, 5);
     EXPECT_NE(utc, utc.toLocal());
     EXPECT_EQ(utc, utc.toLocal().toUtc());
+}
+
+// New York skips 02:00 to 03:00 on 9 March 2025 and repeats 01:00 to 02:00 on 2 November.
+TEST(DateTimeLocalTest, SkippedOrRepeatedWallClockTimesTakeTheOffsetBeforeTheChange) {
+    const ScopedTimeZone zone(tarnwell::testing::kNewYork);
+    const DateTime skipped = DateTime::local(2025, 3, 9, 2, 30);
+    EXPECT_EQ(skipped, DateTime::utc(2025, 3, 9, 7, 30).toLocal());
+    EXPECT_EQ(skipped.hour(), 3);
+    EXPECT_EQ(skipped.minute(), 30);
+    const DateTime repeated = DateTime::local(2025, 11, 2, 1, 30);
+    EXPECT_EQ(repeated, DateTime::utc(2025, 11, 2, 5, 30).toLocal());
+    EXPECT_EQ(repeated.hour(), 1);
+}
+
+// A zone and its offset from UTC between 10 March and 5 April 2025.
+struct ZoneOffset {
+    const char* name;
+    int marchOffsetHours;
+};
+
+class DateTimeInZoneTest : public ::testing::TestWithParam<ZoneOffset> {
+protected:
+    // The local date-time whose wall clock reads as the given UTC fields do (March 2025).
+    DateTime localWallClock(const DateTime& fields) const {
+        return tarnwell::testing::wallClock(fields, GetParam().marchOffsetHours);
+    }
+
+    ScopedTimeZone zone{GetParam().name};
+};
+
+TEST_P(DateTimeInZoneTest, LocalFieldsAreTheWallClockOfTheZone) {
+    const DateTime instant = DateTime::utc(2025, 3, 14, 10, 30, 15, 250, 7);
+    const DateTime local = instant.toLocal();
+    const DateTime wallClock = DateTime::fromMicrosecondsSinceEpoch(
+        instant.microsecondsSinceEpoch() + GetParam().marchOffsetHours * kMicrosPerHour, true);
+
+    EXPECT_FALSE(local.isUtc());
+    EXPECT_EQ(local.microsecondsSinceEpoch(), instant.microsecondsSinceEpoch());
+    EXPECT_EQ((std::array{local.year(), local.month(), local.day(), local.hour(), local.minute(),
+                          local.second(), local.millisecond(), local.microsecond()}),
+              (std::array{wallClock.year(), wallClock.month(), wallClock.day(), wallClock.hour(),
+                          wallClock.minute(), wallClock.second(), 250, 7}));
+    EXPECT_EQ(DateTime::local(2025, 3, 14, 7, 5), localWallClock(DateTime::utc(2025, 3, 14, 7, 5)));
+}
+
+// Qt's local-time conversion as the oracle, over two years in steps that meet both daylight
+// saving changes of each year.
+TEST_P(DateTimeInZoneTest, LocalFieldsAgreeWithQtAcrossDaylightSavingChanges) {
+    const qint64 start = DateTime::utc(2024, 1, 1).microsecondsSinceEpoch();
+    const qint64 end = DateTime::utc(2026, 1, 1).microsecondsSinceEpoch();
+    const qint64 step = (7 * 60 + 13) * 60'000'000LL;
+    for (qint64 micros = start; micros < end; micros += step) {
+        const DateTime local = DateTime::fromMicrosecondsSinceEpoch(micros, false);
+        const QDateTime qt = QDateTime::fromMSecsSinceEpoch(micros / 1000, Qt::LocalTime);
+        ASSERT_EQ(QDate(local.year(), local.month(), local.day()), qt.date()) << micros;
+        ASSERT_EQ(QTime(local.hour(), local.minute(), local.second()), qt.time()) << micros;
+        // Building from the wall clock gives that wall clock back (in the repeated hour of a
+        // change either instant will do).
+        const DateTime rebuilt = DateTime::local(local.year(), local.month(), local.day(),
+                                                 local.hour(), local.minute(), local.second());
+        ASSERT_EQ(rebuilt.toIso8601String(), local.toIso8601String());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, DateTimeInZoneTest,
+                         ::testing::Values(ZoneOffset{tarnwell::testing::kAuckland, 13},
+                                           ZoneOffset{tarnwell::testing::kNewYork, -4}),
+                         [](const auto& info) {
+                             return info.param.marchOffsetHours > 0 ? std::string("Auckland")
+                                                                    : std::string("NewYork");
+                         });
+
+TEST(DateTimeFieldsTest, OutOfRangeFieldsRollOver) {
+    EXPECT_EQ(DateTime::utc(2025, 2, 30), DateTime::utc(2025, 3, 2));
+    EXPECT_EQ(DateTime::utc(2024, 2, 30), DateTime::utc(2024, 3, 1));
+    EXPECT_EQ(DateTime::utc(2025, 13, 1), DateTime::utc(2026, 1, 1));
+    EXPECT_EQ(DateTime::utc(2025, 0, 1), DateTime::utc(2024, 12, 1));
+    EXPECT_EQ(DateTime::utc(2025, 3, 0), DateTime::utc(2025, 2, 28));
+    EXPECT_EQ(DateTime::utc(2025, 1, 1, -1), DateTime::utc(2024, 12, 31, 23));
+    EXPECT_EQ(DateTime::utc(2025, 1, 1, 0, 0, 0, 1000), DateTime::utc(2025, 1, 1, 0, 0, 1));
+    const ScopedTimeZone zone(tarnwell::testing::kNewYork);
+    EXPECT_EQ(DateTime::local(2025, 2, 30, 10), DateTime::local(2025, 3, 2, 10));
+}
+
+TEST(DateTimeFieldsTest, BeforeTheEpochCountsDownward) {
+    const DateTime value = DateTime::fromMicrosecondsSinceEpoch(-1, true);
+    EXPECT_EQ(value.millisecondsSinceEpoch(), -1);
+    EXPECT_EQ(value.year(), 1969);
+    EXPECT_EQ(value.second(), 59);
+    EXPECT_EQ(value.millisecond(), 999);
+    EXPECT_EQ(value.microsecond(), 999);
+}
+
+TEST(DateTimeFieldsTest, EqualityNeedsTheSameInstantAndKindOfZone) {
+    const DateTime utc = DateTime::utc(2025, 3, 14, 10);
+    EXPECT_NE(utc, utc.toLocal());
+    EXPECT_EQ(utc, utc.toLocal().toUtc());
+    EXPECT_EQ(utc.compareTo(utc.toLocal()), std::strong_ordering::equal);
+    EXPECT_TRUE(utc.isBefore(DateTime::utc(2025, 3, 14, 10, 0, 0, 0, 1)));
+    EXPECT_TRUE(utc.isAfter(DateTime::utc(2025, 3, 14, 9, 59, 59, 999, 999)));
 }
 
 }  // namespace

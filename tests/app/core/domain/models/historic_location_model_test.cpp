@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/printers.h"
-#include "support/time_zone.h"
+#include "time_zone.h"
 
 namespace tarnwell {
 namespace {

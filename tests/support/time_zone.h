@@ -9,6 +9,8 @@ namespace tarnwell::testing {
 
 inline constexpr const char* kAuckland = "Pacific/Auckland";  // UTC+13 in March (daylight time)
 inline constexpr const char* kNewYork = "America/New_York";   // UTC-4 in mid-March 2025
+// UTC+10:30, and UTC+11 in summer: its clock changes by half an hour.
+inline constexpr const char* kLordHowe = "Australia/Lord_Howe";
 
 // Pins the process's local time zone for the life of the object.
 class ScopedTimeZone {
