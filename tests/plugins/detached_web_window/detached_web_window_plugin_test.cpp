@@ -9,6 +9,7 @@
 
 #include "dev_server_process.h"
 #include "inline_web_view/shared_web_profile.h"
+#include "oauth_client/web_window_options.h"
 #include "web_window_plugin_host.h"
 
 namespace tarnwell {
@@ -31,18 +32,15 @@ std::vector<QWidget*> openWindows() {
 
 class DetachedWebWindowPluginTest : public ::testing::Test {
 protected:
+    // The arguments as the sign-in client sends them.
     Json openArguments(const std::string& redirectUrl = "http://localhost") const {
-        return Json{{"width", 1280},
-                    {"height", 720},
-                    {"x", 0},
-                    {"y", 0},
-                    {"applyPositionAndSize", true},
-                    {"maximised", false},
-                    {"title", ""},
-                    {"titleBarHeight", 40},
-                    {"titleBarTopPadding", 0},
-                    {"userDataFolder", folder_.path().toStdString()},
-                    {"redirectUrl", redirectUrl}};
+        return optionsFor(redirectUrl).toJson();
+    }
+    oauth::WebWindowOptions optionsFor(const std::string& redirectUrl) const {
+        oauth::WebWindowOptions options;
+        options.userDataFolder = folder_.path();
+        options.redirectUrl = QString::fromStdString(redirectUrl);
+        return options;
     }
 
     int open(const Json& arguments) {
@@ -81,6 +79,27 @@ TEST_F(DetachedWebWindowPluginTest, BadCallsAreRefusedWithTheirCode) {
     EXPECT_TRUE(host_.call("close", {{"windowId", 99}}).isSuccess());
     EXPECT_EQ(host_.call("resize", nullptr).kind(), MethodResponse::Kind::NotImplemented);
     EXPECT_TRUE(openWindows().empty());
+}
+
+TEST_F(DetachedWebWindowPluginTest, TheWindowIsTheOneTheSignInClientsOptionsDescribe) {
+    oauth::WebWindowOptions options = optionsFor("http://localhost");
+    options.width = 900;
+    options.height = 640;
+    options.x = 30;
+    options.y = 40;
+    options.title = QStringLiteral("Sign in to Tarnwell");
+    const int windowId = open(options.toJson());
+    const std::vector<QWidget*> windows = openWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->size(), QSize(900, 640));
+    EXPECT_EQ(windows[0]->windowTitle(), options.title);
+    EXPECT_FALSE(windows[0]->isMaximized());
+    ASSERT_TRUE(host_.call("close", {{"windowId", windowId}}).isSuccess());
+
+    options.maximised = true;
+    open(options.toJson());
+    ASSERT_TRUE(QTest::qWaitFor([] { return openWindows().size() == 1; }, kWebEngineWaitMs));
+    EXPECT_TRUE(openWindows()[0]->windowState().testFlag(Qt::WindowMaximized));
 }
 
 TEST_F(DetachedWebWindowPluginTest, ReportsEachAddressAndNeverLoadsTheRedirect) {

@@ -17,4 +17,16 @@ TopLevelBlocs* TopLevelBlocs::of(const QWidget* view) {
     return nullptr;
 }
 
+std::vector<std::string> TopLevelBlocs::unresolvable() {
+    std::vector<std::string> failing;
+    for (const auto& [type, resolve] : resolvers_) {
+        try {
+            resolve();
+        } catch (const std::exception&) {
+            failing.emplace_back(type.name());
+        }
+    }
+    return failing;
+}
+
 }  // namespace tarnwell

@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "core/utils/service_locator.h"
 
@@ -30,7 +31,11 @@ public:
     // Declares a type the root view provides, taken from the locator when first asked for.
     template <typename T>
     void provide() {
-        provided_.insert(std::type_index(typeid(T)));
+        const std::type_index type(typeid(T));
+        provided_.insert(type);
+        resolvers_[type] = [this] {
+            static_cast<void>(get<T>());
+        };
     }
     // Provides this instance of a type.
     template <typename T>
@@ -62,8 +67,13 @@ public:
         return provided_.contains(type) && (held_.contains(type) || sl().isRegistered<T>());
     }
 
+    // The provided types that get() cannot give, by their compiler names; each of the others is
+    // taken (and kept) on the way.
+    std::vector<std::string> unresolvable();
+
 private:
     std::unordered_set<std::type_index> provided_;
+    std::unordered_map<std::type_index, std::function<void()>> resolvers_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> held_;
 };
 

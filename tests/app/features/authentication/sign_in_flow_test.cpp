@@ -16,6 +16,7 @@
 #include "memory_secure_store.h"
 #include "memory_settings_store.h"
 #include "oauth_client/mobile_oauth.h"
+#include "state_recorder.h"
 #include "support/printers.h"
 #include "support/recording_analytics_service.h"
 #include "task_outcome.h"
@@ -137,9 +138,8 @@ TEST_F(SignInFlowTest, SignInFromTheWelcomeScreenEndsSignedInOrWithItsOwnFailure
             analytics_, repository(), std::make_shared<SignInUseCase>(repository()),
             std::make_shared<SignOutUseCase>(
                 repository(), std::make_shared<ClearRegistrationLocalStorageUseCase>()));
-        std::vector<AuthenticationState> seen;
-        QObject::connect(bloc_.get(), &StateHolderBase::stateChanged, bloc_.get(),
-                         [&] { seen.push_back(bloc_->state()); });
+        testing::StateRecorder recorder(*bloc_);
+        const std::vector<AuthenticationState>& seen = recorder.states;
 
         bloc_->add(AuthenticationStatusChanged{AuthenticationStatus::authenticating});
         ASSERT_TRUE(QTest::qWaitFor([&] { return bloc_->runningHandlers() == 0; }, 20000));

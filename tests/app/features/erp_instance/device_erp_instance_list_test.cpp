@@ -16,6 +16,7 @@
 #include "features/erp_instance/presentation/tablet_portrait_erp_instance_list_screen.h"
 #include "features/erp_instance/presentation/widgets/tenant_option_list.h"
 #include "features/login/support/sign_in_road_fakes.h"
+#include "state_recorder.h"
 #include "support/shell_fixture.h"
 #include "task_outcome.h"
 
@@ -75,9 +76,8 @@ protected:
 
 TEST_F(DeviceErpInstanceListTest, TheCubitLoadsTheListOrEndsInError) {
     auto cubit = std::make_shared<ErpInstanceListCubit>(getList_);
-    std::vector<ErpInstanceListState> states;
-    QObject::connect(cubit.get(), &StateHolderBase::stateChanged, cubit.get(),
-                     [&] { states.push_back(cubit->state()); });
+    testing::StateRecorder recorder(*cubit);
+    const std::vector<ErpInstanceListState>& states = recorder.states;
     const std::vector<ErpInstance> list = {instance("Acme", "PROD")};
     getList_->answer(Right(list));
     testing::finish(cubit->fetchErpInstanceList());

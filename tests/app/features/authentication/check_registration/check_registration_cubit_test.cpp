@@ -6,6 +6,7 @@
 
 #include "core/error/failures.h"
 #include "features/login/support/sign_in_road_fakes.h"
+#include "state_recorder.h"
 #include "support/fake_analytics_service.h"
 #include "task_outcome.h"
 
@@ -19,12 +20,6 @@ using InitContext = FakeUseCase<Unit, User>;
 
 class CheckRegistrationCubitTest : public ::testing::Test {
 protected:
-    // Every state the holder emits, in order.
-    void SetUp() override {
-        QObject::connect(&cubit_, &StateHolderBase::stateChanged, &cubit_,
-                         [this] { states_.push_back(cubit_.state()); });
-    }
-
     void checkAndSettle() {
         finish(cubit_.checkUserRegistration(QStringLiteral("oid-1"), QStringLiteral("Ana")));
         ASSERT_TRUE(QTest::qWaitFor([this] { return states_.size() >= 2; }, 5000));
@@ -35,7 +30,9 @@ protected:
     std::shared_ptr<IsRegistered> isRegistered_ = std::make_shared<IsRegistered>(Right(true));
     std::shared_ptr<InitContext> init_ = std::make_shared<InitContext>(Right());
     CheckRegistrationCubit cubit_{analytics_, isRegistered_, init_};
-    std::vector<CheckRegistrationState> states_;
+    // Every state the holder emits, in order.
+    testing::StateRecorder<CheckRegistrationCubit> recorder_{cubit_};
+    std::vector<CheckRegistrationState>& states_ = recorder_.states;
 };
 
 TEST_F(CheckRegistrationCubitTest, AKnownUserHasTheContextRestoredBeforeTheCheckEnds) {

@@ -25,7 +25,7 @@ protected:
     // through.
     std::vector<CreateRegistrationState> registerDevice(const QString& erpInstanceCode) {
         auto cubit = sl().get<CreateRegistrationCubit>();
-        StateRecorder recorder(*cubit);
+        testing::StateRecorder recorder(*cubit);
         finish(cubit->registerUser(paramsFor(erpInstanceCode)));
         return recorder.states;
     }

@@ -4,6 +4,7 @@
 
 #include "core/utils/json.h"
 #include "features/authentication/features/registration/presentation/cubit/create_registration_cubit.h"
+#include "state_recorder.h"
 
 namespace tarnwell::testing {
 
@@ -26,18 +27,5 @@ inline Json registrationReply(const std::string& code = "REG-HVDC-PROD-1") {
 inline Json envelopeOf(int status, const Json& data) {
     return Json{{"version", "1"}, {"statusCode", status}, {"message", "m"}, {"data", data}};
 }
-
-// The states a registration state holder goes through, by kind.
-class StateRecorder {
-public:
-    explicit StateRecorder(CreateRegistrationCubit& cubit) : cubit_(cubit) {
-        QObject::connect(&cubit, &StateHolderBase::stateChanged, &cubit,
-                         [this] { states.push_back(cubit_.state()); });
-    }
-    std::vector<CreateRegistrationState> states;
-
-private:
-    CreateRegistrationCubit& cubit_;
-};
 
 }  // namespace tarnwell::testing
