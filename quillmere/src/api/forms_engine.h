@@ -32,7 +32,8 @@ public:
 
     // Gives the form a new registry holding the answers (without any engine-object key, so
     // stored or server answers cannot pre-seed the engine's own state) and the services, and
-    // reads the definition. Throws what the decoding or reading throws.
+    // reads the definition. Throws what the decoding or reading throws; a definition nested
+    // deeper than NestingLimit::kMaxDepth throws NestingTooDeep.
     ViewBuilder open(qint64 jobId, const QString& definition, AppMode appMode,
                      std::shared_ptr<IFormAnalyticsService> formAnalyticsService,
                      const ValueMap& values, std::shared_ptr<ILocalLookup> localLookup,
@@ -50,7 +51,8 @@ public:
     // guard, a media path outside the job's media folder stops the conversion.
     FinalData postProcessDataForServer(const QString& stored,
                                        std::optional<MediaPathGuard> guard = std::nullopt) const;
-    // The server's nested answers as the stored text.
+    // The server's nested answers as the stored text. Throws what flattening throws: TypeError,
+    // and NestingTooDeep for answers nested deeper than NestingLimit::kMaxDepth.
     QString preProcessServerData(const Value& nested) const;
 
     const std::optional<QString>& formId() const { return formId_; }

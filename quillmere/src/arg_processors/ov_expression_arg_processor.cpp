@@ -18,21 +18,29 @@ namespace {
 
 using Span = std::pair<qsizetype, qsizetype>;
 
-// Anchored with \z, as every pattern here: "$" would also match before a final line break.
-const QRegularExpression& expressionPattern() {
-    static const QRegularExpression pattern(QStringLiteral(R"(^\$\{\s*(.*?)\s*\}\z)"));
-    return pattern;
+// The blanks that may stand around an expression: tab, line feed, vertical tab, form feed,
+// carriage return and space.
+bool isBlankAroundExpression(QChar c) {
+    const char16_t unit = c.unicode();
+    return unit == u' ' || (unit >= u'\t' && unit <= u'\r');
 }
 
+// A match never starts inside a name, so a long name is read once rather than once from each of
+// its characters; where a match can start is otherwise the same.
 const QRegularExpression& repeaterPathPattern() {
     static const QRegularExpression pattern(
-        QStringLiteral(R"((?:[\w\-_]+\[\d+\]\.[\w\-_]+(?:\[\d+\]\.[\w\-_]+)*)+)"));
+        QStringLiteral(R"((?<![\w\-])(?:[\w\-_]+\[\d+\]\.[\w\-_]+(?:\[\d+\]\.[\w\-_]+)*)+)"));
     return pattern;
 }
 
 const QRegularExpression& hyphenatedIdPattern() {
-    static const QRegularExpression pattern(QStringLiteral(R"(\w+-\d+\w+)"));
+    static const QRegularExpression pattern(QStringLiteral(R"((?<!\w)\w+-\d+\w+)"));
     return pattern;
+}
+
+QString expressionTooLong() {
+    return QStringLiteral("Expression longer than %1 characters")
+        .arg(ExpressionLimits::kMaxExpressionLength);
 }
 
 bool inside(const std::vector<Span>& spans, qsizetype position) {
@@ -81,13 +89,25 @@ bool OvExpressionArgProcessor::support(const Value& value) const {
     return expressionOf(value).has_value();
 }
 
+// What ^\$\{\s*(.*?)\s*\}\z captures, read in one pass: that pattern takes time growing with
+// the square of a long run of blanks. The expression itself holds no line feed.
 std::optional<QString> OvExpressionArgProcessor::expressionOf(const Value& value) {
     const QString* text = ExpressionValues::plainText(value);
-    if (!text || text->size() > ExpressionLimits::kMaxExpressionLength) {
+    if (!text || text->size() < 3 || !text->startsWith(QLatin1String("${"))
+        || !text->endsWith(QLatin1Char('}'))) {
         return std::nullopt;
     }
-    const QRegularExpressionMatch match = expressionPattern().match(*text);
-    return match.hasMatch() ? std::optional(match.captured(1)) : std::nullopt;
+    QStringView expression = QStringView(*text).sliced(2, text->size() - 3);
+    while (!expression.isEmpty() && isBlankAroundExpression(expression.front())) {
+        expression = expression.sliced(1);
+    }
+    while (!expression.isEmpty() && isBlankAroundExpression(expression.back())) {
+        expression.chop(1);
+    }
+    if (expression.contains(QLatin1Char('\n'))) {
+        return std::nullopt;
+    }
+    return expression.toString();
 }
 
 ProcessedArg OvExpressionArgProcessor::process(
@@ -96,6 +116,14 @@ ProcessedArg OvExpressionArgProcessor::process(
     const bool collect = !listenVariables;
     ListenVariables given = listenVariables.value_or(ListenVariables());
     const QString expression = expressionOf(value).value_or(QString());
+    if (const QString* text = ExpressionValues::plainText(value);
+        text && text->size() > ExpressionLimits::kMaxExpressionLength) {
+        if (engineRules_) {
+            addException(expression, expressionTooLong(), registry);
+            return {Value(), std::move(given)};
+        }
+        return {value, std::move(given)};
+    }
     std::optional<ParsedExpression> parsed;
     try {
         parsed =

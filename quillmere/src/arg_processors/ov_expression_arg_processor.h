@@ -7,7 +7,8 @@ namespace quillmere {
 // A text that is wholly "${ expression }": the expression is translated, parsed and evaluated
 // against the registry. Its failures are recorded under "~#evaluationException" and its empty
 // results under "~#evaluatedToNull"; none of them leaves the processor. A text that does not
-// parse stays as it is.
+// parse stays as it is; one longer than ExpressionLimits::kMaxExpressionLength is not read and
+// fails.
 class OvExpressionArgProcessor final : public IArgProcessor {
 public:
     // Without recording, the key processor of the platform: no translation, no records.

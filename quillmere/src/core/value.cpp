@@ -6,6 +6,9 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+
+#include "nesting_limit.h"
 
 namespace quillmere {
 
@@ -82,6 +85,14 @@ bool sameKindAndPayload(const Value& left, const Value& right) {
     return false;
 }
 
+bool holdsMembers(const Value& value) {
+    if (const ValueList* list = value.asList()) {
+        return !list->empty();
+    }
+    const ValueMap* map = value.asMap();
+    return map && !map->isEmpty();
+}
+
 }  // namespace
 
 Value::Value(ValueList value) : data_(std::move(value)) {
@@ -93,6 +104,35 @@ Value::Value(ValueMap value) : data_(std::move(value)) {
 Value::Value(Object value) {
     if (value) {
         data_ = std::move(value);
+    }
+}
+
+Value::~Value() {
+    // A member is destroyed only once its own nested members are detached, so no destructor
+    // recurses further than one level.
+    std::vector<Value> detached;
+    detachNested(detached);
+    while (!detached.empty()) {
+        Value next = std::move(detached.back());
+        detached.pop_back();
+        next.detachNested(detached);
+    }
+}
+
+void Value::detachNested(std::vector<Value>& detached) {
+    const auto detach = [&detached](Value& member) {
+        if (holdsMembers(member)) {
+            detached.push_back(std::exchange(member, Value()));
+        }
+    };
+    if (ValueList* list = asList()) {
+        for (Value& element : *list) {
+            detach(element);
+        }
+    } else if (ValueMap* map = asMap()) {
+        for (ValueMap::Entry& entry : map->entries_) {
+            detach(entry.second);
+        }
     }
 }
 
@@ -109,6 +149,11 @@ Value Value::revived(QString text, TimeOfDay value) {
 }
 
 Value Value::fromJson(const nlohmann::ordered_json& json) {
+    return fromJson(json, 0);
+}
+
+// depth: the levels of lists and maps around the JSON value.
+Value Value::fromJson(const nlohmann::ordered_json& json, int depth) {
     using Type = nlohmann::ordered_json::value_t;
     switch (json.type()) {
         case Type::boolean:
@@ -127,17 +172,19 @@ Value Value::fromJson(const nlohmann::ordered_json& json) {
         case Type::string:
             return QString::fromStdString(json.get<std::string>());
         case Type::array: {
+            NestingLimit::require(depth + 1);
             ValueList list;
             list.reserve(json.size());
             for (const auto& element : json) {
-                list.push_back(fromJson(element));
+                list.push_back(fromJson(element, depth + 1));
             }
             return list;
         }
         case Type::object: {
+            NestingLimit::require(depth + 1);
             ValueMap map;
             for (const auto& [key, member] : json.items()) {
-                map.insert(QString::fromStdString(key), fromJson(member));
+                map.insert(QString::fromStdString(key), fromJson(member, depth + 1));
             }
             return map;
         }

@@ -22,6 +22,9 @@ using ValueList = std::vector<Value>;
 //
 // A date-time or time of day revived from stored text keeps that text: readers that expect text
 // get it back unchanged, and the serialiser writes it as it was read.
+//
+// A value of any depth is destroyed without recursion; copying and comparing recurse, which the
+// nesting limit of outside input keeps shallow.
 class Value {
 public:
     enum class Kind {
@@ -52,6 +55,11 @@ public:
     Value(DateTime value) : data_(value) {}
     Value(TimeOfDay value) : data_(value) {}
     Value(Object value);
+    Value(const Value& other) = default;
+    Value(Value&& other) noexcept = default;
+    Value& operator=(const Value& other) = default;
+    Value& operator=(Value&& other) noexcept = default;
+    ~Value();
 
     template <std::derived_from<ValueObject> T>
     static Value of(T object) {
@@ -59,7 +67,8 @@ public:
     }
     static Value revived(QString text, DateTime value);
     static Value revived(QString text, TimeOfDay value);
-    // The JSON value as it is, without revival.
+    // The JSON value as it is, without revival. Lists and maps nested deeper than
+    // NestingLimit::kMaxDepth throw NestingTooDeep.
     static Value fromJson(const nlohmann::ordered_json& json);
 
     Kind kind() const { return static_cast<Kind>(data_.index()); }
@@ -99,6 +108,10 @@ public:
     friend bool operator==(const Value& left, const Value& right);
 
 private:
+    static Value fromJson(const nlohmann::ordered_json& json, int depth);
+    // Moves the members that are lists or maps with members of their own into the list.
+    void detachNested(std::vector<Value>& detached);
+
     std::variant<std::monostate, bool, qint64, double, QString, ValueList, ValueMap, DateTime,
                  TimeOfDay, Object>
         data_;

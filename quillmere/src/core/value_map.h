@@ -49,6 +49,9 @@ public:
     bool operator==(const ValueMap& other) const;
 
 private:
+    // Takes a deep value apart member by member as it is destroyed.
+    friend class Value;
+
     void reindex();
 
     std::vector<Entry> entries_;

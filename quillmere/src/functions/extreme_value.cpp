@@ -40,6 +40,9 @@ Value ExtremeValue::find(const Value& list, Direction direction) {
     bool numericText = false;
     for (const Value& element : *elements) {
         Value candidate = comparable(element, numericText);
+        if (candidate.isNull()) {
+            continue;
+        }
         if (best.isNull() || !ExpressionValues::hasOrder(candidate)) {
             best = std::move(candidate);
             continue;

@@ -10,7 +10,7 @@
 #include "src/api/i_form_state.h"
 #include "src/arg_processors/language/evaluation_error.h"
 #include "src/constants/engine_keys.h"
-#include "src/font/text_style.h"
+#include "src/font/text_style_value.h"
 #include "src/registry/engine_object.h"
 #include "src/registry/ov_json_widget_registry.h"
 
@@ -94,13 +94,12 @@ Value printForm(const Args&, OvJsonWidgetRegistry& registry) {
 }
 
 Value updateCustomTextStyle(const Args&, OvJsonWidgetRegistry& registry) {
-    return callback(
-        QStringLiteral("updateCustomTextStyle"), weakly(registry), [](OvJsonWidgetRegistry& form) {
-            const TextStyle black = TextStyle().withColor(Qt::black);
-            form.setValue(
-                NamedFunctions::kCustomTextStyle,
-                EngineObject<TextStyle>::wrap(black, QStringLiteral("TextStyle(color: black)")));
-        });
+    return callback(QStringLiteral("updateCustomTextStyle"), weakly(registry),
+                    [](OvJsonWidgetRegistry& form) {
+                        // Stored among the answers, so it must be a value the serialiser can write.
+                        form.setValue(NamedFunctions::kCustomTextStyle,
+                                      Value::of(TextStyleValue(TextStyle().withColor(Qt::black))));
+                    });
 }
 
 void toggleCustomSize(OvJsonWidgetRegistry& form) {

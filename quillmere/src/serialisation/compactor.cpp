@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "src/core/member_reader.h"
+#include "src/core/nesting_limit.h"
 #include "src/core/type_error.h"
 #include "src/models/file_item.h"
 #include "src/models/lookup_entry.h"
@@ -30,22 +31,26 @@ Compactor::Compactor(std::optional<MediaPathGuard> guard) : guard_(std::move(gua
 
 FinalData Compactor::compact(const ValueMap& values) {
     mediaFiles_.clear();
+    instancesMade_ = 0;
     QStringList keys = values.keys();
     keys.removeIf([](const QString& key) { return !isFinalValueKey(key); });
     std::ranges::sort(keys);
     ValueMap result;
     for (const QString& key : keys) {
-        setField(key, values.value(key), result, kNoRepeater);
+        setField(key, *values.find(key), result, kNoRepeater, 1);
     }
     return {std::move(result), std::move(mediaFiles_)};
 }
 
-void Compactor::setField(const QString& key, const Value& value, ValueMap& result, int repIndex) {
+void Compactor::setField(const QString& key, const Value& value, ValueMap& result, int repIndex,
+                         int depth) {
     if (value.isNull()) {
         return;
     }
     const QRegularExpressionMatch match = checkForRepeater().match(key);
     if (!match.hasMatch()) {
+        // Compacting never nests deeper than the answer does.
+        NestingLimit::check(value, depth);
         result.insert(key, compactValue(key, value, repIndex));
         return;
     }
@@ -54,11 +59,12 @@ void Compactor::setField(const QString& key, const Value& value, ValueMap& resul
     if (!fits) {
         throw TypeError(QStringLiteral("Repeater index out of range in %1").arg(key));
     }
-    setList(match.captured(1), index, match.captured(3), value, result);
+    setList(match.captured(1), index, match.captured(3), value, result, depth);
 }
 
 void Compactor::setList(const QString& name, int index, const QString& rest, const Value& value,
-                        ValueMap& result) {
+                        ValueMap& result, int depth) {
+    NestingLimit::require(depth + 2);
     if (!result.contains(name)) {
         result.insert(name, ValueList());
     }
@@ -69,10 +75,18 @@ void Compactor::setList(const QString& name, int index, const QString& rest, con
     if (!instances || !std::ranges::all_of(*instances, isObject)) {
         throw TypeError(QStringLiteral("%1 holds a value, not repeater instances").arg(name));
     }
+    const qsizetype missing = index + 1 - std::ssize(*instances);
+    if (missing > kMaxRepeaterInstances - instancesMade_) {
+        throw TypeError(
+            QStringLiteral("Repeater index %1 of %2 is beyond the %3 instances a "
+                           "form's answers can hold")
+                .arg(QString::number(index), name, QString::number(kMaxRepeaterInstances)));
+    }
     while (std::ssize(*instances) < index + 1) {
         instances->emplace_back(ValueMap());
+        ++instancesMade_;
     }
-    setField(rest, value, *(*instances)[index].asMap(), index);
+    setField(rest, value, *(*instances)[index].asMap(), index, depth + 2);
 }
 
 Value Compactor::compactValue(const QString& key, const Value& value, int repIndex) {

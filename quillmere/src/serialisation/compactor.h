@@ -18,17 +18,25 @@ public:
     // UnsafeMediaPathException, so nothing outside it is ever uploaded.
     explicit Compactor(std::optional<MediaPathGuard> guard = std::nullopt);
 
+    // No real form comes near this many repeater instances in all its answers. A key whose index
+    // would take the arrays past it (rep[1000000000].a) is refused rather than padded out to it.
+    static constexpr qsizetype kMaxRepeaterInstances = 100'000;
+
     // Only final values take part (keys without "~" and "^!"), in code-unit order of their keys;
     // null answers are left out. A key whose name already holds something other than an array
-    // of objects throws TypeError.
+    // of objects throws TypeError, as does one beyond kMaxRepeaterInstances; repeaters nested
+    // in keys and answers nested in lists and maps deeper than NestingLimit::kMaxDepth throw
+    // NestingTooDeep.
     FinalData compact(const ValueMap& values);
 
 private:
     static constexpr int kNoRepeater = -1;
 
-    void setField(const QString& key, const Value& value, ValueMap& result, int repIndex);
+    // depth: the levels of the result's maps and arrays down to the map that takes the field.
+    void setField(const QString& key, const Value& value, ValueMap& result, int repIndex,
+                  int depth);
     void setList(const QString& name, int index, const QString& rest, const Value& value,
-                 ValueMap& result);
+                 ValueMap& result, int depth);
     // Selections become their value, lookup entries their id, file items media references;
     // other maps and lists are compacted member by member; plain values stay.
     Value compactValue(const QString& key, const Value& value, int repIndex);
@@ -36,6 +44,7 @@ private:
 
     std::optional<MediaPathGuard> guard_;
     std::vector<MediaFile> mediaFiles_;
+    qsizetype instancesMade_ = 0;
 };
 
 }  // namespace quillmere

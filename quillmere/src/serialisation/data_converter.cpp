@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "src/core/member_reader.h"
+#include "src/core/nesting_limit.h"
 
 namespace quillmere {
 
@@ -17,6 +18,8 @@ bool holdsRepeaterInstances(const ValueList& list) {
 }  // namespace
 
 ValueMap DataConverter::flatten(const Value& serverObject) {
+    // Before the walk, which recurses per level and copies what it keeps.
+    NestingLimit::check(serverObject);
     DataConverter converter;
     converter.addMapToMap(QString(), MemberReader::map(serverObject));
     for (auto& [key, indexes] : converter.indexSets_) {

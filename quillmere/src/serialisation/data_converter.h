@@ -14,7 +14,8 @@ namespace quillmere {
 // under its key and "^!repeaterIndexes". An array of plain values is an answer of its own.
 class DataConverter {
 public:
-    // The server object must be a map; anything else throws TypeError.
+    // The server object must be a map; anything else throws TypeError, and so do lists and maps
+    // nested deeper than NestingLimit::kMaxDepth (NestingTooDeep).
     static ValueMap flatten(const Value& serverObject);
 
 private:

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "src/core/nesting_limit.h"
+#include "src/core/nesting_too_deep.h"
 #include "unsupported_value_exception.h"
 #include "value_reviver.h"
 
@@ -27,6 +29,10 @@ QString Serialiser::serialize(const Value& value) {
 }
 
 Json Serialiser::toJson(const Value& value) {
+    return encode(value, 0);
+}
+
+Json Serialiser::encode(const Value& value, int depth) {
     if (const QString* source = value.revivedFrom()) {
         return text(*source);
     }
@@ -45,16 +51,18 @@ Json Serialiser::toJson(const Value& value) {
         case Value::Kind::text:
             return text(*value.asText());
         case Value::Kind::list: {
+            NestingLimit::require(depth + 1);
             Json array = Json::array();
             for (const Value& element : *value.asList()) {
-                array.push_back(toJson(element));
+                array.push_back(encode(element, depth + 1));
             }
             return array;
         }
         case Value::Kind::map: {
+            NestingLimit::require(depth + 1);
             Json object = Json::object();
             for (const auto& [key, member] : *value.asMap()) {
-                object[key.toStdString()] = toJson(member);
+                object[key.toStdString()] = encode(member, depth + 1);
             }
             return object;
         }
@@ -63,17 +71,17 @@ Json Serialiser::toJson(const Value& value) {
         case Value::Kind::timeOfDay:
             return text(timeOfDayText(*value.asTimeOfDay()));
         case Value::Kind::object:
-            return customEncoding(*value.asObject());
+            return customEncoding(*value.asObject(), depth);
     }
     return nullptr;
 }
 
-Json Serialiser::customEncoding(const ValueObject& object) {
+Json Serialiser::customEncoding(const ValueObject& object, int depth) {
     const std::optional<Value> form = object.jsonForm();
     if (!form) {
         throw UnsupportedValueException(object.toString());
     }
-    return toJson(*form);
+    return encode(*form, depth);
 }
 
 ValueMap Serialiser::deSerializeData(const QString& text, std::optional<ValueMap> defaultMap) {
@@ -98,8 +106,16 @@ std::optional<Value> Serialiser::decode(const QString& text, bool convertTimes) 
     if (json.is_discarded()) {
         return std::nullopt;
     }
-    Value value = Value::fromJson(json);
-    return convertTimes ? ValueReviver::reviveAll(std::move(value)) : value;
+    Value value;
+    try {
+        value = Value::fromJson(json);
+    } catch (const NestingTooDeep&) {
+        return std::nullopt;
+    }
+    if (convertTimes) {
+        return ValueReviver::reviveAll(std::move(value));
+    }
+    return value;
 }
 
 }  // namespace quillmere

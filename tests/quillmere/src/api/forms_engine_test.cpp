@@ -7,6 +7,8 @@
 
 #include "src/api/keyed_view.h"
 #include "src/constants/engine_keys.h"
+#include "src/core/nesting_limit.h"
+#include "src/core/nesting_too_deep.h"
 #include "src/core/type_error.h"
 #include "src/global/engine_services.h"
 #include "src/registry/apply_repeater_extension.h"
@@ -15,6 +17,7 @@
 #include "src/registry/placeholder_view.h"
 #include "src/registry/unknown_element_builder.h"
 #include "src/registry/value_register.h"
+#include "support/deep_nesting.h"
 #include "support/fake_file_path_manager.h"
 #include "support/fake_form_services.h"
 #include "support/fake_view_context.h"
@@ -222,6 +225,47 @@ TEST_F(FormsEngineTest, ConvertsAnswersWithoutAnOpenForm) {
     EXPECT_EQ(stored, R"({"site":"North","trees[0].height":4,"trees^!repeaterIndexes":[0]})");
     EXPECT_EQ(engine->postProcessDataForServer(stored).formData,
               (ValueMap{{"site", "North"}, {"trees", ValueList{ValueMap{{"height", 4}}}}}));
+}
+
+// Elements nested in each other's children, three levels each, around the innermost one.
+QString nestedElements(int count, const QString& innermost) {
+    return QStringLiteral(R"({"type":"section","args":{"children":[)").repeated(count - 1)
+           + innermost + QStringLiteral("]}}").repeated(count - 1);
+}
+
+// Definitions, stored answers and server data as a broken server or an attacker could send
+// them: nested up to the cap they are read, one level deeper they are refused, and nothing
+// crashes, also on a small stack.
+TEST_F(FormsEngineTest, RefusesInputNestedPastTheCapWithoutCrashing) {
+    using namespace testing;
+    const int cap = NestingLimit::kMaxDepth;
+    // The element and its args are the first two levels.
+    const auto deepArgs = [](int depth) {
+        return R"({"type":"label_element","args":)" + nestedMapsText(depth - 1) + "}";
+    };
+    const QString plain = R"({"type":"label_element"})";
+    const QString withArgs = R"({"type":"label_element","args":{}})";
+    const int elements = (cap - 1) / 3 + 1;
+    onSmallStack([&] {
+        std::shared_ptr<FormsEngine> fresh = FormsEngine::create({});
+        EXPECT_NO_THROW(open(*fresh, deepArgs(cap)));
+        EXPECT_NO_THROW(fresh->rootElement()->builder()) << "the args are processed";
+        EXPECT_NO_THROW(open(*fresh, nestedElements(elements, plain)));
+        for (const QString& deeper :
+             {deepArgs(cap + 1), nestedElements(elements, withArgs), deepArgs(kHostileDepth),
+              nestedElements(kHostileDepth / 3, plain)}) {
+            EXPECT_THROW(open(*fresh, deeper), NestingTooDeep);
+        }
+
+        EXPECT_NO_THROW(fresh->preProcessServerData(nestedMaps(cap)));
+        EXPECT_THROW(fresh->preProcessServerData(nestedMaps(cap + 1)), NestingTooDeep);
+        EXPECT_THROW(fresh->preProcessServerData(mapOf("trees", nestedLists(kHostileDepth))),
+                     NestingTooDeep);
+
+        // Like any stored text that does not decode.
+        const QString storedAnswers = R"({"q":)" + nestedListsText(kHostileDepth) + "}";
+        EXPECT_EQ(fresh->postProcessDataForServer(storedAnswers), FinalData{});
+    });
 }
 
 TEST_F(FormsEngineTest, AllEnginesShareTheSettingsOfTheLastCreated) {

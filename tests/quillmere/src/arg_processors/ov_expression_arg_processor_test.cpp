@@ -4,6 +4,7 @@
 
 #include "expression_fixture.h"
 #include "printers.h"
+#include "src/arg_processors/language/expression_limits.h"
 #include "src/arg_processors/ov_arg_processors.h"
 #include "src/functions/engine_function_table.h"
 #include "src/models/option_selection.h"
@@ -309,9 +310,6 @@ TEST_F(OvExpressionArgProcessorTest, CapsNestingAndLengthWithAClearFailure) {
     longSum += "}";
     EXPECT_EQ(evaluate(longSum), qint64{901}) << "left-associative chains are not deep";
 
-    const QString tooLong = "${'" + QString(5000, 'a') + "'}";
-    EXPECT_EQ(evaluate(tooLong), tooLong) << "beyond the length an argument is no expression";
-
     // A filter that reads itself from an answer nests evaluations through REPEATERFILTER.
     const QString loop = "REPEATERFILTER('rep', 'x', OPTIONVALUE('loop')) == 1";
     registry->setValue(RepeaterRegister::repeaterIndexesKey("rep"), ValueList{0});
@@ -320,6 +318,33 @@ TEST_F(OvExpressionArgProcessorTest, CapsNestingAndLengthWithAClearFailure) {
     ASSERT_EQ(exceptions().size(), 1u);
     EXPECT_TRUE(exceptions()[0].exception.contains("deeper than"))
         << exceptions()[0].exception.toStdString();
+}
+
+// Generated forms write long expressions, such as a SWITCH over every code of a list.
+TEST_F(OvExpressionArgProcessorTest, ReadsExpressionsUpToTheLengthCapAndRecordsLongerOnes) {
+    QString labels = "${SWITCH(";
+    for (int code = 0; code < 250; ++code) {
+        labels += QStringLiteral("code == 'c%1', 'Label %1', ").arg(code);
+    }
+    labels += "'Unknown')}";
+    ASSERT_GT(labels.size(), 4096);
+    registry->setValue("code", "c249");
+    EXPECT_EQ(evaluate(labels), "Label 249");
+
+    const qsizetype cap = ExpressionLimits::kMaxExpressionLength;
+    const QString atCap = "${'" + QString(cap - 5, 'a') + "'}";
+    ASSERT_EQ(atCap.size(), cap);
+    EXPECT_EQ(evaluate(atCap), QString(cap - 5, 'a'));
+    EXPECT_TRUE(exceptions().empty());
+
+    const QString pastCap = "${'" + QString(cap - 4, 'a') + "'}";
+    EXPECT_EQ(evaluate(pastCap), Value()) << "its text is never shown";
+    ASSERT_EQ(exceptions().size(), 1u);
+    EXPECT_EQ(exceptions()[0].expression, "'" + QString(cap - 4, 'a') + "'");
+    EXPECT_TRUE(exceptions()[0].exception.contains("longer than"))
+        << exceptions()[0].exception.toStdString();
+    EXPECT_TRUE(nullEvaluations().empty());
+    EXPECT_EQ(registry->processKey(pastCap, std::nullopt).value, pastCap) << "keys record nothing";
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "src/core/nesting_limit.h"
+#include "src/core/nesting_too_deep.h"
 #include "src/models/option_selection.h"
+#include "support/deep_nesting.h"
 #include "support/printers.h"
 
 namespace quillmere {
@@ -96,6 +99,38 @@ TEST(ValueTest, FromJsonKeepsNumbersApart) {
     EXPECT_EQ(map.value("decimal").kind(), Value::Kind::decimal);
     EXPECT_EQ(map.value("huge").kind(), Value::Kind::decimal);
     EXPECT_EQ(map.value("text"), Value("2024-03-05"));
+}
+
+TEST(ValueTest, FromJsonRefusesListsAndMapsNestedPastTheCap) {
+    using namespace testing;
+    const int cap = NestingLimit::kMaxDepth;
+    const auto read = [](const QString& text) {
+        return Value::fromJson(nlohmann::ordered_json::parse(text.toStdString()));
+    };
+    onSmallStack([&] {
+        EXPECT_TRUE(read(nestedListsText(cap)).asList());
+        EXPECT_TRUE(read(nestedMapsText(cap)).asMap());
+        for (const QString& deeper :
+             {nestedListsText(cap + 1), nestedMapsText(cap + 1), nestedListsText(kHostileDepth)}) {
+            EXPECT_THROW(read(deeper), NestingTooDeep);
+        }
+        try {
+            read(nestedMapsText(cap + 1));
+        } catch (const NestingTooDeep& failure) {
+            EXPECT_STREQ(failure.what(), "Lists and maps nested deeper than 256 levels");
+        }
+    });
+}
+
+// Destroyed recursively, either value would overflow the small stack and end the program.
+TEST(ValueTest, AValueOfAnyDepthIsDestroyedWithoutRecursion) {
+    using namespace testing;
+    Value lists = nestedLists(kHostileDepth);
+    ValueMap holder = mapOf("maps", nestedMaps(kHostileDepth));
+    onSmallStack([&] {
+        const Value goneLists = std::move(lists);
+        const ValueMap goneMaps = std::move(holder);
+    });
 }
 
 }  // namespace

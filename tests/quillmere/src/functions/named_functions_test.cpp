@@ -5,10 +5,12 @@
 #include "expression_fixture.h"
 #include "printers.h"
 #include "src/api/i_form_state.h"
+#include "src/constants/engine_keys.h"
 #include "src/functions/callable_value.h"
 #include "src/functions/engine_console.h"
 #include "src/functions/i_function_host.h"
 #include "src/registry/engine_object.h"
+#include "src/serialisation/serialiser.h"
 
 namespace quillmere {
 namespace {
@@ -144,6 +146,24 @@ TEST_F(NamedFunctionsTest, BuildersDescribeWhatTheViewsShow) {
 
     run("updateCustomTextStyle()");
     EXPECT_FALSE(registry->getValue(NamedFunctions::kCustomTextStyle).isNull());
+}
+
+// The style is stored among the answers, so every later save of the form must still encode it.
+TEST_F(NamedFunctionsTest, TheCustomTextStyleDoesNotStopTheFormBeingSaved) {
+    registry->setValue("q1", "Ada");
+    run("updateCustomTextStyle()");
+    ValueMap answers;
+    for (const auto& [key, value] : registry->values()) {
+        if (!key.contains(EngineKeys::engineObjectMarker)) {
+            answers.insert(key, value);
+        }
+    }
+    const QString saved = Serialiser::serialize(answers);
+    const ValueMap stored = Serialiser::deSerializeData(saved);
+    EXPECT_EQ(stored.value("q1"), "Ada");
+    const Value style = stored.value(NamedFunctions::kCustomTextStyle);
+    ASSERT_NE(style.asMap(), nullptr);
+    EXPECT_EQ(style.asMap()->value("color"), "#ff000000");
 }
 
 TEST_F(NamedFunctionsTest, ACallbackOfAFormThatIsGoneDoesNothing) {

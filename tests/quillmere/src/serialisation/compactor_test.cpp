@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "src/core/nesting_limit.h"
+#include "src/core/nesting_too_deep.h"
 #include "src/core/type_error.h"
 #include "src/core/unsafe_media_path_exception.h"
 #include "src/serialisation/serialiser.h"
+#include "support/deep_nesting.h"
 #include "support/printers.h"
 #include "worked_example.h"
 
@@ -96,6 +99,57 @@ TEST(CompactorTest, ANameHoldingAPlainValueCannotTakeInstances) {
           R"({"p":{"path":5,"createdDate":"x"}})"}) {
         EXPECT_THROW(Compactor().compact(Serialiser::deSerializeData(stored)), TypeError) << stored;
     }
+}
+
+// Each would otherwise pad its array out with empty instances up to the index.
+TEST(CompactorTest, RefusesRepeaterIndexesBeyondWhatAFormCanHold) {
+    const qsizetype bound = Compactor::kMaxRepeaterInstances;
+    const auto key = [](const char* name, qsizetype index) {
+        return QStringLiteral("%1[%2].q").arg(QString::fromUtf8(name)).arg(index);
+    };
+    const FinalData atBound = Compactor().compact({{key("rep", bound - 1), 1}});
+    EXPECT_EQ(std::ssize(*atBound.formData.value("rep").asList()), bound);
+
+    const ValueMap past[] = {
+        Serialiser::deSerializeData(R"({"site":"North","rep[1000000000].a":1})"),
+        {{key("rep", bound), 1}},
+        // The bound holds for all repeaters together.
+        {{key("a", bound / 2 - 1), 1}, {key("b", bound / 2), 1}},
+    };
+    const auto refusal = [](const ValueMap& stored) -> std::string {
+        try {
+            Compactor().compact(stored);
+        } catch (const TypeError& failure) {
+            return failure.what();
+        }
+        return "accepted";
+    };
+    EXPECT_EQ(refusal(past[0]),
+              "Repeater index 1000000000 of rep is beyond the 100000 instances a form's answers "
+              "can hold");
+    for (const ValueMap& stored : past) {
+        EXPECT_NE(refusal(stored).find("is beyond the 100000 instances"), std::string::npos)
+            << stored.keys().join(' ').toStdString();
+    }
+}
+
+TEST(CompactorTest, RefusesRepeatersAndAnswersNestedPastTheCap) {
+    using namespace testing;
+    const int cap = NestingLimit::kMaxDepth;
+    // The result's map, then two levels for each repeater: its array and the instance.
+    const int repeaters = (cap - 1) / 2;
+    const auto nestedKey = [](int levels) {
+        return QStringLiteral("r[0].").repeated(levels) + QStringLiteral("q");
+    };
+    onSmallStack([&] {
+        EXPECT_NO_THROW(Compactor().compact({{nestedKey(repeaters), 1}}));
+        EXPECT_THROW(Compactor().compact({{nestedKey(repeaters + 1), 1}}), NestingTooDeep);
+        EXPECT_THROW(Compactor().compact({{nestedKey(kHostileDepth), 1}}), NestingTooDeep);
+
+        EXPECT_NO_THROW(Compactor().compact(mapOf("q", nestedLists(cap - 1))));
+        EXPECT_THROW(Compactor().compact(mapOf("q", nestedLists(cap))), NestingTooDeep);
+        EXPECT_THROW(Compactor().compact(mapOf("q", nestedMaps(kHostileDepth))), NestingTooDeep);
+    });
 }
 
 TEST(CompactorTest, RefusesMediaOutsideTheJobsFolder) {

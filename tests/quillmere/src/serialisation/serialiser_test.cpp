@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "src/core/integer_set.h"
+#include "src/core/nesting_limit.h"
+#include "src/core/nesting_too_deep.h"
 #include "src/models/contact_lookup_entry.h"
 #include "src/models/lookup_entry_set.h"
 #include "src/models/option_item.h"
@@ -13,6 +15,7 @@
 #include "src/models/signature_item.h"
 #include "src/models/video_item.h"
 #include "src/serialisation/unsupported_value_exception.h"
+#include "support/deep_nesting.h"
 #include "support/printers.h"
 #include "time_zone.h"
 
@@ -174,6 +177,29 @@ TEST_F(SerialiserTest, TextThatIsNoObjectGivesTheDefaultMap) {
     EXPECT_FALSE(Serialiser::deSerialize(""));
     EXPECT_FALSE(Serialiser::deSerialize("{"));
     EXPECT_EQ(Serialiser::deSerialize("null"), Value());
+}
+
+// Stored answers nested past the cap decode like text that is not JSON; values nested past it
+// are not encoded.
+TEST_F(SerialiserTest, RefusesAnswersNestedPastTheCap) {
+    using namespace testing;
+    const int cap = NestingLimit::kMaxDepth;
+    onSmallStack([&] {
+        const QString atCap = nestedMapsText(cap);
+        EXPECT_EQ(Serialiser::serialize(Serialiser::deSerializeData(atCap)), atCap);
+        const ValueMap fallback{{"value", "x"}};
+        for (const QString& deeper :
+             {nestedMapsText(cap + 1), "{\"q\":" + nestedListsText(kHostileDepth) + "}"}) {
+            EXPECT_EQ(Serialiser::deSerializeData(deeper, fallback), fallback);
+        }
+        EXPECT_EQ(Serialiser::deSerialize(nestedListsText(cap)).value_or(Value()).kind(),
+                  Value::Kind::list);
+        EXPECT_FALSE(Serialiser::deSerialize(nestedListsText(cap + 1), false));
+
+        EXPECT_NO_THROW(Serialiser::serialize(nestedLists(cap)));
+        EXPECT_THROW(Serialiser::serialize(nestedLists(cap + 1)), NestingTooDeep);
+        EXPECT_THROW(Serialiser::serialize(nestedMaps(kHostileDepth)), NestingTooDeep);
+    });
 }
 
 }  // namespace
