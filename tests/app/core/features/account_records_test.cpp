@@ -4,7 +4,7 @@
 #include "core/features/user/domain/usecases/is_user_registered_use_case.h"
 #include "core/features/user/domain/usecases/register_user_use_case.h"
 #include "features/erp_instance/domain/usecases/register_erp_instance_use_case.h"
-#include "registration_fixture.h"
+#include "features/authentication/features/registration/support/registration_fixture.h"
 
 namespace tarnwell::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include "features/authentication/domain/usecases/get_authenticated_token_use_case.h"
 #include "features/authentication/presentation/bloc/external_authentication_bloc.h"
 #include "service_locator_functions.h"
-#include "support/authentication_fixture.h"
-#include "support/jwt.h"
+#include "features/authentication/support/authentication_fixture.h"
+#include "features/authentication/support/jwt.h"
 #include "support/printers.h"
 #include "task_outcome.h"
 

@@ -18,7 +18,7 @@
 #include "oauth_client/mobile_oauth.h"
 #include "state_recorder.h"
 #include "support/printers.h"
-#include "support/recording_analytics_service.h"
+#include "features/authentication/support/recording_analytics_service.h"
 #include "task_outcome.h"
 
 namespace tarnwell::testing {

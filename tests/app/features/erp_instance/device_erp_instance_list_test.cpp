@@ -17,7 +17,7 @@
 #include "features/erp_instance/presentation/widgets/tenant_option_list.h"
 #include "features/login/support/sign_in_road_fakes.h"
 #include "state_recorder.h"
-#include "support/shell_fixture.h"
+#include "core/presentation/support/shell_fixture.h"
 #include "task_outcome.h"
 
 namespace tarnwell {

@@ -3,8 +3,8 @@
 #include "features/erp_instance/domain/erp_instance_code.h"
 #include "features/erp_instance/data/repositories/erp_instance_repository.h"
 #include "features/erp_instance/domain/usecases/get_erp_instance_list_use_case.h"
-#include "registration_fixture.h"
-#include "registration_replies.h"
+#include "features/authentication/features/registration/support/registration_fixture.h"
+#include "features/authentication/features/registration/support/registration_replies.h"
 
 namespace tarnwell::testing {
 namespace {

@@ -20,7 +20,7 @@
 #include "core/features/app_menu_bar/presentation/widgets/tablet_menu_bar_button.h"
 #include "core/presentation/screens/placeholder_screen.h"
 #include "service_locator_functions.h"
-#include "support/shell_fixture.h"
+#include "core/presentation/support/shell_fixture.h"
 
 namespace tarnwell {
 namespace {

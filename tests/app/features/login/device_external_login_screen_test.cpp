@@ -18,8 +18,8 @@
 #include "features/login/presentation/sign_in_button.h"
 #include "features/login/presentation/tablet_external_login.h"
 #include "root_state_holders.h"
-#include "support/shell_fixture.h"
-#include "support/sign_in_road_fakes.h"
+#include "core/presentation/support/shell_fixture.h"
+#include "features/login/support/sign_in_road_fakes.h"
 
 namespace tarnwell {
 namespace {

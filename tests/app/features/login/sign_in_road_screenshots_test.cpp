@@ -24,8 +24,8 @@
 #include "features/onboarding_data_synchronisation/presentation/device_onboarding_data_synchronisation.h"
 #include "features/users/user_profile/presentation/device_user_account.h"
 #include "root_state_holders.h"
-#include "support/shell_fixture.h"
-#include "support/sign_in_road_fakes.h"
+#include "core/presentation/support/shell_fixture.h"
+#include "features/login/support/sign_in_road_fakes.h"
 
 namespace tarnwell {
 namespace {

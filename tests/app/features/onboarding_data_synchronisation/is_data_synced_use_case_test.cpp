@@ -5,7 +5,7 @@
 #include "core/data/datasource/db/offline/generated_table.h"
 #include "core/utils/json.h"
 // After the two above, which it expects.
-#include "table_fixture.h"
+#include "core/data/datasource/db/tables/table_fixture.h"
 
 namespace tarnwell {
 namespace {

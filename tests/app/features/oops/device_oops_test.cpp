@@ -19,8 +19,8 @@
 #include "features/oops/presentation/tablet_portrait_oops_screen.h"
 #include "message_router.h"
 #include "root_state_holders.h"
-#include "support/fake_state_sources.h"
-#include "support/shell_fixture.h"
+#include "core/presentation/support/fake_state_sources.h"
+#include "core/presentation/support/shell_fixture.h"
 #include "tarnwell_channel/method_channel.h"
 
 namespace tarnwell {

@@ -28,7 +28,7 @@
 #include "root_state_holders.h"
 #include "settings/app_settings_helper.h"
 #include "support/fake_platform.h"
-#include "support/shell_fixture.h"
+#include "core/presentation/support/shell_fixture.h"
 #include "tarnwell_channel/method_channel.h"
 
 namespace tarnwell {

@@ -15,8 +15,8 @@
 #include "core/presentation/routes/app_routes.h"
 #include "core/presentation/screens/alert_overlay.h"
 #include "core/presentation/theme/app_theme.h"
-#include "support/fake_state_sources.h"
-#include "support/shell_fixture.h"
+#include "core/presentation/support/fake_state_sources.h"
+#include "core/presentation/support/shell_fixture.h"
 
 namespace tarnwell {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/presentation/screens/placeholder_screen.h"
 #include "features/home/presentation/home_navigation.h"
 #include "features/oops/presentation/device_oops.h"
-#include "support/shell_fixture.h"
+#include "core/presentation/support/shell_fixture.h"
 
 namespace tarnwell {
 namespace {

@@ -15,7 +15,7 @@
 #include "core/presentation/routes/app_routes.h"
 #include "core/presentation/theme/app_fonts.h"
 #include "root_state_holders.h"
-#include "support/shell_fixture.h"
+#include "core/presentation/support/shell_fixture.h"
 
 namespace tarnwell {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/analytics/screen_tracker.h"
 #include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_cubit.h"
 #include "core/utils/service_locator.h"
-#include "fake_analytics_service.h"
+#include "core/presentation/support/fake_analytics_service.h"
 #include "support/printers.h"
 
 namespace tarnwell::testing {

@@ -14,7 +14,7 @@
 #include "features/login/support/sign_in_road_fakes.h"
 #include "features/onboarding_data_synchronisation/presentation/device_onboarding_data_synchronisation.h"
 #include "support/fake_crash_reporter.h"
-#include "support/shell_fixture.h"
+#include "core/presentation/support/shell_fixture.h"
 
 namespace tarnwell {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/error/failures.h"
 #include "features/login/support/sign_in_road_fakes.h"
 #include "state_recorder.h"
-#include "support/fake_analytics_service.h"
+#include "core/presentation/support/fake_analytics_service.h"
 #include "task_outcome.h"
 
 namespace tarnwell {

@@ -10,7 +10,7 @@
 #include "core/presentation/routes/app_router.h"
 #include "core/presentation/routes/app_routes.h"
 #include "features/login/support/sign_in_road_fakes.h"
-#include "support/shell_fixture.h"
+#include "core/presentation/support/shell_fixture.h"
 
 namespace tarnwell {
 namespace {

@@ -6,8 +6,8 @@
 #include "core/error/json_type_error.h"
 #include "features/authentication/domain/failures/no_token_found_failure.h"
 #include "features/authentication/domain/usecases/sign_out_use_case.h"
-#include "support/authentication_fixture.h"
-#include "support/jwt.h"
+#include "features/authentication/support/authentication_fixture.h"
+#include "features/authentication/support/jwt.h"
 #include "support/printers.h"
 #include "task_outcome.h"
 

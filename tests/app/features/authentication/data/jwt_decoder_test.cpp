@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/error/format_exception.h"
-#include "support/jwt.h"
+#include "features/authentication/support/jwt.h"
 
 namespace tarnwell::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "core/utils/persisted_state_store.h"
-#include "support/authentication_fixture.h"
-#include "support/jwt.h"
+#include "features/authentication/support/authentication_fixture.h"
+#include "features/authentication/support/jwt.h"
 #include "support/printers.h"
 #include "task_outcome.h"
 

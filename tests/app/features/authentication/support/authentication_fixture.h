@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/utils/shared_preferences.h"
-#include "fake_sign_in_flow.h"
+#include "features/authentication/support/fake_sign_in_flow.h"
 #include "features/authentication/data/authentication_status_stream_manager.h"
 #include "features/authentication/data/registration_local_storage.h"
 #include "features/authentication/data/repositories/external_authentication_repository.h"
 #include "oauth_client/aad_oauth.h"
-#include "recording_analytics_service.h"
+#include "features/authentication/support/recording_analytics_service.h"
 #include "support/fake_crash_reporter.h"
 
 namespace tarnwell::testing {

@@ -2,7 +2,7 @@
 
 #include <QCoroTask>
 
-#include "rest_client_fixture.h"
+#include "core/data/datasource/remote/rest_client_fixture.h"
 #include "task_outcome.h"
 
 namespace tarnwell::testing {

@@ -4,7 +4,7 @@
 
 #include "core/data/datasource/remote/http_client_exception.h"
 #include "core/error/authenticated_token_not_found_exception.h"
-#include "rest_client_fixture.h"
+#include "core/data/datasource/remote/rest_client_fixture.h"
 #include "task_outcome.h"
 
 namespace tarnwell::testing {

@@ -6,7 +6,7 @@
 #include "core/presentation/widgets/details_widget/i_details_widget_state_manager.h"
 #include "core/presentation/widgets/details_widget/unsupported_operation_error.h"
 #include "core/presentation/widgets/window/window_widget.h"
-#include "support/test_pages.h"
+#include "core/presentation/widgets/support/test_pages.h"
 
 namespace tarnwell {
 namespace {

@@ -17,7 +17,7 @@
 #include "core/presentation/widgets/window/window_widget_view.h"
 #include "core/utils/service_locator.h"
 #include "root_state_holders.h"
-#include "test_pages.h"
+#include "core/presentation/widgets/support/test_pages.h"
 
 namespace tarnwell::testing {
 

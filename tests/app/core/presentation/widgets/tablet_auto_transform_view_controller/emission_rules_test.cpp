@@ -14,7 +14,7 @@
 #include "core/presentation/widgets/window/window_cubit.h"
 #include "core/presentation/widgets/window/window_widget.h"
 #include "core/utils/service_locator.h"
-#include "support/test_pages.h"
+#include "core/presentation/widgets/support/test_pages.h"
 
 namespace tarnwell {
 namespace {

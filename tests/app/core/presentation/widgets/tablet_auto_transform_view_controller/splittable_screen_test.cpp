@@ -9,7 +9,7 @@
 
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/split_screen_cubit.h"
 #include "core/presentation/widgets/window/window_widget_view.h"
-#include "support/window_framework_fixture.h"
+#include "core/presentation/widgets/support/window_framework_fixture.h"
 
 namespace tarnwell {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "support/test_pages.h"
+#include "core/presentation/widgets/support/test_pages.h"
 
 namespace tarnwell {
 namespace {

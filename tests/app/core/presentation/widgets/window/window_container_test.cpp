@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "core/presentation/widgets/window/split_window_container.h"
-#include "support/window_framework_fixture.h"
+#include "core/presentation/widgets/support/window_framework_fixture.h"
 #include "task_outcome.h"
 
 namespace tarnwell {

@@ -15,7 +15,7 @@
 #include "core/presentation/widgets/window/i_window_container.h"
 #include "core/presentation/widgets/window/window_state.h"
 #include "features/home/presentation/home_navigation.h"
-#include "support/window_framework_fixture.h"
+#include "core/presentation/widgets/support/window_framework_fixture.h"
 #include "task_outcome.h"
 
 namespace tarnwell {

@@ -2,8 +2,8 @@
 
 #include "features/authentication/features/registration/presentation/cubit/create_registration_cubit.h"
 #include "features/authentication/features/registration/services/registration_control_service.h"
-#include "registration_fixture.h"
-#include "registration_replies.h"
+#include "features/authentication/features/registration/support/registration_fixture.h"
+#include "features/authentication/features/registration/support/registration_replies.h"
 
 namespace tarnwell::testing {
 namespace {

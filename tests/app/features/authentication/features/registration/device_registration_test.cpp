@@ -5,8 +5,8 @@
 #include "core/presentation/app/top_level_blocs.h"
 #include "core/utils/json_reader.h"
 #include "features/authentication/features/registration/presentation/cubit/create_registration_cubit.h"
-#include "registration_fixture.h"
-#include "registration_replies.h"
+#include "features/authentication/features/registration/support/registration_fixture.h"
+#include "features/authentication/features/registration/support/registration_replies.h"
 #include "root_state_holders.h"
 
 namespace tarnwell::testing {

@@ -8,7 +8,7 @@
 #include "features/authentication/features/registration/domain/usecases/replace_registration_use_case.h"
 #include "features/authentication/features/registration/domain/usecases/update_on_last_sign_in_by_code_use_case.h"
 #include "features/authentication/features/registration/domain/usecases/update_on_last_sign_in_by_user_erp_instance_use_case.h"
-#include "registration_fixture.h"
+#include "features/authentication/features/registration/support/registration_fixture.h"
 
 namespace tarnwell::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/platform/platform.h"
 #include "core/services/encryption/i_encryption_service.h"
 #include "core/utils/service_locator.h"
-#include "database_fixture.h"
+#include "core/data/datasource/db/offline/database_fixture.h"
 #include "support/fake_platform.h"
 
 namespace tarnwell::testing {

@@ -4,7 +4,7 @@
 #include "core/data/datasource/db/offline/sqlite_exception.h"
 #include "core/data/datasource/db/offline/value.h"
 #include "core/data/i_simplified_repository.h"
-#include "database_fixture.h"
+#include "core/data/datasource/db/offline/database_fixture.h"
 
 namespace tarnwell::testing {
 

@@ -4,7 +4,7 @@
 
 #include "core/data/datasource/db/offline/sqlite_exception.h"
 #include "core/data/datasource/db/offline/unsupported_operation_exception.h"
-#include "database_fixture.h"
+#include "core/data/datasource/db/offline/database_fixture.h"
 
 namespace tarnwell::testing {
 

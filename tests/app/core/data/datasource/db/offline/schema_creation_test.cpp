@@ -4,7 +4,7 @@
 #include "core/data/datasource/db/offline/dataset_seed.h"
 #include "core/data/datasource/db/offline/unsupported_operation_exception.h"
 #include "generated/offline/accounts_jobs_forms_files_tables.h"
-#include "schema_fixture.h"
+#include "core/data/datasource/db/offline/schema_fixture.h"
 
 namespace tarnwell::testing {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/data/datasource/db/offline/offline_database.h"
-#include "database_fixture.h"
+#include "core/data/datasource/db/offline/database_fixture.h"
 #include "support/printers.h"
 #include "task_outcome.h"
 

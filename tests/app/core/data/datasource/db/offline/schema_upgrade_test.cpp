@@ -3,7 +3,7 @@
 #include "core/data/datasource/db/offline/dataset_seed.h"
 #include "core/data/datasource/db/offline/migration_steps.h"
 #include "generated/offline/schema_versions.h"
-#include "schema_fixture.h"
+#include "core/data/datasource/db/offline/schema_fixture.h"
 
 namespace tarnwell::testing {
 

@@ -5,7 +5,7 @@
 #include "core/utils/service_locator.h"
 #include "generated/offline/accounts_jobs_forms_files_tables.h"
 #include "generated/offline/species_tables.h"
-#include "schema_fixture.h"
+#include "core/data/datasource/db/offline/schema_fixture.h"
 
 namespace tarnwell::testing {
 

@@ -1,7 +1,7 @@
 #include <QStringList>
 
 #include "core/data/datasource/db/offline/sqlite_exception.h"
-#include "database_fixture.h"
+#include "core/data/datasource/db/offline/database_fixture.h"
 
 namespace tarnwell::testing {
 

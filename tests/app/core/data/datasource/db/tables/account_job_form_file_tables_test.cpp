@@ -4,7 +4,7 @@
 #include "core/data/datasource/db/tables/db.h"
 #include "core/utils/service_locator.h"
 #include "generated/offline/accounts_jobs_forms_files_tables.h"
-#include "table_fixture.h"
+#include "core/data/datasource/db/tables/table_fixture.h"
 
 namespace tarnwell::testing {
 

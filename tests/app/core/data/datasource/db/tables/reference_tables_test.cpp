@@ -7,7 +7,7 @@
 #include "generated/offline/enterprise_jobs_registers_properties_tables.h"
 #include "generated/offline/locations_tables.h"
 #include "generated/offline/species_tables.h"
-#include "table_fixture.h"
+#include "core/data/datasource/db/tables/table_fixture.h"
 
 namespace tarnwell::testing {
 

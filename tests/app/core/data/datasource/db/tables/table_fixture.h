@@ -11,7 +11,7 @@
 #include "core/data/datasource/db/offline/drift_db_manager.h"
 #include "core/data/datasource/db/offline/offline_database.h"
 #include "core/data/datasource/db/offline/sqlite_exception.h"
-#include "database_fixture.h"
+#include "core/data/datasource/db/offline/database_fixture.h"
 #include "support/printers.h"
 #include "task_outcome.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/error/failures.h"
 #include "features/authentication/domain/repositories/i_external_authentication_repository.h"
-#include "jwt.h"
+#include "features/authentication/support/jwt.h"
 
 namespace tarnwell::testing {
 
