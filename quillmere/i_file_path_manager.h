@@ -12,13 +12,14 @@ class IFilePathManager {
 public:
     virtual ~IFilePathManager() = default;
 
-    virtual QCoro::Task<QString> getPhotoPath(QString jobId, QString fileName) = 0;
-    virtual QCoro::Task<QString> getVideoPath(QString jobId, QString fileName) = 0;
-    virtual QCoro::Task<QString> getSignaturePath(QString jobId, QString fileName) = 0;
-    virtual QCoro::Task<QString> getMapPath(QString jobId, QString fileName) = 0;
+    [[nodiscard]] virtual QCoro::Task<QString> getPhotoPath(QString jobId, QString fileName) = 0;
+    [[nodiscard]] virtual QCoro::Task<QString> getVideoPath(QString jobId, QString fileName) = 0;
+    [[nodiscard]] virtual QCoro::Task<QString> getSignaturePath(QString jobId,
+                                                                QString fileName) = 0;
+    [[nodiscard]] virtual QCoro::Task<QString> getMapPath(QString jobId, QString fileName) = 0;
     // The job's media folder, under which all four kinds of path lie: media paths read from
     // answers are only used when they lie under it.
-    virtual QCoro::Task<QString> getMediaFolder(QString jobId) = 0;
+    [[nodiscard]] virtual QCoro::Task<QString> getMediaFolder(QString jobId) = 0;
 };
 
 }  // namespace quillmere

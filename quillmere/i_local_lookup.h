@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "src/core/value_map.h"
-#include "src/enums/lookup_type.h"
+#include "quillmere/src/core/value_map.h"
+#include "quillmere/src/enums/lookup_type.h"
 
 namespace quillmere {
 
@@ -21,15 +21,15 @@ public:
     virtual ~ILocalLookup() = default;
 
     // The entries that match the typed text; empty when none match or the type is not served.
-    virtual QCoro::Task<Entries> search(LookupType lookupType, QString text) = 0;
+    [[nodiscard]] virtual QCoro::Task<Entries> search(LookupType lookupType, QString text) = 0;
     // Called only with an id above 0; null when not found or the type is not served.
-    virtual QCoro::Task<std::shared_ptr<const LookupEntry>> getById(LookupType lookupType,
-                                                                    qint64 id) = 0;
+    [[nodiscard]] virtual QCoro::Task<std::shared_ptr<const LookupEntry>> getById(
+        LookupType lookupType, qint64 id) = 0;
     // Shows the entry's details over the context and completes when they are closed; called
     // only with details to show.
-    virtual QCoro::Task<void> showDetails(LookupType lookupType,
-                                          std::shared_ptr<ViewContext> context,
-                                          ValueMap details) = 0;
+    [[nodiscard]] virtual QCoro::Task<void> showDetails(LookupType lookupType,
+                                                        std::shared_ptr<ViewContext> context,
+                                                        ValueMap details) = 0;
 };
 
 }  // namespace quillmere

@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "src/global/register_service_locators.h"
-#include "src/registry/ov_json_widget_registry.h"
-#include "src/registry/repeater_register.h"
+#include "quillmere/src/global/register_service_locators.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/registry/repeater_register.h"
 
 namespace {
 

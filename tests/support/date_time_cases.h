@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "src/core/date_time.h"
+#include "quillmere/src/core/date_time.h"
 #include "time_zone.h"
 
 // The date-time texts that every reading path of the code base reads alike (the engine's

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "src/core/date_time.h"
+#include "quillmere/src/core/date_time.h"
 
 namespace quillmere {
 

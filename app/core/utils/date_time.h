@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "src/core/date_time.h"
+#include "quillmere/src/core/date_time.h"
 
 namespace tarnwell {
 

@@ -1,22 +1,22 @@
-#include "forms_engine.h"
+#include "quillmere/src/api/forms_engine.h"
 
 #include <QUuid>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "i_file_path_manager.h"
-#include "i_form_analytics_service.h"
-#include "i_local_lookup.h"
-#include "keyed_view.h"
-#include "src/constants/engine_keys.h"
-#include "src/global/engine_services.h"
-#include "src/global/register_service_locators.h"
-#include "src/registry/apply_repeater_extension.h"
-#include "src/registry/engine_object.h"
-#include "src/registry/ov_json_widget_registry.h"
-#include "src/serialisation/compactor.h"
-#include "src/serialisation/data_converter.h"
-#include "src/serialisation/serialiser.h"
+#include "quillmere/i_file_path_manager.h"
+#include "quillmere/i_form_analytics_service.h"
+#include "quillmere/i_local_lookup.h"
+#include "quillmere/src/api/keyed_view.h"
+#include "quillmere/src/constants/engine_keys.h"
+#include "quillmere/src/global/engine_services.h"
+#include "quillmere/src/global/register_service_locators.h"
+#include "quillmere/src/registry/apply_repeater_extension.h"
+#include "quillmere/src/registry/engine_object.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/serialisation/compactor.h"
+#include "quillmere/src/serialisation/data_converter.h"
+#include "quillmere/src/serialisation/serialiser.h"
 
 namespace quillmere {
 

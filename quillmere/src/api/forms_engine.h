@@ -4,12 +4,12 @@
 #include <memory>
 #include <optional>
 
-#include "forms_engine_settings.h"
-#include "i_form_state.h"
-#include "src/core/media_path_guard.h"
-#include "src/enums/app_mode.h"
-#include "src/models/final_data.h"
-#include "view_builder.h"
+#include "quillmere/src/api/forms_engine_settings.h"
+#include "quillmere/src/api/i_form_state.h"
+#include "quillmere/src/api/view_builder.h"
+#include "quillmere/src/core/media_path_guard.h"
+#include "quillmere/src/enums/app_mode.h"
+#include "quillmere/src/models/final_data.h"
 
 namespace quillmere {
 

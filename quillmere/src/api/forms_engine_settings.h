@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map_settings.h"
+#include "quillmere/src/api/map_settings.h"
 
 namespace quillmere {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "src/models/valid_data.h"
+#include "quillmere/src/models/valid_data.h"
 
 namespace quillmere {
 

@@ -3,7 +3,7 @@
 #include <QUuid>
 #include <memory>
 
-#include "src/registry/element_view.h"
+#include "quillmere/src/registry/element_view.h"
 
 namespace quillmere {
 

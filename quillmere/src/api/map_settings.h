@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "src/enums/map_tile_type.h"
-#include "view_builder.h"
+#include "quillmere/src/api/view_builder.h"
+#include "quillmere/src/enums/map_tile_type.h"
 
 namespace quillmere {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "src/registry/element_view.h"
-#include "src/registry/view_context.h"
+#include "quillmere/src/registry/element_view.h"
+#include "quillmere/src/registry/view_context.h"
 
 namespace quillmere {
 

@@ -1,10 +1,10 @@
-#include "date_expression_arg_processor.h"
+#include "quillmere/src/arg_processors/date_expression_arg_processor.h"
 
 #include <QRegularExpression>
 
-#include "language/expression_limits.h"
-#include "language/expression_values.h"
-#include "time_offset.h"
+#include "quillmere/src/arg_processors/language/expression_limits.h"
+#include "quillmere/src/arg_processors/language/expression_values.h"
+#include "quillmere/src/arg_processors/time_offset.h"
 
 namespace quillmere {
 

@@ -1,4 +1,4 @@
-#include "evaluation_exception_set.h"
+#include "quillmere/src/arg_processors/evaluation_exception_set.h"
 
 namespace quillmere {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "evaluation_exception.h"
-#include "src/core/ordered_set.h"
-#include "src/core/value.h"
+#include "quillmere/src/arg_processors/evaluation_exception.h"
+#include "quillmere/src/core/ordered_set.h"
+#include "quillmere/src/core/value.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
-#include "expression_evaluations_viewer_state.h"
+#include "quillmere/src/arg_processors/expression_evaluations_viewer_state.h"
 
-#include "src/constants/engine_keys.h"
-#include "src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/constants/engine_keys.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
 namespace quillmere {
 

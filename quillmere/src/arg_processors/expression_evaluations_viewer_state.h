@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "evaluation_exception_set.h"
-#include "src/core/string_set.h"
-#include "src/registry/value_listener.h"
+#include "quillmere/src/arg_processors/evaluation_exception_set.h"
+#include "quillmere/src/core/string_set.h"
+#include "quillmere/src/registry/value_listener.h"
 
 namespace quillmere {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "processed_arg.h"
+#include "quillmere/src/arg_processors/processed_arg.h"
 
 namespace quillmere {
 

@@ -1,6 +1,6 @@
-#include "map_arg_processor.h"
+#include "quillmere/src/arg_processors/map_arg_processor.h"
 
-#include "src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
 namespace quillmere {
 

@@ -1,11 +1,11 @@
-#include "ov_arg_processors.h"
+#include "quillmere/src/arg_processors/ov_arg_processors.h"
 
-#include "date_expression_arg_processor.h"
-#include "list_arg_processor.h"
-#include "map_arg_processor.h"
-#include "ov_expression_arg_processor.h"
-#include "raw_arg_processor.h"
-#include "time_expression_arg_processor.h"
+#include "quillmere/src/arg_processors/date_expression_arg_processor.h"
+#include "quillmere/src/arg_processors/list_arg_processor.h"
+#include "quillmere/src/arg_processors/map_arg_processor.h"
+#include "quillmere/src/arg_processors/ov_expression_arg_processor.h"
+#include "quillmere/src/arg_processors/raw_arg_processor.h"
+#include "quillmere/src/arg_processors/time_expression_arg_processor.h"
 
 namespace quillmere {
 

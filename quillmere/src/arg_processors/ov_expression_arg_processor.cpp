@@ -1,16 +1,16 @@
-#include "ov_expression_arg_processor.h"
+#include "quillmere/src/arg_processors/ov_expression_arg_processor.h"
 
 #include <QRegularExpression>
 #include <utility>
 #include <vector>
 
-#include "language/evaluation_error.h"
-#include "language/expression_limits.h"
-#include "language/expression_parser.h"
-#include "language/expression_values.h"
-#include "language/ov_args_expression_evaluator.h"
-#include "language/parse_error.h"
-#include "src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/arg_processors/language/evaluation_error.h"
+#include "quillmere/src/arg_processors/language/expression_limits.h"
+#include "quillmere/src/arg_processors/language/expression_parser.h"
+#include "quillmere/src/arg_processors/language/expression_values.h"
+#include "quillmere/src/arg_processors/language/ov_args_expression_evaluator.h"
+#include "quillmere/src/arg_processors/language/parse_error.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
 namespace quillmere {
 

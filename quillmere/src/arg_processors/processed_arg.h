@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "src/core/ordered_set.h"
-#include "src/core/value.h"
+#include "quillmere/src/core/ordered_set.h"
+#include "quillmere/src/core/value.h"
 
 namespace quillmere {
 

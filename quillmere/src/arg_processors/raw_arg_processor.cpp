@@ -1,4 +1,4 @@
-#include "raw_arg_processor.h"
+#include "quillmere/src/arg_processors/raw_arg_processor.h"
 
 namespace quillmere {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "i_arg_processor.h"
+#include "quillmere/src/arg_processors/i_arg_processor.h"
 
 namespace quillmere {
 

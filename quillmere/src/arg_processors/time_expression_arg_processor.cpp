@@ -1,11 +1,11 @@
-#include "time_expression_arg_processor.h"
+#include "quillmere/src/arg_processors/time_expression_arg_processor.h"
 
 #include <QRegularExpression>
 
-#include "language/expression_limits.h"
-#include "language/expression_values.h"
-#include "src/registry/converters/time_of_day_value_converter.h"
-#include "time_offset.h"
+#include "quillmere/src/arg_processors/language/expression_limits.h"
+#include "quillmere/src/arg_processors/language/expression_values.h"
+#include "quillmere/src/arg_processors/time_offset.h"
+#include "quillmere/src/registry/converters/time_of_day_value_converter.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clock.h"
-#include "i_arg_processor.h"
+#include "quillmere/src/arg_processors/clock.h"
+#include "quillmere/src/arg_processors/i_arg_processor.h"
 
 namespace quillmere {
 

@@ -1,4 +1,4 @@
-#include "time_offset.h"
+#include "quillmere/src/arg_processors/time_offset.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "date_time.h"
+#include "quillmere/src/core/date_time.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "exif_file.h"
+#include "quillmere/src/core/exif_file.h"
 
 #include <QFile>
 #include <algorithm>

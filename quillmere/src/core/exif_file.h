@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "value.h"
+#include "quillmere/src/core/value.h"
 
 namespace quillmere {
 

@@ -13,7 +13,7 @@ public:
     virtual ~IVideoFrameGrabber() = default;
 
     // The frame as JPEG bytes; none when the player shows no frame.
-    virtual QCoro::Task<std::optional<QByteArray>> screenshot(QString address) = 0;
+    [[nodiscard]] virtual QCoro::Task<std::optional<QByteArray>> screenshot(QString address) = 0;
 };
 
 }  // namespace quillmere

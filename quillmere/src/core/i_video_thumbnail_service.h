@@ -21,7 +21,7 @@ public:
     virtual ~IVideoThumbnailService() = default;
 
     // True when the thumbnail was written; false or an exception when the service failed.
-    virtual QCoro::Task<bool> thumbnailFile(VideoThumbnailRequest request) = 0;
+    [[nodiscard]] virtual QCoro::Task<bool> thumbnailFile(VideoThumbnailRequest request) = 0;
 };
 
 }  // namespace quillmere

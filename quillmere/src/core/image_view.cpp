@@ -1,4 +1,4 @@
-#include "image_view.h"
+#include "quillmere/src/core/image_view.h"
 
 #include <QImageReader>
 

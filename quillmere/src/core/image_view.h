@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "src/enums/image_fit.h"
+#include "quillmere/src/enums/image_fit.h"
 
 namespace quillmere {
 

@@ -1,4 +1,4 @@
-#include "integer_set.h"
+#include "quillmere/src/core/integer_set.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ordered_set.h"
-#include "value.h"
+#include "quillmere/src/core/ordered_set.h"
+#include "quillmere/src/core/value.h"
 
 namespace quillmere {
 

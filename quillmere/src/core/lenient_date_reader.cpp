@@ -1,4 +1,4 @@
-#include "lenient_date_reader.h"
+#include "quillmere/src/core/lenient_date_reader.h"
 
 #include <unicode/calendar.h>
 #include <unicode/dtptngen.h>

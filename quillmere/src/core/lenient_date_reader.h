@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "date_time.h"
+#include "quillmere/src/core/date_time.h"
 
 namespace quillmere {
 

@@ -1,10 +1,10 @@
-#include "media_path_guard.h"
+#include "quillmere/src/core/media_path_guard.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "i_file_path_manager.h"
-#include "unsafe_media_path_exception.h"
+#include "quillmere/i_file_path_manager.h"
+#include "quillmere/src/core/unsafe_media_path_exception.h"
 
 namespace quillmere {
 

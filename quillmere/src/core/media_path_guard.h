@@ -16,8 +16,8 @@ class MediaPathGuard {
 public:
     explicit MediaPathGuard(QString mediaFolder);
 
-    static QCoro::Task<MediaPathGuard> forJob(std::shared_ptr<IFilePathManager> filePathManager,
-                                              QString jobId);
+    [[nodiscard]] static QCoro::Task<MediaPathGuard> forJob(
+        std::shared_ptr<IFilePathManager> filePathManager, QString jobId);
 
     const QString& mediaFolder() const { return mediaFolder_; }
 

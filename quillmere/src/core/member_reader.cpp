@@ -1,6 +1,6 @@
-#include "member_reader.h"
+#include "quillmere/src/core/member_reader.h"
 
-#include "type_error.h"
+#include "quillmere/src/core/type_error.h"
 
 namespace quillmere {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "value.h"
+#include "quillmere/src/core/value.h"
 
 namespace quillmere {
 

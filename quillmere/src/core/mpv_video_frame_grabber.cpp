@@ -1,4 +1,4 @@
-#include "mpv_video_frame_grabber.h"
+#include "quillmere/src/core/mpv_video_frame_grabber.h"
 
 #include <mpv/client.h>
 

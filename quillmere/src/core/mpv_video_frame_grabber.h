@@ -1,6 +1,6 @@
 #pragma once
 
-#include "i_video_frame_grabber.h"
+#include "quillmere/src/core/i_video_frame_grabber.h"
 
 namespace quillmere {
 
@@ -11,7 +11,7 @@ public:
 
     explicit MpvVideoFrameGrabber(int timeoutMs = kDefaultTimeoutMs);
 
-    QCoro::Task<std::optional<QByteArray>> screenshot(QString address) override;
+    [[nodiscard]] QCoro::Task<std::optional<QByteArray>> screenshot(QString address) override;
 
 private:
     static std::optional<QByteArray> grab(QString address, int timeoutMs);

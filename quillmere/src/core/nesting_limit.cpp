@@ -1,10 +1,10 @@
-#include "nesting_limit.h"
+#include "quillmere/src/core/nesting_limit.h"
 
 #include <utility>
 #include <vector>
 
-#include "nesting_too_deep.h"
-#include "value.h"
+#include "quillmere/src/core/nesting_too_deep.h"
+#include "quillmere/src/core/value.h"
 
 namespace quillmere {
 

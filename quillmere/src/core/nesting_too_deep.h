@@ -1,6 +1,6 @@
 #pragma once
 
-#include "type_error.h"
+#include "quillmere/src/core/type_error.h"
 
 namespace quillmere {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <variant>
 
-#include "value.h"
+#include "quillmere/src/core/value.h"
 
 namespace quillmere {
 

@@ -1,4 +1,4 @@
-#include "photo_thumbnailer.h"
+#include "quillmere/src/core/photo_thumbnailer.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -6,7 +6,7 @@
 #include <QThreadPool>
 #include <cmath>
 
-#include "write_file_bytes.h"
+#include "quillmere/src/core/write_file_bytes.h"
 
 namespace quillmere {
 

@@ -1,4 +1,4 @@
-#include "string_set.h"
+#include "quillmere/src/core/string_set.h"
 
 namespace quillmere {
 

@@ -1,4 +1,4 @@
-#include "time_of_day.h"
+#include "quillmere/src/core/time_of_day.h"
 
 namespace quillmere {
 

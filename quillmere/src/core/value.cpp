@@ -1,4 +1,4 @@
-#include "value.h"
+#include "quillmere/src/core/value.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "nesting_limit.h"
+#include "quillmere/src/core/nesting_limit.h"
 
 namespace quillmere {
 

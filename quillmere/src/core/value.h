@@ -8,10 +8,10 @@
 #include <variant>
 #include <vector>
 
-#include "date_time.h"
-#include "time_of_day.h"
-#include "value_map.h"
-#include "value_object.h"
+#include "quillmere/src/core/date_time.h"
+#include "quillmere/src/core/time_of_day.h"
+#include "quillmere/src/core/value_map.h"
+#include "quillmere/src/core/value_object.h"
 
 namespace quillmere {
 

@@ -1,8 +1,8 @@
-#include "value_map.h"
+#include "quillmere/src/core/value_map.h"
 
 #include <algorithm>
 
-#include "value.h"
+#include "quillmere/src/core/value.h"
 
 namespace quillmere {
 

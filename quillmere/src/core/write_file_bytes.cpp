@@ -1,4 +1,4 @@
-#include "write_file_bytes.h"
+#include "quillmere/src/core/write_file_bytes.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enum_names.h"
+#include "quillmere/src/enums/enum_names.h"
 
 namespace quillmere {
 

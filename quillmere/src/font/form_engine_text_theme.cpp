@@ -1,4 +1,4 @@
-#include "form_engine_text_theme.h"
+#include "quillmere/src/font/form_engine_text_theme.h"
 
 namespace quillmere {
 

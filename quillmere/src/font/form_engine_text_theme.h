@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_style.h"
+#include "quillmere/src/font/text_style.h"
 
 namespace quillmere {
 

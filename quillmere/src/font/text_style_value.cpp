@@ -1,4 +1,4 @@
-#include "text_style_value.h"
+#include "quillmere/src/font/text_style_value.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/core/value.h"
-#include "text_style.h"
+#include "quillmere/src/core/value.h"
+#include "quillmere/src/font/text_style.h"
 
 namespace quillmere {
 

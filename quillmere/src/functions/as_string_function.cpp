@@ -1,14 +1,14 @@
-#include "as_string_function.h"
+#include "quillmere/src/functions/as_string_function.h"
 
 #include <QStringList>
 #include <algorithm>
 
-#include "engine_arguments.h"
-#include "src/arg_processors/language/evaluation_error.h"
-#include "src/arg_processors/language/expression_values.h"
-#include "src/models/option_selection.h"
-#include "src/models/option_selection_set.h"
-#include "src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/arg_processors/language/evaluation_error.h"
+#include "quillmere/src/arg_processors/language/expression_values.h"
+#include "quillmere/src/functions/engine_arguments.h"
+#include "quillmere/src/models/option_selection.h"
+#include "quillmere/src/models/option_selection_set.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
 namespace quillmere {
 

@@ -1,9 +1,9 @@
-#include "compare_time_of_day_function.h"
+#include "quillmere/src/functions/compare_time_of_day_function.h"
 
-#include "date_time_reading.h"
-#include "engine_arguments.h"
-#include "src/arg_processors/language/expression_values.h"
-#include "src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/arg_processors/language/expression_values.h"
+#include "quillmere/src/functions/date_time_reading.h"
+#include "quillmere/src/functions/engine_arguments.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
 namespace quillmere {
 

@@ -1,4 +1,4 @@
-#include "date_time_reading.h"
+#include "quillmere/src/functions/date_time_reading.h"
 
 #include <QDateTime>
 #include <QTime>

@@ -1,8 +1,8 @@
-#include "dialog_data.h"
+#include "quillmere/src/functions/dialog_data.h"
 
-#include "callable_value.h"
-#include "function_value.h"
-#include "src/arg_processors/language/evaluation_error.h"
+#include "quillmere/src/arg_processors/language/evaluation_error.h"
+#include "quillmere/src/functions/callable_value.h"
+#include "quillmere/src/functions/function_value.h"
 
 namespace quillmere {
 

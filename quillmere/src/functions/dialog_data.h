@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "action_data.h"
+#include "quillmere/src/functions/action_data.h"
 
 namespace quillmere {
 

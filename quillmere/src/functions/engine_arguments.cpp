@@ -1,6 +1,6 @@
-#include "engine_arguments.h"
+#include "quillmere/src/functions/engine_arguments.h"
 
-#include "src/arg_processors/language/evaluation_error.h"
+#include "quillmere/src/arg_processors/language/evaluation_error.h"
 
 namespace quillmere {
 

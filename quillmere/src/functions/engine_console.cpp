@@ -1,4 +1,4 @@
-#include "engine_console.h"
+#include "quillmere/src/functions/engine_console.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "engine_extensions.h"
+#include "quillmere/src/functions/engine_extensions.h"
 
-#include "date_time_reading.h"
+#include "quillmere/src/functions/date_time_reading.h"
 
 namespace quillmere {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "src/core/date_time.h"
-#include "src/core/time_of_day.h"
-#include "src/core/value.h"
+#include "quillmere/src/core/date_time.h"
+#include "quillmere/src/core/time_of_day.h"
+#include "quillmere/src/core/value.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
-#include "engine_function_table.h"
+#include "quillmere/src/functions/engine_function_table.h"
 
-#include "i_engine_function.h"
-#include "named_functions.h"
+#include "quillmere/src/functions/i_engine_function.h"
+#include "quillmere/src/functions/named_functions.h"
 
 namespace quillmere {
 

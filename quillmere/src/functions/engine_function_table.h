@@ -1,6 +1,6 @@
 #pragma once
 
-#include "function_table.h"
+#include "quillmere/src/functions/function_table.h"
 
 namespace quillmere {
 

@@ -1,9 +1,9 @@
-#include "extreme_value.h"
+#include "quillmere/src/functions/extreme_value.h"
 
-#include "number_reading.h"
-#include "src/arg_processors/language/evaluation_error.h"
-#include "src/arg_processors/language/expression_values.h"
-#include "src/models/option_selection.h"
+#include "quillmere/src/arg_processors/language/evaluation_error.h"
+#include "quillmere/src/arg_processors/language/expression_values.h"
+#include "quillmere/src/functions/number_reading.h"
+#include "quillmere/src/models/option_selection.h"
 
 namespace quillmere {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "src/core/value.h"
+#include "quillmere/src/core/value.h"
 
 namespace quillmere {
 

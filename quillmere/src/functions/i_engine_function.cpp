@@ -1,24 +1,24 @@
-#include "i_engine_function.h"
+#include "quillmere/src/functions/i_engine_function.h"
 
 #include <memory>
 #include <vector>
 
-#include "as_string_function.h"
-#include "compare_date_time_function.h"
-#include "compare_time_of_day_function.h"
-#include "date_time_function.h"
-#include "if_contains_function.h"
-#include "if_repeats_function.h"
-#include "iif_function.h"
-#include "max_function.h"
-#include "min_function.h"
-#include "number_function.h"
-#include "option_value_function.h"
-#include "parse_int_function.h"
-#include "repeater_filter_function.h"
-#include "repeater_val_function.h"
-#include "switch_function.h"
-#include "time_of_day_function.h"
+#include "quillmere/src/functions/as_string_function.h"
+#include "quillmere/src/functions/compare_date_time_function.h"
+#include "quillmere/src/functions/compare_time_of_day_function.h"
+#include "quillmere/src/functions/date_time_function.h"
+#include "quillmere/src/functions/if_contains_function.h"
+#include "quillmere/src/functions/if_repeats_function.h"
+#include "quillmere/src/functions/iif_function.h"
+#include "quillmere/src/functions/max_function.h"
+#include "quillmere/src/functions/min_function.h"
+#include "quillmere/src/functions/number_function.h"
+#include "quillmere/src/functions/option_value_function.h"
+#include "quillmere/src/functions/parse_int_function.h"
+#include "quillmere/src/functions/repeater_filter_function.h"
+#include "quillmere/src/functions/repeater_val_function.h"
+#include "quillmere/src/functions/switch_function.h"
+#include "quillmere/src/functions/time_of_day_function.h"
 
 namespace quillmere {
 

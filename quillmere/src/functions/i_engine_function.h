@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "function_table.h"
+#include "quillmere/src/functions/function_table.h"
 
 namespace quillmere {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "dialog_data.h"
+#include "quillmere/src/functions/dialog_data.h"
 
 namespace quillmere {
 

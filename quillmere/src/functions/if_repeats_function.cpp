@@ -1,12 +1,12 @@
-#include "if_repeats_function.h"
+#include "quillmere/src/functions/if_repeats_function.h"
 
 #include <algorithm>
 
-#include "engine_arguments.h"
-#include "repeater_values.h"
-#include "src/arg_processors/language/expression_values.h"
-#include "src/registry/ov_json_widget_registry.h"
-#include "value_containment.h"
+#include "quillmere/src/arg_processors/language/expression_values.h"
+#include "quillmere/src/functions/engine_arguments.h"
+#include "quillmere/src/functions/repeater_values.h"
+#include "quillmere/src/functions/value_containment.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
 namespace quillmere {
 

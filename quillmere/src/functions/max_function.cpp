@@ -1,9 +1,9 @@
-#include "max_function.h"
+#include "quillmere/src/functions/max_function.h"
 
-#include "engine_arguments.h"
-#include "extreme_value.h"
-#include "src/arg_processors/language/expression_values.h"
-#include "src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/arg_processors/language/expression_values.h"
+#include "quillmere/src/functions/engine_arguments.h"
+#include "quillmere/src/functions/extreme_value.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
 namespace quillmere {
 

@@ -1,18 +1,18 @@
-#include "named_functions.h"
+#include "quillmere/src/functions/named_functions.h"
 
 #include <QStringList>
 #include <memory>
 
-#include "callable_value.h"
-#include "dialog_data.h"
-#include "engine_console.h"
-#include "i_function_host.h"
-#include "src/api/i_form_state.h"
-#include "src/arg_processors/language/evaluation_error.h"
-#include "src/constants/engine_keys.h"
-#include "src/font/text_style_value.h"
-#include "src/registry/engine_object.h"
-#include "src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/api/i_form_state.h"
+#include "quillmere/src/arg_processors/language/evaluation_error.h"
+#include "quillmere/src/constants/engine_keys.h"
+#include "quillmere/src/font/text_style_value.h"
+#include "quillmere/src/functions/callable_value.h"
+#include "quillmere/src/functions/dialog_data.h"
+#include "quillmere/src/functions/engine_console.h"
+#include "quillmere/src/functions/i_function_host.h"
+#include "quillmere/src/registry/engine_object.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
 namespace quillmere {
 

@@ -1,11 +1,11 @@
-#include "number_function.h"
+#include "quillmere/src/functions/number_function.h"
 
-#include "engine_arguments.h"
-#include "number_reading.h"
-#include "option_value_reader.h"
-#include "src/arg_processors/language/expression_values.h"
-#include "src/models/option_selection.h"
-#include "src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/arg_processors/language/expression_values.h"
+#include "quillmere/src/functions/engine_arguments.h"
+#include "quillmere/src/functions/number_reading.h"
+#include "quillmere/src/functions/option_value_reader.h"
+#include "quillmere/src/models/option_selection.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
 namespace quillmere {
 

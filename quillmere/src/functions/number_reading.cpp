@@ -1,4 +1,4 @@
-#include "number_reading.h"
+#include "quillmere/src/functions/number_reading.h"
 
 #include <QRegularExpression>
 #include <limits>

@@ -1,9 +1,9 @@
-#include "option_value_function.h"
+#include "quillmere/src/functions/option_value_function.h"
 
-#include "engine_arguments.h"
-#include "option_value_reader.h"
-#include "src/arg_processors/language/expression_values.h"
-#include "src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/arg_processors/language/expression_values.h"
+#include "quillmere/src/functions/engine_arguments.h"
+#include "quillmere/src/functions/option_value_reader.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
 namespace quillmere {
 

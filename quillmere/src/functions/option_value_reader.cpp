@@ -1,9 +1,9 @@
-#include "option_value_reader.h"
+#include "quillmere/src/functions/option_value_reader.h"
 
 #include <algorithm>
 
-#include "src/models/option_selection.h"
-#include "src/models/option_selection_set.h"
+#include "quillmere/src/models/option_selection.h"
+#include "quillmere/src/models/option_selection_set.h"
 
 namespace quillmere {
 

@@ -1,10 +1,10 @@
-#include "parse_int_function.h"
+#include "quillmere/src/functions/parse_int_function.h"
 
-#include "engine_arguments.h"
-#include "number_reading.h"
-#include "src/arg_processors/language/evaluation_error.h"
-#include "src/arg_processors/language/expression_values.h"
-#include "src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/arg_processors/language/evaluation_error.h"
+#include "quillmere/src/arg_processors/language/expression_values.h"
+#include "quillmere/src/functions/engine_arguments.h"
+#include "quillmere/src/functions/number_reading.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
 namespace quillmere {
 

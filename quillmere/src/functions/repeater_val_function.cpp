@@ -1,9 +1,9 @@
-#include "repeater_val_function.h"
+#include "quillmere/src/functions/repeater_val_function.h"
 
-#include "engine_arguments.h"
-#include "repeater_values.h"
-#include "src/arg_processors/language/expression_values.h"
-#include "src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/arg_processors/language/expression_values.h"
+#include "quillmere/src/functions/engine_arguments.h"
+#include "quillmere/src/functions/repeater_values.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
 namespace quillmere {
 

@@ -1,10 +1,10 @@
-#include "repeater_values.h"
+#include "quillmere/src/functions/repeater_values.h"
 
-#include "engine_extensions.h"
-#include "src/arg_processors/ov_expression_arg_processor.h"
-#include "src/registry/ov_json_widget_registry.h"
-#include "src/registry/repeater_internals.h"
-#include "src/registry/repeater_register.h"
+#include "quillmere/src/arg_processors/ov_expression_arg_processor.h"
+#include "quillmere/src/functions/engine_extensions.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/registry/repeater_internals.h"
+#include "quillmere/src/registry/repeater_register.h"
 
 namespace quillmere {
 

@@ -1,10 +1,10 @@
-#include "switch_function.h"
+#include "quillmere/src/functions/switch_function.h"
 
 #include <algorithm>
 
-#include "engine_arguments.h"
-#include "src/arg_processors/language/expression_values.h"
-#include "src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/arg_processors/language/expression_values.h"
+#include "quillmere/src/functions/engine_arguments.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
 namespace quillmere {
 

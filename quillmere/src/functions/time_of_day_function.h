@@ -1,6 +1,6 @@
 #pragma once
 
-#include "i_engine_function.h"
+#include "quillmere/src/functions/i_engine_function.h"
 
 namespace quillmere {
 

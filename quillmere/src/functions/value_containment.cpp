@@ -1,12 +1,12 @@
-#include "value_containment.h"
+#include "quillmere/src/functions/value_containment.h"
 
 #include <algorithm>
 
-#include "number_reading.h"
-#include "src/arg_processors/language/evaluation_error.h"
-#include "src/arg_processors/language/expression_values.h"
-#include "src/models/option_selection.h"
-#include "src/models/option_selection_set.h"
+#include "quillmere/src/arg_processors/language/evaluation_error.h"
+#include "quillmere/src/arg_processors/language/expression_values.h"
+#include "quillmere/src/functions/number_reading.h"
+#include "quillmere/src/models/option_selection.h"
+#include "quillmere/src/models/option_selection_set.h"
 
 namespace quillmere {
 

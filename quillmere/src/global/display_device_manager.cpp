@@ -1,9 +1,9 @@
-#include "display_device_manager.h"
+#include "quillmere/src/global/display_device_manager.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "src/registry/view_context.h"
+#include "quillmere/src/registry/view_context.h"
 
 namespace quillmere {
 

@@ -2,7 +2,7 @@
 
 #include <QMarginsF>
 
-#include "src/enums/display_device_types.h"
+#include "quillmere/src/enums/display_device_types.h"
 
 namespace quillmere {
 

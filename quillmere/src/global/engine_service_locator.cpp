@@ -1,4 +1,4 @@
-#include "engine_service_locator.h"
+#include "quillmere/src/global/engine_service_locator.h"
 
 #include <stdexcept>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "i_service_locator.h"
+#include "quillmere/src/global/i_service_locator.h"
 
 namespace quillmere {
 

@@ -1,6 +1,6 @@
-#include "engine_services.h"
+#include "quillmere/src/global/engine_services.h"
 
-#include "engine_service_locator.h"
+#include "quillmere/src/global/engine_service_locator.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "i_service_locator.h"
+#include "quillmere/src/global/i_service_locator.h"
 
 namespace quillmere {
 

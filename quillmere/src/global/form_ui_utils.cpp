@@ -1,4 +1,4 @@
-#include "form_ui_utils.h"
+#include "quillmere/src/global/form_ui_utils.h"
 
 namespace quillmere {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "i_overlay_layer.h"
+#include "quillmere/src/global/i_overlay_layer.h"
 
 namespace quillmere {
 

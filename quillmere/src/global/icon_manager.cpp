@@ -1,7 +1,7 @@
-#include "icon_manager.h"
+#include "quillmere/src/global/icon_manager.h"
 
-#include "display_device_manager.h"
-#include "src/constants/icon_names.h"
+#include "quillmere/src/constants/icon_names.h"
+#include "quillmere/src/global/display_device_manager.h"
 
 namespace quillmere {
 

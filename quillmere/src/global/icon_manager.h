@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "svg_icon.h"
+#include "quillmere/src/global/svg_icon.h"
 
 namespace quillmere {
 

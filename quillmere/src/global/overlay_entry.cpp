@@ -1,4 +1,4 @@
-#include "overlay_entry.h"
+#include "quillmere/src/global/overlay_entry.h"
 
 namespace quillmere {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "i_overlay_layer.h"
-#include "src/api/view_builder.h"
+#include "quillmere/src/api/view_builder.h"
+#include "quillmere/src/global/i_overlay_layer.h"
 
 namespace quillmere {
 

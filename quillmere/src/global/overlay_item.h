@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "overlay_entry.h"
+#include "quillmere/src/global/overlay_entry.h"
 
 namespace quillmere {
 

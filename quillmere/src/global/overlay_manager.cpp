@@ -1,7 +1,7 @@
-#include "overlay_manager.h"
+#include "quillmere/src/global/overlay_manager.h"
 
-#include "i_overlay_host.h"
-#include "src/registry/view_context.h"
+#include "quillmere/src/global/i_overlay_host.h"
+#include "quillmere/src/registry/view_context.h"
 
 namespace quillmere {
 

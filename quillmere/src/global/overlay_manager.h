@@ -3,8 +3,8 @@
 #include <map>
 #include <optional>
 
-#include "overlay_item.h"
-#include "src/api/view_builder.h"
+#include "quillmere/src/api/view_builder.h"
+#include "quillmere/src/global/overlay_item.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
-#include "register_service_locators.h"
+#include "quillmere/src/global/register_service_locators.h"
 
-#include "src/registry/converters/register_value_converters.h"
-#include "src/registry/register_registry.h"
+#include "quillmere/src/registry/converters/register_value_converters.h"
+#include "quillmere/src/registry/register_registry.h"
 
 namespace quillmere {
 

@@ -1,10 +1,10 @@
-#include "svg_icon.h"
+#include "quillmere/src/global/svg_icon.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cmath>
 
-#include "src/constants/icon_names.h"
+#include "quillmere/src/constants/icon_names.h"
 
 namespace quillmere {
 

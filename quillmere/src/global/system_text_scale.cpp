@@ -1,4 +1,4 @@
-#include "system_text_scale.h"
+#include "quillmere/src/global/system_text_scale.h"
 
 namespace quillmere {
 

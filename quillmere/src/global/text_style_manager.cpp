@@ -1,9 +1,9 @@
-#include "text_style_manager.h"
+#include "quillmere/src/global/text_style_manager.h"
 
 #include <QFontMetricsF>
 
-#include "display_device_manager.h"
-#include "system_text_scale.h"
+#include "quillmere/src/global/display_device_manager.h"
+#include "quillmere/src/global/system_text_scale.h"
 
 namespace quillmere {
 

@@ -4,7 +4,7 @@
 #include <QSizeF>
 #include <optional>
 
-#include "src/font/text_style.h"
+#include "quillmere/src/font/text_style.h"
 
 namespace quillmere {
 

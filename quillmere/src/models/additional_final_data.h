@@ -1,6 +1,6 @@
 #pragma once
 
-#include "final_data.h"
+#include "quillmere/src/models/final_data.h"
 
 namespace quillmere {
 

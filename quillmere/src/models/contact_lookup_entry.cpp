@@ -1,4 +1,4 @@
-#include "contact_lookup_entry.h"
+#include "quillmere/src/models/contact_lookup_entry.h"
 
 namespace quillmere {
 

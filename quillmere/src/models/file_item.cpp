@@ -1,9 +1,9 @@
-#include "file_item.h"
+#include "quillmere/src/models/file_item.h"
 
 #include <typeinfo>
 
-#include "src/core/member_reader.h"
-#include "src/serialisation/serialiser.h"
+#include "quillmere/src/core/member_reader.h"
+#include "quillmere/src/serialisation/serialiser.h"
 
 namespace quillmere {
 

@@ -3,8 +3,8 @@
 #include <QString>
 #include <vector>
 
-#include "media_file.h"
-#include "src/core/value.h"
+#include "quillmere/src/core/value.h"
+#include "quillmere/src/models/media_file.h"
 
 namespace quillmere {
 

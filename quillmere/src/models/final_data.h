@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "media_file.h"
-#include "src/core/value.h"
+#include "quillmere/src/core/value.h"
+#include "quillmere/src/models/media_file.h"
 
 namespace quillmere {
 

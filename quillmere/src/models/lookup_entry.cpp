@@ -1,10 +1,10 @@
-#include "lookup_entry.h"
+#include "quillmere/src/models/lookup_entry.h"
 
-#include "lookup_entry_set.h"
-#include "src/core/member_reader.h"
-#include "src/core/type_error.h"
-#include "src/serialisation/serialiser.h"
-#include "src/serialisation/value_reviver.h"
+#include "quillmere/src/core/member_reader.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/models/lookup_entry_set.h"
+#include "quillmere/src/serialisation/serialiser.h"
+#include "quillmere/src/serialisation/value_reviver.h"
 
 namespace quillmere {
 

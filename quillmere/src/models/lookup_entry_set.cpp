@@ -1,4 +1,4 @@
-#include "lookup_entry_set.h"
+#include "quillmere/src/models/lookup_entry_set.h"
 
 namespace quillmere {
 

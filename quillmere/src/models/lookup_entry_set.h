@@ -3,8 +3,8 @@
 #include <concepts>
 #include <memory>
 
-#include "lookup_entry.h"
-#include "src/core/ordered_set.h"
+#include "quillmere/src/core/ordered_set.h"
+#include "quillmere/src/models/lookup_entry.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
-#include "map_item.h"
+#include "quillmere/src/models/map_item.h"
 
-#include "src/core/member_reader.h"
-#include "src/core/type_error.h"
+#include "quillmere/src/core/member_reader.h"
+#include "quillmere/src/core/type_error.h"
 
 namespace quillmere {
 

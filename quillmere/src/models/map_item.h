@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "lat_lng.h"
-#include "src/core/value.h"
-#include "src/enums/geometry_type.h"
+#include "quillmere/src/core/value.h"
+#include "quillmere/src/enums/geometry_type.h"
+#include "quillmere/src/models/lat_lng.h"
 
 namespace quillmere {
 

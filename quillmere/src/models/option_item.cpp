@@ -1,7 +1,7 @@
-#include "option_item.h"
+#include "quillmere/src/models/option_item.h"
 
-#include "src/core/member_reader.h"
-#include "src/serialisation/serialiser.h"
+#include "quillmere/src/core/member_reader.h"
+#include "quillmere/src/serialisation/serialiser.h"
 
 namespace quillmere {
 

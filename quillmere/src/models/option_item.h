@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QString>
 
-#include "src/core/value.h"
+#include "quillmere/src/core/value.h"
 
 namespace quillmere {
 

@@ -1,8 +1,8 @@
-#include "option_selection.h"
+#include "quillmere/src/models/option_selection.h"
 
-#include "option_selection_set.h"
-#include "src/core/member_reader.h"
-#include "src/serialisation/serialiser.h"
+#include "quillmere/src/core/member_reader.h"
+#include "quillmere/src/models/option_selection_set.h"
+#include "quillmere/src/serialisation/serialiser.h"
 
 namespace quillmere {
 

@@ -1,4 +1,4 @@
-#include "option_selection_set.h"
+#include "quillmere/src/models/option_selection_set.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "option_selection.h"
-#include "src/core/ordered_set.h"
+#include "quillmere/src/core/ordered_set.h"
+#include "quillmere/src/models/option_selection.h"
 
 namespace quillmere {
 

@@ -1,15 +1,15 @@
-#include "photo_item.h"
+#include "quillmere/src/models/photo_item.h"
 
 #include <QFile>
 #include <QUuid>
 #include <stdexcept>
 
-#include "i_file_path_manager.h"
-#include "src/core/exif_file.h"
-#include "src/core/media_path_guard.h"
-#include "src/core/member_reader.h"
-#include "src/core/photo_thumbnailer.h"
-#include "src/core/write_file_bytes.h"
+#include "quillmere/i_file_path_manager.h"
+#include "quillmere/src/core/exif_file.h"
+#include "quillmere/src/core/media_path_guard.h"
+#include "quillmere/src/core/member_reader.h"
+#include "quillmere/src/core/photo_thumbnailer.h"
+#include "quillmere/src/core/write_file_bytes.h"
 
 namespace quillmere {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <optional>
 
-#include "file_item.h"
-#include "photo_item_metadata.h"
-#include "src/core/image_view.h"
+#include "quillmere/src/core/image_view.h"
+#include "quillmere/src/models/file_item.h"
+#include "quillmere/src/models/photo_item_metadata.h"
 
 namespace quillmere {
 
@@ -27,9 +27,8 @@ public:
     // path must be a text and createdDate a date-time; the others may be absent.
     static PhotoItem fromJson(const ValueMap& map);
     // A new photo in the job's photo folder, named by the time.
-    static QCoro::Task<PhotoItem> fromCameraImage(DateTime createdDate,
-                                                  std::shared_ptr<IFilePathManager> filePathManager,
-                                                  QString jobId);
+    [[nodiscard]] static QCoro::Task<PhotoItem> fromCameraImage(
+        DateTime createdDate, std::shared_ptr<IFilePathManager> filePathManager, QString jobId);
     // The annotated copy, beside the photo: its name (cut to 50 characters and a UUID when
     // longer) with "_annotated_" and the time before ".jpg". Nothing is written.
     static PhotoItem fromAnotation(const PhotoItem& photo, const DateTime& now = DateTime::now());

@@ -1,4 +1,4 @@
-#include "photo_item_metadata.h"
+#include "quillmere/src/models/photo_item_metadata.h"
 
 namespace quillmere {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "src/core/value.h"
+#include "quillmere/src/core/value.h"
 
 namespace quillmere {
 

@@ -1,4 +1,4 @@
-#include "plan_component_lookup_entry.h"
+#include "quillmere/src/models/plan_component_lookup_entry.h"
 
 namespace quillmere {
 

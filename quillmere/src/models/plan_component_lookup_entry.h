@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lookup_entry.h"
+#include "quillmere/src/models/lookup_entry.h"
 
 namespace quillmere {
 

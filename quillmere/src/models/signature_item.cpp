@@ -1,6 +1,6 @@
-#include "signature_item.h"
+#include "quillmere/src/models/signature_item.h"
 
-#include "src/core/member_reader.h"
+#include "quillmere/src/core/member_reader.h"
 
 namespace quillmere {
 

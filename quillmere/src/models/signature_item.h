@@ -1,6 +1,6 @@
 #pragma once
 
-#include "file_item.h"
+#include "quillmere/src/models/file_item.h"
 
 namespace quillmere {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/core/value.h"
+#include "quillmere/src/core/value.h"
 
 namespace quillmere {
 

@@ -1,14 +1,14 @@
-#include "video_item.h"
+#include "quillmere/src/models/video_item.h"
 
 #include <QDebug>
 #include <QFile>
 
-#include "i_file_path_manager.h"
-#include "src/core/i_video_frame_grabber.h"
-#include "src/core/i_video_thumbnail_service.h"
-#include "src/core/media_path_guard.h"
-#include "src/core/member_reader.h"
-#include "src/core/write_file_bytes.h"
+#include "quillmere/i_file_path_manager.h"
+#include "quillmere/src/core/i_video_frame_grabber.h"
+#include "quillmere/src/core/i_video_thumbnail_service.h"
+#include "quillmere/src/core/media_path_guard.h"
+#include "quillmere/src/core/member_reader.h"
+#include "quillmere/src/core/write_file_bytes.h"
 
 namespace quillmere {
 

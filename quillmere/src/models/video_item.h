@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "file_item.h"
-#include "src/core/image_view.h"
+#include "quillmere/src/core/image_view.h"
+#include "quillmere/src/models/file_item.h"
 
 namespace quillmere {
 
@@ -27,9 +27,8 @@ public:
     // path must be a text and createdDate a date-time; the others may be absent.
     static VideoItem fromJson(const ValueMap& map);
     // A new video in the job's video folder, named by the time.
-    static QCoro::Task<VideoItem> fromCameraVideo(DateTime createdDate,
-                                                  std::shared_ptr<IFilePathManager> filePathManager,
-                                                  QString jobId);
+    [[nodiscard]] static QCoro::Task<VideoItem> fromCameraVideo(
+        DateTime createdDate, std::shared_ptr<IFilePathManager> filePathManager, QString jobId);
 
     const std::optional<bool>& isAnnotated() const { return isAnnotated_; }
     const std::optional<QString>& orignalVideoItemPath() const { return orignalVideoItemPath_; }
@@ -41,7 +40,7 @@ public:
     // media player shows. A placeholder asset when the video is missing or no thumbnail could be
     // made; failures go to the debug log, never to the caller. Paths outside the media folder
     // throw UnsafeMediaPathException at the call.
-    QCoro::Task<ImageView> createThumbnailWidget(
+    [[nodiscard]] QCoro::Task<ImageView> createThumbnailWidget(
         int size, const MediaPathGuard& guard,
         std::shared_ptr<IVideoThumbnailService> thumbnailService,
         std::shared_ptr<IVideoFrameGrabber> frameGrabber) const;
@@ -55,15 +54,15 @@ public:
     ValueMap toJson() const override;
 
 private:
-    static QCoro::Task<ImageView> makeThumbnail(
+    [[nodiscard]] static QCoro::Task<ImageView> makeThumbnail(
         QString videoPath, QString thumbnailPath, int size,
         std::shared_ptr<IVideoThumbnailService> thumbnailService,
         std::shared_ptr<IVideoFrameGrabber> frameGrabber);
-    static QCoro::Task<void> writeThumbnail(QString videoPath, QString thumbnailPath,
-                                            std::shared_ptr<IVideoThumbnailService> service,
-                                            std::shared_ptr<IVideoFrameGrabber> frameGrabber);
-    static QCoro::Task<bool> askThumbnailService(QString videoPath, QString thumbnailPath,
-                                                 std::shared_ptr<IVideoThumbnailService> service);
+    [[nodiscard]] static QCoro::Task<void> writeThumbnail(
+        QString videoPath, QString thumbnailPath, std::shared_ptr<IVideoThumbnailService> service,
+        std::shared_ptr<IVideoFrameGrabber> frameGrabber);
+    [[nodiscard]] static QCoro::Task<bool> askThumbnailService(
+        QString videoPath, QString thumbnailPath, std::shared_ptr<IVideoThumbnailService> service);
     void checkPaths(const MediaPathGuard& guard) const;
 
     std::optional<bool> isAnnotated_;

@@ -1,7 +1,7 @@
-#include "apply_repeater_extension.h"
+#include "quillmere/src/registry/apply_repeater_extension.h"
 
-#include "ov_json_widget_registry.h"
-#include "src/core/member_reader.h"
+#include "quillmere/src/core/member_reader.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
 namespace quillmere {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "element_data.h"
+#include "quillmere/src/registry/element_data.h"
 
 namespace quillmere {
 

@@ -1,4 +1,4 @@
-#include "change_broadcast.h"
+#include "quillmere/src/registry/change_broadcast.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

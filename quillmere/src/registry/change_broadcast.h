@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "change_subscription.h"
-#include "value_change_event.h"
+#include "quillmere/src/registry/change_subscription.h"
+#include "quillmere/src/registry/value_change_event.h"
 
 namespace quillmere {
 

@@ -1,6 +1,6 @@
-#include "change_subscription.h"
+#include "quillmere/src/registry/change_subscription.h"
 
-#include "change_broadcast.h"
+#include "quillmere/src/registry/change_broadcast.h"
 
 namespace quillmere {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "element_view.h"
-#include "src/core/value.h"
+#include "quillmere/src/core/value.h"
+#include "quillmere/src/registry/element_view.h"
 
 namespace quillmere {
 

@@ -1,10 +1,10 @@
-#include "element_data.h"
+#include "quillmere/src/registry/element_data.h"
 
 #include <QUuid>
 
-#include "ov_json_widget_registry.h"
-#include "src/core/member_reader.h"
-#include "src/core/type_error.h"
+#include "quillmere/src/core/member_reader.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
 namespace quillmere {
 

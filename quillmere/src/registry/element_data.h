@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
-#include "element_builder.h"
-#include "src/arg_processors/processed_arg.h"
-#include "src/core/value.h"
+#include "quillmere/src/arg_processors/processed_arg.h"
+#include "quillmere/src/core/value.h"
+#include "quillmere/src/registry/element_builder.h"
 
 namespace quillmere {
 

@@ -1,6 +1,6 @@
-#include "engine_builders.h"
+#include "quillmere/src/registry/engine_builders.h"
 
-#include "pending_element_builder.h"
+#include "quillmere/src/registry/pending_element_builder.h"
 
 namespace quillmere {
 

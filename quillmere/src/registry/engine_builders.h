@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QString>
 
-#include "element_builder.h"
+#include "quillmere/src/registry/element_builder.h"
 
 namespace quillmere {
 

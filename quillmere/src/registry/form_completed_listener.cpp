@@ -1,4 +1,4 @@
-#include "form_completed_listener.h"
+#include "quillmere/src/registry/form_completed_listener.h"
 
 namespace quillmere {
 

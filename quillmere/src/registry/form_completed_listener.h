@@ -1,6 +1,6 @@
 #pragma once
 
-#include "value_listener.h"
+#include "quillmere/src/registry/value_listener.h"
 
 namespace quillmere {
 

@@ -1,4 +1,4 @@
-#include "form_completed_register.h"
+#include "quillmere/src/registry/form_completed_register.h"
 
 namespace quillmere {
 

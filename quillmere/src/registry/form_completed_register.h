@@ -1,6 +1,6 @@
 #pragma once
 
-#include "value_register.h"
+#include "quillmere/src/registry/value_register.h"
 
 namespace quillmere {
 

@@ -1,15 +1,15 @@
-#include "ov_json_widget_registry.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
-#include "engine_object.h"
-#include "i_file_path_manager.h"
-#include "i_form_analytics_service.h"
-#include "i_local_lookup.h"
-#include "src/arg_processors/ov_arg_processors.h"
-#include "src/constants/engine_keys.h"
-#include "src/core/string_set.h"
-#include "src/core/type_error.h"
-#include "src/functions/engine_function_table.h"
-#include "unknown_element_builder.h"
+#include "quillmere/i_file_path_manager.h"
+#include "quillmere/i_form_analytics_service.h"
+#include "quillmere/i_local_lookup.h"
+#include "quillmere/src/arg_processors/ov_arg_processors.h"
+#include "quillmere/src/constants/engine_keys.h"
+#include "quillmere/src/core/string_set.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/functions/engine_function_table.h"
+#include "quillmere/src/registry/engine_object.h"
+#include "quillmere/src/registry/unknown_element_builder.h"
 
 namespace quillmere {
 

@@ -4,13 +4,13 @@
 #include <memory>
 #include <optional>
 
-#include "change_broadcast.h"
-#include "engine_builders.h"
-#include "src/arg_processors/evaluation_exception_set.h"
-#include "src/arg_processors/i_arg_processor.h"
-#include "src/core/string_set.h"
-#include "src/enums/app_mode.h"
-#include "src/functions/function_table.h"
+#include "quillmere/src/arg_processors/evaluation_exception_set.h"
+#include "quillmere/src/arg_processors/i_arg_processor.h"
+#include "quillmere/src/core/string_set.h"
+#include "quillmere/src/enums/app_mode.h"
+#include "quillmere/src/functions/function_table.h"
+#include "quillmere/src/registry/change_broadcast.h"
+#include "quillmere/src/registry/engine_builders.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
-#include "pending_element_builder.h"
+#include "quillmere/src/registry/pending_element_builder.h"
 
-#include "placeholder_view.h"
-#include "src/core/value.h"
+#include "quillmere/src/core/value.h"
+#include "quillmere/src/registry/placeholder_view.h"
 
 namespace quillmere {
 

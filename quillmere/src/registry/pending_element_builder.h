@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "element_builder.h"
+#include "quillmere/src/registry/element_builder.h"
 
 namespace quillmere {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "element_view.h"
+#include "quillmere/src/registry/element_view.h"
 
 namespace quillmere {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "property_register.h"
+#include "quillmere/src/registry/property_register.h"
 
 namespace quillmere {
 

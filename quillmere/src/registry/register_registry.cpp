@@ -1,7 +1,7 @@
-#include "register_registry.h"
+#include "quillmere/src/registry/register_registry.h"
 
-#include "ov_json_widget_registry.h"
-#include "src/global/engine_services.h"
+#include "quillmere/src/global/engine_services.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
 namespace quillmere {
 

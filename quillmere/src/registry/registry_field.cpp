@@ -1,8 +1,8 @@
-#include "registry_field.h"
+#include "quillmere/src/registry/registry_field.h"
 
-#include "ov_json_widget_registry.h"
-#include "src/core/member_reader.h"
-#include "src/serialisation/serialiser.h"
+#include "quillmere/src/core/member_reader.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/serialisation/serialiser.h"
 
 namespace quillmere {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "repeater_ancestry.h"
+#include "quillmere/src/registry/repeater_ancestry.h"
 
 namespace quillmere {
 

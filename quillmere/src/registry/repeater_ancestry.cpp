@@ -1,10 +1,10 @@
-#include "repeater_ancestry.h"
+#include "quillmere/src/registry/repeater_ancestry.h"
 
 #include <algorithm>
 
-#include "repeater_internals.h"
-#include "src/core/type_error.h"
-#include "src/serialisation/serialiser.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/registry/repeater_internals.h"
+#include "quillmere/src/serialisation/serialiser.h"
 
 namespace quillmere {
 

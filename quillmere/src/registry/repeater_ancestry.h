@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "repeater_instance.h"
-#include "src/core/value_map.h"
+#include "quillmere/src/core/value_map.h"
+#include "quillmere/src/registry/repeater_instance.h"
 
 namespace quillmere {
 

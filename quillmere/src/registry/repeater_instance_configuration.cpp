@@ -1,8 +1,8 @@
-#include "repeater_instance_configuration.h"
+#include "quillmere/src/registry/repeater_instance_configuration.h"
 
-#include "src/core/member_reader.h"
-#include "src/core/type_error.h"
-#include "src/serialisation/serialiser.h"
+#include "quillmere/src/core/member_reader.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/serialisation/serialiser.h"
 
 namespace quillmere {
 

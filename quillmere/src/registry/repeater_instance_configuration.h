@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "src/core/integer_set.h"
-#include "src/core/value_map.h"
+#include "quillmere/src/core/integer_set.h"
+#include "quillmere/src/core/value_map.h"
 
 namespace quillmere {
 

@@ -1,4 +1,4 @@
-#include "repeater_internals.h"
+#include "quillmere/src/registry/repeater_internals.h"
 
 namespace quillmere {
 

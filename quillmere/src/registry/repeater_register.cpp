@@ -1,6 +1,6 @@
-#include "repeater_register.h"
+#include "quillmere/src/registry/repeater_register.h"
 
-#include "repeater_state.h"
+#include "quillmere/src/registry/repeater_state.h"
 
 namespace quillmere {
 

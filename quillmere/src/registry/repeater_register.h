@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "property_register.h"
-#include "src/core/integer_set.h"
+#include "quillmere/src/core/integer_set.h"
+#include "quillmere/src/registry/property_register.h"
 
 namespace quillmere {
 

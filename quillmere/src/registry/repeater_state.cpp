@@ -1,11 +1,11 @@
-#include "repeater_state.h"
+#include "quillmere/src/registry/repeater_state.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "src/core/member_reader.h"
-#include "src/core/type_error.h"
-#include "src/serialisation/serialiser.h"
+#include "quillmere/src/core/member_reader.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/serialisation/serialiser.h"
 
 namespace quillmere {
 

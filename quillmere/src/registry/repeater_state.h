@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "registry_field.h"
-#include "repeater_instance_configuration.h"
-#include "repeater_register.h"
+#include "quillmere/src/registry/registry_field.h"
+#include "quillmere/src/registry/repeater_instance_configuration.h"
+#include "quillmere/src/registry/repeater_register.h"
 
 namespace quillmere {
 

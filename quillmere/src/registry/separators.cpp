@@ -1,4 +1,4 @@
-#include "separators.h"
+#include "quillmere/src/registry/separators.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
-#include "unknown_element_builder.h"
+#include "quillmere/src/registry/unknown_element_builder.h"
 
-#include "element_data.h"
-#include "placeholder_view.h"
+#include "quillmere/src/registry/element_data.h"
+#include "quillmere/src/registry/placeholder_view.h"
 
 namespace quillmere {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "element_builder.h"
+#include "quillmere/src/registry/element_builder.h"
 
 namespace quillmere {
 

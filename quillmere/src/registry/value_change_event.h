@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "src/core/value.h"
+#include "quillmere/src/core/value.h"
 
 namespace quillmere {
 

@@ -5,12 +5,12 @@
 #include <memory>
 #include <optional>
 
-#include "change_subscription.h"
-#include "converters/property_value_converter.h"
-#include "ov_json_widget_registry.h"
-#include "registry_field.h"
-#include "src/constants/engine_keys.h"
-#include "src/global/engine_services.h"
+#include "quillmere/src/constants/engine_keys.h"
+#include "quillmere/src/global/engine_services.h"
+#include "quillmere/src/registry/change_subscription.h"
+#include "quillmere/src/registry/converters/property_value_converter.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/registry/registry_field.h"
 
 namespace quillmere {
 

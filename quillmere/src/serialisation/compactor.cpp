@@ -1,14 +1,14 @@
-#include "compactor.h"
+#include "quillmere/src/serialisation/compactor.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "src/core/member_reader.h"
-#include "src/core/nesting_limit.h"
-#include "src/core/type_error.h"
-#include "src/models/file_item.h"
-#include "src/models/lookup_entry.h"
-#include "src/models/option_selection.h"
+#include "quillmere/src/core/member_reader.h"
+#include "quillmere/src/core/nesting_limit.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/models/file_item.h"
+#include "quillmere/src/models/lookup_entry.h"
+#include "quillmere/src/models/option_selection.h"
 
 namespace quillmere {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "src/core/media_path_guard.h"
-#include "src/models/final_data.h"
+#include "quillmere/src/core/media_path_guard.h"
+#include "quillmere/src/models/final_data.h"
 
 namespace quillmere {
 

@@ -1,9 +1,9 @@
-#include "data_converter.h"
+#include "quillmere/src/serialisation/data_converter.h"
 
 #include <algorithm>
 
-#include "src/core/member_reader.h"
-#include "src/core/nesting_limit.h"
+#include "quillmere/src/core/member_reader.h"
+#include "quillmere/src/core/nesting_limit.h"
 
 namespace quillmere {
 

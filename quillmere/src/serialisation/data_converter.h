@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "src/core/integer_set.h"
-#include "src/core/value.h"
+#include "quillmere/src/core/integer_set.h"
+#include "quillmere/src/core/value.h"
 
 namespace quillmere {
 

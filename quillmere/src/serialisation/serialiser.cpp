@@ -1,11 +1,11 @@
-#include "serialiser.h"
+#include "quillmere/src/serialisation/serialiser.h"
 
 #include <cmath>
 
-#include "src/core/nesting_limit.h"
-#include "src/core/nesting_too_deep.h"
-#include "unsupported_value_exception.h"
-#include "value_reviver.h"
+#include "quillmere/src/core/nesting_limit.h"
+#include "quillmere/src/core/nesting_too_deep.h"
+#include "quillmere/src/serialisation/unsupported_value_exception.h"
+#include "quillmere/src/serialisation/value_reviver.h"
 
 namespace quillmere {
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "src/core/value.h"
+#include "quillmere/src/core/value.h"
 
 namespace quillmere {
 

@@ -1,4 +1,4 @@
-#include "value_reviver.h"
+#include "quillmere/src/serialisation/value_reviver.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "decimal_places_validator.h"
+#include "quillmere/src/validators/decimal_places_validator.h"
 
-#include "number_text.h"
+#include "quillmere/src/validators/number_text.h"
 
 namespace quillmere {
 

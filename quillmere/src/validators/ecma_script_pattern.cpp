@@ -1,4 +1,4 @@
-#include "ecma_script_pattern.h"
+#include "quillmere/src/validators/ecma_script_pattern.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "max_number_validator.h"
+#include "quillmere/src/validators/max_number_validator.h"
 
-#include "number_text.h"
+#include "quillmere/src/validators/number_text.h"
 
 namespace quillmere {
 

@@ -1,4 +1,4 @@
-#include "min_length_validator.h"
+#include "quillmere/src/validators/min_length_validator.h"
 
 namespace quillmere {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "i_value_validator.h"
+#include "quillmere/src/validators/i_value_validator.h"
 
 namespace quillmere {
 

@@ -1,8 +1,8 @@
-#include "number_validator.h"
+#include "quillmere/src/validators/number_validator.h"
 
 #include <cmath>
 
-#include "number_text.h"
+#include "quillmere/src/validators/number_text.h"
 
 namespace quillmere {
 

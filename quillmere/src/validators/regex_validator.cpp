@@ -1,6 +1,6 @@
-#include "regex_validator.h"
+#include "quillmere/src/validators/regex_validator.h"
 
-#include "ecma_script_pattern.h"
+#include "quillmere/src/validators/ecma_script_pattern.h"
 
 namespace quillmere {
 

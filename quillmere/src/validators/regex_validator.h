@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "i_value_validator.h"
+#include "quillmere/src/validators/i_value_validator.h"
 
 namespace quillmere {
 

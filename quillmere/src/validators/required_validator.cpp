@@ -1,4 +1,4 @@
-#include "required_validator.h"
+#include "quillmere/src/validators/required_validator.h"
 
 namespace quillmere {
 

@@ -1,13 +1,13 @@
-#include "validator_list_reader.h"
+#include "quillmere/src/validators/validator_list_reader.h"
 
-#include "max_number_validator.h"
-#include "min_length_validator.h"
-#include "min_number_validator.h"
-#include "number_validator.h"
-#include "required_validator.h"
-#include "src/core/member_reader.h"
-#include "src/core/type_error.h"
-#include "unknown_validator_exception.h"
+#include "quillmere/src/core/member_reader.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/validators/max_number_validator.h"
+#include "quillmere/src/validators/min_length_validator.h"
+#include "quillmere/src/validators/min_number_validator.h"
+#include "quillmere/src/validators/number_validator.h"
+#include "quillmere/src/validators/required_validator.h"
+#include "quillmere/src/validators/unknown_validator_exception.h"
 
 namespace quillmere {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "value_validators.h"
+#include "quillmere/src/validators/value_validators.h"
 
 namespace quillmere {
 

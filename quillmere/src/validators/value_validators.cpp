@@ -1,4 +1,4 @@
-#include "value_validators.h"
+#include "quillmere/src/validators/value_validators.h"
 
 namespace quillmere {
 

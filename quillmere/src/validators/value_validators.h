@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "i_value_validator.h"
+#include "quillmere/src/validators/i_value_validator.h"
 
 namespace quillmere {
 

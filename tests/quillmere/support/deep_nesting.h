@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "src/core/value.h"
+#include "quillmere/src/core/value.h"
 
 namespace quillmere::testing {
 

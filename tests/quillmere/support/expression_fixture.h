@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "registry_fixture.h"
-#include "src/arg_processors/evaluation_exception_set.h"
-#include "src/core/string_set.h"
+#include "quillmere/src/arg_processors/evaluation_exception_set.h"
+#include "quillmere/src/core/string_set.h"
+#include "support/registry_fixture.h"
 
 namespace quillmere::testing {
 

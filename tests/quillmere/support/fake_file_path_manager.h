@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QStringList>
 
-#include "i_file_path_manager.h"
+#include "quillmere/i_file_path_manager.h"
 
 namespace quillmere::testing {
 
@@ -12,28 +12,28 @@ class FakeFilePathManager : public IFilePathManager {
 public:
     explicit FakeFilePathManager(QString root) : root_(std::move(root)) {}
 
-    QCoro::Task<QString> getPhotoPath(QString jobId, QString fileName) override {
+    [[nodiscard]] QCoro::Task<QString> getPhotoPath(QString jobId, QString fileName) override {
         const QString kind = QStringLiteral("photos");
         QString path = pathIn(jobId, kind, fileName);
         co_return path;
     }
-    QCoro::Task<QString> getVideoPath(QString jobId, QString fileName) override {
+    [[nodiscard]] QCoro::Task<QString> getVideoPath(QString jobId, QString fileName) override {
         const QString kind = QStringLiteral("videos");
         QString path = pathIn(jobId, kind, fileName);
         co_return path;
     }
-    QCoro::Task<QString> getSignaturePath(QString jobId, QString fileName) override {
+    [[nodiscard]] QCoro::Task<QString> getSignaturePath(QString jobId, QString fileName) override {
         const QString kind = QStringLiteral("signatures");
         QString path = pathIn(jobId, kind, fileName);
         co_return path;
     }
-    QCoro::Task<QString> getMapPath(QString jobId, QString) override {
+    [[nodiscard]] QCoro::Task<QString> getMapPath(QString jobId, QString) override {
         const QString kind = QStringLiteral("map");
         const QString name = QStringLiteral("location.txt");
         QString path = pathIn(jobId, kind, name);
         co_return path;
     }
-    QCoro::Task<QString> getMediaFolder(QString jobId) override {
+    [[nodiscard]] QCoro::Task<QString> getMediaFolder(QString jobId) override {
         QString folder = root_ + QLatin1Char('/') + jobId;
         co_return folder;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "i_form_analytics_service.h"
-#include "i_local_lookup.h"
+#include "quillmere/i_form_analytics_service.h"
+#include "quillmere/i_local_lookup.h"
 
 namespace quillmere::testing {
 
@@ -19,12 +19,14 @@ public:
 // Serves nothing.
 class FakeLocalLookup final : public ILocalLookup {
 public:
-    QCoro::Task<Entries> search(LookupType, QString) override { co_return Entries(); }
-    QCoro::Task<std::shared_ptr<const LookupEntry>> getById(LookupType, qint64) override {
+    [[nodiscard]] QCoro::Task<Entries> search(LookupType, QString) override { co_return Entries(); }
+    [[nodiscard]] QCoro::Task<std::shared_ptr<const LookupEntry>> getById(LookupType,
+                                                                          qint64) override {
         std::shared_ptr<const LookupEntry> none;
         co_return none;
     }
-    QCoro::Task<void> showDetails(LookupType, std::shared_ptr<ViewContext>, ValueMap) override {
+    [[nodiscard]] QCoro::Task<void> showDetails(LookupType, std::shared_ptr<ViewContext>,
+                                                ValueMap) override {
         co_return;
     }
 };

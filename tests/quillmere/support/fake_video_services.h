@@ -3,8 +3,8 @@
 #include <QFile>
 #include <stdexcept>
 
-#include "src/core/i_video_frame_grabber.h"
-#include "src/core/i_video_thumbnail_service.h"
+#include "quillmere/src/core/i_video_frame_grabber.h"
+#include "quillmere/src/core/i_video_thumbnail_service.h"
 
 namespace quillmere::testing {
 
@@ -16,7 +16,7 @@ public:
 
     explicit FakeVideoThumbnailService(Outcome outcome) : outcome_(outcome) {}
 
-    QCoro::Task<bool> thumbnailFile(VideoThumbnailRequest request) override {
+    [[nodiscard]] QCoro::Task<bool> thumbnailFile(VideoThumbnailRequest request) override {
         requests.push_back(request);
         if (outcome_ == Outcome::throws) {
             throw std::runtime_error("MissingPluginException");
@@ -40,7 +40,7 @@ class FakeVideoFrameGrabber : public IVideoFrameGrabber {
 public:
     explicit FakeVideoFrameGrabber(std::optional<QByteArray> frame) : frame_(std::move(frame)) {}
 
-    QCoro::Task<std::optional<QByteArray>> screenshot(QString address) override {
+    [[nodiscard]] QCoro::Task<std::optional<QByteArray>> screenshot(QString address) override {
         addresses << address;
         std::optional<QByteArray> frame = frame_;
         co_return frame;

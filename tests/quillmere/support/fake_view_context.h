@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/registry/view_context.h"
+#include "quillmere/src/registry/view_context.h"
 
 namespace quillmere::testing {
 

@@ -3,9 +3,9 @@
 #include <ostream>
 
 #include "date_time_printer.h"
-#include "src/core/date_time.h"
-#include "src/core/value.h"
-#include "src/serialisation/serialiser.h"
+#include "quillmere/src/core/date_time.h"
+#include "quillmere/src/core/value.h"
+#include "quillmere/src/serialisation/serialiser.h"
 
 // Readable values in assertion messages.
 QT_BEGIN_NAMESPACE

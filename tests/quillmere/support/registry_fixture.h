@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "src/global/register_service_locators.h"
-#include "src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/global/register_service_locators.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
 namespace quillmere::testing {
 

@@ -1,4 +1,4 @@
-#include "test_media.h"
+#include "support/test_media.h"
 
 #include <mpv/client.h>
 

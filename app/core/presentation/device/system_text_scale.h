@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/global/system_text_scale.h"
+#include "quillmere/src/global/system_text_scale.h"
 
 namespace tarnwell {
 

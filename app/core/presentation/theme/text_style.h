@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/font/text_style.h"
+#include "quillmere/src/font/text_style.h"
 
 namespace tarnwell {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <stdexcept>
 
-#include "expression_limits.h"
+#include "quillmere/src/arg_processors/language/expression_limits.h"
 
 namespace quillmere {
 

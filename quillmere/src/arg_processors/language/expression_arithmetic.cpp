@@ -1,10 +1,10 @@
-#include "expression_arithmetic.h"
+#include "quillmere/src/arg_processors/language/expression_arithmetic.h"
 
 #include <cmath>
 #include <limits>
 
-#include "evaluation_error.h"
-#include "expression_values.h"
+#include "quillmere/src/arg_processors/language/evaluation_error.h"
+#include "quillmere/src/arg_processors/language/expression_values.h"
 
 namespace quillmere {
 

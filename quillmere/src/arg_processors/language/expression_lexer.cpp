@@ -1,8 +1,8 @@
-#include "expression_lexer.h"
+#include "quillmere/src/arg_processors/language/expression_lexer.h"
 
 #include <array>
 
-#include "parse_error.h"
+#include "quillmere/src/arg_processors/language/parse_error.h"
 
 namespace quillmere {
 

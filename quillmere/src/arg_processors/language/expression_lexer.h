@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "expression_token.h"
+#include "quillmere/src/arg_processors/language/expression_token.h"
 
 namespace quillmere {
 

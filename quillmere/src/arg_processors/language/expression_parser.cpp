@@ -1,8 +1,8 @@
-#include "expression_parser.h"
+#include "quillmere/src/arg_processors/language/expression_parser.h"
 
-#include "expression_lexer.h"
-#include "expression_limits.h"
-#include "parse_error.h"
+#include "quillmere/src/arg_processors/language/expression_lexer.h"
+#include "quillmere/src/arg_processors/language/expression_limits.h"
+#include "quillmere/src/arg_processors/language/parse_error.h"
 
 namespace quillmere {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "expression_token.h"
-#include "parsed_expression.h"
+#include "quillmere/src/arg_processors/language/expression_token.h"
+#include "quillmere/src/arg_processors/language/parsed_expression.h"
 
 namespace quillmere {
 

@@ -1,8 +1,8 @@
-#include "expression_values.h"
+#include "quillmere/src/arg_processors/language/expression_values.h"
 
 #include <cmath>
 
-#include "evaluation_error.h"
+#include "quillmere/src/arg_processors/language/evaluation_error.h"
 
 namespace quillmere {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "src/core/value.h"
+#include "quillmere/src/core/value.h"
 
 namespace quillmere {
 

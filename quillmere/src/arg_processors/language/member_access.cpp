@@ -1,7 +1,7 @@
-#include "member_access.h"
+#include "quillmere/src/arg_processors/language/member_access.h"
 
-#include "src/models/option_selection.h"
-#include "src/models/option_selection_set.h"
+#include "quillmere/src/models/option_selection.h"
+#include "quillmere/src/models/option_selection_set.h"
 
 namespace quillmere {
 

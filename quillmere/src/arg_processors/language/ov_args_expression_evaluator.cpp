@@ -1,15 +1,15 @@
-#include "ov_args_expression_evaluator.h"
+#include "quillmere/src/arg_processors/language/ov_args_expression_evaluator.h"
 
 #include <vector>
 
-#include "evaluation_error.h"
-#include "expression_arithmetic.h"
-#include "expression_limits.h"
-#include "expression_values.h"
-#include "member_access.h"
-#include "src/functions/callable_value.h"
-#include "src/functions/function_value.h"
-#include "src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/arg_processors/language/evaluation_error.h"
+#include "quillmere/src/arg_processors/language/expression_arithmetic.h"
+#include "quillmere/src/arg_processors/language/expression_limits.h"
+#include "quillmere/src/arg_processors/language/expression_values.h"
+#include "quillmere/src/arg_processors/language/member_access.h"
+#include "quillmere/src/functions/callable_value.h"
+#include "quillmere/src/functions/function_value.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
 namespace quillmere {
 

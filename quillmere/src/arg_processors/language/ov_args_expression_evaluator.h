@@ -1,7 +1,7 @@
 #pragma once
 
-#include "parsed_expression.h"
-#include "src/arg_processors/processed_arg.h"
+#include "quillmere/src/arg_processors/language/parsed_expression.h"
+#include "quillmere/src/arg_processors/processed_arg.h"
 
 namespace quillmere {
 

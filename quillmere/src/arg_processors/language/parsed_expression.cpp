@@ -1,4 +1,4 @@
-#include "parsed_expression.h"
+#include "quillmere/src/arg_processors/language/parsed_expression.h"
 
 #include <QStringList>
 #include <algorithm>

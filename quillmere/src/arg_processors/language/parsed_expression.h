@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "expression_node.h"
+#include "quillmere/src/arg_processors/language/expression_node.h"
 
 namespace quillmere {
 

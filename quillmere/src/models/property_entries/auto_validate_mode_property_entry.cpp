@@ -1,6 +1,6 @@
-#include "auto_validate_mode_property_entry.h"
+#include "quillmere/src/models/property_entries/auto_validate_mode_property_entry.h"
 
-#include "boolean_property_entry.h"
+#include "quillmere/src/models/property_entries/boolean_property_entry.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "autovalidate_mode.h"
-#include "property_entry.h"
+#include "quillmere/src/models/property_entries/autovalidate_mode.h"
+#include "quillmere/src/models/property_entries/property_entry.h"
 
 namespace quillmere {
 

@@ -1,4 +1,4 @@
-#include "boolean_property_entry.h"
+#include "quillmere/src/models/property_entries/boolean_property_entry.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "date_picker_mode.h"
-#include "fallback_enum_property_entry.h"
+#include "quillmere/src/models/property_entries/date_picker_mode.h"
+#include "quillmere/src/models/property_entries/fallback_enum_property_entry.h"
 
 namespace quillmere {
 

@@ -1,6 +1,6 @@
-#include "double_property_entry.h"
+#include "quillmere/src/models/property_entries/double_property_entry.h"
 
-#include "src/validators/number_text.h"
+#include "quillmere/src/validators/number_text.h"
 
 namespace quillmere {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "property_entry.h"
+#include "quillmere/src/models/property_entries/property_entry.h"
 
 namespace quillmere {
 

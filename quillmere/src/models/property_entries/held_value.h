@@ -3,8 +3,8 @@
 #include <QString>
 #include <concepts>
 
-#include "src/core/value.h"
-#include "src/enums/enum_names.h"
+#include "quillmere/src/core/value.h"
+#include "quillmere/src/enums/enum_names.h"
 
 namespace quillmere {
 

@@ -1,8 +1,8 @@
-#include "integer_property_entry.h"
+#include "quillmere/src/models/property_entries/integer_property_entry.h"
 
 #include <cmath>
 
-#include "src/validators/number_text.h"
+#include "quillmere/src/validators/number_text.h"
 
 namespace quillmere {
 

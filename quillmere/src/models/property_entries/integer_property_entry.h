@@ -1,6 +1,6 @@
 #pragma once
 
-#include "property_entry.h"
+#include "quillmere/src/models/property_entries/property_entry.h"
 
 namespace quillmere {
 

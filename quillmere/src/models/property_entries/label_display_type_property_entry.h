@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fallback_enum_property_entry.h"
-#include "src/enums/label_display_type.h"
+#include "quillmere/src/enums/label_display_type.h"
+#include "quillmere/src/models/property_entries/fallback_enum_property_entry.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fallback_enum_property_entry.h"
-#include "src/enums/lookup_type.h"
+#include "quillmere/src/enums/lookup_type.h"
+#include "quillmere/src/models/property_entries/fallback_enum_property_entry.h"
 
 namespace quillmere {
 

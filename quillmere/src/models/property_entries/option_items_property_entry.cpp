@@ -1,6 +1,6 @@
-#include "option_items_property_entry.h"
+#include "quillmere/src/models/property_entries/option_items_property_entry.h"
 
-#include "src/core/type_error.h"
+#include "quillmere/src/core/type_error.h"
 
 namespace quillmere {
 

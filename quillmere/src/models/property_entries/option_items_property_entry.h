@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "property_entry.h"
-#include "src/models/option_item.h"
+#include "quillmere/src/models/option_item.h"
+#include "quillmere/src/models/property_entries/property_entry.h"
 
 namespace quillmere {
 

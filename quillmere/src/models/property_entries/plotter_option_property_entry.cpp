@@ -1,4 +1,4 @@
-#include "plotter_option_property_entry.h"
+#include "quillmere/src/models/property_entries/plotter_option_property_entry.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "property_entry.h"
-#include "src/enums/plotter_option.h"
+#include "quillmere/src/enums/plotter_option.h"
+#include "quillmere/src/models/property_entries/property_entry.h"
 
 namespace quillmere {
 

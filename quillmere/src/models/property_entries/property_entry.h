@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "property_entry_base.h"
-#include "property_value_reader.h"
+#include "quillmere/src/models/property_entries/property_entry_base.h"
+#include "quillmere/src/models/property_entries/property_value_reader.h"
 
 namespace quillmere {
 

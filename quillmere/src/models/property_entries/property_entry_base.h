@@ -4,7 +4,7 @@
 #include <QString>
 #include <any>
 
-#include "src/core/value.h"
+#include "quillmere/src/core/value.h"
 
 namespace quillmere {
 

@@ -1,4 +1,4 @@
-#include "property_entry_set.h"
+#include "quillmere/src/models/property_entries/property_entry_set.h"
 
 #include <algorithm>
 

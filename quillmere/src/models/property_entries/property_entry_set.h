@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "property_entry_base.h"
+#include "quillmere/src/models/property_entries/property_entry_base.h"
 
 namespace quillmere {
 

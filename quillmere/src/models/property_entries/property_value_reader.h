@@ -3,8 +3,8 @@
 #include <concepts>
 #include <optional>
 
-#include "held_value.h"
-#include "src/registry/converters/stored_value.h"
+#include "quillmere/src/models/property_entries/held_value.h"
+#include "quillmere/src/registry/converters/stored_value.h"
 
 namespace quillmere {
 

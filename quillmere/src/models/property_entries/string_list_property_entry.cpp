@@ -1,4 +1,4 @@
-#include "string_list_property_entry.h"
+#include "quillmere/src/models/property_entries/string_list_property_entry.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "property_entry.h"
-#include "text_input_type.h"
+#include "quillmere/src/models/property_entries/property_entry.h"
+#include "quillmere/src/models/property_entries/text_input_type.h"
 
 namespace quillmere {
 

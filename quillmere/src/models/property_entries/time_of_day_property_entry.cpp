@@ -1,4 +1,4 @@
-#include "time_of_day_property_entry.h"
+#include "quillmere/src/models/property_entries/time_of_day_property_entry.h"
 
 namespace quillmere {
 

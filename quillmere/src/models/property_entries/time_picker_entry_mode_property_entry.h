@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fallback_enum_property_entry.h"
-#include "time_picker_entry_mode.h"
+#include "quillmere/src/models/property_entries/fallback_enum_property_entry.h"
+#include "quillmere/src/models/property_entries/time_picker_entry_mode.h"
 
 namespace quillmere {
 

@@ -1,6 +1,6 @@
-#include "validator_property_entry.h"
+#include "quillmere/src/models/property_entries/validator_property_entry.h"
 
-#include "src/validators/validator_list_reader.h"
+#include "quillmere/src/validators/validator_list_reader.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "property_entry.h"
-#include "src/validators/value_validators.h"
+#include "quillmere/src/models/property_entries/property_entry.h"
+#include "quillmere/src/validators/value_validators.h"
 
 namespace quillmere {
 

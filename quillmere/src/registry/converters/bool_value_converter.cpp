@@ -1,4 +1,4 @@
-#include "bool_value_converter.h"
+#include "quillmere/src/registry/converters/bool_value_converter.h"
 
 namespace quillmere {
 

@@ -1,6 +1,6 @@
-#include "date_time_value_converter.h"
+#include "quillmere/src/registry/converters/date_time_value_converter.h"
 
-#include "src/core/lenient_date_reader.h"
+#include "quillmere/src/core/lenient_date_reader.h"
 
 namespace quillmere {
 

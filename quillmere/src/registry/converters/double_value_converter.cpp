@@ -1,6 +1,6 @@
-#include "double_value_converter.h"
+#include "quillmere/src/registry/converters/double_value_converter.h"
 
-#include "src/functions/number_reading.h"
+#include "quillmere/src/functions/number_reading.h"
 
 namespace quillmere {
 

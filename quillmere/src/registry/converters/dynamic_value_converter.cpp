@@ -1,4 +1,4 @@
-#include "dynamic_value_converter.h"
+#include "quillmere/src/registry/converters/dynamic_value_converter.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "property_value_converter.h"
-#include "src/arg_processors/evaluation_exception_set.h"
+#include "quillmere/src/arg_processors/evaluation_exception_set.h"
+#include "quillmere/src/registry/converters/property_value_converter.h"
 
 namespace quillmere {
 

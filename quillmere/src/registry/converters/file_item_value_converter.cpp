@@ -1,6 +1,6 @@
-#include "file_item_value_converter.h"
+#include "quillmere/src/registry/converters/file_item_value_converter.h"
 
-#include "src/core/type_error.h"
+#include "quillmere/src/core/type_error.h"
 
 namespace quillmere {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "property_value_converter.h"
-#include "src/models/file_item.h"
+#include "quillmere/src/models/file_item.h"
+#include "quillmere/src/registry/converters/property_value_converter.h"
 
 namespace quillmere {
 

@@ -1,6 +1,6 @@
-#include "integer_value_converter.h"
+#include "quillmere/src/registry/converters/integer_value_converter.h"
 
-#include "src/serialisation/value_reviver.h"
+#include "quillmere/src/serialisation/value_reviver.h"
 
 namespace quillmere {
 

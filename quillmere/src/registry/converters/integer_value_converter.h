@@ -1,6 +1,6 @@
 #pragma once
 
-#include "property_value_converter.h"
+#include "quillmere/src/registry/converters/property_value_converter.h"
 
 namespace quillmere {
 

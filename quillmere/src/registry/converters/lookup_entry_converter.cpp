@@ -1,7 +1,7 @@
-#include "lookup_entry_converter.h"
+#include "quillmere/src/registry/converters/lookup_entry_converter.h"
 
-#include "src/core/type_error.h"
-#include "src/serialisation/serialiser.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/serialisation/serialiser.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
-#include "lookup_entry_set_converter.h"
+#include "quillmere/src/registry/converters/lookup_entry_set_converter.h"
 
-#include "set_change_rule.h"
-#include "src/core/type_error.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/registry/converters/set_change_rule.h"
 
 namespace quillmere {
 

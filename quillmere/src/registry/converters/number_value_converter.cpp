@@ -1,8 +1,8 @@
-#include "number_value_converter.h"
+#include "quillmere/src/registry/converters/number_value_converter.h"
 
 #include <stdexcept>
 
-#include "src/functions/number_reading.h"
+#include "quillmere/src/functions/number_reading.h"
 
 namespace quillmere {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "property_value_converter.h"
+#include "quillmere/src/registry/converters/property_value_converter.h"
 
 namespace quillmere {
 

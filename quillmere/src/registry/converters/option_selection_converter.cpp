@@ -1,6 +1,6 @@
-#include "option_selection_converter.h"
+#include "quillmere/src/registry/converters/option_selection_converter.h"
 
-#include "src/core/type_error.h"
+#include "quillmere/src/core/type_error.h"
 
 namespace quillmere {
 

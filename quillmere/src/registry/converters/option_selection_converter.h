@@ -1,7 +1,7 @@
 #pragma once
 
-#include "property_value_converter.h"
-#include "src/models/option_selection.h"
+#include "quillmere/src/models/option_selection.h"
+#include "quillmere/src/registry/converters/property_value_converter.h"
 
 namespace quillmere {
 

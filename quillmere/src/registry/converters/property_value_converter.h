@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "stored_value.h"
+#include "quillmere/src/registry/converters/stored_value.h"
 
 namespace quillmere {
 

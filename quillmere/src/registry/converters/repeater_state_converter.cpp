@@ -1,6 +1,6 @@
-#include "repeater_state_converter.h"
+#include "quillmere/src/registry/converters/repeater_state_converter.h"
 
-#include "src/registry/repeater_state.h"
+#include "quillmere/src/registry/repeater_state.h"
 
 namespace quillmere {
 

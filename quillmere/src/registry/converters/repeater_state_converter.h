@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "property_value_converter.h"
-#include "src/registry/repeater_state.h"
+#include "quillmere/src/registry/converters/property_value_converter.h"
+#include "quillmere/src/registry/repeater_state.h"
 
 namespace quillmere {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <type_traits>
 
-#include "src/core/number.h"
-#include "src/core/value.h"
+#include "quillmere/src/core/number.h"
+#include "quillmere/src/core/value.h"
 
 namespace quillmere {
 

@@ -1,7 +1,7 @@
-#include "string_set_converter.h"
+#include "quillmere/src/registry/converters/string_set_converter.h"
 
-#include "set_change_rule.h"
-#include "src/serialisation/serialiser.h"
+#include "quillmere/src/registry/converters/set_change_rule.h"
+#include "quillmere/src/serialisation/serialiser.h"
 
 namespace quillmere {
 

@@ -1,4 +1,4 @@
-#include "string_value_converter.h"
+#include "quillmere/src/registry/converters/string_value_converter.h"
 
 namespace quillmere {
 

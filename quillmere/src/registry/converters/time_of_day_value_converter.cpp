@@ -1,4 +1,4 @@
-#include "time_of_day_value_converter.h"
+#include "quillmere/src/registry/converters/time_of_day_value_converter.h"
 
 namespace quillmere {
 

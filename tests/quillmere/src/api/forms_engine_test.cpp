@@ -1,22 +1,22 @@
-#include "src/api/forms_engine.h"
+#include "quillmere/src/api/forms_engine.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <typeindex>
 
-#include "src/api/keyed_view.h"
-#include "src/constants/engine_keys.h"
-#include "src/core/nesting_limit.h"
-#include "src/core/nesting_too_deep.h"
-#include "src/core/type_error.h"
-#include "src/global/engine_services.h"
-#include "src/registry/apply_repeater_extension.h"
-#include "src/registry/engine_object.h"
-#include "src/registry/ov_json_widget_registry.h"
-#include "src/registry/placeholder_view.h"
-#include "src/registry/unknown_element_builder.h"
-#include "src/registry/value_register.h"
+#include "quillmere/src/api/keyed_view.h"
+#include "quillmere/src/constants/engine_keys.h"
+#include "quillmere/src/core/nesting_limit.h"
+#include "quillmere/src/core/nesting_too_deep.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/global/engine_services.h"
+#include "quillmere/src/registry/apply_repeater_extension.h"
+#include "quillmere/src/registry/engine_object.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/registry/placeholder_view.h"
+#include "quillmere/src/registry/unknown_element_builder.h"
+#include "quillmere/src/registry/value_register.h"
 #include "support/deep_nesting.h"
 #include "support/fake_file_path_manager.h"
 #include "support/fake_form_services.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "printers.h"
-#include "registry_fixture.h"
-#include "src/arg_processors/date_expression_arg_processor.h"
-#include "src/arg_processors/ov_arg_processors.h"
-#include "src/arg_processors/time_expression_arg_processor.h"
-#include "src/functions/engine_function_table.h"
+#include "quillmere/src/arg_processors/date_expression_arg_processor.h"
+#include "quillmere/src/arg_processors/ov_arg_processors.h"
+#include "quillmere/src/arg_processors/time_expression_arg_processor.h"
+#include "quillmere/src/functions/engine_function_table.h"
+#include "support/printers.h"
+#include "support/registry_fixture.h"
 
 namespace quillmere {
 namespace {

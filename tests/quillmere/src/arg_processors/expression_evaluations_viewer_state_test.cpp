@@ -1,8 +1,8 @@
-#include "src/arg_processors/expression_evaluations_viewer_state.h"
+#include "quillmere/src/arg_processors/expression_evaluations_viewer_state.h"
 
 #include <gtest/gtest.h>
 
-#include "expression_fixture.h"
+#include "support/expression_fixture.h"
 
 namespace quillmere {
 namespace {

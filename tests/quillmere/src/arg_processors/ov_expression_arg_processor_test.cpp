@@ -1,14 +1,14 @@
-#include "src/arg_processors/ov_expression_arg_processor.h"
+#include "quillmere/src/arg_processors/ov_expression_arg_processor.h"
 
 #include <gtest/gtest.h>
 
-#include "expression_fixture.h"
-#include "printers.h"
-#include "src/arg_processors/language/expression_limits.h"
-#include "src/arg_processors/ov_arg_processors.h"
-#include "src/functions/engine_function_table.h"
-#include "src/models/option_selection.h"
-#include "src/registry/repeater_register.h"
+#include "quillmere/src/arg_processors/language/expression_limits.h"
+#include "quillmere/src/arg_processors/ov_arg_processors.h"
+#include "quillmere/src/functions/engine_function_table.h"
+#include "quillmere/src/models/option_selection.h"
+#include "quillmere/src/registry/repeater_register.h"
+#include "support/expression_fixture.h"
+#include "support/printers.h"
 
 namespace quillmere {
 namespace {

@@ -1,4 +1,4 @@
-#include "src/core/date_time.h"
+#include "quillmere/src/core/date_time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "src/core/media_path_guard.h"
+#include "quillmere/src/core/media_path_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "src/core/unsafe_media_path_exception.h"
+#include "quillmere/src/core/unsafe_media_path_exception.h"
 #include "support/fake_file_path_manager.h"
 #include "support/printers.h"
 #include "task_outcome.h"

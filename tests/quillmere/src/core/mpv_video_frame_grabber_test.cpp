@@ -1,4 +1,4 @@
-#include "src/core/mpv_video_frame_grabber.h"
+#include "quillmere/src/core/mpv_video_frame_grabber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "src/core/value.h"
+#include "quillmere/src/core/value.h"
 
 #include <gtest/gtest.h>
 
-#include "src/core/nesting_limit.h"
-#include "src/core/nesting_too_deep.h"
-#include "src/models/option_selection.h"
+#include "quillmere/src/core/nesting_limit.h"
+#include "quillmere/src/core/nesting_too_deep.h"
+#include "quillmere/src/models/option_selection.h"
 #include "support/deep_nesting.h"
 #include "support/printers.h"
 

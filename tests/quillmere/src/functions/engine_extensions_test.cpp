@@ -1,8 +1,8 @@
-#include "src/functions/engine_extensions.h"
+#include "quillmere/src/functions/engine_extensions.h"
 
 #include <gtest/gtest.h>
 
-#include "printers.h"
+#include "support/printers.h"
 
 namespace quillmere {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "expression_fixture.h"
-#include "printers.h"
-#include "src/functions/engine_function_table.h"
-#include "src/models/option_selection.h"
-#include "src/models/option_selection_set.h"
-#include "src/registry/apply_repeater_extension.h"
-#include "src/registry/repeater_register.h"
+#include "quillmere/src/functions/engine_function_table.h"
+#include "quillmere/src/models/option_selection.h"
+#include "quillmere/src/models/option_selection_set.h"
+#include "quillmere/src/registry/apply_repeater_extension.h"
+#include "quillmere/src/registry/repeater_register.h"
+#include "support/expression_fixture.h"
+#include "support/printers.h"
 
 namespace quillmere {
 namespace {

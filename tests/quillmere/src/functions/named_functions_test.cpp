@@ -1,16 +1,16 @@
-#include "src/functions/named_functions.h"
+#include "quillmere/src/functions/named_functions.h"
 
 #include <gtest/gtest.h>
 
-#include "expression_fixture.h"
-#include "printers.h"
-#include "src/api/i_form_state.h"
-#include "src/constants/engine_keys.h"
-#include "src/functions/callable_value.h"
-#include "src/functions/engine_console.h"
-#include "src/functions/i_function_host.h"
-#include "src/registry/engine_object.h"
-#include "src/serialisation/serialiser.h"
+#include "quillmere/src/api/i_form_state.h"
+#include "quillmere/src/constants/engine_keys.h"
+#include "quillmere/src/functions/callable_value.h"
+#include "quillmere/src/functions/engine_console.h"
+#include "quillmere/src/functions/i_function_host.h"
+#include "quillmere/src/registry/engine_object.h"
+#include "quillmere/src/serialisation/serialiser.h"
+#include "support/expression_fixture.h"
+#include "support/printers.h"
 
 namespace quillmere {
 namespace {

@@ -1,4 +1,4 @@
-#include "src/global/display_device_manager.h"
+#include "quillmere/src/global/display_device_manager.h"
 
 #include <gtest/gtest.h>
 

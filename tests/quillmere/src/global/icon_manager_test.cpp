@@ -1,11 +1,11 @@
-#include "src/global/icon_manager.h"
+#include "quillmere/src/global/icon_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
 #include <functional>
 
-#include "src/constants/icon_names.h"
+#include "quillmere/src/constants/icon_names.h"
 #include "support/fake_view_context.h"
 
 namespace quillmere {

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "src/constants/icon_names.h"
-#include "src/global/icon_manager.h"
+#include "quillmere/src/constants/icon_names.h"
+#include "quillmere/src/global/icon_manager.h"
 
 namespace quillmere {
 namespace {

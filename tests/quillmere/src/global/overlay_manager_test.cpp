@@ -1,10 +1,10 @@
-#include "src/global/overlay_manager.h"
+#include "quillmere/src/global/overlay_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "src/global/i_overlay_host.h"
+#include "quillmere/src/global/i_overlay_host.h"
 #include "support/fake_view_context.h"
 
 namespace quillmere {

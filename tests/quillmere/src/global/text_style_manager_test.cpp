@@ -1,9 +1,9 @@
-#include "src/global/text_style_manager.h"
+#include "quillmere/src/global/text_style_manager.h"
 
 #include <gtest/gtest.h>
 
-#include "src/font/form_engine_text_theme.h"
-#include "src/global/system_text_scale.h"
+#include "quillmere/src/font/form_engine_text_theme.h"
+#include "quillmere/src/global/system_text_scale.h"
 #include "support/fake_view_context.h"
 
 namespace quillmere {

@@ -1,12 +1,12 @@
-#include "src/models/file_item.h"
+#include "quillmere/src/models/file_item.h"
 
 #include <gtest/gtest.h>
 
-#include "src/core/type_error.h"
-#include "src/models/photo_item.h"
-#include "src/models/signature_item.h"
-#include "src/models/video_item.h"
-#include "src/serialisation/serialiser.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/models/photo_item.h"
+#include "quillmere/src/models/signature_item.h"
+#include "quillmere/src/models/video_item.h"
+#include "quillmere/src/serialisation/serialiser.h"
 #include "support/printers.h"
 #include "time_zone.h"
 

@@ -1,4 +1,4 @@
-#include "src/models/lookup_entry.h"
+#include "quillmere/src/models/lookup_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "src/core/type_error.h"
-#include "src/models/contact_lookup_entry.h"
-#include "src/models/lookup_entry_set.h"
-#include "src/models/plan_component_lookup_entry.h"
-#include "src/serialisation/serialiser.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/models/contact_lookup_entry.h"
+#include "quillmere/src/models/lookup_entry_set.h"
+#include "quillmere/src/models/plan_component_lookup_entry.h"
+#include "quillmere/src/serialisation/serialiser.h"
 #include "support/printers.h"
 
 namespace quillmere {

@@ -1,9 +1,9 @@
-#include "src/models/map_item.h"
+#include "quillmere/src/models/map_item.h"
 
 #include <gtest/gtest.h>
 
-#include "src/core/type_error.h"
-#include "src/serialisation/serialiser.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/serialisation/serialiser.h"
 #include "support/printers.h"
 
 namespace quillmere {

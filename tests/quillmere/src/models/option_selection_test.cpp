@@ -1,13 +1,13 @@
-#include "src/models/option_selection.h"
+#include "quillmere/src/models/option_selection.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
 
-#include "src/core/type_error.h"
-#include "src/models/option_item.h"
-#include "src/models/option_selection_set.h"
-#include "src/serialisation/serialiser.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/models/option_item.h"
+#include "quillmere/src/models/option_selection_set.h"
+#include "quillmere/src/serialisation/serialiser.h"
 #include "support/printers.h"
 
 namespace quillmere {

@@ -1,4 +1,4 @@
-#include "src/models/photo_item.h"
+#include "quillmere/src/models/photo_item.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <QThreadPool>
 #include <stdexcept>
 
-#include "src/core/media_path_guard.h"
-#include "src/core/unsafe_media_path_exception.h"
+#include "quillmere/src/core/media_path_guard.h"
+#include "quillmere/src/core/unsafe_media_path_exception.h"
 #include "support/fake_file_path_manager.h"
 #include "support/printers.h"
 #include "support/test_media.h"

@@ -1,4 +1,4 @@
-#include "src/models/video_item.h"
+#include "quillmere/src/models/video_item.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "src/core/media_path_guard.h"
-#include "src/core/mpv_video_frame_grabber.h"
-#include "src/core/unsafe_media_path_exception.h"
+#include "quillmere/src/core/media_path_guard.h"
+#include "quillmere/src/core/mpv_video_frame_grabber.h"
+#include "quillmere/src/core/unsafe_media_path_exception.h"
 #include "support/fake_file_path_manager.h"
 #include "support/fake_video_services.h"
 #include "support/printers.h"

@@ -1,10 +1,10 @@
-#include "src/registry/apply_repeater_extension.h"
+#include "quillmere/src/registry/apply_repeater_extension.h"
 
 #include <gtest/gtest.h>
 
-#include "src/core/type_error.h"
-#include "src/registry/pending_element_builder.h"
-#include "src/registry/unknown_element_builder.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/registry/pending_element_builder.h"
+#include "quillmere/src/registry/unknown_element_builder.h"
 #include "support/printers.h"
 #include "support/registry_fixture.h"
 

@@ -1,13 +1,13 @@
-#include "src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
 #include <gtest/gtest.h>
 
-#include "i_file_path_manager.h"
-#include "src/core/type_error.h"
-#include "src/registry/element_data.h"
-#include "src/registry/engine_builders.h"
-#include "src/registry/pending_element_builder.h"
-#include "src/registry/unknown_element_builder.h"
+#include "quillmere/i_file_path_manager.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/registry/element_data.h"
+#include "quillmere/src/registry/engine_builders.h"
+#include "quillmere/src/registry/pending_element_builder.h"
+#include "quillmere/src/registry/unknown_element_builder.h"
 #include "support/fake_file_path_manager.h"
 #include "support/printers.h"
 #include "support/registry_fixture.h"

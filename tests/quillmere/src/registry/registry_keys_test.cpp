@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "src/core/type_error.h"
-#include "src/registry/registry_field.h"
-#include "src/registry/repeater_internals.h"
-#include "src/registry/separators.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/registry/registry_field.h"
+#include "quillmere/src/registry/repeater_internals.h"
+#include "quillmere/src/registry/separators.h"
 #include "support/printers.h"
 #include "support/registry_fixture.h"
 

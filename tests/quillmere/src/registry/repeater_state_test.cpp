@@ -1,9 +1,9 @@
-#include "src/registry/repeater_state.h"
+#include "quillmere/src/registry/repeater_state.h"
 
 #include <gtest/gtest.h>
 
-#include "src/core/type_error.h"
-#include "src/serialisation/serialiser.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/serialisation/serialiser.h"
 #include "support/printers.h"
 #include "support/registry_fixture.h"
 

@@ -1,12 +1,12 @@
-#include "src/registry/value_listener.h"
+#include "quillmere/src/registry/value_listener.h"
 
 #include <gtest/gtest.h>
 
-#include "src/registry/form_completed_listener.h"
-#include "src/registry/form_completed_register.h"
-#include "src/registry/property_registers.h"
-#include "src/registry/subscribing_property_register.h"
-#include "src/serialisation/value_reviver.h"
+#include "quillmere/src/registry/form_completed_listener.h"
+#include "quillmere/src/registry/form_completed_register.h"
+#include "quillmere/src/registry/property_registers.h"
+#include "quillmere/src/registry/subscribing_property_register.h"
+#include "quillmere/src/serialisation/value_reviver.h"
 #include "support/printers.h"
 #include "support/registry_fixture.h"
 

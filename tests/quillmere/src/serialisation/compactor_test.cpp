@@ -1,15 +1,15 @@
-#include "src/serialisation/compactor.h"
+#include "quillmere/src/serialisation/compactor.h"
 
 #include <gtest/gtest.h>
 
-#include "src/core/nesting_limit.h"
-#include "src/core/nesting_too_deep.h"
-#include "src/core/type_error.h"
-#include "src/core/unsafe_media_path_exception.h"
-#include "src/serialisation/serialiser.h"
+#include "quillmere/src/core/nesting_limit.h"
+#include "quillmere/src/core/nesting_too_deep.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/core/unsafe_media_path_exception.h"
+#include "quillmere/src/serialisation/serialiser.h"
+#include "src/serialisation/worked_example.h"
 #include "support/deep_nesting.h"
 #include "support/printers.h"
-#include "worked_example.h"
 
 namespace quillmere {
 namespace {

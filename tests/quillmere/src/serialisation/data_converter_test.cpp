@@ -1,12 +1,12 @@
-#include "src/serialisation/data_converter.h"
+#include "quillmere/src/serialisation/data_converter.h"
 
 #include <gtest/gtest.h>
 
-#include "src/core/type_error.h"
-#include "src/serialisation/compactor.h"
-#include "src/serialisation/serialiser.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/serialisation/compactor.h"
+#include "quillmere/src/serialisation/serialiser.h"
+#include "src/serialisation/worked_example.h"
 #include "support/printers.h"
-#include "worked_example.h"
 
 namespace quillmere {
 namespace {

@@ -1,20 +1,20 @@
-#include "src/serialisation/serialiser.h"
+#include "quillmere/src/serialisation/serialiser.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "src/core/integer_set.h"
-#include "src/core/nesting_limit.h"
-#include "src/core/nesting_too_deep.h"
-#include "src/models/contact_lookup_entry.h"
-#include "src/models/lookup_entry_set.h"
-#include "src/models/option_item.h"
-#include "src/models/option_selection_set.h"
-#include "src/models/photo_item.h"
-#include "src/models/signature_item.h"
-#include "src/models/video_item.h"
-#include "src/serialisation/unsupported_value_exception.h"
+#include "quillmere/src/core/integer_set.h"
+#include "quillmere/src/core/nesting_limit.h"
+#include "quillmere/src/core/nesting_too_deep.h"
+#include "quillmere/src/models/contact_lookup_entry.h"
+#include "quillmere/src/models/lookup_entry_set.h"
+#include "quillmere/src/models/option_item.h"
+#include "quillmere/src/models/option_selection_set.h"
+#include "quillmere/src/models/photo_item.h"
+#include "quillmere/src/models/signature_item.h"
+#include "quillmere/src/models/video_item.h"
+#include "quillmere/src/serialisation/unsupported_value_exception.h"
 #include "support/deep_nesting.h"
 #include "support/printers.h"
 #include "time_zone.h"

@@ -1,4 +1,4 @@
-#include "src/validators/decimal_places_validator.h"
+#include "quillmere/src/validators/decimal_places_validator.h"
 
 #include <gtest/gtest.h>
 

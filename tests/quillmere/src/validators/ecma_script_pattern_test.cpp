@@ -1,10 +1,10 @@
-#include "src/validators/ecma_script_pattern.h"
+#include "quillmere/src/validators/ecma_script_pattern.h"
 
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 
-#include "src/validators/regex_validator.h"
+#include "quillmere/src/validators/regex_validator.h"
 
 namespace quillmere {
 namespace {

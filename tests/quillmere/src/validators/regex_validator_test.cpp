@@ -1,4 +1,4 @@
-#include "src/validators/regex_validator.h"
+#include "quillmere/src/validators/regex_validator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "src/validators/validator_list_reader.h"
+#include "quillmere/src/validators/validator_list_reader.h"
 
 #include <gtest/gtest.h>
 
-#include "src/core/type_error.h"
-#include "src/validators/decimal_places_validator.h"
-#include "src/validators/regex_validator.h"
-#include "src/validators/unknown_validator_exception.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/validators/decimal_places_validator.h"
+#include "quillmere/src/validators/regex_validator.h"
+#include "quillmere/src/validators/unknown_validator_exception.h"
 #include "support/printers.h"
 
 namespace quillmere {

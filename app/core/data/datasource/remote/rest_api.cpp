@@ -10,7 +10,7 @@
 #include "core/utils/crash_reporter.h"
 #include "core/utils/json_reader.h"
 #include "http_client_exception.h"
-#include "src/serialisation/serialiser.h"
+#include "quillmere/src/serialisation/serialiser.h"
 
 namespace tarnwell {
 

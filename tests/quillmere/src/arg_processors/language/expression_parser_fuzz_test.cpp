@@ -3,11 +3,11 @@
 #include <chrono>
 #include <random>
 
-#include "expression_fixture.h"
-#include "src/arg_processors/language/expression_parser.h"
-#include "src/arg_processors/language/parse_error.h"
-#include "src/models/option_selection.h"
-#include "src/registry/repeater_register.h"
+#include "quillmere/src/arg_processors/language/expression_parser.h"
+#include "quillmere/src/arg_processors/language/parse_error.h"
+#include "quillmere/src/models/option_selection.h"
+#include "quillmere/src/registry/repeater_register.h"
+#include "support/expression_fixture.h"
 
 namespace quillmere {
 namespace {

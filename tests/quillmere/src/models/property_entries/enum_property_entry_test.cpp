@@ -3,16 +3,16 @@
 #include <utility>
 #include <vector>
 
-#include "src/models/property_entries/boolean_display_type_property_entry.h"
-#include "src/models/property_entries/date_picker_entry_mode_property_entry.h"
-#include "src/models/property_entries/date_picker_mode_property_entry.h"
-#include "src/models/property_entries/date_time_field_picker_mode_property_entry.h"
-#include "src/models/property_entries/label_display_type_property_entry.h"
-#include "src/models/property_entries/lookup_type_property_entry.h"
-#include "src/models/property_entries/option_display_type_property_entry.h"
-#include "src/models/property_entries/plotter_option_property_entry.h"
-#include "src/models/property_entries/text_input_type_property_entry.h"
-#include "src/models/property_entries/time_picker_entry_mode_property_entry.h"
+#include "quillmere/src/models/property_entries/boolean_display_type_property_entry.h"
+#include "quillmere/src/models/property_entries/date_picker_entry_mode_property_entry.h"
+#include "quillmere/src/models/property_entries/date_picker_mode_property_entry.h"
+#include "quillmere/src/models/property_entries/date_time_field_picker_mode_property_entry.h"
+#include "quillmere/src/models/property_entries/label_display_type_property_entry.h"
+#include "quillmere/src/models/property_entries/lookup_type_property_entry.h"
+#include "quillmere/src/models/property_entries/option_display_type_property_entry.h"
+#include "quillmere/src/models/property_entries/plotter_option_property_entry.h"
+#include "quillmere/src/models/property_entries/text_input_type_property_entry.h"
+#include "quillmere/src/models/property_entries/time_picker_entry_mode_property_entry.h"
 #include "support/printers.h"
 
 namespace quillmere {

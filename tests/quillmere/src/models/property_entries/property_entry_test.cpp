@@ -1,4 +1,4 @@
-#include "src/models/property_entries/property_entry.h"
+#include "quillmere/src/models/property_entries/property_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -6,20 +6,20 @@
 #include <functional>
 #include <limits>
 
-#include "src/core/type_error.h"
-#include "src/models/property_entries/auto_validate_mode_property_entry.h"
-#include "src/models/property_entries/boolean_property_entry.h"
-#include "src/models/property_entries/date_time_property_entry.h"
-#include "src/models/property_entries/double_property_entry.h"
-#include "src/models/property_entries/dynamic_property_entry.h"
-#include "src/models/property_entries/integer_property_entry.h"
-#include "src/models/property_entries/option_items_property_entry.h"
-#include "src/models/property_entries/property_entry_set.h"
-#include "src/models/property_entries/string_list_property_entry.h"
-#include "src/models/property_entries/string_property_entry.h"
-#include "src/models/property_entries/time_of_day_property_entry.h"
-#include "src/models/property_entries/validator_property_entry.h"
-#include "src/validators/unknown_validator_exception.h"
+#include "quillmere/src/core/type_error.h"
+#include "quillmere/src/models/property_entries/auto_validate_mode_property_entry.h"
+#include "quillmere/src/models/property_entries/boolean_property_entry.h"
+#include "quillmere/src/models/property_entries/date_time_property_entry.h"
+#include "quillmere/src/models/property_entries/double_property_entry.h"
+#include "quillmere/src/models/property_entries/dynamic_property_entry.h"
+#include "quillmere/src/models/property_entries/integer_property_entry.h"
+#include "quillmere/src/models/property_entries/option_items_property_entry.h"
+#include "quillmere/src/models/property_entries/property_entry_set.h"
+#include "quillmere/src/models/property_entries/string_list_property_entry.h"
+#include "quillmere/src/models/property_entries/string_property_entry.h"
+#include "quillmere/src/models/property_entries/time_of_day_property_entry.h"
+#include "quillmere/src/models/property_entries/validator_property_entry.h"
+#include "quillmere/src/validators/unknown_validator_exception.h"
 #include "support/printers.h"
 
 namespace quillmere {
