@@ -25,7 +25,11 @@ QWidget* tabPlaceholder(const QString& title, AppMenuBarMenuOption option) {
 }  // namespace
 
 HomeNavigation::HomeNavigation(AfterBuild afterBuild, QWidget* parent)
-    : QWidget(parent), afterBuild_(std::move(afterBuild)), scaffold_(new QWidget(this)) {
+    : QWidget(parent),
+      afterBuild_(std::move(afterBuild)),
+      scaffold_(new QWidget(this)),
+      tabHost_(new QWidget(scaffold_)),
+      tabs_(tabHost_) {
     setObjectName(QStringLiteral("homeNavigation"));
     scaffold_->setObjectName(QStringLiteral("homeScaffold"));
     HomeScaffoldKey::set(scaffold_);
@@ -34,6 +38,7 @@ HomeNavigation::HomeNavigation(AfterBuild afterBuild, QWidget* parent)
     layout->addWidget(scaffold_);
     auto* body = new QVBoxLayout(scaffold_);
     body->setContentsMargins(0, 0, 0, 0);
+    body->addWidget(tabHost_);
     new SelectableTextArea(scaffold_);
 }
 
@@ -70,15 +75,7 @@ QWidget* HomeNavigation::buildTabScreen(const AppMenuBarState& state) {
 
 void HomeNavigation::rebuild() {
     const AppMenuBarState state = cubit_->state();
-    QWidget* next = ViewBuilder::build([&state] { return buildTabScreen(state); });
-    if (tabScreen_) {
-        scaffold_->layout()->removeWidget(tabScreen_);
-        tabScreen_->hide();
-        tabScreen_->deleteLater();
-    }
-    tabScreen_ = next;
-    scaffold_->layout()->addWidget(tabScreen_);
-    tabScreen_->show();
+    tabs_.show(ViewBuilder::build([&state] { return buildTabScreen(state); }))->show();
     scheduleAfterBuild();
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/presentation/utils/page_switcher.h"
+
 namespace tarnwell {
 
 class AppMenuBarCubit;
@@ -25,7 +27,7 @@ public:
     // The home screen's scaffold, a lasting view for parts whose own view may be gone.
     static QWidget* globalKey();
 
-    QWidget* tabScreen() const { return tabScreen_; }
+    QWidget* tabScreen() const { return tabs_.current(); }
 
     // The tab screen of a state; an empty view for any other.
     static QWidget* buildTabScreen(const AppMenuBarState& state);
@@ -40,7 +42,8 @@ private:
     AfterBuild afterBuild_;
     std::shared_ptr<AppMenuBarCubit> cubit_;
     QWidget* scaffold_;
-    QPointer<QWidget> tabScreen_;
+    QWidget* tabHost_;
+    PageSwitcher tabs_;
     bool built_ = false;
 };
 
