@@ -38,7 +38,6 @@ MapView::MapView(MapOptions options, QWidget* parent, std::unique_ptr<IFrameCloc
       touch_(*this, mouse_) {
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(false);
     setFocusPolicy(Qt::WheelFocus);
     connect(&layers_, &MapLayer::repaintRequested, this, qOverload<>(&QWidget::update));
     connect(clock_.get(), &IFrameClock::frame, this, &MapView::flingFrame);

@@ -109,6 +109,17 @@ public:
                                   view->mapToGlobal(point), value, QPointF());
         QApplication::sendEvent(view.get(), &event);
     }
+    // One finger down, moved in even steps, at rest, and up.
+    void oneFinger(QPointF from, QPointF to) {
+        QTest::touchEvent(view.get(), touchScreen()).press(0, from.toPoint(), view.get());
+        for (int step = 1; step <= 10; ++step) {
+            QTest::touchEvent(view.get(), touchScreen())
+                .move(0, (from + (to - from) * step / 10.0).toPoint(), view.get());
+        }
+        QTest::qWait(150);
+        QTest::touchEvent(view.get(), touchScreen()).release(0, to.toPoint(), view.get());
+        QCoreApplication::processEvents();
+    }
     void runFling() {
         for (int ms = 0; ms <= 1100; ms += 50) {
             clock->advance(50);
@@ -300,6 +311,17 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_NEAR(after.rotation(), 90.0, 1e-6);
                 EXPECT_EQ(before.center(), after.center());
             }},
+        GestureCase{"OneFingerDragsLikeTheMouse",
+                    true,
+                    [](GestureDriver& d) {
+                        d.oneFinger({100, 100}, {300, 200});
+                    },
+                    {"MoveStart(Drag)", "MoveStep(Drag)", "MoveEnd(Drag)"},
+                    [](const MapCamera& before, const MapCamera& after) {
+                        const QPointF kept = after.screenPointFor(before.positionFor({100, 100}));
+                        EXPECT_NEAR(kept.x(), 300, 1e-6);
+                        EXPECT_NEAR(kept.y(), 200, 1e-6);
+                    }},
         GestureCase{
             "TwoFingersTurnPastTheRotationThreshold",
             true,
