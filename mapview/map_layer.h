@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QPainter>
+
+#include "mapview/map_camera.h"
+
+namespace tarnwell::mapview {
+
+// Something a map view paints on itself: not a widget but an object painted in the view's one
+// pass, in logical pixels. A layer asks for a new paint with requestRepaint().
+class MapLayer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MapLayer(QObject* parent = nullptr) : QObject(parent) {}
+
+    virtual void paint(QPainter& painter, const MapCamera& camera) = 0;
+
+    // Heard when the view's device pixel ratio changes (the window moved to another screen).
+    virtual void devicePixelRatioChanged(qreal ratio);
+
+    void requestRepaint() { emit repaintRequested(); }
+
+signals:
+    void repaintRequested();
+};
+
+}  // namespace tarnwell::mapview

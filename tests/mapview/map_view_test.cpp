@@ -1,0 +1,495 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "mapview/map_view.h"
+#include "support/map_event_recorder.h"
+#include "support/stepped_frame_clock.h"
+
+namespace tarnwell::mapview {
+namespace {
+
+using testing::MapEventRecorder;
+using testing::SteppedFrameClock;
+
+constexpr int kTestDoubleClickMs = 120;
+constexpr int kTestHoldMs = 250;
+
+QPointingDevice* touchScreen() {
+    static QPointingDevice* device = QTest::createTouchDevice();
+    return device;
+}
+
+// A shown 800 × 600 map view at zoom 10 on a stepped clock, and input sent to it.
+class GestureDriver {
+public:
+    explicit GestureDriver(bool interactive = true) {
+        auto ownedClock = std::make_unique<SteppedFrameClock>();
+        clock = ownedClock.get();
+        view = std::make_unique<MapView>(
+            MapOptions{
+                .initialCenter = {-41.0, 174.0}, .initialZoom = 10, .interactive = interactive},
+            nullptr, std::move(ownedClock));
+        view->resize(800, 600);
+        view->show();
+        recorder = std::make_unique<MapEventRecorder>(*view);
+    }
+
+    void mouse(QEvent::Type type, QPointF point, Qt::MouseButton button,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, point, view->mapToGlobal(point), button, held, modifiers);
+        QApplication::sendEvent(view.get(), &event);
+    }
+    void press(QPointF point, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        mouse(QEvent::MouseButtonPress, point, button, modifiers);
+        held_ = button;
+    }
+    void secondPress(QPointF point) {
+        mouse(QEvent::MouseButtonDblClick, point, Qt::LeftButton);
+        held_ = Qt::LeftButton;
+    }
+    void moveTo(QPointF point) {
+        QMouseEvent event(QEvent::MouseMove, point, view->mapToGlobal(point), Qt::NoButton, held_,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view.get(), &event);
+    }
+    void release(QPointF point) {
+        mouse(QEvent::MouseButtonRelease, point, held_);
+        held_ = Qt::NoButton;
+    }
+    // Moves in even steps from `from` to `to`.
+    void glide(QPointF from, QPointF to, int steps = 10) {
+        for (int step = 1; step <= steps; ++step) {
+            moveTo(from + (to - from) * step / steps);
+        }
+    }
+    void drag(QPointF from, QPointF to) {
+        press(from);
+        glide(from, to);
+        QTest::qWait(150);  // at rest before the release: no fling
+        release(to);
+    }
+    void wheel(QPointF point, int angleDelta) {
+        QWheelEvent event(point, view->mapToGlobal(point), QPoint(), QPoint(0, angleDelta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.get(), &event);
+    }
+    // Two fingers, moved together in even steps between the given start and end points.
+    void twoFingers(QPointF firstFrom, QPointF secondFrom,
+                    const std::function<QPointF(int, double)>& at) {
+        QTest::touchEvent(view.get(), touchScreen())
+            .press(0, firstFrom.toPoint(), view.get())
+            .press(1, secondFrom.toPoint(), view.get());
+        QCoreApplication::processEvents();
+        for (int step = 1; step <= 20; ++step) {
+            QTest::touchEvent(view.get(), touchScreen())
+                .move(0, at(0, step / 20.0).toPoint(), view.get())
+                .move(1, at(1, step / 20.0).toPoint(), view.get());
+            QCoreApplication::processEvents();
+        }
+        QTest::touchEvent(view.get(), touchScreen())
+            .release(0, at(0, 1.0).toPoint(), view.get())
+            .release(1, at(1, 1.0).toPoint(), view.get());
+        QCoreApplication::processEvents();
+    }
+    void touchpad(Qt::NativeGestureType type, QPointF point, double value) {
+        QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, point, point,
+                                  view->mapToGlobal(point), value, QPointF());
+        QApplication::sendEvent(view.get(), &event);
+    }
+    // One finger down, moved in even steps, at rest, and up.
+    void oneFinger(QPointF from, QPointF to) {
+        QTest::touchEvent(view.get(), touchScreen()).press(0, from.toPoint(), view.get());
+        for (int step = 1; step <= 10; ++step) {
+            QTest::touchEvent(view.get(), touchScreen())
+                .move(0, (from + (to - from) * step / 10.0).toPoint(), view.get());
+        }
+        QTest::qWait(150);
+        QTest::touchEvent(view.get(), touchScreen()).release(0, to.toPoint(), view.get());
+        QCoreApplication::processEvents();
+    }
+    void runFling() {
+        for (int ms = 0; ms <= 1100; ms += 50) {
+            clock->advance(50);
+        }
+    }
+
+    std::unique_ptr<MapView> view;
+    SteppedFrameClock* clock = nullptr;
+    std::unique_ptr<MapEventRecorder> recorder;
+
+private:
+    Qt::MouseButton held_ = Qt::NoButton;
+};
+
+class MapViewInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hints_ = QGuiApplication::styleHints();
+        doubleClickMs_ = hints_->mouseDoubleClickInterval();
+        holdMs_ = hints_->mousePressAndHoldInterval();
+        hints_->setMouseDoubleClickInterval(kTestDoubleClickMs);
+        hints_->setMousePressAndHoldInterval(kTestHoldMs);
+    }
+    void TearDown() override {
+        hints_->setMouseDoubleClickInterval(doubleClickMs_);
+        hints_->setMousePressAndHoldInterval(holdMs_);
+    }
+
+private:
+    QStyleHints* hints_ = nullptr;
+    int doubleClickMs_ = 0;
+    int holdMs_ = 0;
+};
+
+struct GestureCase {
+    std::string name;
+    bool interactive;
+    std::function<void(GestureDriver&)> perform;
+    std::vector<std::string> kinds;
+    // What the gesture did to the camera, checked against the camera before it.
+    std::function<void(const MapCamera& before, const MapCamera& after)> check;
+};
+
+class MapViewGestureTest : public MapViewInputTest,
+                           public ::testing::WithParamInterface<GestureCase> {};
+
+TEST_P(MapViewGestureTest, GestureGivesItsEventsInOrder) {
+    const GestureCase& gesture = GetParam();
+    GestureDriver driver(gesture.interactive);
+    const MapCamera before = driver.view->camera();
+    gesture.perform(driver);
+    // Long enough for a waiting tap to arrive.
+    QTest::qWait(kTestDoubleClickMs * 2);
+    EXPECT_EQ(driver.recorder->kinds(), gesture.kinds);
+    if (gesture.check) {
+        gesture.check(before, driver.view->camera());
+    }
+}
+
+const QPointF kMiddle(400, 300);
+
+QPointF onCircle(double radius, double degrees) {
+    const double angle = degrees * std::numbers::pi / 180.0;
+    return kMiddle + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+}
+
+void expectUnmoved(const MapCamera& before, const MapCamera& after) {
+    EXPECT_EQ(before.center(), after.center());
+    EXPECT_EQ(before.zoom(), after.zoom());
+    EXPECT_EQ(before.rotation(), after.rotation());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, MapViewGestureTest,
+    ::testing::Values(
+        GestureCase{"Drag",
+                    true,
+                    [](GestureDriver& d) {
+                        d.drag({100, 100}, {300, 200});
+                    },
+                    {"MoveStart(Drag)", "MoveStep(Drag)", "MoveEnd(Drag)"},
+                    [](const MapCamera& before, const MapCamera& after) {
+                        EXPECT_EQ(before.zoom(), after.zoom());
+                        EXPECT_NE(before.center(), after.center());
+                    }},
+        GestureCase{"DragWithFling",
+                    true,
+                    [](GestureDriver& d) {
+                        d.press({100, 100});
+                        d.glide({100, 100}, {400, 300});
+                        d.release({400, 300});
+                        d.runFling();
+                    },
+                    {"MoveStart(Drag)", "MoveStep(Drag)", "MoveEnd(Drag)", "FlingStart(Fling)",
+                     "MoveStep(Fling)", "FlingEnd(Fling)"},
+                    {}},
+        GestureCase{"WheelStep",
+                    true,
+                    [](GestureDriver& d) {
+                        d.wheel({200, 150}, 120);
+                    },
+                    {"MoveStep(ScrollWheel)", "ScrollWheelZoom(ScrollWheel)"},
+                    [](const MapCamera& before, const MapCamera& after) {
+                        EXPECT_DOUBLE_EQ(after.zoom(), before.zoom() + 0.5);
+                    }},
+        GestureCase{
+            "DoubleClick",
+            true,
+            [](GestureDriver& d) {
+                d.press({200, 150});
+                d.release({200, 150});
+                d.secondPress({200, 150});
+                d.release({200, 150});
+            },
+            {"DoubleTapZoomStart(DoubleTap)", "MoveStep(DoubleTap)", "DoubleTapZoomEnd(DoubleTap)"},
+            [](const MapCamera& before, const MapCamera& after) {
+                EXPECT_DOUBLE_EQ(after.zoom(), before.zoom() + 1.0);
+                const QPointF kept = after.screenPointFor(before.positionFor({200, 150}));
+                EXPECT_NEAR(kept.x(), 200, 1e-6);
+                EXPECT_NEAR(kept.y(), 150, 1e-6);
+            }},
+        GestureCase{
+            "DoublePressAndDragDown",
+            true,
+            [](GestureDriver& d) {
+                d.press({200, 150});
+                d.release({200, 150});
+                d.secondPress({200, 150});
+                d.glide({200, 150}, {200, 250});
+                d.release({200, 250});
+            },
+            {"MoveStart(DoubleTapDrag)", "MoveStep(DoubleTapDrag)", "MoveEnd(DoubleTapDrag)"},
+            [](const MapCamera& before, const MapCamera& after) {
+                EXPECT_NEAR(after.zoom(), before.zoom() + 0.5, 1e-9);
+            }},
+        GestureCase{"Click",
+                    true,
+                    [](GestureDriver& d) {
+                        d.press({200, 150});
+                        d.release({200, 150});
+                    },
+                    {"Tap(None)"},
+                    expectUnmoved},
+        GestureCase{"RightClick",
+                    true,
+                    [](GestureDriver& d) {
+                        d.press({200, 150}, Qt::RightButton);
+                        d.release({200, 150});
+                    },
+                    {"SecondaryTap(None)"},
+                    expectUnmoved},
+        GestureCase{"PressAndHold",
+                    true,
+                    [](GestureDriver& d) {
+                        d.press({200, 150});
+                        QTest::qWait(kTestHoldMs + 100);
+                        d.release({200, 150});
+                    },
+                    {"LongPress(None)"},
+                    expectUnmoved},
+        GestureCase{"PressHoldAndDrag",
+                    true,
+                    [](GestureDriver& d) {
+                        d.press({200, 150});
+                        QTest::qWait(kTestHoldMs + 100);
+                        d.glide({200, 150}, {300, 250});
+                        d.release({300, 250});
+                    },
+                    {"LongPress(None)", "LongPressDragStart(None)", "LongPressDragStep(None)",
+                     "LongPressDragEnd(None)"},
+                    expectUnmoved},
+        GestureCase{"Resize",
+                    true,
+                    [](GestureDriver& d) { d.view->resize(700, 500); },
+                    {"NonRotatedSizeChange(None)"},
+                    {}},
+        GestureCase{
+            "CtrlDragQuarterCircle",
+            true,
+            [](GestureDriver& d) {
+                d.press(onCircle(200, 0), Qt::LeftButton, Qt::ControlModifier);
+                for (int degrees = 5; degrees <= 90; degrees += 5) {
+                    d.moveTo(onCircle(200, degrees));
+                }
+                d.release(onCircle(200, 90));
+            },
+            {"RotateStart(MultiFinger)", "RotateStep(MultiFinger)", "RotateEnd(MultiFinger)"},
+            [](const MapCamera& before, const MapCamera& after) {
+                EXPECT_NEAR(after.rotation(), 90.0, 1e-6);
+                EXPECT_EQ(before.center(), after.center());
+            }},
+        GestureCase{"OneFingerDragsLikeTheMouse",
+                    true,
+                    [](GestureDriver& d) {
+                        d.oneFinger({100, 100}, {300, 200});
+                    },
+                    {"MoveStart(Drag)", "MoveStep(Drag)", "MoveEnd(Drag)"},
+                    [](const MapCamera& before, const MapCamera& after) {
+                        const QPointF kept = after.screenPointFor(before.positionFor({100, 100}));
+                        EXPECT_NEAR(kept.x(), 300, 1e-6);
+                        EXPECT_NEAR(kept.y(), 200, 1e-6);
+                    }},
+        GestureCase{
+            "TwoFingersTurnPastTheRotationThreshold",
+            true,
+            [](GestureDriver& d) {
+                d.twoFingers(onCircle(150, 180), onCircle(150, 0), [](int finger, double t) {
+                    return onCircle(150, (finger == 0 ? 180.0 : 0.0) + 60.0 * t);
+                });
+            },
+            {"RotateStart(MultiFinger)", "RotateStep(MultiFinger)", "RotateEnd(MultiFinger)"},
+            [](const MapCamera& before, const MapCamera& after) {
+                EXPECT_GT(after.rotation(), 30.0);
+                EXPECT_EQ(before.zoom(), after.zoom());
+                EXPECT_EQ(before.center(), after.center());
+            }},
+        GestureCase{"TwoFingersSpreadPastThePinchZoomThreshold",
+                    true,
+                    [](GestureDriver& d) {
+                        d.twoFingers(onCircle(50, 180), onCircle(50, 0), [](int finger, double t) {
+                            return onCircle(50 + 150 * t, finger == 0 ? 180.0 : 0.0);
+                        });
+                    },
+                    {"MoveStart(MultiFinger)", "MoveStep(MultiFinger)", "MoveEnd(MultiFinger)"},
+                    [](const MapCamera& before, const MapCamera& after) {
+                        EXPECT_GT(after.zoom(), before.zoom() + 0.5);
+                        EXPECT_EQ(after.rotation(), 0.0);
+                    }},
+        GestureCase{
+            "TwoFingersMovePastThePinchMoveThreshold",
+            true,
+            [](GestureDriver& d) {
+                d.twoFingers(onCircle(100, 180), onCircle(100, 0), [](int finger, double t) {
+                    return onCircle(100, finger == 0 ? 180.0 : 0.0) + QPointF(0, 150 * t);
+                });
+            },
+            {"MoveStart(MultiFinger)", "MoveStep(MultiFinger)", "MoveEnd(MultiFinger)"},
+            [](const MapCamera& before, const MapCamera& after) {
+                EXPECT_NEAR(after.zoom(), before.zoom(), 1e-9);
+                EXPECT_EQ(after.rotation(), 0.0);
+                EXPECT_GT(after.center().latitude, before.center().latitude);
+            }},
+        GestureCase{"TouchpadPinch",
+                    true,
+                    [](GestureDriver& d) {
+                        d.touchpad(Qt::BeginNativeGesture, {200, 150}, 0);
+                        d.touchpad(Qt::ZoomNativeGesture, {200, 150}, 0.5);
+                        d.touchpad(Qt::ZoomNativeGesture, {200, 150}, 0.5);
+                        d.touchpad(Qt::EndNativeGesture, {200, 150}, 0);
+                    },
+                    {"MoveStart(MultiFinger)", "MoveStep(MultiFinger)", "MoveEnd(MultiFinger)"},
+                    [](const MapCamera& before, const MapCamera& after) {
+                        EXPECT_NEAR(after.zoom(), before.zoom() + 2 * std::log2(1.5), 1e-9);
+                        const QPointF kept = after.screenPointFor(before.positionFor({200, 150}));
+                        EXPECT_NEAR(kept.x(), 200, 1e-6);
+                        EXPECT_NEAR(kept.y(), 150, 1e-6);
+                    }},
+        GestureCase{
+            "TouchpadTurn",
+            true,
+            [](GestureDriver& d) {
+                d.touchpad(Qt::BeginNativeGesture, {200, 150}, 0);
+                d.touchpad(Qt::RotateNativeGesture, {200, 150}, -15);
+                d.touchpad(Qt::RotateNativeGesture, {200, 150}, -15);
+                d.touchpad(Qt::EndNativeGesture, {200, 150}, 0);
+            },
+            {"RotateStart(MultiFinger)", "RotateStep(MultiFinger)", "RotateEnd(MultiFinger)"},
+            [](const MapCamera& before, const MapCamera& after) {
+                EXPECT_NEAR(after.rotation(), 30.0, 1e-9);
+                EXPECT_EQ(before.zoom(), after.zoom());
+            }},
+        GestureCase{
+            "TouchpadSmartZoom",
+            true,
+            [](GestureDriver& d) {
+                d.touchpad(Qt::SmartZoomNativeGesture, {200, 150}, 1);
+            },
+            {"DoubleTapZoomStart(DoubleTap)", "MoveStep(DoubleTap)", "DoubleTapZoomEnd(DoubleTap)"},
+            [](const MapCamera& before, const MapCamera& after) {
+                EXPECT_DOUBLE_EQ(after.zoom(), before.zoom() + 1.0);
+            }},
+        GestureCase{"InteractionOffLetsOnlyTapsThrough",
+                    false,
+                    [](GestureDriver& d) {
+                        d.drag({100, 100}, {300, 200});
+                        d.wheel({200, 150}, 120);
+                        d.press({200, 150}, Qt::LeftButton, Qt::ControlModifier);
+                        d.glide({200, 150}, {300, 300});
+                        d.release({300, 300});
+                        d.press({200, 150});
+                        d.release({200, 150});
+                        d.press({210, 150}, Qt::RightButton);
+                        d.release({210, 150});
+                        d.touchpad(Qt::ZoomNativeGesture, {200, 150}, 0.5);
+                        d.twoFingers(onCircle(50, 180), onCircle(50, 0), [](int finger, double t) {
+                            return onCircle(50 + 150 * t, finger == 0 ? 180.0 : 0.0);
+                        });
+                    },
+                    {"Tap(None)", "SecondaryTap(None)"},
+                    expectUnmoved}),
+    [](const ::testing::TestParamInfo<GestureCase>& info) { return info.param.name; });
+
+TEST_F(MapViewInputTest, ATapWaitsForTheDoubleClickIntervalAndCarriesThePosition) {
+    GestureDriver driver;
+    const LatLng expected = driver.view->camera().positionFor({123, 456});
+    driver.press({123, 456});
+    driver.release({123, 456});
+    EXPECT_TRUE(driver.recorder->events.empty());
+    QTest::qWait(kTestDoubleClickMs * 2);
+    ASSERT_EQ(driver.recorder->events.size(), 1u);
+    EXPECT_EQ(driver.recorder->events.front().screenPoint, QPointF(123, 456));
+    EXPECT_EQ(driver.recorder->events.front().position, expected);
+}
+
+TEST_F(MapViewInputTest, ADragKeepsTheGrabbedPositionUnderThePointer) {
+    GestureDriver driver;
+    const LatLng grabbed = driver.view->camera().positionFor({100, 100});
+    driver.drag({100, 100}, {513, 377});
+    const QPointF now = driver.view->camera().screenPointFor(grabbed);
+    EXPECT_NEAR(now.x(), 513, 1e-6);
+    EXPECT_NEAR(now.y(), 377, 1e-6);
+    EXPECT_EQ(driver.recorder->gestureFlags,
+              std::vector<bool>(driver.recorder->gestureFlags.size(), true));
+}
+
+TEST_F(MapViewInputTest, AFlingComesToRestWithinASecond) {
+    GestureDriver driver;
+    driver.press({100, 100});
+    driver.glide({100, 100}, {400, 300});
+    driver.release({400, 300});
+    const MapCamera released = driver.view->camera();
+    for (int ms = 0; ms < 1000; ms += 100) {
+        driver.clock->advance(100);
+    }
+    EXPECT_NE(driver.view->camera().center(), released.center());
+    EXPECT_FALSE(driver.clock->running());
+    EXPECT_EQ(driver.recorder->events.back().kind, MapEventKind::FlingEnd);
+}
+
+TEST(MapViewTest, IsReadyOnceAtItsFirstLayoutWithASize) {
+    MapView view;
+    QSignalSpy ready(&view, &MapView::mapReady);
+    EXPECT_FALSE(view.isReady());
+    view.resize(0, 0);
+    view.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ready.count(), 0);
+    view.resize(320, 240);
+    view.resize(640, 480);
+    EXPECT_EQ(ready.count(), 1);
+    EXPECT_TRUE(view.isReady());
+    EXPECT_EQ(view.camera().size(), QSizeF(640, 480));
+}
+
+TEST(MapViewTest, RefusesNonFiniteCamerasAndHoldsZoomWithinItsLimits) {
+    MapView view(MapOptions{.initialCenter = {NAN, 0.0}, .minZoom = 2, .maxZoom = 18});
+    EXPECT_EQ(view.camera().center(), (LatLng{0.0, 0.0}));
+    EXPECT_EQ(view.camera().zoom(), 2);
+    view.resize(400, 300);
+    view.show();
+    const MapCamera before = view.camera();
+    EXPECT_FALSE(view.moveTo(before.withZoom(NAN)));
+    EXPECT_FALSE(view.moveTo(before.withCenter({1.0, INFINITY})));
+    EXPECT_FALSE(view.moveTo(before.withRotation(-INFINITY)));
+    EXPECT_EQ(view.camera(), before);
+    EXPECT_TRUE(view.moveTo(before.withZoom(25)));
+    EXPECT_EQ(view.camera().zoom(), 18);
+    EXPECT_TRUE(view.moveTo(before.withZoom(-3)));
+    EXPECT_EQ(view.camera().zoom(), 2);
+}
+
+}  // namespace
+}  // namespace tarnwell::mapview

@@ -1,0 +1,7 @@
+# The camera's projection, boxes, fits and the animated controller on a stepped clock.
+tarnwell_test_group(mapview_tests LABEL unit
+    SOURCES
+        lat_lng_bounds_test.cpp
+        map_camera_test.cpp
+        camera_fit_test.cpp
+        animated_map_controller_test.cpp)
