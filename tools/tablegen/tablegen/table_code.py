@@ -66,6 +66,9 @@ def _row_declaration(live):
                        for c, name in live.members())
     return f"""// A row of {live.table.sql}.
 struct {live.row} {{
+    // The value set of an insert or update of this table.
+    using Companion = {live.companion};
+
 {fields}
 
     // Throws DataMappingException for a NOT NULL column without a value (under the prefix and
@@ -311,7 +314,7 @@ SOURCE_INCLUDES = """#include <QStringList>
 
 def header(tables, database):
     body = "\n".join(declarations(LiveTable(t, database)) for t in tables)
-    rows = "\n".join(f"struct {t.row};" for t in tables)
+    rows = "\n".join(f"struct {t.row};\nstruct {t.companion};" for t in tables)
     return f"""{cpp.GENERATED_NOTE}
 #pragma once
 

@@ -88,6 +88,35 @@ public:
         return DriftDBManager<Companion>::insertInto(executor, *definition_, row.toInsertValues(),
                                                      mode, describe);
     }
+    // Writes every value set as one batch of the executor's (all or none). Every value set is
+    // checked at the call, before anything is written: one that fails throws
+    // InvalidDataException there, naming it.
+    [[nodiscard]] QCoro::Task<void> insertAll(IQueryExecutor& executor,
+                                              const std::vector<Companion>& values,
+                                              InsertMode mode = InsertMode::insert) const {
+        std::vector<InsertValues> checked;
+        checked.reserve(values.size());
+        for (const Companion& value : values) {
+            InsertValues columnValues = value.toInsertValues();
+            auto describe = [&value] {
+                return value.toString();
+            };
+            definition_->validateInsert(columnValues, describe);
+            definition_->addClientDefaults(columnValues);
+            checked.push_back(std::move(columnValues));
+        }
+        SqlBatch batch;
+        for (InsertValues& columnValues : checked) {
+            auto statement = definition_->insertStatement(std::move(columnValues), mode);
+            batch.add(statement.first, std::move(statement.second));
+        }
+        return executor.batch(std::move(batch));
+    }
+    [[nodiscard]] QCoro::Task<void> insertAll(const std::vector<Companion>& values,
+                                              InsertMode mode = InsertMode::insert) const {
+        return insertAll(*database_, values, mode);
+    }
+
     // Inserts, or updates the present values of the row that has the same key.
     [[nodiscard]] QCoro::Task<std::int64_t> insertOnConflictUpdate(IQueryExecutor& executor,
                                                                    Companion values) const {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "sql_batch.h"
 #include "sql_value.h"
 
 namespace tarnwell {
@@ -25,6 +26,10 @@ public:
                                                            SqlArguments arguments = {}) = 0;
     // Runs a script of statements without arguments.
     [[nodiscard]] virtual QCoro::Task<void> executeScript(QString sql) = 0;
+    // Runs every row of the batch as one piece of work of the database, inside the open
+    // transaction or else in a transaction of its own: when a row fails, no row of the batch
+    // stays and the error is thrown. An empty batch does nothing.
+    [[nodiscard]] virtual QCoro::Task<void> batch(SqlBatch batch) = 0;
 
     // Runs the action in a transaction (a savepoint when one is open already): committed when
     // the action returns, rolled back when it throws, and the exception passed on. Other work

@@ -139,6 +139,13 @@ QCoro::Task<void> LazyDatabase::executeScript(QString sql) {
     co_await executor_->executeScript(std::move(sql));
 }
 
+QCoro::Task<void> LazyDatabase::batch(SqlBatch batch) {
+    co_await ensureOpen();
+    co_await lock_.lock();
+    LockHolder holder{lock_};
+    co_await executor_->batch(std::move(batch));
+}
+
 QCoro::Task<void> LazyDatabase::transaction(TransactionAction action) {
     co_await ensureOpen();
     co_await lock_.lock();

@@ -33,6 +33,7 @@ public:
     [[nodiscard]] QCoro::Task<std::int64_t> insert(QString sql,
                                                    SqlArguments arguments = {}) override;
     [[nodiscard]] QCoro::Task<void> executeScript(QString sql) override;
+    [[nodiscard]] QCoro::Task<void> batch(SqlBatch batch) override;
     [[nodiscard]] QCoro::Task<void> transaction(TransactionAction action) override;
 
     bool isOpen() const { return state_ == State::Open; }

@@ -190,6 +190,28 @@ std::int64_t SqliteConnection::insert(const QString& sql, const SqlArguments& ar
     return library_->last_insert_rowid(database_);
 }
 
+void SqliteConnection::executeBatch(const SqlBatch& batch) {
+    executeScript(QStringLiteral("SAVEPOINT tarnwell_batch"));
+    try {
+        for (const SqlBatch::Statement& entry : batch.statements()) {
+            sqlite3_stmt* statement = prepared(entry.sql);
+            for (const SqlArguments& arguments : entry.rows) {
+                StatementReset reset(*library_, statement);
+                bind(statement, arguments);
+                runToEnd(statement, nullptr);
+            }
+        }
+    } catch (...) {
+        try {
+            executeScript(QStringLiteral("ROLLBACK TO tarnwell_batch; RELEASE tarnwell_batch"));
+        } catch (...) {
+            // A conflict clause may have rolled the transaction back already.
+        }
+        throw;
+    }
+    executeScript(QStringLiteral("RELEASE tarnwell_batch"));
+}
+
 void SqliteConnection::executeScript(const QString& sql) {
     const QByteArray text = sql.toUtf8();
     const char* next = text.constData();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+#include "sql_batch.h"
 #include "sql_value.h"
 #include "sqlite_library.h"
 
@@ -33,6 +34,9 @@ public:
     // Runs every statement of the text in turn, without arguments and without keeping them:
     // for schema scripts and for statements that must not stay in memory, like the key.
     void executeScript(const QString& sql);
+    // Runs every row of the batch under a savepoint of its own, so that a failing row takes
+    // the rows before it back with it, inside an open transaction or without one.
+    void executeBatch(const SqlBatch& batch);
 
 private:
     sqlite3_stmt* prepared(const QString& sql);

@@ -132,6 +132,16 @@ std::vector<QString> TableDefinition::conflictTarget() const {
     return target;
 }
 
+QString TableDefinition::prefixedColumns() const {
+    QStringList list;
+    for (const ColumnDefinition& column : columns) {
+        list << quotedIdentifier(name) + QLatin1Char('.') + quotedIdentifier(column.name)
+                    + QStringLiteral(" AS ")
+                    + quotedIdentifier(name + QLatin1Char('.') + column.name);
+    }
+    return list.join(QStringLiteral(", "));
+}
+
 QString TableDefinition::createStatement() const {
     return createStatement(name);
 }

@@ -92,6 +92,10 @@ struct TableDefinition {
     // The columns an upsert meets on: the primary key, or the auto-increment column.
     std::vector<QString> conflictTarget() const;
 
+    // Every column under "table.column", for a join whose rows are read with the table's name
+    // as prefix.
+    QString prefixedColumns() const;
+
     // "CREATE TABLE IF NOT EXISTS" for this table, or for another name with the same definition.
     QString createStatement() const;
     QString createStatement(const QString& tableName) const;

@@ -36,6 +36,16 @@ QCoro::Task<void> WorkerExecutor::executeScript(QString sql) {
     co_await worker_.run<void>(std::move(job));
 }
 
+QCoro::Task<void> WorkerExecutor::batch(SqlBatch batch) {
+    if (batch.isEmpty()) {
+        co_return;
+    }
+    auto job = [batch = std::move(batch)](SqliteConnection& connection) {
+        connection.executeBatch(batch);
+    };
+    co_await worker_.run<void>(std::move(job));
+}
+
 QCoro::Task<void> WorkerExecutor::transaction(TransactionAction action) {
     const QString savepoint = QStringLiteral("s%1").arg(depth_);
     const QString begin =

@@ -37,20 +37,11 @@ const QString kClearOtherCodesOfTheUser = QStringLiteral(
 const QString kMarkCode = QStringLiteral(
     "UPDATE \"registration_schema\" SET \"is_latest_sign_in\" = 1 WHERE \"code\" = ?");
 
-// Every column of the table under "table.column", as the rows' readers take a prefix.
-QString prefixedColumns(const TableDefinition& table) {
-    QStringList columns;
-    for (const ColumnDefinition& column : table.columns) {
-        columns << QStringLiteral("\"%1\".\"%2\" AS \"%1.%2\"").arg(table.name, column.name);
-    }
-    return columns.join(QStringLiteral(", "));
-}
-
 QString userRegistrationStatement() {
-    const QStringList columns{prefixedColumns($RegistrationSchemaTable::declaration()),
-                              prefixedColumns($ErpInstanceSchemaTable::declaration()),
-                              prefixedColumns($UserSchemaTable::declaration()),
-                              prefixedColumns($TenantSchemaTable::declaration())};
+    const QStringList columns{$RegistrationSchemaTable::declaration().prefixedColumns(),
+                              $ErpInstanceSchemaTable::declaration().prefixedColumns(),
+                              $UserSchemaTable::declaration().prefixedColumns(),
+                              $TenantSchemaTable::declaration().prefixedColumns()};
     return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "))
            + QStringLiteral(
                " FROM \"registration_schema\" "

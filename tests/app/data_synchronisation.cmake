@@ -1,0 +1,9 @@
+# The synchronisation's values, and the dataset tables' access on a real encrypted file.
+tarnwell_test_group(tarnwell_app_tests LABEL unit
+    SOURCES
+        features/data_synchronisation_management/domain/synchronisation_result_test.cpp)
+
+tarnwell_test_group(tarnwell_app_tests LABEL db
+    SOURCES
+        features/data_synchronisation_management/data/business_data_access_test.cpp
+        features/data_synchronisation_management/domain/dataset_name_test.cpp)
