@@ -8,7 +8,9 @@
 namespace tarnwell {
 
 CoverImage::CoverImage(const QString& assetKey, QWidget* parent)
-    : QWidget(parent), assetKey_(assetKey), image_(AppAssets::path(assetKey)) {
+    : QWidget(parent),
+      assetKey_(assetKey),
+      image_(AppAssets::imagePath(assetKey, devicePixelRatioF())) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 

@@ -12,12 +12,12 @@
 #include "core/error/failures.h"
 #include "core/presentation/routes/app_router.h"
 #include "core/presentation/routes/app_routes.h"
+#include "core/presentation/support/shell_fixture.h"
 #include "features/erp_instance/presentation/tablet_landscape_erp_tenant_list_screen.h"
 #include "features/erp_instance/presentation/tablet_portrait_erp_instance_list_screen.h"
 #include "features/erp_instance/presentation/widgets/tenant_option_list.h"
 #include "features/login/support/sign_in_road_fakes.h"
 #include "state_recorder.h"
-#include "core/presentation/support/shell_fixture.h"
 #include "task_outcome.h"
 
 namespace tarnwell {
@@ -142,6 +142,12 @@ TEST_F(DeviceErpInstanceListTest, SeveralInstancesAreOfferedInOrderInEveryVarian
         EXPECT_EQ(menu->currentText(), QStringLiteral("Acme-PROD"));
         EXPECT_TRUE(showsText(picker, QStringLiteral("Env choice")));
         EXPECT_TRUE(registration_->started.empty());
+        // The whole menu, its arrow included, lies inside every view that holds it.
+        for (QWidget* holder = menu->parentWidget(); holder != picker->parentWidget();
+             holder = holder->parentWidget()) {
+            const QRect area(menu->mapTo(holder, QPoint(0, 0)), menu->size());
+            EXPECT_TRUE(holder->rect().contains(area)) << holder->metaObject()->className();
+        }
         delete picker;
     }
 }

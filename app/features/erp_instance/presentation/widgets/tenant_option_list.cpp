@@ -35,11 +35,20 @@ TenantOptionList::TenantOptionList(std::vector<ErpInstance> list, int width,
     menu_->setInsertPolicy(QComboBox::NoInsert);
     // Typing highlights an entry; it never filters the list or completes the text.
     menu_->setCompleter(nullptr);
-    menu_->setFixedWidth(qMax(width, 120));
+    // The given width, but never wider than the column: a fixed width was cut off, arrow and
+    // all, where the column is narrower.
+    menu_->setMinimumWidth(120);
+    menu_->setMaximumWidth(qMax(width, 120));
+    menu_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     const QString icon = AppAssets::path(kDropdownIcon);
     if (QFile::exists(icon)) {
+        // The drop-down area is sized here too: unstyled, it shrinks to a sliver beside the
+        // themed padding and hides the arrow.
         menu_->setStyleSheet(
-            QStringLiteral("QComboBox::down-arrow { image: url(%1); width: 16px; height: 16px; }")
+            QStringLiteral("QComboBox::drop-down { subcontrol-origin: padding; "
+                           "subcontrol-position: center right; width: 24px; border: none; "
+                           "background: transparent; }\n"
+                           "QComboBox::down-arrow { image: url(%1); width: 16px; height: 16px; }")
                 .arg(icon));
     }
     for (const ErpInstance& instance : list_) {
@@ -64,7 +73,7 @@ TenantOptionList::TenantOptionList(std::vector<ErpInstance> list, int width,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(menu_, 0, Qt::AlignLeft);
+    layout->addWidget(menu_);
     layout->addSpacing(12);
     layout->addWidget(next_, 0, Qt::AlignLeft);
 }

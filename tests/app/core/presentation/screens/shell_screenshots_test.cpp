@@ -13,9 +13,10 @@
 #include "core/presentation/assets/app_assets.h"
 #include "core/presentation/routes/app_router.h"
 #include "core/presentation/routes/app_routes.h"
-#include "core/presentation/theme/app_fonts.h"
-#include "root_state_holders.h"
 #include "core/presentation/support/shell_fixture.h"
+#include "core/presentation/theme/app_fonts.h"
+#include "features/login/support/sign_in_road_fakes.h"
+#include "root_state_holders.h"
 
 namespace tarnwell {
 namespace {
@@ -44,6 +45,15 @@ protected:
         }
         EXPECT_GT(differing, 0) << name.toStdString() << " is blank";
     }
+
+    // The root's holders and a signed-out sign-in holder, which the welcome screen reads.
+    void provideHolders(TopLevelBlocs& blocs) {
+        provideRootStateHolders(blocs);
+        blocs.provide<AuthenticationStateHolder>(signIn_);
+    }
+
+    std::shared_ptr<testing::FakeAuthenticationStateHolder> signIn_ =
+        std::make_shared<testing::FakeAuthenticationStateHolder>();
 };
 
 TEST_F(ShellScreenshotsTest, WelcomeHomeTabsAndNoAccessInEveryVariant) {
@@ -54,7 +64,7 @@ TEST_F(ShellScreenshotsTest, WelcomeHomeTabsAndNoAccessInEveryVariant) {
         {"account", AppMenuBarUserProfileState()}};
     for (const testing::ScreenshotVariant& variant : testing::kScreenshotVariants) {
         const QString suffix = QLatin1Char('_') + QString::fromLatin1(variant.name);
-        App app(&provideRootStateHolders);
+        App app([this](TopLevelBlocs& blocs) { provideHolders(blocs); });
         app.resize(variant.size);
         app.show();
         capture(app, QStringLiteral("welcome") + suffix);

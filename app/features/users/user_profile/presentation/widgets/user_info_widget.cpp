@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/presentation/assets/app_assets.h"
+#include "core/presentation/theme/app_theme.h"
 #include "core/presentation/theme/apply_text_style.h"
 #include "core/presentation/theme/figma_text_theme.h"
 #include "core/presentation/theme/text_role.h"
@@ -43,11 +44,12 @@ QLabel* avatar(QWidget* parent) {
     auto* view = new QLabel(parent);
     view->setObjectName(QStringLiteral("personAvatar"));
     view->setFixedSize(48, 48);
-    view->setStyleSheet(QStringLiteral("border-radius: 24px; background-color: #E0E0E0;"));
-    // The image assets come with the application's assets; a grey disc stands in meanwhile.
+    // The picture is itself round; the grey disc shows only where the asset is missing.
     const QString file = AppAssets::path(kAvatar);
     if (QFile::exists(file)) {
         view->setPixmap(QIcon(file).pixmap(48, 48));
+    } else {
+        view->setStyleSheet(QStringLiteral("border-radius: 24px; background-color: #E0E0E0;"));
     }
     return view;
 }
@@ -71,9 +73,11 @@ UserInfoWidget::UserInfoWidget(const QString& userName, const QString& tenantNam
     } else {
         menuButton_->setText(QStringLiteral("⋮"));
     }
+    menuButton_->setIconSize(QSize(24, 24));
     menuButton_->setStyleSheet(
-        QStringLiteral("QToolButton { border-radius: 20px; background-color: palette(highlight); "
-                       "color: white; font-size: 20px; }"));
+        QStringLiteral("QToolButton { border: none; border-radius: 20px; background-color: %1; "
+                       "color: %2; font-size: 20px; }")
+            .arg(smallTheme().colorScheme.secondary.name(), smallTheme().primaryColor.name()));
     menu_ = new UserMenuList(menuButton_, UserMenuList::defaultActions(this));
     connect(menuButton_, &QToolButton::clicked, this,
             [this] { menu_->popup(menuButton_->mapToGlobal(QPoint(0, menuButton_->height()))); });
