@@ -3,6 +3,7 @@
 #include <QCoroTask>
 
 #include "core/data/datasource/remote/rest_client_fixture.h"
+#include "features/authentication/domain/repositories/i_external_authentication_repository.h"
 #include "task_outcome.h"
 
 namespace tarnwell::testing {

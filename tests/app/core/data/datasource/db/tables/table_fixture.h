@@ -8,10 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/data/datasource/db/offline/database_fixture.h"
 #include "core/data/datasource/db/offline/drift_db_manager.h"
+#include "core/data/datasource/db/offline/generated_table.h"
 #include "core/data/datasource/db/offline/offline_database.h"
 #include "core/data/datasource/db/offline/sqlite_exception.h"
-#include "core/data/datasource/db/offline/database_fixture.h"
+#include "core/utils/json.h"
 #include "support/printers.h"
 #include "task_outcome.h"
 
