@@ -201,6 +201,26 @@ TEST_F(ElementViewsTest, HiddenElementsTakeNoRoomAndMirrorTheirVisibility) {
     EXPECT_EQ(element->layout()->contentsMargins().bottom(), 16);
 }
 
+TEST_F(ElementViewsTest, AHiddenQuestionLeavesTheFormAndComesBackWithItsAnswer) {
+    InputQuestionWidget* question = buildInput(QStringLiteral(
+        R"({"type": "input_question", "id": "name", "listen": ["show"],
+            "args": {"visibleIf": "${show}", "requiredIf": true}})"));
+    type(question, QStringLiteral("Ada"));
+    ASSERT_EQ(form.fields().size(), 1u);
+
+    registry->setValue(QStringLiteral("show"), false);
+    settle();
+    EXPECT_TRUE(form.fields().empty());
+    EXPECT_EQ(question->lineEdit(), nullptr);
+    EXPECT_EQ(stored(QStringLiteral("name")), Value("Ada"));
+
+    registry->setValue(QStringLiteral("show"), true);
+    settle();
+    EXPECT_EQ(form.fields().size(), 1u);
+    ASSERT_NE(question->lineEdit(), nullptr);
+    EXPECT_EQ(question->lineEdit()->text(), QStringLiteral("Ada"));
+}
+
 TEST_F(ElementViewsTest, FieldElementsLabelWithTheCaptionOrTheFullId) {
     struct Case {
         const char* args;
