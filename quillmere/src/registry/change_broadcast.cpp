@@ -33,6 +33,11 @@ void ChangeBroadcast::send(ValueChangeEvent event) {
         Qt::QueuedConnection);
 }
 
+qsizetype ChangeBroadcast::subscriberCount() const {
+    return std::ranges::count_if(
+        subscribers_, [](const Subscriber& subscriber) { return subscriber.listener != nullptr; });
+}
+
 void ChangeBroadcast::unsubscribe(quint64 id) {
     const auto found = std::ranges::find(subscribers_, id, &Subscriber::id);
     if (found == subscribers_.end()) {

@@ -20,6 +20,8 @@ public:
 
     ChangeSubscription subscribe(Listener listener);
     void send(ValueChangeEvent event);
+    // Subscribers whose subscription has not ended.
+    qsizetype subscriberCount() const;
 
 private:
     friend class ChangeSubscription;

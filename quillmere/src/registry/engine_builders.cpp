@@ -49,7 +49,15 @@ BuildersTable makeTable() {
 }  // namespace
 
 const BuildersTable& EngineBuilders::table() {
-    static const BuildersTable table = makeTable();
+    return mutableTable();
+}
+
+void EngineBuilders::bind(const QString& typeKey, BuilderFunction builder) {
+    mutableTable().insert(typeKey, std::move(builder));
+}
+
+BuildersTable& EngineBuilders::mutableTable() {
+    static BuildersTable table = makeTable();
     return table;
 }
 

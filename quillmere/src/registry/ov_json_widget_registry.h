@@ -52,6 +52,7 @@ public:
     // Each removed key is its own originator, so its listeners do not hear the removal.
     void removeValuesWithPrefix(const QString& prefix);
     ChangeSubscription subscribe(ChangeBroadcast::Listener listener);
+    qsizetype subscriberCount() const { return changes_->subscriberCount(); }
 
     // The builder of the type, else the unknown element's.
     BuilderFunction getWidgetBuilder(const QString& type) const;

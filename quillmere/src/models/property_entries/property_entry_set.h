@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,10 @@ public:
     // An entry of the same name is replaced: the new one, with its kind and default, goes to
     // the end.
     void append(Entry entry);
+    // Drops the entry of that name; nothing when there is none.
+    void remove(const QString& name);
+    // Keeps only the held entries whose names are given, in their order.
+    void retain(const QStringList& names);
 
     // The entry of that name, or null.
     const PropertyEntryBase* find(const QString& name) const;

@@ -10,17 +10,17 @@
 #include "quillmere/src/core/nesting_limit.h"
 #include "quillmere/src/core/nesting_too_deep.h"
 #include "quillmere/src/core/type_error.h"
+#include "quillmere/src/element_widgets/dynamic_widget/dynamic_widget.h"
+#include "quillmere/src/element_widgets/element_widget_view.h"
 #include "quillmere/src/global/engine_services.h"
 #include "quillmere/src/registry/apply_repeater_extension.h"
 #include "quillmere/src/registry/engine_object.h"
 #include "quillmere/src/registry/ov_json_widget_registry.h"
-#include "quillmere/src/registry/placeholder_view.h"
 #include "quillmere/src/registry/unknown_element_builder.h"
 #include "quillmere/src/registry/value_register.h"
 #include "support/deep_nesting.h"
 #include "support/fake_file_path_manager.h"
 #include "support/fake_form_services.h"
-#include "support/fake_view_context.h"
 #include "support/printers.h"
 #include "support/registry_fixture.h"
 
@@ -111,7 +111,8 @@ TEST_F(FormsEngineTest, OpensADefinitionIntoElementsOfTheRegistry) {
     EXPECT_EQ(childIds(*children[3]), QStringList{"c"});
     EXPECT_EQ((*ApplyRepeaterExtension::children(*children[2]))[0]->type(), "label_element");
 
-    testing::FakeViewContext context;
+    QWidget host;
+    ElementContext context(&host, {1280, 800}, nullptr);
     const std::unique_ptr<ElementView> first = view(context);
     const std::unique_ptr<ElementView> second = view(context);
     const auto* firstForm = dynamic_cast<const KeyedView*>(first.get());
@@ -120,8 +121,11 @@ TEST_F(FormsEngineTest, OpensADefinitionIntoElementsOfTheRegistry) {
     ASSERT_NE(secondForm, nullptr);
     EXPECT_NE(firstForm->key(), secondForm->key());
     EXPECT_NE(firstForm->child(), secondForm->child());
-    EXPECT_EQ(dynamic_cast<const PlaceholderView*>(firstForm->child())->description(),
-              "dynamic_form");
+    // The form element's own view is not built yet: the root shows the no-UI panel.
+    const auto* rootView = dynamic_cast<const ElementWidgetView*>(firstForm->child());
+    ASSERT_NE(rootView, nullptr);
+    ASSERT_NE(rootView->element(), nullptr);
+    EXPECT_EQ(rootView->element()->data()->type(), "dynamic_form");
 }
 
 TEST_F(FormsEngineTest, ARootWithoutIdTakesItsNewUuidAsFormId) {
@@ -197,8 +201,11 @@ TEST_F(FormsEngineTest, EveryOpeningHasARegistryOfItsOwn) {
     // The first view keeps the registry it was made with.
     ASSERT_FALSE(firstRegistry.expired());
     EXPECT_EQ(firstRegistry.lock()->getValue("q1"), Value("kept"));
-    testing::FakeViewContext context;
-    EXPECT_NE(firstView(context), nullptr);
+    {
+        QWidget host;
+        ElementContext context(&host, {1280, 800}, nullptr);
+        EXPECT_NE(firstView(context), nullptr);
+    }
     firstView = nullptr;
     EXPECT_TRUE(firstRegistry.expired());
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "quillmere/src/core/type_error.h"
-#include "quillmere/src/registry/pending_element_builder.h"
+#include "quillmere/src/element_widgets/dynamic_widget/dynamic_widget_builder.h"
 #include "quillmere/src/registry/unknown_element_builder.h"
 #include "support/printers.h"
 #include "support/registry_fixture.h"
@@ -94,9 +94,9 @@ TEST_F(ApplyRepeaterExtensionTest, RecreatesDataWhoseBuilderHoldsTheProcessedArg
     EXPECT_EQ(QStringList(recreated->listenVariables().begin(), recreated->listenVariables().end()),
               QStringList{"a"});
     const auto builder = recreated->builder();
-    const auto* pending = dynamic_cast<const PendingElementBuilder*>(builder.get());
-    ASSERT_NE(pending, nullptr);
-    EXPECT_EQ(pending->args(), (ValueMap{{"caption", "rep[1].c"}}));
+    const auto* made = dynamic_cast<const DynamicWidgetBuilder*>(builder.get());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->args(), (ValueMap{{"caption", "rep[1].c"}}));
 }
 
 }  // namespace

@@ -169,10 +169,13 @@ TEST_F(OvJsonWidgetRegistryTest, BuildsTheThirtyTypeKeysAndAnyOtherAsTheUnknownE
     ASSERT_EQ(EngineBuilders::table().size(), 30);
     for (const QString& type : EngineBuilders::table().keys()) {
         const auto builder = registry->getWidgetBuilder(type)(ValueMap{}, *registry);
-        const auto* pending = dynamic_cast<const PendingElementBuilder*>(builder.get());
-        ASSERT_NE(pending, nullptr) << type.toStdString();
-        EXPECT_EQ(pending->typeKey(), type);
+        ASSERT_NE(builder, nullptr) << type.toStdString();
+        EXPECT_EQ(dynamic_cast<const UnknownElementBuilder*>(builder.get()), nullptr)
+            << type.toStdString();
     }
+    // Until the widget layer binds a row, its stand-in names the type key.
+    const auto pending = PendingElementBuilder::forType("slider")(ValueMap{}, *registry);
+    EXPECT_EQ(dynamic_cast<const PendingElementBuilder*>(pending.get())->typeKey(), "slider");
     for (const char* type : {"text", "Dynamic_Form", "", "column"}) {
         const auto builder = registry->getWidgetBuilder(type)(ValueMap{}, *registry);
         EXPECT_NE(dynamic_cast<const UnknownElementBuilder*>(builder.get()), nullptr) << type;

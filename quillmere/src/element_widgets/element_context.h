@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "quillmere/src/form_widgets/form_container.h"
+#include "quillmere/src/form_widgets/refresh_scheduler.h"
+#include "quillmere/src/registry/repeater_ancestry.h"
+#include "quillmere/src/registry/view_context.h"
+#include "quillmere/src/reusable_widgets/engine_theme.h"
+
+namespace quillmere {
+
+// Values kept by key for the life of a form's view, such as an expanded tile's state.
+using PageStorage = QHash<QString, QVariant>;
+
+// What an element view finds around it where it is built: the widget its view goes into, the
+// size of the form's window (its device class), the theme, the enclosing layout group level and
+// repeater instance, and the form's container, page storage and refresh scheduler. A container
+// hands a copy with its own values down to each child.
+class ElementContext final : public ViewContext {
+public:
+    ElementContext(QWidget* parent, QSizeF windowSize, std::shared_ptr<const EngineTheme> theme);
+
+    QSizeF viewSize() const override { return windowSize_; }
+
+    QWidget* parent() const { return parent_; }
+    const EngineTheme& theme() const { return *theme_; }
+    const std::shared_ptr<const EngineTheme>& sharedTheme() const { return theme_; }
+    // None outside any layout group.
+    std::optional<int> layoutGroupLevel() const { return layoutGroupLevel_; }
+    // The ancestry of the nearest enclosing repeater instance; none outside repeaters.
+    const std::optional<RepeaterAncestry>& repeaterParent() const { return repeaterParent_; }
+    bool repeaterLayoutGroup() const { return repeaterLayoutGroup_; }
+    FormContainer* formContainer() const { return formContainer_; }
+    const std::shared_ptr<PageStorage>& pageStorage() const { return pageStorage_; }
+    RefreshScheduler* scheduler() const { return scheduler_; }
+    // How many element views enclose the one built here.
+    int depth() const { return depth_; }
+
+    ElementContext withParent(QWidget* parent) const;
+    ElementContext withWindowSize(QSizeF windowSize) const;
+    ElementContext withTheme(std::shared_ptr<const EngineTheme> theme) const;
+    ElementContext withLayoutGroupLevel(std::optional<int> level) const;
+    ElementContext withRepeaterParent(std::optional<RepeaterAncestry> parent) const;
+    ElementContext withRepeaterLayoutGroup(bool inside) const;
+    ElementContext withFormContainer(FormContainer* container) const;
+    ElementContext withPageStorage(std::shared_ptr<PageStorage> storage) const;
+    ElementContext withScheduler(RefreshScheduler* scheduler) const;
+    // The context of a view one level further in.
+    ElementContext nested(QWidget* parent) const;
+
+    // Whether what the views read differs: the device class and orientation of the window, the
+    // theme and the enclosing values. The parent widget and the depth do not count.
+    bool sameValues(const ElementContext& other) const;
+
+private:
+    QPointer<QWidget> parent_;
+    QSizeF windowSize_;
+    std::shared_ptr<const EngineTheme> theme_;
+    std::optional<int> layoutGroupLevel_;
+    std::optional<RepeaterAncestry> repeaterParent_;
+    bool repeaterLayoutGroup_ = false;
+    QPointer<FormContainer> formContainer_;
+    std::shared_ptr<PageStorage> pageStorage_;
+    QPointer<RefreshScheduler> scheduler_;
+    int depth_ = 0;
+};
+
+}  // namespace quillmere

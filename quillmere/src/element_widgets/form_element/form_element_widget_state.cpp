@@ -1,0 +1,42 @@
+#include "quillmere/src/element_widgets/form_element/form_element_widget_state.h"
+
+#include "quillmere/src/global/display_device_manager.h"
+#include "quillmere/src/reusable_widgets/invisible_widget.h"
+
+namespace quillmere {
+
+void FormElementWidgetState::setUp() {
+    DynamicWidget::setUp();
+    registerProperty<bool>(
+        [](const DynamicProperty& model) {
+            return dynamic_cast<const FormElementProperty&>(model).visibleIf();
+        },
+        QStringLiteral("visible"), true);
+}
+
+int FormElementWidgetState::bottomSpacing() const {
+    return qRound(DisplayDeviceManager::getSizeByOrientationAndDeviceType(context(), 16, 20));
+}
+
+void FormElementWidgetState::checkForPropertyChanges() {
+    updateRegisteredProperties();
+}
+
+void FormElementWidgetState::buildDynamic() {
+    checkForPropertyChanges();
+    if (!formElementModel().visibleIf()) {
+        if (!contentAs<InvisibleWidget>()) {
+            setContent(new InvisibleWidget(this));
+        }
+        slotLayout()->setContentsMargins(0, 0, 0, 0);
+        setElementShown(false);
+        return;
+    }
+    setElementShown(true);
+    QWidget* current = contentAs<InvisibleWidget>() ? nullptr : content();
+    setContent(buildFormElement(current));
+    const int upper = qMax(0, qRound(formElementModel().upperPadding()));
+    slotLayout()->setContentsMargins(0, upper, 0, bottomSpacing());
+}
+
+}  // namespace quillmere

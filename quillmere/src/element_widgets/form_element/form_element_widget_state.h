@@ -1,0 +1,35 @@
+#pragma once
+
+#include "quillmere/src/element_widgets/dynamic_widget/dynamic_widget.h"
+#include "quillmere/src/element_widgets/form_element/form_element_property.h"
+#include "quillmere/src/registry/registry_field.h"
+
+namespace quillmere {
+
+// Elements that take part in a form. The element mirrors its visibility under
+// "<fullId>~!visible" (absent while shown, false while hidden). Hidden, its content widgets go
+// and it takes no room; shown again, its content is built anew from the store. Visible content
+// gets a gap below (16, or 20 on a tablet in portrait) and upperPadding above.
+class FormElementWidgetState : public DynamicWidget {
+    Q_OBJECT
+
+public:
+    using DynamicWidget::DynamicWidget;
+
+    RegistryField registryField() const { return RegistryField(id(), registry(), parents()); }
+    // The gap below visible content.
+    int bottomSpacing() const;
+
+protected:
+    void setUp() override;
+    void buildDynamic() final;
+    // The element's content: the widget passed in (the one shown now, possibly null) updated
+    // in place when it is of the kind's type, else a new one.
+    virtual QWidget* buildFormElement(QWidget* current) = 0;
+    // Writes every mirrored property the converter finds changed; questions add their value.
+    virtual void checkForPropertyChanges();
+
+    const FormElementProperty& formElementModel() { return model<FormElementProperty>(); }
+};
+
+}  // namespace quillmere

@@ -1,0 +1,27 @@
+#include "quillmere/src/element_widgets/register_element_widgets.h"
+
+#include "quillmere/src/element_widgets/field_element/field_element_builder.h"
+#include "quillmere/src/element_widgets/form_element/form_element_builder.h"
+#include "quillmere/src/element_widgets/input_question/input_question_builder.h"
+#include "quillmere/src/element_widgets/question/question_builder.h"
+#include "quillmere/src/registry/engine_builders.h"
+
+namespace quillmere {
+
+void registerElementWidgets() {
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    const QStringList typeKeys = EngineBuilders::table().keys();
+    for (const QString& typeKey : typeKeys) {
+        EngineBuilders::bind(typeKey, &FormElementBuilder::dynamicForm);
+    }
+    EngineBuilders::bind(QStringLiteral("form_element"), &FormElementBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("field_element"), &FieldElementBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("question"), &QuestionBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("input_question"), &InputQuestionBuilder::dynamicForm);
+}
+
+}  // namespace quillmere

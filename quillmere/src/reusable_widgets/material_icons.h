@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace quillmere {
+
+// Glyphs of the Material icon font, asked for by name: the font turns a glyph's name into the
+// glyph. The font comes with the system (Debian's Material Design icon font package).
+class MaterialIcons {
+public:
+    static inline const QString kClear = QStringLiteral("clear");
+
+    // The icon font at a pixel size; the platform's default font when the icon font is missing.
+    static QFont font(int pixelSize);
+    // Whether the icon font could be loaded.
+    static bool isAvailable();
+
+private:
+    static const QString& family();
+};
+
+}  // namespace quillmere

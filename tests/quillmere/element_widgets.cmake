@@ -1,0 +1,17 @@
+# The element framework: property models and factories, element views, shared bars. The
+# program binds the element kinds before its first test, as hosts do before their first engine.
+target_sources(quillmere_tests PRIVATE support/element_widgets_environment.cpp)
+tarnwell_test_group(quillmere_tests LABEL unit
+    SOURCES src/element_widgets/property_factories_test.cpp)
+tarnwell_test_group(quillmere_tests LABEL ui
+    SOURCES
+        src/element_widgets/element_views_test.cpp
+        src/reusable_widgets/shared_bars_test.cpp)
+
+# The base elements drawn on a virtual display into build/default/tests/screenshots for review.
+target_sources(quillmere_tests PRIVATE src/element_widgets/element_screenshots_test.cpp)
+add_test(NAME e2e.QuillmereBaseElementScreenshots
+    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:quillmere_tests>"
+        "--gtest_filter=*ElementScreenshotsTest*")
+set_tests_properties(e2e.QuillmereBaseElementScreenshots PROPERTIES LABELS e2e TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
