@@ -11,13 +11,14 @@
 #include "core/presentation/widgets/details_widget/i_details_widget.h"
 #include "core/presentation/widgets/details_widget/i_details_widget_state_manager.h"
 #include "core/presentation/widgets/drawer/drawer_height_notifier.h"
+#include "core/presentation/widgets/support/test_pages.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/split_screen_cubit.h"
+#include "core/presentation/widgets/tablet_auto_transform_view_controller/notifier/actionable_details_widget_notifier.h"
 #include "core/presentation/widgets/window/window_cubit.h"
 #include "core/presentation/widgets/window/window_widget.h"
 #include "core/presentation/widgets/window/window_widget_view.h"
 #include "core/utils/service_locator.h"
 #include "root_state_holders.h"
-#include "core/presentation/widgets/support/test_pages.h"
 
 namespace tarnwell::testing {
 
@@ -33,6 +34,8 @@ protected:
             [] { return std::make_shared<SplitScreenCubit>(); });
         sl().registerLazySingleton<DrawerHeightNotifier>(
             [] { return std::make_shared<DrawerHeightNotifier>(); });
+        sl().registerLazySingleton<ActionableDetailsWidgetNotifier>(
+            [] { return std::make_shared<ActionableDetailsWidgetNotifier>(); });
         DetailsWidgetStateManagerRegistry::reset();
         DetailsWidgetStateManagerRegistry::registerStateManager<JobPage>(jobManager_);
         DetailsWidgetStateManagerRegistry::registerStateManager<FormPage>(formManager_);

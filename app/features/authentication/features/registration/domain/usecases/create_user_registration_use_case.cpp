@@ -1,5 +1,8 @@
 #include "create_user_registration_use_case.h"
 
+#include "core/error/failures.h"
+#include "features/authentication/features/registration/data/repositories/registration_repository.h"
+
 namespace tarnwell {
 
 QCoro::Task<CreateUserRegistrationUseCase::Result> CreateUserRegistrationUseCase::call(
