@@ -10,3 +10,11 @@ tarnwell_test_group(tarnwell_app_tests LABEL ui
         core/presentation/widgets/tablet_auto_transform_view_controller/emission_rules_test.cpp
         core/presentation/widgets/tablet_auto_transform_view_controller/splittable_screen_test.cpp
         core/presentation/widgets/shared_holders_registration_test.cpp)
+
+# The page base, its headers and buttons, and the back navigation over the page stacks.
+tarnwell_test_group(tarnwell_app_tests LABEL ui
+    SOURCES
+        core/presentation/widgets/root_container/root_container_test.cpp
+        core/presentation/widgets/figma/close_buttons_test.cpp
+        core/presentation/widgets/figma/default_header_test.cpp
+        core/presentation/widgets/figma/panel_headers_screenshots_test.cpp)

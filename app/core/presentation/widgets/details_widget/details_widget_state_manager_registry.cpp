@@ -1,29 +1,65 @@
 #include "details_widget_state_manager_registry.h"
 
 #include <algorithm>
+#include <array>
+#include <typeindex>
 
+#include "enterprise_job_details_state_manager.h"
+#include "form_details_state_manager.h"
+#include "health_and_safety_details_widget_state_manager.h"
 #include "i_details_widget.h"
 #include "i_details_widget_state_manager.h"
+#include "job_details_widget_state_manager.h"
+#include "location_details_state_manager.h"
+#include "map_layer_selection_details_widget_state_manager.h"
+#include "property_details_widget_state_manager.h"
+#include "register_details_state_manager.h"
 #include "unsupported_operation_error.h"
 
 namespace tarnwell {
 
-std::unordered_map<std::type_index, std::shared_ptr<IDetailsWidgetStateManager>>&
-DetailsWidgetStateManagerRegistry::managers() {
-    static std::unordered_map<std::type_index, std::shared_ptr<IDetailsWidgetStateManager>>
-        registered;
+namespace {
+
+// Where a manager of this kind lies in the walk; kinds outside the eight come last.
+std::size_t walkRank(const IDetailsWidgetStateManager& manager) {
+    static const std::array<std::type_index, 8> order = {
+        typeid(JobDetailsWidgetStateManager),
+        typeid(HealthAndSafetyDetailsWidgetStateManager),
+        typeid(PropertyDetailsWidgetStateManager),
+        typeid(MapLayerSelectionDetailsWidgetStateManager),
+        typeid(FormDetailsStateManager),
+        typeid(LocationDetailsStateManager),
+        typeid(RegisterDetailsStateManager),
+        typeid(EnterpriseJobDetailsStateManager),
+    };
+    const auto found = std::ranges::find(order, std::type_index(typeid(manager)));
+    return static_cast<std::size_t>(found - order.begin());
+}
+
+}  // namespace
+
+std::vector<DetailsWidgetStateManagerRegistry::Entry>&
+DetailsWidgetStateManagerRegistry::entries() {
+    static std::vector<Entry> registered;
     return registered;
 }
 
 void DetailsWidgetStateManagerRegistry::registerStateManager(
     const RootContainerType& type, std::shared_ptr<IDetailsWidgetStateManager> manager) {
-    managers()[type.index()] = std::move(manager);
+    std::vector<Entry>& list = entries();
+    std::erase_if(list, [&type](const Entry& entry) { return entry.first == type; });
+    const std::size_t rank = walkRank(*manager);
+    const auto before = std::ranges::find_if(
+        list, [rank](const Entry& entry) { return walkRank(*entry.second) > rank; });
+    list.insert(before, Entry(type, std::move(manager)));
 }
 
 std::shared_ptr<IDetailsWidgetStateManager>
 DetailsWidgetStateManagerRegistry::getByRootContainerType(const RootContainerType& type) {
-    auto found = managers().find(type.index());
-    if (found == managers().end()) {
+    const std::vector<Entry>& list = entries();
+    const auto found =
+        std::ranges::find_if(list, [&type](const Entry& entry) { return entry.first == type; });
+    if (found == list.end()) {
         const QString message =
             QStringLiteral("No constructor found for ") + type.name() + QStringLiteral(".");
         throw UnsupportedOperationError(message.toStdString());
@@ -33,9 +69,9 @@ DetailsWidgetStateManagerRegistry::getByRootContainerType(const RootContainerTyp
 
 void DetailsWidgetStateManagerRegistry::maintainSingleActiveDetailsWidgetStateManagerUpdate(
     IDetailsWidgetStateManager& manager, const IDetailsWidget& host) {
-    for (auto& [type, other] : managers()) {
-        if (other.get() != &manager) {
-            other->closeDetailsWidgetStateUpdate();
+    for (const Entry& entry : entries()) {
+        if (entry.second.get() != &manager) {
+            entry.second->closeDetailsWidgetStateUpdate();
         }
     }
     switch (host.detailsWidgetType()) {
@@ -49,23 +85,32 @@ void DetailsWidgetStateManagerRegistry::maintainSingleActiveDetailsWidgetStateMa
 }
 
 void DetailsWidgetStateManagerRegistry::inactiveAllDetailsWidgetStateManager() {
-    for (auto& [type, manager] : managers()) {
-        manager->closeDetailsWidgetStateUpdate();
+    for (const Entry& entry : entries()) {
+        entry.second->closeDetailsWidgetStateUpdate();
     }
 }
 
 bool DetailsWidgetStateManagerRegistry::isAnyWindowActive() {
-    return std::ranges::any_of(managers(),
-                               [](const auto& entry) { return entry.second->isWindowActive(); });
+    return std::ranges::any_of(entries(),
+                               [](const Entry& entry) { return entry.second->isWindowActive(); });
 }
 
 bool DetailsWidgetStateManagerRegistry::isAnyDrawerActive() {
-    return std::ranges::any_of(managers(),
-                               [](const auto& entry) { return entry.second->isDrawerActive(); });
+    return std::ranges::any_of(entries(),
+                               [](const Entry& entry) { return entry.second->isDrawerActive(); });
+}
+
+std::vector<std::shared_ptr<IDetailsWidgetStateManager>>
+DetailsWidgetStateManagerRegistry::detailsWidgetStateManagerList() {
+    std::vector<std::shared_ptr<IDetailsWidgetStateManager>> managers;
+    for (const Entry& entry : entries()) {
+        managers.push_back(entry.second);
+    }
+    return managers;
 }
 
 void DetailsWidgetStateManagerRegistry::reset() {
-    managers().clear();
+    entries().clear();
 }
 
 }  // namespace tarnwell

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/presentation/widgets/root_container/root_container_type.h"
 
@@ -12,7 +13,9 @@ class IDetailsWidgetStateManager;
 
 // The details state managers of the process, one per page type. Features register theirs at
 // start-up; at most one is active at a time unless a caller deliberately keeps two (the split
-// screen's job details beside a form).
+// screen's job details beside a form). The managers are walked in a fixed order: job, health
+// and safety, property, layer list, forms, location, register, enterprise job, then any other
+// kind in the order registered.
 class DetailsWidgetStateManagerRegistry {
 public:
     // Replaces the manager of a type registered before.
@@ -35,12 +38,16 @@ public:
     static bool isAnyWindowActive();
     static bool isAnyDrawerActive();
 
+    // The registered managers in the order they are walked.
+    static std::vector<std::shared_ptr<IDetailsWidgetStateManager>> detailsWidgetStateManagerList();
+
     // For tests: forgets every registration.
     static void reset();
 
 private:
-    static std::unordered_map<std::type_index, std::shared_ptr<IDetailsWidgetStateManager>>&
-    managers();
+    using Entry = std::pair<RootContainerType, std::shared_ptr<IDetailsWidgetStateManager>>;
+
+    static std::vector<Entry>& entries();
 };
 
 }  // namespace tarnwell

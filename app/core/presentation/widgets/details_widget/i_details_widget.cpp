@@ -20,6 +20,15 @@ DataStack<std::shared_ptr<RootContainer>>& IDetailsWidget::visitedRootContainerS
     return stack;
 }
 
+void IDetailsWidget::popBackableAndVisistedRootContainer() {
+    for (DataStack<std::shared_ptr<RootContainer>>* stack :
+         {&backableRootContainerStack(), &visitedRootContainerStack()}) {
+        if (stack->isNotEmpty()) {
+            stack->pop();
+        }
+    }
+}
+
 void IDetailsWidget::clearAllRootContainerStack() {
     backableRootContainerStack().clear();
     visitedRootContainerStack().clear();

@@ -47,6 +47,8 @@ public:
     static DataStack<std::shared_ptr<RootContainer>>& backableRootContainerStack();
     // Pages opened, read again when the screen rotates.
     static DataStack<std::shared_ptr<RootContainer>>& visitedRootContainerStack();
+    // Removes the top page of both stacks; an empty stack stays empty.
+    static void popBackableAndVisistedRootContainer();
     static void clearAllRootContainerStack();
 };
 

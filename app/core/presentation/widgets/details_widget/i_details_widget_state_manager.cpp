@@ -1,5 +1,7 @@
 #include "i_details_widget_state_manager.h"
 
+#include <typeinfo>
+
 namespace tarnwell {
 
 void IDetailsWidgetStateManager::openWindowStateUpdate() {
@@ -15,6 +17,11 @@ void IDetailsWidgetStateManager::openDrawerStateUpdate() {
 void IDetailsWidgetStateManager::closeDetailsWidgetStateUpdate() {
     drawerActive_ = false;
     windowActive_ = false;
+}
+
+bool IDetailsWidgetStateManager::operator==(const IDetailsWidgetStateManager& other) const {
+    return typeid(*this) == typeid(other) && drawerActive_ == other.drawerActive_
+           && windowActive_ == other.windowActive_;
 }
 
 }  // namespace tarnwell

@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-#include "core/presentation/device/device_manager.h"
+#include "core/presentation/widgets/figma/i_action_button.h"
 #include "core/presentation/widgets/root_container/root_container.h"
 
 namespace tarnwell {
@@ -42,18 +42,36 @@ IWindowContainer::~IWindowContainer() {
 }
 
 void IWindowContainer::build(bool detailsFill) {
+    detailsFill_ = detailsFill;
+    connect(rootContainer_.get(), &RootContainer::viewsChanged, this, &IWindowContainer::rebuild);
+    lay();
+}
+
+void IWindowContainer::lay() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     if (QWidget* header = rootContainer_->containerHeader()) {
         place(layout, header);
     }
-    if (QWidget* actions = buildActionButtonSection()) {
-        layout->addWidget(actions);
+    actionButtonSection_ = buildActionButtonSection();
+    if (actionButtonSection_ != nullptr) {
+        layout->addWidget(actionButtonSection_);
     }
     if (QWidget* details = rootContainer_->detailsContainer()) {
-        place(layout, details, detailsFill ? 1 : 0);
+        place(layout, details, detailsFill_ ? 1 : 0);
     }
+    // Height that details of a fixed height leave goes below them, not between the parts.
+    layout->addStretch(0);
+}
+
+void IWindowContainer::rebuild() {
+    // The page's views go back to it first: the old band and layout go, the views stay.
+    rootContainer_->reclaimViews(this);
+    delete actionButtonSection_;
+    actionButtonSection_ = nullptr;
+    delete layout();
+    lay();
 }
 
 QWidget* IWindowContainer::buildActionButtonSection() {
@@ -64,14 +82,18 @@ QWidget* IWindowContainer::buildActionButtonSection() {
     auto* band = new QWidget(this);
     band->setObjectName(QStringLiteral("actionButtonSection"));
     band->setAutoFillBackground(true);
+    band->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     QPalette palette = band->palette();
     palette.setColor(QPalette::Window, Qt::white);
     band->setPalette(palette);
     auto* row = new QHBoxLayout(band);
     row->setContentsMargins(16, 16, 16, 4);
-    row->setSpacing(int(DeviceManager::getSizeByOrientationAndDeviceType(this, 8, 16)));
-    for (QWidget* button : buttons) {
-        place(row, button, 1);
+    row->setSpacing(0);
+    for (const ActionButtonCell& cell : IActionButton::expandActionButtonList(buttons, this)) {
+        place(row, cell.button, 1);
+        if (cell.trailingGap > 0) {
+            row->addSpacing(cell.trailingGap);
+        }
     }
     return band;
 }

@@ -28,7 +28,8 @@ protected:
     IWindowContainer(std::shared_ptr<RootContainer> page, int bottomCornerRadius, QWidget* parent);
 
     // Lays out header, action section and details; the details take the height left when
-    // detailsFill is set, else only what they need.
+    // detailsFill is set, else only what they need. Built again whenever the page replaces its
+    // views.
     void build(bool detailsFill);
     // Nothing when the page has no action buttons, else the band holding them in one row.
     QWidget* buildActionButtonSection();
@@ -38,8 +39,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void lay();
+    void rebuild();
+
     std::shared_ptr<RootContainer> rootContainer_;
     int bottomCornerRadius_;
+    bool detailsFill_ = false;
+    QWidget* actionButtonSection_ = nullptr;
 };
 
 }  // namespace tarnwell

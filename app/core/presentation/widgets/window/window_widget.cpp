@@ -1,6 +1,8 @@
 #include "window_widget.h"
 
+#include <QDebug>
 #include <QPointer>
+#include <exception>
 
 #include "core/presentation/app/home_scaffold_key.h"
 #include "core/presentation/widgets/details_widget/details_widget_state_manager_registry.h"
@@ -23,9 +25,10 @@ QCoro::Task<bool> WindowWidget::loadContent(std::shared_ptr<RootContainer> page,
 
 void WindowWidget::showPage(std::shared_ptr<RootContainer> page, QWidget* context,
                             bool singleActive) {
-    rootContainer_ = std::move(page);
+    // Looked up first: a page type without a manager leaves the host as it was.
     const std::shared_ptr<IDetailsWidgetStateManager> manager =
-        DetailsWidgetStateManagerRegistry::getByRootContainerType(rootContainer_->type());
+        DetailsWidgetStateManagerRegistry::getByRootContainerType(page->type());
+    rootContainer_ = std::move(page);
     if (singleActive) {
         DetailsWidgetStateManagerRegistry::maintainSingleActiveDetailsWidgetStateManagerUpdate(
             *manager, *this);
@@ -49,9 +52,8 @@ QCoro::Task<bool> WindowWidget::closeWithTypeChecking(QWidget* context, RootCont
     }
     QWidget* closingContext = context;
     if (detailsWidgetOnClose_) {
-        const DetailsWidgetOnClose onClose = detailsWidgetOnClose_;
         const QPointer<QWidget> caller = context;
-        QCoro::Task<bool> asking = onClose(context, self);
+        QCoro::Task<bool> asking = askToClose(detailsWidgetOnClose_, context, self);
         const bool allowed = co_await std::move(asking);
         if (!allowed) {
             co_return false;
@@ -63,6 +65,19 @@ QCoro::Task<bool> WindowWidget::closeWithTypeChecking(QWidget* context, RootCont
     }
     WindowCubit::of(closingContext)->closeTargetWindow(type);
     co_return true;
+}
+
+QCoro::Task<bool> WindowWidget::askToClose(DetailsWidgetOnClose onClose, QWidget* context,
+                                           std::shared_ptr<WindowWidget> self) {
+    try {
+        QCoro::Task<bool> asking = onClose(context, std::move(self));
+        const bool allowed = co_await std::move(asking);
+        co_return allowed;
+    } catch (const std::exception& error) {
+        // A callback that fails keeps the window open, as one that says no.
+        qWarning().noquote() << "The window's close callback failed:" << error.what();
+    }
+    co_return false;
 }
 
 QWidget* WindowWidget::contextAfterCallback(QWidget* callerContext) {

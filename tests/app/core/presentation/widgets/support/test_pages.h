@@ -5,11 +5,14 @@
 #include <QString>
 #include <memory>
 
+#include "core/presentation/widgets/figma/drawer_title.h"
+#include "core/presentation/widgets/figma/i_details_container.h"
 #include "core/presentation/widgets/root_container/root_container.h"
 
 namespace tarnwell::testing {
 
-// A details page with a titled header, a line of content and a number of action buttons.
+// A details page with a titled header, a line of content and a number of action buttons, all
+// made with the page; initialising it builds a title and an empty body.
 template <typename Self>
 class TitledPage : public RootContainer {
 public:
@@ -28,6 +31,11 @@ public:
             addActionButton(new QPushButton(QStringLiteral("action %1").arg(index)));
         }
     }
+
+    DrawerTitle* buildTitle() const override { return new DrawerTitle(title_); }
+    IDetailsContainer* buildDetailsContainer(QWidget*) override { return new IDetailsContainer(); }
+    void addActionButtons(QWidget*, std::shared_ptr<IDetailsWidget>,
+                          std::shared_ptr<IDetailsWidget>) override {}
 
     std::shared_ptr<RootContainer> clone() const override {
         return std::make_shared<Self>(title_, buttons_, contentHeight_);

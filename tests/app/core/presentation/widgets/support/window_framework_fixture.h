@@ -7,17 +7,19 @@
 #include <memory>
 
 #include "core/presentation/app/top_level_blocs.h"
+#include "core/presentation/assets/app_assets.h"
 #include "core/presentation/widgets/details_widget/details_widget_state_manager_registry.h"
 #include "core/presentation/widgets/details_widget/i_details_widget.h"
 #include "core/presentation/widgets/details_widget/i_details_widget_state_manager.h"
 #include "core/presentation/widgets/drawer/drawer_height_notifier.h"
+#include "core/presentation/widgets/support/test_pages.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/split_screen_cubit.h"
+#include "core/presentation/widgets/tablet_auto_transform_view_controller/notifier/actionable_details_widget_notifier.h"
 #include "core/presentation/widgets/window/window_cubit.h"
 #include "core/presentation/widgets/window/window_widget.h"
 #include "core/presentation/widgets/window/window_widget_view.h"
 #include "core/utils/service_locator.h"
 #include "root_state_holders.h"
-#include "core/presentation/widgets/support/test_pages.h"
 
 namespace tarnwell::testing {
 
@@ -27,12 +29,16 @@ namespace tarnwell::testing {
 class WindowFrameworkTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Headers draw their glyphs from the built asset folder.
+        AppAssets::setFolder(QStringLiteral(TARNWELL_ASSETS_DIR));
         sl().reset();
         sl().registerFactory<WindowCubit>([] { return std::make_shared<WindowCubit>(); });
         sl().registerLazySingleton<SplitScreenCubit>(
             [] { return std::make_shared<SplitScreenCubit>(); });
         sl().registerLazySingleton<DrawerHeightNotifier>(
             [] { return std::make_shared<DrawerHeightNotifier>(); });
+        sl().registerLazySingleton<ActionableDetailsWidgetNotifier>(
+            [] { return std::make_shared<ActionableDetailsWidgetNotifier>(); });
         DetailsWidgetStateManagerRegistry::reset();
         DetailsWidgetStateManagerRegistry::registerStateManager<JobPage>(jobManager_);
         DetailsWidgetStateManagerRegistry::registerStateManager<FormPage>(formManager_);
@@ -49,6 +55,7 @@ protected:
         IDetailsWidget::clearAllRootContainerStack();
         DetailsWidgetStateManagerRegistry::reset();
         sl().reset();
+        AppAssets::setFolder(QString());
     }
 
     // Lets deferred work (deletions, zero-delay timers) run.

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "core/presentation/widgets/details_widget/unsupported_operation_error.h"
+#include "core/presentation/widgets/support/window_framework_fixture.h"
 #include "core/presentation/widgets/window/i_window_container.h"
 #include "core/presentation/widgets/window/window_state.h"
 #include "features/home/presentation/home_navigation.h"
-#include "core/presentation/widgets/support/window_framework_fixture.h"
 #include "task_outcome.h"
 
 namespace tarnwell {
@@ -174,8 +174,11 @@ TEST_F(WindowWidgetTest, CloseCallbacksDecideWhetherTheWindowGoes) {
          false},
         {"a callback that refuses", [](QWidget*) { return answer(false); }, true, false, false,
          true, true},
-        {"a callback that fails", [](QWidget*) { return failToAnswer(); }, true, true, false, true,
-         true},
+        {"a callback whose task fails keeps the window as one that refuses",
+         [](QWidget*) { return failToAnswer(); }, true, false, false, true, true},
+        {"a callback that throws at once keeps the window as one that refuses",
+         [](QWidget*) -> QCoro::Task<bool> { throw std::runtime_error("no form to save"); }, true,
+         false, false, true, true},
         {"the split screen's form closes without touching its flags",
          [](QWidget*) { return answer(true); }, false, false, true, false, true},
         {"a callback that removes the caller's view",
@@ -222,7 +225,13 @@ TEST_F(WindowWidgetTest, APageTypeWithoutAManagerFailsLoadAndCheckedClose) {
     } catch (const UnsupportedOperationError& error) {
         EXPECT_STREQ(error.what(), "No constructor found for UnmanagedPage.");
     }
-    finish(host->loadContent(std::make_shared<JobPage>(QStringLiteral("Job 7")), context_));
+    auto job = std::make_shared<JobPage>(QStringLiteral("Job 7"));
+    finish(host->loadContent(job, context_));
+    EXPECT_THROW(
+        finish(host->loadContent(std::make_shared<UnmanagedPage>(QStringLiteral("Odd")), context_)),
+        UnsupportedOperationError);
+    EXPECT_EQ(host->rootContainer(), job) << "a failed load keeps the page shown";
+    EXPECT_TRUE(jobManager_->isWindowActive());
     EXPECT_THROW(
         finish(host->closeWithTypeChecking(context_, RootContainerType::of<UnmanagedPage>())),
         UnsupportedOperationError);

@@ -1,0 +1,8 @@
+#include "i_details_container.h"
+
+namespace tarnwell {
+
+IDetailsContainer::IDetailsContainer(QWidget* parent) : QWidget(parent) {
+}
+
+}  // namespace tarnwell
