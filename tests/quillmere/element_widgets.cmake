@@ -2,7 +2,9 @@
 # program binds the element kinds before its first test, as hosts do before their first engine.
 target_sources(quillmere_tests PRIVATE support/element_widgets_environment.cpp)
 tarnwell_test_group(quillmere_tests LABEL unit
-    SOURCES src/element_widgets/property_factories_test.cpp)
+    SOURCES
+        src/element_widgets/property_factories_test.cpp
+        src/element_widgets/form/dynamic_form_final_data_test.cpp)
 tarnwell_test_group(quillmere_tests LABEL ui
     SOURCES
         src/element_widgets/element_views_test.cpp

@@ -9,6 +9,7 @@
 #include "quillmere/i_local_lookup.h"
 #include "quillmere/src/api/keyed_view.h"
 #include "quillmere/src/constants/engine_keys.h"
+#include "quillmere/src/element_widgets/form/dynamic_form_builder.h"
 #include "quillmere/src/global/engine_services.h"
 #include "quillmere/src/global/register_service_locators.h"
 #include "quillmere/src/registry/apply_repeater_extension.h"
@@ -109,7 +110,7 @@ ValidData FormsEngine::getValidatedData() {
 }
 
 ValueMap FormsEngine::getData() const {
-    return registry_ ? withoutEngineObjects(registry_->values()) : ValueMap();
+    return registry_ ? DynamicFormBuilder::finalData(registry_->values(), false) : ValueMap();
 }
 
 FinalData FormsEngine::postProcessDataForServer(const QString& stored,
