@@ -4,4 +4,6 @@ tarnwell_test_group(mapview_tests LABEL unit
         lat_lng_bounds_test.cpp
         map_camera_test.cpp
         camera_fit_test.cpp
-        animated_map_controller_test.cpp)
+        animated_map_controller_test.cpp
+        tile_values_test.cpp
+        tile_memory_cache_test.cpp)
