@@ -6,4 +6,5 @@ tarnwell_test_group(mapview_tests LABEL unit
         camera_fit_test.cpp
         animated_map_controller_test.cpp
         tile_values_test.cpp
-        tile_memory_cache_test.cpp)
+        tile_memory_cache_test.cpp
+        tile_decoder_test.cpp)
