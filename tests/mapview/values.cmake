@@ -7,4 +7,5 @@ tarnwell_test_group(mapview_tests LABEL unit
         animated_map_controller_test.cpp
         tile_values_test.cpp
         tile_memory_cache_test.cpp
-        tile_decoder_test.cpp)
+        tile_decoder_test.cpp
+        tile_disk_cache_test.cpp)
