@@ -1,7 +1,8 @@
 # The synchronisation's values, and the dataset tables' access on a real encrypted file.
 tarnwell_test_group(tarnwell_app_tests LABEL unit
     SOURCES
-        features/data_synchronisation_management/domain/synchronisation_result_test.cpp)
+        features/data_synchronisation_management/domain/synchronisation_result_test.cpp
+        features/data_synchronisation_management/domain/server_data_reloaded_synchronisation_failure_test.cpp)
 
 tarnwell_test_group(tarnwell_app_tests LABEL db
     SOURCES
