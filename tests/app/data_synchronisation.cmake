@@ -4,7 +4,8 @@ tarnwell_test_group(tarnwell_app_tests LABEL unit
         features/data_synchronisation_management/domain/synchronisation_result_test.cpp
         features/data_synchronisation_management/domain/server_data_reloaded_synchronisation_failure_test.cpp
         features/data_synchronisation_management/data/dataset_download_failures_test.cpp
-        features/data_synchronisation_management/data/dataset_page_query_test.cpp)
+        features/data_synchronisation_management/data/dataset_page_query_test.cpp
+        features/data_synchronisation_management/data/dataset_server_timestamp_test.cpp)
 
 tarnwell_test_group(tarnwell_app_tests LABEL db
     SOURCES
