@@ -1,7 +1,11 @@
 # The synchronisation's values, and the dataset tables' access on a real encrypted file.
 tarnwell_test_group(tarnwell_app_tests LABEL unit
     SOURCES
-        features/data_synchronisation_management/domain/synchronisation_result_test.cpp)
+        features/data_synchronisation_management/domain/synchronisation_result_test.cpp
+        features/data_synchronisation_management/domain/server_data_reloaded_synchronisation_failure_test.cpp
+        features/data_synchronisation_management/data/dataset_download_failures_test.cpp
+        features/data_synchronisation_management/data/dataset_page_query_test.cpp
+        features/data_synchronisation_management/data/dataset_server_timestamp_test.cpp)
 
 tarnwell_test_group(tarnwell_app_tests LABEL db
     SOURCES
