@@ -8,6 +8,11 @@ set(TARNWELL_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per unity batch")
 option(TARNWELL_PRECOMPILED_HEADERS "Precompile the heavy headers our sources include" ON)
 option(TARNWELL_SPLIT_DWARF "Keep debug information in .dwo files beside the objects" ON)
 
+# By default moc of a target waits until every library it links is built, which runs the large
+# libraries one after another. Our moc inputs are sources and configure-time files, so moc only
+# waits for what the target itself generates.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
+
 # Every test program and the module link the large static libraries; the system linker spends
 # most of a link reading their debug information.
 find_program(TARNWELL_MOLD mold)
