@@ -63,6 +63,12 @@ function(tarnwell_unity_build target)
     endif()
 endfunction()
 
+# A source that takes as long as a whole batch compiles on its own, so that it runs beside the
+# batches instead of making one of them the last step of the build. The reason is the caller's.
+function(tarnwell_compile_alone reason)
+    set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # Unity batches and a set of precompiled headers for a target of ours ("NONE": no headers).
 function(tarnwell_build_speed target pch_set)
     tarnwell_unity_build(${target})

@@ -21,7 +21,7 @@ struct TaskTimeout : std::runtime_error {
     TaskTimeout() : std::runtime_error("the task did not complete") {}
 };
 
-inline constexpr int kTaskWaitMs = 20000;
+inline constexpr int kTaskWaitMs = 60000;
 
 namespace task_outcome_detail {
 

@@ -1,6 +1,6 @@
 #include "quillmere/src/core/mpv_video_frame_grabber.h"
 
-#include <mpv/client.h>
+#include "quillmere/src/core/mpv_client_library.h"
 
 #include <QBuffer>
 #include <QCoroFuture>
@@ -17,8 +17,8 @@ namespace {
 
 using Player = std::unique_ptr<mpv_handle, decltype(&mpv_terminate_destroy)>;
 
-Player openPlayer() {
-    Player player(mpv_create(), &mpv_terminate_destroy);
+Player openPlayer(const MpvClientLibrary& mpv) {
+    Player player(mpv.create(), mpv.terminateDestroy);
     if (!player) {
         return player;
     }
@@ -35,19 +35,19 @@ Player openPlayer() {
         {"pause", "yes"},
     };
     for (const auto& [name, value] : options) {
-        mpv_set_option_string(player.get(), name, value);
+        mpv.setOptionString(player.get(), name, value);
     }
-    if (mpv_initialize(player.get()) < 0) {
+    if (mpv.initialize(player.get()) < 0) {
         player.reset();
     }
     return player;
 }
 
 // Until the paused player has its first frame decoded, the file ended, or the time ran out.
-bool waitForFirstFrame(mpv_handle* player, int timeoutMs) {
+bool waitForFirstFrame(const MpvClientLibrary& mpv, mpv_handle* player, int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        const mpv_event* event = mpv_wait_event(player, deadline.remainingTime() / 1000.0);
+        const mpv_event* event = mpv.waitEvent(player, deadline.remainingTime() / 1000.0);
         switch (event->event_id) {
             case MPV_EVENT_PLAYBACK_RESTART:
                 return true;
@@ -137,22 +137,26 @@ QCoro::Task<std::optional<QByteArray>> MpvVideoFrameGrabber::screenshot(QString 
 }
 
 std::optional<QByteArray> MpvVideoFrameGrabber::grab(QString address, int timeoutMs) {
-    const Player player = openPlayer();
+    const MpvClientLibrary* mpv = MpvClientLibrary::instance();
+    if (mpv == nullptr) {
+        return std::nullopt;
+    }
+    const Player player = openPlayer(*mpv);
     if (!player) {
         return std::nullopt;
     }
     const QByteArray target = address.toUtf8();
     const char* load[] = {"loadfile", target.constData(), nullptr};
-    if (mpv_command(player.get(), load) < 0 || !waitForFirstFrame(player.get(), timeoutMs)) {
+    if (mpv->command(player.get(), load) < 0 || !waitForFirstFrame(*mpv, player.get(), timeoutMs)) {
         return std::nullopt;
     }
     mpv_node shot;
     const char* take[] = {"screenshot-raw", "video", nullptr};
-    if (mpv_command_ret(player.get(), take, &shot) < 0) {
+    if (mpv->commandRet(player.get(), take, &shot) < 0) {
         return std::nullopt;
     }
     const QImage image = imageFrom(shot);
-    mpv_free_node_contents(&shot);
+    mpv->freeNodeContents(&shot);
     if (image.isNull()) {
         return std::nullopt;
     }

@@ -1,6 +1,6 @@
 #include "support/test_media.h"
 
-#include <mpv/client.h>
+#include "quillmere/src/core/mpv_client_library.h"
 
 #include <QImage>
 #include <QPainter>
@@ -32,8 +32,12 @@ void writeJpeg(const QString& path, int width, int height, int orientation) {
 
 void writeVideo(const QString& path, int width, int height) {
     std::setlocale(LC_NUMERIC, "C");
-    std::unique_ptr<mpv_handle, decltype(&mpv_terminate_destroy)> encoder(mpv_create(),
-                                                                          &mpv_terminate_destroy);
+    const MpvClientLibrary* mpv = MpvClientLibrary::instance();
+    if (mpv == nullptr) {
+        throw std::runtime_error("cannot load the video library");
+    }
+    std::unique_ptr<mpv_handle, decltype(&mpv_terminate_destroy)> encoder(mpv->create(),
+                                                                          mpv->terminateDestroy);
     const QByteArray output = path.toUtf8();
     const QByteArray source = QStringLiteral("av://lavfi:testsrc=duration=1:size=%1x%2:rate=10")
                                   .arg(width)
@@ -44,17 +48,17 @@ void writeVideo(const QString& path, int width, int height) {
         {"of", "mp4"},    {"ovc", "mpeg4"},   {"ao", "null"},
     };
     for (const auto& [name, value] : options) {
-        mpv_set_option_string(encoder.get(), name, value);
+        mpv->setOptionString(encoder.get(), name, value);
     }
-    if (mpv_initialize(encoder.get()) < 0) {
+    if (mpv->initialize(encoder.get()) < 0) {
         throw std::runtime_error("cannot start the video encoder");
     }
     const char* load[] = {"loadfile", source.constData(), nullptr};
-    if (mpv_command(encoder.get(), load) < 0) {
+    if (mpv->command(encoder.get(), load) < 0) {
         throw std::runtime_error("cannot encode the test video");
     }
     for (;;) {
-        const mpv_event* event = mpv_wait_event(encoder.get(), 30);
+        const mpv_event* event = mpv->waitEvent(encoder.get(), 30);
         if (event->event_id == MPV_EVENT_END_FILE || event->event_id == MPV_EVENT_SHUTDOWN
             || event->event_id == MPV_EVENT_NONE) {
             break;

@@ -2,9 +2,9 @@
 
 #include "core/data/datasource/db/offline/invalid_data_exception.h"
 #include "core/data/datasource/db/tables/db.h"
+#include "core/data/datasource/db/tables/table_fixture.h"
 #include "core/utils/service_locator.h"
 #include "generated/offline/accounts_jobs_forms_files_tables.h"
-#include "core/data/datasource/db/tables/table_fixture.h"
 
 namespace tarnwell::testing {
 

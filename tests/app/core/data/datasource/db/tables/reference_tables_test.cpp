@@ -3,11 +3,11 @@
 
 #include "core/data/datasource/db/offline/invalid_data_exception.h"
 #include "core/data/datasource/db/tables/db.h"
+#include "core/data/datasource/db/tables/reference_tables_fixture.h"
 #include "core/utils/service_locator.h"
 #include "generated/offline/enterprise_jobs_registers_properties_tables.h"
 #include "generated/offline/locations_tables.h"
 #include "generated/offline/species_tables.h"
-#include "core/data/datasource/db/tables/table_fixture.h"
 
 namespace tarnwell::testing {
 
@@ -49,14 +49,6 @@ QStringList names(const TableDefinition& table) {
     }
     return columns;
 }
-
-// Every reference table: its own columns after the two key columns (unless it orders them
-// otherwise), and its twin's column order where it is not the live order with the keys last.
-struct ExpectedTable {
-    QString table;
-    QStringList columns;
-    QStringList twinOrder = {};
-};
 
 const QString kErp = "erp_instance_id:int";
 const QString kId = "id:int";
@@ -295,82 +287,45 @@ const std::vector<ExpectedTable> kSpecies = {
 
 }  // namespace
 
-class ReferenceTablesTest : public TableTest {
-protected:
-    // Columns, key, required values and the twin's order of every table of a subsystem, and
-    // nothing else in its description file.
-    static void checkStructures(const std::vector<ExpectedTable>& subsystem, const QString& file) {
-        QStringList tables;
-        for (const ExpectedTable& expected : subsystem) {
-            tables << expected.table << QStringLiteral("staging_") + expected.table;
-        }
-        const std::vector<const TableDefinition*> definitions = definitionsOf(tables);
-        ASSERT_EQ(definitions.size(), static_cast<size_t>(tables.size())) << file.toStdString();
-        std::map<QString, const TableDefinition*> byName;
-        for (const TableDefinition* definition : definitions) {
-            byName[definition->name] = definition;
-        }
-        for (const ExpectedTable& expected : subsystem) {
-            SCOPED_TRACE(expected.table.toStdString());
-            const TableDefinition& live = *byName.at(expected.table);
-            const TableDefinition& twin = *byName.at(QStringLiteral("staging_") + expected.table);
-            EXPECT_EQ(notations(live), expected.columns);
-            const QStringList twinOrder =
-                expected.twinOrder.isEmpty() ? keysLast(names(live)) : expected.twinOrder;
-            EXPECT_EQ(names(twin), twinOrder);
-            QStringList liveSorted = notations(live);
-            QStringList twinSorted = notations(twin);
-            liveSorted.sort();
-            twinSorted.sort();
-            EXPECT_EQ(twinSorted, liveSorted) << "the twin declares the same columns";
-            for (const TableDefinition* table : {&live, &twin}) {
-                EXPECT_EQ(table->conflictTarget(), (std::vector<QString>{"erp_instance_id", "id"}));
-                EXPECT_TRUE(table->uniqueKeys.empty());
-                EXPECT_TRUE(table->tableConstraints.empty());
-                for (const ColumnDefinition& column : table->columns) {
-                    EXPECT_EQ(column.optionalOnInsert,
-                              column.nullable || !column.sqlDefault.isEmpty())
-                        << "required exactly when NOT NULL without default: "
-                        << column.name.toStdString();
-                    EXPECT_FALSE(column.autoIncrement);
-                    EXPECT_EQ(column.clientDefault, nullptr);
-                }
+void ReferenceTablesTest::checkStructures(const std::vector<ExpectedTable>& subsystem,
+                                          const QString& file) {
+    QStringList tables;
+    for (const ExpectedTable& expected : subsystem) {
+        tables << expected.table << QStringLiteral("staging_") + expected.table;
+    }
+    const std::vector<const TableDefinition*> definitions = definitionsOf(tables);
+    ASSERT_EQ(definitions.size(), static_cast<size_t>(tables.size())) << file.toStdString();
+    std::map<QString, const TableDefinition*> byName;
+    for (const TableDefinition* definition : definitions) {
+        byName[definition->name] = definition;
+    }
+    for (const ExpectedTable& expected : subsystem) {
+        SCOPED_TRACE(expected.table.toStdString());
+        const TableDefinition& live = *byName.at(expected.table);
+        const TableDefinition& twin = *byName.at(QStringLiteral("staging_") + expected.table);
+        EXPECT_EQ(notations(live), expected.columns);
+        const QStringList twinOrder =
+            expected.twinOrder.isEmpty() ? keysLast(names(live)) : expected.twinOrder;
+        EXPECT_EQ(names(twin), twinOrder);
+        QStringList liveSorted = notations(live);
+        QStringList twinSorted = notations(twin);
+        liveSorted.sort();
+        twinSorted.sort();
+        EXPECT_EQ(twinSorted, liveSorted) << "the twin declares the same columns";
+        for (const TableDefinition* table : {&live, &twin}) {
+            EXPECT_EQ(table->conflictTarget(), (std::vector<QString>{"erp_instance_id", "id"}));
+            EXPECT_TRUE(table->uniqueKeys.empty());
+            EXPECT_TRUE(table->tableConstraints.empty());
+            for (const ColumnDefinition& column : table->columns) {
+                EXPECT_EQ(column.optionalOnInsert, column.nullable || !column.sqlDefault.isEmpty())
+                    << "required exactly when NOT NULL without default: "
+                    << column.name.toStdString();
+                EXPECT_FALSE(column.autoIncrement);
+                EXPECT_EQ(column.clientDefault, nullptr);
             }
         }
     }
-
-    // Both tables round-trip their rows, and the twin's rows reach the live table by name.
-    template <typename Live, typename Staging>
-    static void pair(const Live& live, const Staging& staging) {
-        roundTrip(live);
-        roundTrip(staging);
-        copiesByName(live, staging);
-    }
-
-    // Locations spread over the country, one in ten of another ERP instance, each with a small
-    // bounding box; written by SQL, which is what makes 100,000 quick.
-    static void generateLocations(int count) {
-        empty("location_schema");
-        finish(db().executeScript(
-            QStringLiteral(
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                "INSERT INTO location_schema (erp_instance_id, id, lat, long, geometry, lat_min, "
-                "long_min, lat_max, long_max) "
-                "SELECT CASE WHEN i % 10 = 0 THEN 2 ELSE 1 END, i, lat, lng, '{}', "
-                "lat - 0.001, lng - 0.001, lat + 0.001, lng + 0.001 FROM (SELECT i, "
-                "-47.0 + (i * 2654435761 % 13000000) / 1000000.0 AS lat, "
-                "166.0 + (i * 40503 % 12000000) / 1000000.0 AS lng FROM n);")
-                .arg(count)));
-    }
-
-    static QString plan(const QString& query) {
-        QStringList details;
-        for (const SqlRow& row : select(QStringLiteral("EXPLAIN QUERY PLAN ") + query)) {
-            details << row.text(QStringLiteral("detail")).value_or(QString());
-        }
-        return details.join(QStringLiteral("; "));
-    }
-};
+}
 
 TEST_F(ReferenceTablesTest, EnterpriseJobRegisterAndPropertyTablesHaveTheirColumnsAndTwinOrder) {
     checkStructures(kEnterpriseJobsRegistersProperties, "enterprise jobs");
@@ -403,65 +358,6 @@ TEST_F(ReferenceTablesTest, OnlyThePropertyAndLocationTablesCarryIndexes) {
                   "property_schema: CREATE INDEX property_location ON property_schema "
                   "(location_id)",
               }));
-}
-
-TEST_F(ReferenceTablesTest, EnterpriseJobRegisterAndPropertyRowsRoundTripAndCopyByName) {
-    pair(db().propertySchema(), db().stagingPropertySchema());
-    pair(db().contactSchema(), db().stagingContactSchema());
-    pair(db().contactPropertySchema(), db().stagingContactPropertySchema());
-    pair(db().recordClassificationSchema(), db().stagingRecordClassificationSchema());
-    pair(db().registerSchema(), db().stagingRegisterSchema());
-    pair(db().registerLocationSchema(), db().stagingRegisterLocationSchema());
-    pair(db().registerContactSchema(), db().stagingRegisterContactSchema());
-    pair(db().registerGroupSchema(), db().stagingRegisterGroupSchema());
-    pair(db().registerSubTypeSchema(), db().stagingRegisterSubTypeSchema());
-    pair(db().registerTypeSchema(), db().stagingRegisterTypeSchema());
-    pair(db().enterpriseJobSchema(), db().stagingEnterpriseJobSchema());
-    pair(db().enterpriseJobGroupSchema(), db().stagingEnterpriseJobGroupSchema());
-    pair(db().enterpriseJobTypeSchema(), db().stagingEnterpriseJobTypeSchema());
-    pair(db().enterpriseJobSubTypeSchema(), db().stagingEnterpriseJobSubTypeSchema());
-    pair(db().enterpriseJobContactSchema(), db().stagingEnterpriseJobContactSchema());
-    pair(db().enterpriseJobLocationSchema(), db().stagingEnterpriseJobLocationSchema());
-    pair(db().planComponentSchema(), db().stagingPlanComponentSchema());
-    pair(db().planComponentTypeSchema(), db().stagingPlanComponentTypeSchema());
-    pair(db().jobResourceBookingSchema(), db().stagingJobResourceBookingSchema());
-}
-
-TEST_F(ReferenceTablesTest, LocationRowsRoundTripAndCopyByName) {
-    pair(db().locationSchema(), db().stagingLocationSchema());
-    pair(db().locationTypeSchema(), db().stagingLocationTypeSchema());
-    pair(db().locationTypeAttributeSchema(), db().stagingLocationTypeAttributeSchema());
-    pair(db().locationAttributeSchema(), db().stagingLocationAttributeSchema());
-    pair(db().locationExternalRendererSchema(), db().stagingLocationExternalRendererSchema());
-}
-
-TEST_F(ReferenceTablesTest, SpeciesRowsRoundTripAndCopyByName) {
-    pair(db().speciesSchema(), db().stagingSpeciesSchema());
-    pair(db().speciesClassSchema(), db().stagingSpeciesClassSchema());
-    pair(db().speciesCommonGroupNameSchema(), db().stagingSpeciesCommonGroupNameSchema());
-    pair(db().speciesConservationStatusSchema(), db().stagingSpeciesConservationStatusSchema());
-    pair(db().speciesFamilySchema(), db().stagingSpeciesFamilySchema());
-    pair(db().speciesGenusSchema(), db().stagingSpeciesGenusSchema());
-    pair(db().habitatSchema(), db().stagingHabitatSchema());
-    pair(db().speciesIucnCategorySchema(), db().stagingSpeciesIucnCategorySchema());
-    pair(db().speciesKingdomSchema(), db().stagingSpeciesKingdomSchema());
-    pair(db().speciesNationalCategorySchema(), db().stagingSpeciesNationalCategorySchema());
-    pair(db().speciesNationalThreatCategorySchema(),
-         db().stagingSpeciesNationalThreatCategorySchema());
-    pair(db().speciesOrderSchema(), db().stagingSpeciesOrderSchema());
-    pair(db().speciesPhylumSchema(), db().stagingSpeciesPhylumSchema());
-    pair(db().regionalSpeciesContextSchema(), db().stagingRegionalSpeciesContextSchema());
-    pair(db().regionalPestManagementStatusSchema(),
-         db().stagingRegionalPestManagementStatusSchema());
-    pair(db().regionalSpeciesSchema(), db().stagingRegionalSpeciesSchema());
-    pair(db().regionalSpeciesPestManagementStatusSchema(),
-         db().stagingRegionalSpeciesPestManagementStatusSchema());
-    pair(db().regionalSpeciesThreatCategorySchema(),
-         db().stagingRegionalSpeciesThreatCategorySchema());
-    pair(db().regionalSpeciesThreatStatusSchema(), db().stagingRegionalSpeciesThreatStatusSchema());
-    pair(db().speciesHabitatSchema(), db().stagingSpeciesHabitatSchema());
-    pair(db().speciesNameSchema(), db().stagingSpeciesNameSchema());
-    pair(db().speciesWetlandStatusSchema(), db().stagingSpeciesWetlandStatusSchema());
 }
 
 TEST_F(ReferenceTablesTest, RequiredValuesAndDefaultsFollowEachTable) {
