@@ -11,6 +11,7 @@ namespace tarnwell::mapview {
 namespace {
 
 constexpr int kFadeFrameMs = 16;
+constexpr int kRetryMarginMs = 100;
 constexpr int kKeptRings = 2;
 constexpr int kLoadedRings = 1;
 
@@ -35,6 +36,11 @@ TileLayer::TileLayer(TileLayerOptions options, TileLoader& loader, QObject* pare
     fadeFrame_.setSingleShot(true);
     fadeFrame_.setInterval(kFadeFrameMs);
     connect(&fadeFrame_, &QTimer::timeout, this, &MapLayer::requestRepaint);
+    // Precise and a little late, so that the loader's wait is surely over when it fires.
+    retryWait_.setSingleShot(true);
+    retryWait_.setTimerType(Qt::PreciseTimer);
+    retryWait_.setInterval(int(TileRetryPolicy::kRetryDelayMs) + kRetryMarginMs);
+    connect(&retryWait_, &QTimer::timeout, this, &TileLayer::askAgain);
     connect(&loader_, &TileLoader::tileLoaded, this, &TileLayer::loaded);
     connect(&loader_, &TileLoader::tileFailed, this, &TileLayer::failed);
 }
@@ -114,10 +120,19 @@ void TileLayer::loaded(const QString& name, const QImage& image) {
 
 void TileLayer::failed(const QString& name) {
     const auto found = pending_.constFind(name);
-    if (found != pending_.constEnd()) {
-        pendingTiles_.remove(*found);
-        pending_.erase(found);
+    if (found == pending_.constEnd()) {
+        return;
     }
+    pendingTiles_.remove(*found);
+    pending_.erase(found);
+    // From the latest failure, so that every tile that failed so far may be asked again.
+    retryWait_.start();
+}
+
+void TileLayer::askAgain() {
+    // The next paint looks at the camera afresh and asks for what is still missing.
+    followed_.reset();
+    requestRepaint();
 }
 
 void TileLayer::paint(QPainter& painter, const MapCamera& camera) {

@@ -19,7 +19,8 @@ namespace tarnwell::mapview {
 // visible tiles and one ring around them, the centre first, keeps two rings for panning back,
 // and lets go of requests for tiles that left them. A new tile fades in over kFadeMs; while a
 // tile loads, its nearest loaded ancestor (up to kAncestorLevels up) or its loaded children
-// stand in. A tile that failed leaves its place to the stand-ins or the map's background.
+// stand in. A tile that failed leaves its place to the stand-ins or the map's background, and is
+// asked again when the view next changes or, while the view rests, once the retry wait is over.
 // Throws std::invalid_argument when the template is refused (see TileUrlTemplate).
 // Note: `loader` must outlive the layer.
 class TileLayer : public MapLayer {
@@ -52,6 +53,7 @@ private:
     void ask(const TileId& tile);
     void loaded(const QString& name, const QImage& image);
     void failed(const QString& name);
+    void askAgain();
     // Paints in the tile zoom's world pixels around the camera's centre.
     void paintTile(QPainter& painter, const TileId& tile, const QRectF& place, bool& fading);
     void paintStandIn(QPainter& painter, const TileId& tile, const QRectF& place);
@@ -72,6 +74,7 @@ private:
     QSet<TileId> pendingTiles_;
     QElapsedTimer clock_;
     QTimer fadeFrame_;
+    QTimer retryWait_;
 };
 
 }  // namespace tarnwell::mapview
