@@ -155,6 +155,21 @@ TEST_F(TileLayerTest, AFailedTileLeavesTheBackgroundAndIsAskedAgainWhenNextNeede
     EXPECT_EQ(server_.tileRequests().size(), asked) << "not within ten seconds of the failure";
 }
 
+TEST_F(TileLayerTest, AViewAtRestFillsInTheFailedTilesOnceTheRetryWaitIsOver) {
+    server_.addTileFault({{"status", 500}});
+    loader_->clearMemory();
+    moveTo(6);
+    EXPECT_TRUE(testing::isAll(settledShot(), view_->options().backgroundColor));
+    server_.process.clearFaults();
+
+    QTest::qWait(int(TileRetryPolicy::kRetryDelayMs) + 500);
+    const QImage filled = settledShot();
+
+    const auto placement = testing::tilePlacement(filled, view_->camera(), 6);
+    EXPECT_GT(placement.inPlace, 0);
+    EXPECT_EQ(placement.misplaced, 0);
+}
+
 TEST_F(TileLayerTest, ATileArrivingAfterItsZoomWasLeftIsCachedButNotDrawn) {
     server_.addTileFault({{"delayMs", 600}});
     moveTo(11);
