@@ -32,6 +32,12 @@ void TileMemoryCache::remove(const QString& name) {
     byName_.erase(found);
 }
 
+void TileMemoryCache::clear() {
+    byName_.clear();
+    entries_.clear();
+    sizeBytes_ = 0;
+}
+
 void TileMemoryCache::evictPastCapacity() {
     while (sizeBytes_ > capacityBytes_ && !entries_.empty()) {
         remove(entries_.back().name);

@@ -21,6 +21,7 @@ public:
     std::optional<QImage> find(const QString& name);
     void insert(const QString& name, const QImage& tile);
     void remove(const QString& name);
+    void clear();
 
     qint64 sizeBytes() const { return sizeBytes_; }
     qsizetype count() const { return entries_.size(); }

@@ -149,6 +149,20 @@ TEST_F(FaultInjectionTest, AnAnswerWithoutContentEndsAtItsHeaders) {
     EXPECT_EQ(raw.substr(headersEnd + 4), "");
 }
 
+TEST_F(FaultInjectionTest, BinaryBodyIsServedByteForByteWithItsContentType) {
+    server_.addFault({{"path", "/health"},
+                      {"bodyBase64", "iVBORw0KGgoAAP8="},
+                      {"contentType", "image/png"},
+                      {"times", 1}});
+
+    auto response = client().Get("/health");
+
+    ASSERT_TRUE(response) << httplib::to_string(response.error());
+    EXPECT_EQ(response->status, 200);
+    EXPECT_EQ(response->get_header_value("Content-Type"), "image/png");
+    EXPECT_EQ(response->body, std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11));
+}
+
 TEST_F(FaultInjectionTest, FaultForOneMethodSparesOtherMethods) {
     server_.addFault({{"method", "GET"}, {"path", "/api/*"}, {"status", 503}});
 

@@ -60,6 +60,13 @@ TEST(FaultTest, RefusesFaultsThatCannotMeanWhatTheySay) {
         {R"({"path":"/x","drop":true,"status":503})", "dropped"},
         {R"({"path":"/x","drop":true,"malformed":true})", "dropped"},
         {R"({"path":"/x","malformed":true,"body":"x"})", "malformed"},
+        {R"({"path":"/x","bodyBase64":"abc"})", "bodyBase64"},
+        {R"({"path":"/x","bodyBase64":"a*c="})", "bodyBase64"},
+        {R"({"path":"/x","bodyBase64":7})", "bodyBase64"},
+        {R"({"path":"/x","body":"a","bodyBase64":"YQ=="})", "either"},
+        {R"({"path":"/x","drop":true,"bodyBase64":"YQ=="})", "dropped"},
+        {R"({"path":"/x","contentType":"image/png"})", "contentType"},
+        {R"({"path":"/x","body":"a","contentType":""})", "contentType"},
     };
     for (const auto& c : cases) {
         auto fault = Fault::fromJson(Json::parse(c.json));
@@ -77,6 +84,29 @@ TEST(FaultTest, ListsAsItWasAskedFor) {
                                               "delayMs":20,"body":"{\"k\":[1]}","times":2})"));
     EXPECT_EQ(faultFrom(R"({"path":"/b","drop":true})").toJson(),
               Json::parse(R"({"id":0,"path":"/b","drop":true})"));
+}
+
+TEST(FaultTest, BinaryBodyIsDecodedAndListedAsBase64) {
+    const struct {
+        const char* base64;
+        std::string bytes;
+    } cases[] = {
+        {"", ""},
+        {"YQ==", "a"},
+        {"YWI=", "ab"},
+        {"iVBORw0KGgo=", std::string("\x89PNG\r\n\x1a\n", 8)},
+        {"AAEC", std::string("\0\1\2", 3)},
+    };
+    for (const auto& c : cases) {
+        const Json json{{"path", "/t"}, {"bodyBase64", c.base64}, {"contentType", "image/png"}};
+        Fault fault = faultFrom(json.dump().c_str());
+        EXPECT_EQ(fault.body, c.bytes) << c.base64;
+        EXPECT_TRUE(fault.replacesResponse()) << c.base64;
+        EXPECT_EQ(fault.toJson(), (Json{{"id", 0},
+                                        {"path", "/t"},
+                                        {"bodyBase64", c.base64},
+                                        {"contentType", "image/png"}}));
+    }
 }
 
 TEST(FaultTest, OnlyADelayLeavesTheNormalAnswer) {

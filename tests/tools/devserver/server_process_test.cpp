@@ -44,7 +44,7 @@ TEST_F(DevServerProgramTest, AnswersHealthWithItsDatasets) {
     EXPECT_EQ(response->status, 200);
     EXPECT_EQ(response->get_header_value("Content-Type"), "application/json");
     EXPECT_EQ(Json::parse(response->body),
-              Json::parse(R"({"status":"ok","datasets":["organisation"]})"));
+              Json::parse(R"({"status":"ok","datasets":["basemap","organisation"]})"));
 }
 
 TEST_F(DevServerProgramTest, AnswersUnknownRoutesWithTheErrorEnvelope) {

@@ -6,6 +6,7 @@
 
 #include "admin_routes.h"
 #include "api_routes.h"
+#include "basemap_routes.h"
 #include "identity_routes.h"
 #include "json_response.h"
 
@@ -79,6 +80,7 @@ DevServer::DevServer(DataStore data) : data_(std::move(data)) {
     addAdminRoutes(router_, faults_, requests_);
     addApiRoutes(router_, data_);
     addIdentityRoutes(router_, data_);
+    addBasemapRoutes(router_, data_);
 }
 
 void DevServer::configureServer() {

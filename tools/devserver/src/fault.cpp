@@ -5,14 +5,16 @@
 #include <array>
 #include <cctype>
 
+#include <openssl/evp.h>
+
 #include "json_response.h"
 
 namespace tarnwell::devserver {
 
 namespace {
 
-constexpr std::array knownFields{"method", "path",      "status", "delayMs",
-                                 "body",   "malformed", "drop",   "times"};
+constexpr std::array knownFields{"method",     "path",        "status",    "delayMs", "body",
+                                 "bodyBase64", "contentType", "malformed", "drop",    "times"};
 
 // Long enough that the client waits for more body than ever comes.
 constexpr size_t droppedBodyLength = 1024;
@@ -81,6 +83,49 @@ std::optional<std::string> optionalBody(const Json& json) {
     return body.is_string() ? body.get<std::string>() : body.dump();
 }
 
+// Standard base64 with padding; none for text that is not.
+std::optional<std::string> decodedBase64(const std::string& text) {
+    if (text.size() % 4 != 0) {
+        return std::nullopt;
+    }
+    std::string bytes(text.size() / 4 * 3, '\0');
+    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                                       reinterpret_cast<const unsigned char*>(text.data()),
+                                       static_cast<int>(text.size()));
+    if (length < 0) {
+        return std::nullopt;
+    }
+    // The decoder counts the padding as zero bytes.
+    const size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+    bytes.resize(static_cast<size_t>(length) - padding);
+    return bytes;
+}
+
+std::string encodedBase64(const std::string& bytes) {
+    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                       reinterpret_cast<const unsigned char*>(bytes.data()),
+                                       static_cast<int>(bytes.size()));
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+void readBinaryBody(const Json& json, Fault& fault) {
+    if (!json.contains("bodyBase64")) {
+        return;
+    }
+    if (fault.body) {
+        refuse("a fault has either 'body' or 'bodyBase64'");
+    }
+    const Json& value = json["bodyBase64"];
+    auto bytes = value.is_string() ? decodedBase64(value.get<std::string>()) : std::nullopt;
+    if (!bytes) {
+        refuse(fieldError("bodyBase64", "base64 text"));
+    }
+    fault.body = std::move(bytes);
+    fault.bodyIsBinary = true;
+}
+
 std::string upperCase(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
     return text;
@@ -92,6 +137,9 @@ void checkOutcomesAgree(const Fault& fault) {
     }
     if (fault.malformed && fault.body) {
         refuse("a malformed fault brings its own body");
+    }
+    if (fault.contentType && !fault.body) {
+        refuse("a 'contentType' needs a 'body' or 'bodyBase64'");
     }
 }
 
@@ -111,6 +159,8 @@ Fault readFault(const Json& json) {
         std::chrono::milliseconds(optionalInteger(json, "delayMs", 0, 60'000).value_or(0));
     fault.status = optionalInteger(json, "status", 100, 599);
     fault.body = optionalBody(json);
+    readBinaryBody(json, fault);
+    fault.contentType = optionalString(json, "contentType");
     fault.malformed = optionalFlag(json, "malformed");
     fault.drop = optionalFlag(json, "drop");
     fault.times = optionalInteger(json, "times", 1, 1'000'000);
@@ -148,7 +198,10 @@ Json Fault::toJson() const {
         json["delayMs"] = delay.count();
     }
     if (body) {
-        json["body"] = *body;
+        json[bodyIsBinary ? "bodyBase64" : "body"] = bodyIsBinary ? encodedBase64(*body) : *body;
+    }
+    if (contentType) {
+        json["contentType"] = *contentType;
     }
     if (malformed) {
         json["malformed"] = true;
@@ -192,7 +245,7 @@ void Fault::respond(httplib::Response& response) const {
     }
     if (body) {
         response.status = answerStatus;
-        response.set_content(*body, "application/json");
+        response.set_content(*body, contentType.value_or("application/json"));
         return;
     }
     sendError(response, answerStatus, "Injected fault");

@@ -22,6 +22,9 @@ struct Fault {
     std::chrono::milliseconds delay{0};
     std::optional<int> status;
     std::optional<std::string> body;
+    // The body came as "bodyBase64": bytes that need not be text (a truncated image, say).
+    bool bodyIsBinary = false;
+    std::optional<std::string> contentType;  // "application/json" when absent
     bool malformed = false;
     bool drop = false;
     std::optional<int> times;  // until cleared when absent
