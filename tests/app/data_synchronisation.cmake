@@ -10,4 +10,7 @@ tarnwell_test_group(tarnwell_app_tests LABEL unit
 tarnwell_test_group(tarnwell_app_tests LABEL db
     SOURCES
         features/data_synchronisation_management/data/business_data_access_test.cpp
-        features/data_synchronisation_management/domain/dataset_name_test.cpp)
+        features/data_synchronisation_management/domain/dataset_name_test.cpp
+        features/data_synchronisation_management/services/sync_control_bookkeeping_test.cpp
+        features/data_synchronisation_management/data_management_injection_test.cpp)
+
