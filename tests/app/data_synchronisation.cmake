@@ -14,3 +14,8 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
         features/data_synchronisation_management/services/sync_control_bookkeeping_test.cpp
         features/data_synchronisation_management/data_management_injection_test.cpp)
 
+# The test builds' force-sync button on the account tab, against the local server, with its
+# screenshots.
+tarnwell_test_group(tarnwell_app_tests LABEL ui
+    SOURCES
+        features/data_synchronisation_management/presentation/force_sync_orvale_server_widget_test.cpp)
