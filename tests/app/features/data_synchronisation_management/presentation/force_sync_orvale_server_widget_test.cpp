@@ -196,8 +196,10 @@ TEST_F(ForceSyncOrvaleServerWidgetTest, OnlyTheExactPasswordAsksTheServerToSynch
             EXPECT_EQ(shownDialog(QStringLiteral("ForceSyncPasswordDialog")), nullptr);
         } else if (c.cancelInFlight) {
             ASSERT_TRUE(QTest::qWaitFor([] { return forceSyncRequests() == 1; }, 10000));
-            // The event loop runs on while the server is slow: the dialog still takes the click.
+            // The event loop runs on while the server is slow: the dialog still takes clicks,
+            // and a second "Sync" sends no second request.
             ASSERT_TRUE(dialog->isVisible());
+            QTest::mouseClick(actionOf(dialog, ForceSyncOrvaleServerWidget::kSync), Qt::LeftButton);
             QTest::mouseClick(actionOf(dialog, ForceSyncOrvaleServerWidget::kCancel),
                               Qt::LeftButton);
             settle();
