@@ -4,6 +4,7 @@
 #include "core/presentation/app/i_authentication_state_source.h"
 #include "core/presentation/app/i_registration_state_source.h"
 #include "core/presentation/app/top_level_blocs.h"
+#include "core/presentation/notifier/mock_crash_sync_notifier.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/item_state_control_cubit.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/split_screen_cubit.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/notifier/actionable_details_widget_notifier.h"
@@ -25,6 +26,7 @@ void provideRootStateHolders(TopLevelBlocs& blocs) {
     blocs.provide<ItemStateControlCubit>();
     blocs.provide<AppMenuBarCubit>();
     blocs.provide<ActionableDetailsWidgetNotifier>();
+    blocs.provide<MockCrashSyncNotifier>();
 }
 
 }  // namespace tarnwell

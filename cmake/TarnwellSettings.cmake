@@ -66,3 +66,14 @@ set(TARNWELL_TEST_PRIVACY_POLICY_URL
 set(TARNWELL_PRIVACY_POLICY_URL
     "${TARNWELL_DOCUMENT_HOST}/public/loomhold/artefacts/orvale-privacy-policy.html"
     CACHE STRING "Privacy-policy page")
+
+# The password that guards the test builds' force-sync button. The device compares it; no request
+# carries it. Its value is never printed here.
+set(TARNWELL_FORCE_SYNC_PASSWORD "Orvale!Syncing" CACHE STRING "Password of the test builds' force-sync")
+string(LENGTH "${TARNWELL_FORCE_SYNC_PASSWORD}" TARNWELL_FORCE_SYNC_PASSWORD_LENGTH)
+if(NOT TARNWELL_FORCE_SYNC_PASSWORD_LENGTH EQUAL 14)
+    message(FATAL_ERROR "TARNWELL_FORCE_SYNC_PASSWORD must have 14 characters, not ${TARNWELL_FORCE_SYNC_PASSWORD_LENGTH}")
+endif()
+# As a C string literal: a backslash or quotation mark as its punctuation mark stays itself.
+string(REPLACE "\\" "\\\\" TARNWELL_FORCE_SYNC_PASSWORD_LITERAL "${TARNWELL_FORCE_SYNC_PASSWORD}")
+string(REPLACE "\"" "\\\"" TARNWELL_FORCE_SYNC_PASSWORD_LITERAL "${TARNWELL_FORCE_SYNC_PASSWORD_LITERAL}")

@@ -9,6 +9,7 @@
 #include "core/domain/usecases/run_transaction_use_case.h"
 #include "core/platform/platform.h"
 #include "core/platform/platform_channel.h"
+#include "core/presentation/notifier/mock_crash_sync_notifier.h"
 #include "core/presentation/widgets/drawer/drawer_height_notifier.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/item_state_control_cubit.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/split_screen_cubit.h"
@@ -78,6 +79,8 @@ void injectCoreServiceLocator() {
         [] { return std::make_shared<SplitScreenCubit>(); });
     locator.registerLazySingleton<DrawerHeightNotifier>(
         [] { return std::make_shared<DrawerHeightNotifier>(); });
+    locator.registerLazySingleton<MockCrashSyncNotifier>(
+        [] { return std::make_shared<MockCrashSyncNotifier>(); });
     locator.registerLazySingleton<OfflineDatabase>(&OfflineDatabase::openConnection);
     locator.registerLazySingleton<RunTransactionUseCase>(
         [] { return std::make_shared<RunTransactionUseCase>(); });

@@ -10,4 +10,19 @@ tarnwell_test_group(tarnwell_app_tests LABEL unit
 tarnwell_test_group(tarnwell_app_tests LABEL db
     SOURCES
         features/data_synchronisation_management/data/business_data_access_test.cpp
-        features/data_synchronisation_management/domain/dataset_name_test.cpp)
+        features/data_synchronisation_management/domain/dataset_name_test.cpp
+        features/data_synchronisation_management/services/sync_control_bookkeeping_test.cpp
+        features/data_synchronisation_management/data_management_injection_test.cpp)
+
+# The test builds' force-sync button on the account tab, against the local server, with its
+# screenshots.
+tarnwell_test_group(tarnwell_app_tests LABEL ui
+    SOURCES
+        features/data_synchronisation_management/presentation/force_sync_orvale_server_widget_test.cpp)
+
+# Configuring refuses a force-sync password that is not 14 characters long.
+add_test(NAME ForceSyncPasswordSetting.RefusesAnotherLength
+    COMMAND "${CMAKE_COMMAND}" -DTARNWELL_FORCE_SYNC_PASSWORD=Orvale!Sync
+        -P "${PROJECT_SOURCE_DIR}/cmake/TarnwellSettings.cmake")
+set_tests_properties(ForceSyncPasswordSetting.RefusesAnotherLength PROPERTIES
+    LABELS unit PASS_REGULAR_EXPRESSION "TARNWELL_FORCE_SYNC_PASSWORD must have 14 characters, not 11")

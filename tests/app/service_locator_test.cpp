@@ -19,6 +19,7 @@
 #include "core/platform/platform.h"
 #include "core/platform/platform_channel.h"
 #include "core/presentation/app/top_level_blocs.h"
+#include "core/presentation/notifier/mock_crash_sync_notifier.h"
 #include "core/presentation/routes/app_routes.h"
 #include "core/presentation/routes/route_table.h"
 #include "core/services/encryption/i_encryption_service.h"
@@ -102,6 +103,10 @@ TEST_F(CoreRegistrationTest, AfterRegistrationEveryRootHolderResolvesAndEveryRou
     auto* blocs = new TopLevelBlocs(&root);
     provideRootStateHolders(*blocs);
     EXPECT_EQ(blocs->unresolvable(), std::vector<std::string>{});
+    // The test builds' mock switch is one for every view and off at every start.
+    const auto mockCrash = blocs->get<MockCrashSyncNotifier>();
+    EXPECT_EQ(mockCrash, sl().get<MockCrashSyncNotifier>());
+    EXPECT_FALSE(mockCrash->mockPropertyDataDownloadError());
 
     // Two routes fail by design: the crash route, and the job location map without its job.
     const std::set<QString> failing = {AppRoutes::kAppCrash,

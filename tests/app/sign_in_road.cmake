@@ -9,10 +9,6 @@ tarnwell_test_group(tarnwell_app_tests LABEL ui
         features/erp_instance/device_erp_instance_list_test.cpp
         features/users/device_user_account_test.cpp)
 
-# The initial-synchronisation query on a real encrypted file.
-tarnwell_test_group(tarnwell_app_tests LABEL db
-    SOURCES features/onboarding_data_synchronisation/is_data_synced_use_case_test.cpp)
-
 # The same screens drawn into PNG files under tests/screenshots, for review.
 tarnwell_test_group(tarnwell_app_tests LABEL e2e
     SOURCES features/login/sign_in_road_screenshots_test.cpp)

@@ -27,6 +27,39 @@ DBFailure reported(const DatasetName& dataset, const QString& suffix, const QStr
     return DBFailure(dataset.displayName() + suffix, detail);
 }
 
+// The dataset's row joined with the sync-control rows that meet the filter.
+QString synchronisationStatement(const QString& syncControlFilter) {
+    // The named subquery only joins; its own columns are not selected.
+    return QStringLiteral("SELECT ") + $DatasetSchemaTable::declaration().prefixedColumns()
+           + QStringLiteral(", ") + $SyncControlSchemaTable::declaration().prefixedColumns()
+           + QStringLiteral(
+               " FROM \"dataset_schema\""
+               " LEFT OUTER JOIN (SELECT * FROM \"sync_control_schema\" WHERE ")
+           + syncControlFilter
+           + QStringLiteral(
+               ") AS \"FilteredSyncControlsByErpId\""
+               " ON \"dataset_schema\".\"id\" = \"FilteredSyncControlsByErpId\".\"dataset_id\""
+               " LEFT OUTER JOIN \"sync_control_schema\""
+               " ON \"sync_control_schema\".\"id\" = \"FilteredSyncControlsByErpId\".\"id\""
+               " WHERE \"dataset_schema\".\"display_name\" = ?");
+}
+
+// The date of the last row whose sync-control row has the ERP instance and, when given, the
+// user.
+std::optional<DateTime> lastMatchingSyncDate(const SqlRows& rows, std::int64_t erpInstanceId,
+                                             std::optional<std::int64_t> userId) {
+    std::optional<DateTime> last;
+    const QString erpInstanceColumn = syncControlPrefix() + QStringLiteral(".erp_instance_id");
+    const QString userColumn = syncControlPrefix() + QStringLiteral(".user_id");
+    for (const SqlRow& row : rows) {
+        if (row.integer(erpInstanceColumn) == erpInstanceId
+            && (!userId || row.integer(userColumn) == *userId)) {
+            last = sync_control::read(row, syncControlPrefix()).lastSyncDate;
+        }
+    }
+    return last;
+}
+
 }  // namespace
 
 AnyFailure failureOf(const DatasetName& dataset, std::exception_ptr error) {
@@ -51,19 +84,15 @@ AnyFailure failureOf(const DatasetName& dataset, std::exception_ptr error) {
 }
 
 QString latestSynchronisationStatement() {
-    // The named subquery only joins; its own columns are not selected.
     static const QString statement =
-        QStringLiteral("SELECT ") + $DatasetSchemaTable::declaration().prefixedColumns()
-        + QStringLiteral(", ") + $SyncControlSchemaTable::declaration().prefixedColumns()
-        + QStringLiteral(
-            " FROM \"dataset_schema\""
-            " LEFT OUTER JOIN (SELECT * FROM \"sync_control_schema\""
-            " WHERE \"sync_control_schema\".\"erp_instance_id\" = ?)"
-            " AS \"FilteredSyncControlsByErpId\""
-            " ON \"dataset_schema\".\"id\" = \"FilteredSyncControlsByErpId\".\"dataset_id\""
-            " LEFT OUTER JOIN \"sync_control_schema\""
-            " ON \"sync_control_schema\".\"id\" = \"FilteredSyncControlsByErpId\".\"id\""
-            " WHERE \"dataset_schema\".\"display_name\" = ?");
+        synchronisationStatement(QStringLiteral("\"sync_control_schema\".\"erp_instance_id\" = ?"));
+    return statement;
+}
+
+QString latestUserSynchronisationStatement() {
+    static const QString statement =
+        synchronisationStatement(QStringLiteral("\"sync_control_schema\".\"erp_instance_id\" = ?"
+                                                " AND \"sync_control_schema\".\"user_id\" = ?"));
     return statement;
 }
 
@@ -86,14 +115,12 @@ std::optional<sync_control> firstSyncControl(const SqlRows& rows) {
 }
 
 std::optional<DateTime> lastSyncDate(const SqlRows& rows, std::int64_t erpInstanceId) {
-    std::optional<DateTime> last;
-    const QString erpInstanceColumn = syncControlPrefix() + QStringLiteral(".erp_instance_id");
-    for (const SqlRow& row : rows) {
-        if (row.integer(erpInstanceColumn) == erpInstanceId) {
-            last = sync_control::read(row, syncControlPrefix()).lastSyncDate;
-        }
-    }
-    return last;
+    return lastMatchingSyncDate(rows, erpInstanceId, std::nullopt);
+}
+
+std::optional<DateTime> lastSyncDate(const SqlRows& rows, std::int64_t erpInstanceId,
+                                     std::int64_t userId) {
+    return lastMatchingSyncDate(rows, erpInstanceId, userId);
 }
 
 QCoro::Task<void> clearTable(IQueryExecutor& executor, const TableDefinition& table) {

@@ -29,12 +29,18 @@ AnyFailure failureOf(const DatasetName& dataset, std::exception_ptr error);
 // The dataset's dataset_schema row joined with the sync-control rows of the ERP instance; its
 // arguments are the ERP instance id and the display name.
 QString latestSynchronisationStatement();
+// The same over the sync-control rows of one user of the ERP instance; its arguments are the
+// ERP instance id, the user id and the display name.
+QString latestUserSynchronisationStatement();
 // The first row's dataset id; no row throws StateError.
 std::int64_t firstDatasetId(const SqlRows& rows);
 // The first row's sync-control row, none when it has none.
 std::optional<sync_control> firstSyncControl(const SqlRows& rows);
 // The date of the last row whose sync-control row belongs to the ERP instance.
 std::optional<DateTime> lastSyncDate(const SqlRows& rows, std::int64_t erpInstanceId);
+// The date of the last row whose sync-control row belongs to the ERP instance and the user.
+std::optional<DateTime> lastSyncDate(const SqlRows& rows, std::int64_t erpInstanceId,
+                                     std::int64_t userId);
 
 [[nodiscard]] QCoro::Task<void> clearTable(IQueryExecutor& executor, const TableDefinition& table);
 // Deletes the rows of the stored registration's ERP instance when the table has that column,

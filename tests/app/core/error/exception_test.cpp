@@ -8,6 +8,7 @@
 #include "core/error/de_serialization_exception.h"
 #include "core/error/format_exception.h"
 #include "core/error/json_type_error.h"
+#include "core/error/mock_sync_crash_exception.h"
 #include "support/printers.h"
 
 namespace tarnwell {
@@ -19,6 +20,14 @@ TEST(ExceptionTest, ApiExceptionWithoutStatusCodeCarries500) {
     EXPECT_EQ(exception.message(), "Unexpected answer");
     EXPECT_STREQ(exception.what(), "Unexpected answer");
     EXPECT_EQ(ApiException(QStringLiteral("Not found"), 404).responseCode(), 404);
+}
+
+// The property download's failure detail is this text form.
+TEST(ExceptionTest, TheMockSyncCrashNamesItselfAMockBeforeItsMessage) {
+    const MockSyncCrashException mock(QStringLiteral("Mock failure on property data download."));
+    EXPECT_EQ(exceptionText(mock), QStringLiteral("This is a mock exception for testing purposes: "
+                                                  "Mock failure on property data download."));
+    EXPECT_EQ(mock.message(), QStringLiteral("Mock failure on property data download."));
 }
 
 TEST(ExceptionTest, GuardedBlocksCatchTheLayerExceptionsButNotJsonTypeErrors) {

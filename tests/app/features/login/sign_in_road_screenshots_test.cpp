@@ -11,6 +11,8 @@
 
 #include "core/presentation/app/top_level_blocs.h"
 #include "core/presentation/assets/app_assets.h"
+#include "core/presentation/support/screenshot_capture.h"
+#include "core/presentation/support/shell_fixture.h"
 #include "core/presentation/theme/app_fonts.h"
 #include "core/presentation/theme/app_theme.h"
 #include "core/presentation/theme/theme_style_sheet.h"
@@ -21,11 +23,10 @@
 #include "features/erp_instance/presentation/device_erp_instance_list.h"
 #include "features/login/presentation/device_external_login_screen.h"
 #include "features/login/presentation/local_authentication/device_create_local_authentication.h"
+#include "features/login/support/sign_in_road_fakes.h"
 #include "features/onboarding_data_synchronisation/presentation/device_onboarding_data_synchronisation.h"
 #include "features/users/user_profile/presentation/device_user_account.h"
 #include "root_state_holders.h"
-#include "core/presentation/support/shell_fixture.h"
-#include "features/login/support/sign_in_road_fakes.h"
 
 namespace tarnwell {
 namespace {
@@ -45,13 +46,7 @@ protected:
         ASSERT_TRUE(folder_.isValid());
         SharedPreferences& store = SharedPreferences::instance();
         store.load(folder_.path());
-        store.setString(RegistrationLocalStorage::kUsername, QStringLiteral("Ada Pennick"));
-        store.setString(RegistrationLocalStorage::kTenantName,
-                        QStringLiteral("Harrowgate Vale District Council"));
-        store.setString(RegistrationLocalStorage::kErpInstanceName,
-                        QStringLiteral("Harrowgate Vale Production"));
-        store.setString(RegistrationLocalStorage::kSupportCode, QStringLiteral("SUP-HVDC-PROD"));
-        store.setString(RegistrationLocalStorage::kBuildId, QStringLiteral("120"));
+        testing::storeSampleAccount(store);
     }
     void TearDown() override {
         SharedPreferences::instance().unload();
@@ -76,18 +71,8 @@ protected:
             settle();
             QTest::qWait(20);
         }
-        const QImage image = window.grab().toImage();
-        const QString file =
-            QDir(QStringLiteral(TARNWELL_SCREENSHOT_DIR))
-                .filePath(QStringLiteral("sign_in_road_%1_%2.png").arg(name, variant.name));
-        ASSERT_TRUE(image.save(file)) << file.toStdString();
-        int differing = 0;
-        for (int y = 0; y < image.height(); y += 2) {
-            for (int x = 0; x < image.width(); x += 2) {
-                differing += image.pixel(x, y) != image.pixel(0, 0) ? 1 : 0;
-            }
-        }
-        EXPECT_GT(differing, 0) << file.toStdString() << " is blank";
+        testing::saveScreenshot(&window,
+                                QStringLiteral("sign_in_road_%1_%2").arg(name, variant.name));
     }
 
     // Signed in, the welcome screen would show the registration check; here it shows nothing.

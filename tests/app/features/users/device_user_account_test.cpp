@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -10,12 +11,15 @@
 
 #include "core/platform/platform_channel.h"
 #include "core/presentation/app/top_level_blocs.h"
+#include "core/presentation/notifier/mock_crash_sync_notifier.h"
 #include "core/presentation/routes/app_router.h"
 #include "core/presentation/routes/app_routes.h"
+#include "core/presentation/support/shell_fixture.h"
 #include "core/presentation/utils/url_opener.h"
 #include "core/presentation/widgets/buttons/figma_round_button_large.h"
 #include "core/utils/shared_preferences.h"
 #include "features/authentication/data/registration_local_storage.h"
+#include "features/data_synchronisation_management/presentation/widgets/force_sync_orvale_server_widget.h"
 #include "features/login/support/sign_in_road_fakes.h"
 #include "features/users/user_profile/presentation/widgets/app_link.h"
 #include "features/users/user_profile/presentation/widgets/build_id_widget.h"
@@ -28,7 +32,6 @@
 #include "root_state_holders.h"
 #include "settings/app_settings_helper.h"
 #include "support/fake_platform.h"
-#include "core/presentation/support/shell_fixture.h"
 #include "tarnwell_channel/method_channel.h"
 
 namespace tarnwell {
@@ -38,6 +41,7 @@ class DeviceUserAccountTest : public testing::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        sl().registerSingleton<MockCrashSyncNotifier>(mockCrash_);
         ASSERT_TRUE(folder_.isValid());
         SharedPreferences& store = SharedPreferences::instance();
         store.load(folder_.path());
@@ -93,6 +97,7 @@ protected:
     AppRouter* router_ = nullptr;
     std::shared_ptr<testing::FakeAuthenticationStateHolder> signIn_ =
         std::make_shared<testing::FakeAuthenticationStateHolder>();
+    std::shared_ptr<MockCrashSyncNotifier> mockCrash_ = std::make_shared<MockCrashSyncNotifier>();
 };
 
 TEST_F(DeviceUserAccountTest, ShowsTheStoredContextAndTheVersion) {
@@ -219,6 +224,40 @@ TEST_F(DeviceUserAccountTest, TheDemonstrationFormChoiceOutlivesTheTab) {
                      [&](const QString& name) { requested << name; });
     QTest::mouseClick(section->formDemoButton(), Qt::LeftButton);
     EXPECT_EQ(requested, QStringList{QStringLiteral("demo_form")});
+}
+
+// The mock switch is the shared notifier's: the checkbox sets and clears it, and shows what
+// another view set.
+TEST_F(DeviceUserAccountTest, TheMockPropertyCheckboxSetsAndClearsTheSharedSwitch) {
+    initBuild(QStringLiteral("Tarnwell.DEV"), QStringLiteral("1.0.46+46"));
+    DeviceUserAccount* account = open();
+    auto* section = account->findChild<TestOptionSection*>();
+    QCheckBox* checkbox = section->mockPropertyDataDownloadError();
+    // In the box from top to bottom: the demonstration forms, force-sync, the mock switch.
+    const auto top = [section](const QWidget* view) {
+        return view->mapTo(section, QPoint(0, 0)).y();
+    };
+    EXPECT_LT(top(section->formDemoButton()), top(section->forceSync()));
+    EXPECT_LT(top(section->forceSync()), top(checkbox));
+    EXPECT_EQ(checkbox->text(), QStringLiteral("Mock Property Data Download Error"));
+    EXPECT_FALSE(checkbox->isChecked());
+    int notified = 0;
+    QObject::connect(mockCrash_.get(), &MockCrashSyncNotifier::changed, [&] { ++notified; });
+
+    QTest::mouseClick(checkbox, Qt::LeftButton, {}, QPoint(8, checkbox->height() / 2));
+    EXPECT_TRUE(mockCrash_->mockPropertyDataDownloadError());
+    QTest::mouseClick(checkbox, Qt::LeftButton, {}, QPoint(8, checkbox->height() / 2));
+    EXPECT_FALSE(mockCrash_->mockPropertyDataDownloadError());
+    EXPECT_EQ(notified, 2);
+
+    mockCrash_->setMockPropertyDataDownloadError(true);
+    EXPECT_TRUE(checkbox->isChecked());
+    EXPECT_EQ(notified, 3) << "showing the value does not set it again";
+    delete account;
+
+    // A new tab shows the switch as it stands.
+    EXPECT_TRUE(
+        open()->findChild<TestOptionSection*>()->mockPropertyDataDownloadError()->isChecked());
 }
 
 }  // namespace

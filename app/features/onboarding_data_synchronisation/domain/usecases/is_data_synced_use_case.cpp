@@ -2,18 +2,15 @@
 
 namespace tarnwell {
 
-IsDataSyncedUseCase::IsDataSyncedUseCase(std::shared_ptr<IQueryExecutor> database)
-    : database_(std::move(database)) {
+IsDataSyncedUseCase::IsDataSyncedUseCase(std::shared_ptr<DBSyncControlRepository> repository)
+    : repository_(std::move(repository)) {
 }
 
 QCoro::Task<IsDataSyncedUseCase::Result> IsDataSyncedUseCase::call(UserQueryParams params) {
-    QString sql = QStringLiteral(
-        "SELECT id FROM sync_control_schema WHERE erp_instance_id = ? AND user_id = ? LIMIT 1");
-    SqlArguments arguments{SqlValue(std::int64_t{params.erpInstanceId}),
-                           SqlValue(std::int64_t{params.userId})};
-    const SqlRows rows = co_await database_->select(std::move(sql), std::move(arguments));
-    const bool synced = !rows.empty();
-    co_return Right(synced);
+    // The repository stays alive while its answer is awaited.
+    const std::shared_ptr<DBSyncControlRepository> repository = repository_;
+    Result synced = co_await repository->hasUserSyncedData(params.erpInstanceId, params.userId);
+    co_return synced;
 }
 
 }  // namespace tarnwell

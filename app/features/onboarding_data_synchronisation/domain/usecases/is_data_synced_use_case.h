@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/data/datasource/db/offline/i_query_executor.h"
 #include "core/domain/usecases/use_case.h"
 #include "features/authentication/features/check_registration/domain/user_query_params.h"
+#include "features/data_synchronisation_management/data/repositories/db_sync_control_repository.h"
 
 namespace tarnwell {
 
@@ -12,12 +12,12 @@ namespace tarnwell {
 // row of the pair. Database errors are thrown, not turned into failures.
 class IsDataSyncedUseCase : public UseCase<bool, UserQueryParams> {
 public:
-    explicit IsDataSyncedUseCase(std::shared_ptr<IQueryExecutor> database);
+    explicit IsDataSyncedUseCase(std::shared_ptr<DBSyncControlRepository> repository);
 
     [[nodiscard]] QCoro::Task<Result> call(UserQueryParams params) override;
 
 private:
-    std::shared_ptr<IQueryExecutor> database_;
+    std::shared_ptr<DBSyncControlRepository> repository_;
 };
 
 }  // namespace tarnwell

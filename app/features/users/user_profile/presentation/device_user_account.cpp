@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include "core/presentation/device/device_manager.h"
+#include "core/presentation/notifier/mock_crash_sync_notifier.h"
+#include "core/utils/service_locator.h"
 #include "core/utils/shared_preferences.h"
 #include "features/authentication/data/registration_local_storage.h"
 #include "settings/app_settings_helper.h"
@@ -84,7 +86,7 @@ QWidget* DeviceUserAccount::buildBody() {
     layout->addWidget(new AppVersionWidget(AppSettingsHelper::appVersionBuilder(), spacing, body));
     layout->addWidget(new BuildIDWidget(stored(RegistrationLocalStorage::kBuildId), spacing, body));
     if (AppSettingsHelper::isTestApp()) {
-        layout->addWidget(new TestOptionSection(body));
+        layout->addWidget(new TestOptionSection(sl().get<MockCrashSyncNotifier>(), body));
     }
     layout->addStretch();
     return body;
