@@ -13,6 +13,7 @@
 #include "quillmere/src/custom_widgets/controlled_line_edit.h"
 #include "quillmere/src/element_widgets/input_question/input_question_widget.h"
 #include "quillmere/src/reusable_widgets/expression_evaluations_viewer.h"
+#include "quillmere/src/reusable_widgets/warning_icon_button.h"
 
 namespace quillmere::formdemo {
 namespace {
@@ -58,8 +59,12 @@ protected:
 TEST_F(FormDemoWindowTest, ValidatesCompletesSummarisesAndSavesTheForm) {
     ASSERT_NE(question("site"), nullptr);
     EXPECT_EQ(question("site")->lineEdit()->text(), "North gate depot");
-    EXPECT_TRUE(window->findChild<ExpressionEvaluationsViewer*>()->isVisible());
+    auto* viewer = window->findChild<ExpressionEvaluationsViewer*>();
+    EXPECT_TRUE(viewer->isVisible());
     shoot(*window, "form");
+    viewer->button()->click();
+    shoot(*window, "evaluations");
+    viewer->button()->click();
 
     window->validate();
     window->settle();

@@ -150,6 +150,14 @@ std::optional<Value> FormSummaryPage::makePrintable(const Value& value) {
     if (const auto* entry = value.as<LookupEntry>()) {
         return entry->toMap();
     }
+    // A photo or video answer is a list of media items.
+    if (const ValueList* list = value.asList()) {
+        ValueList printable;
+        for (const Value& element : *list) {
+            printable.push_back(makePrintable(element).value_or(Value()));
+        }
+        return printable;
+    }
     return value;
 }
 

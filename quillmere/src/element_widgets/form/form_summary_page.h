@@ -28,7 +28,8 @@ public:
     // The page's text. A value with no JSON encoding shows its text form, so one odd value
     // never hides the rest.
     static QString buildPage(const ValueMap& values, bool valuesOnly);
-    // One value in JSON-ready form; none for a form handle, whose entry is left out.
+    // One value in JSON-ready form, the elements of a list each in turn; none for a form handle,
+    // whose entry is left out.
     static std::optional<Value> makePrintable(const Value& value);
 
     const ValueMap& values() const { return values_; }

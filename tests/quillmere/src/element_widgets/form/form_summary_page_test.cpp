@@ -50,7 +50,7 @@ TEST(FormSummaryPageTest, PrintsDatesMediaAndSelectionsAndLeavesOutAFormHandle) 
     const DateTime taken = DateTime::utc(2024, 3, 5, 10, 30);
     const ValueMap values = {
         {"visited", DateTime::utc(2024, 1, 5)},
-        {"photo", Value::of(PhotoItem("/media/17/photos/a.jpg", taken, true))},
+        {"photo", ValueList{Value::of(PhotoItem("/media/17/photos/a.jpg", taken, true))}},
         {"kind", Value::of(OptionSelection("v1", "Fence", "Boundary"))},
         {"f~#key", EngineObject<std::shared_ptr<IFunctionHost>>::wrap(
                        std::make_shared<NoFunctionHost>(), "handle")},
