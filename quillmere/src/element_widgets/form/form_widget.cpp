@@ -121,14 +121,24 @@ ElementContext FormWidget::childContext(QWidget* column) const {
     return context().nested(column).withFormContainer(container_).withPageStorage(pageStorage_);
 }
 
+const ApplyRepeaterExtension::Children& FormWidget::definedChildren() {
+    // Read once per definition: an element without an id gets a new one at every reading, and
+    // would lose its view and its answer at every rebuild.
+    if (childrenReadFrom_ != data()) {
+        childrenReadFrom_ = data();
+        definedChildren_ =
+            ApplyRepeaterExtension::children(*data()).value_or(ApplyRepeaterExtension::Children());
+    }
+    return definedChildren_;
+}
+
 void FormWidget::buildChildren(QWidget& column) {
     auto* layout = static_cast<QVBoxLayout*>(column.layout());
     viewer_->setContext(context());
     const ElementContext where = childContext(&column);
     std::vector<QPointer<QWidget>> old = std::move(children_);
     children_.clear();
-    for (const std::shared_ptr<ElementData>& child :
-         ApplyRepeaterExtension::children(*data()).value_or(ApplyRepeaterExtension::Children())) {
+    for (const std::shared_ptr<ElementData>& child : definedChildren()) {
         if (QWidget* view = buildChild(child, where, old)) {
             children_.emplace_back(view);
         }

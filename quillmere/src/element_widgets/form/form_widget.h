@@ -8,6 +8,7 @@
 #include "quillmere/src/element_widgets/dynamic_widget/dynamic_widget.h"
 #include "quillmere/src/models/property_entries/autovalidate_mode.h"
 #include "quillmere/src/models/valid_data.h"
+#include "quillmere/src/registry/apply_repeater_extension.h"
 
 namespace quillmere {
 
@@ -51,6 +52,7 @@ protected:
 private:
     QScrollArea* makeScrollArea();
     ElementContext childContext(QWidget* column) const;
+    const ApplyRepeaterExtension::Children& definedChildren();
     void buildChildren(QWidget& column);
     QWidget* buildChild(const std::shared_ptr<ElementData>& child, const ElementContext& where,
                         std::vector<QPointer<QWidget>>& old);
@@ -62,6 +64,8 @@ private:
     std::shared_ptr<FormHandle> handle_;
     std::shared_ptr<PageStorage> pageStorage_;
     std::vector<QPointer<QWidget>> children_;
+    std::shared_ptr<ElementData> childrenReadFrom_;
+    ApplyRepeaterExtension::Children definedChildren_;
     AutovalidateMode autovalidateMode_ = AutovalidateMode::disabled;
 };
 

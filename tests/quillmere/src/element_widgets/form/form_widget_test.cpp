@@ -175,6 +175,18 @@ TEST_F(FormWidgetTest, LaysOutTheViewerThenTheChildrenInDefinitionOrderInAScroll
     EXPECT_EQ(question("a")->lineEdit()->text(), "xy");
 }
 
+TEST_F(FormWidgetTest, AChildWithoutIdKeepsItsViewAndAnswerWhenTheFormRebuilds) {
+    ASSERT_NE(open(formOf(R"({"type": "input_question", "args": {"caption": "Note"}})")), nullptr);
+    auto* note = qobject_cast<InputQuestionWidget*>(form->childViews().at(0));
+    ASSERT_NE(note, nullptr);
+    QTest::keyClicks(note->lineEdit(), "kept");
+    settle();
+    form->refresh();
+    settle();
+    EXPECT_EQ(form->childViews().at(0), note);
+    EXPECT_EQ(stored(note->fullId()), Value("kept"));
+}
+
 TEST_F(FormWidgetTest, CallsTheFormsChangeCallbackOnEveryFieldChange) {
     const QString args = QStringLiteral(R"("onChanged": "${negateBool('changes')}", )");
     ASSERT_NE(open(formOf(kRequiredName, args)), nullptr);
