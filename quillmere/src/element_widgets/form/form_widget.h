@@ -9,17 +9,17 @@
 #include "quillmere/src/models/property_entries/autovalidate_mode.h"
 #include "quillmere/src/models/valid_data.h"
 #include "quillmere/src/registry/apply_repeater_extension.h"
+#include "quillmere/src/reusable_widgets/expression_evaluations_viewer.h"
 
 namespace quillmere {
 
-class ExpressionEvaluationsViewer;
 class FormContainer;
 class FormHandle;
 class FormWidgetState;
 
 // "dynamic_form", the root element: a scroll area around a column of the evaluations viewer
-// and the children, made anew from their definitions at every build (kept views of the same
-// type and id take the new data in place). It holds the container of every question field
+// and the children, recreated at every build so their args evaluate anew (kept views of the
+// same type and id take the new data in place). It holds the container of every question field
 // inside it; its automatic validation starts disabled and checks on every change after the
 // first failed validation. At set-up it stores its handle under "<id>~#key" and its state
 // under "<id>~#formState", each with its own key as originator.
@@ -59,7 +59,8 @@ private:
     void applyChangeCallback();
 
     FormContainer* container_ = nullptr;
-    ExpressionEvaluationsViewer* viewer_ = nullptr;
+    // Goes with the scroll area when an error panel takes its place.
+    QPointer<ExpressionEvaluationsViewer> viewer_;
     std::shared_ptr<FormWidgetState> state_;
     std::shared_ptr<FormHandle> handle_;
     std::shared_ptr<PageStorage> pageStorage_;
