@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "quillmere/src/core/value_map.h"
+#include "quillmere/src/core/value.h"
 #include "quillmere/src/font/text_style.h"
 
 namespace quillmere {

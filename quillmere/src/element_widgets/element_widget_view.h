@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "quillmere/src/registry/element_view.h"
 
@@ -18,6 +19,11 @@ public:
     QWidget* widget() const { return widget_; }
     // Null when the view is an error panel, or gone.
     DynamicWidget* element() const;
+
+    // The widget of a built view; a view without one (a kind not built yet) gives the element
+    // error panel with its description.
+    static QWidget* widgetOf(std::unique_ptr<ElementView> view, const QString& fullId,
+                             QWidget* parent);
 
 private:
     QPointer<QWidget> widget_;

@@ -1,6 +1,7 @@
 #include "quillmere/src/element_widgets/register_element_widgets.h"
 
 #include "quillmere/src/element_widgets/field_element/field_element_builder.h"
+#include "quillmere/src/element_widgets/form/dynamic_form_builder.h"
 #include "quillmere/src/element_widgets/form_element/form_element_builder.h"
 #include "quillmere/src/element_widgets/input_question/input_question_builder.h"
 #include "quillmere/src/element_widgets/question/question_builder.h"
@@ -18,6 +19,7 @@ void registerElementWidgets() {
     for (const QString& typeKey : typeKeys) {
         EngineBuilders::bind(typeKey, &FormElementBuilder::dynamicForm);
     }
+    EngineBuilders::bind(QStringLiteral("dynamic_form"), &DynamicFormBuilder::dynamicForm);
     EngineBuilders::bind(QStringLiteral("form_element"), &FormElementBuilder::dynamicForm);
     EngineBuilders::bind(QStringLiteral("field_element"), &FieldElementBuilder::dynamicForm);
     EngineBuilders::bind(QStringLiteral("question"), &QuestionBuilder::dynamicForm);

@@ -62,4 +62,15 @@ bool FormContainer::validate() {
     return valid;
 }
 
+void FormContainer::fieldDidChange() {
+    if (onChanged_) {
+        onChanged_();
+    }
+    // The change itself is the user's interaction, so both modes check now.
+    if (autovalidateMode_ == AutovalidateMode::always
+        || autovalidateMode_ == AutovalidateMode::onUserInteraction) {
+        validate();
+    }
+}
+
 }  // namespace quillmere

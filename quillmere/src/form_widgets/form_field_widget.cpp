@@ -47,6 +47,9 @@ void FormFieldWidget::afterValueChange() {
         || (autovalidateMode_ == AutovalidateMode::onUserInteraction && interacted_)) {
         validate();
     }
+    if (container_) {
+        container_->fieldDidChange();
+    }
 }
 
 void FormFieldWidget::setErrorText(std::optional<QString> errorText) {

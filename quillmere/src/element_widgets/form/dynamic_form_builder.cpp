@@ -2,6 +2,7 @@
 
 #include "quillmere/src/constants/engine_keys.h"
 #include "quillmere/src/core/value.h"
+#include "quillmere/src/element_widgets/form/form_widget_builder.h"
 
 namespace quillmere {
 namespace {
@@ -21,6 +22,11 @@ bool isShownAnswer(const ValueMap& values, const QString& key) {
 }
 
 }  // namespace
+
+std::shared_ptr<ElementBuilder> DynamicFormBuilder::dynamicForm(const ValueMap& args,
+                                                                OvJsonWidgetRegistry& registry) {
+    return FormWidgetBuilder::dynamicForm(args, registry);
+}
 
 ValueMap DynamicFormBuilder::finalData(const ValueMap& values, bool valid) {
     ValueMap kept;

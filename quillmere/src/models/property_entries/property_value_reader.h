@@ -1,8 +1,11 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <optional>
 
+#include "quillmere/src/functions/callable_value.h"
+#include "quillmere/src/functions/engine_console.h"
 #include "quillmere/src/models/property_entries/held_value.h"
 #include "quillmere/src/registry/converters/stored_value.h"
 
@@ -26,6 +29,27 @@ struct PropertyValueReader {
 template <ValueModelType T>
 struct PropertyValueReader<T> {
     static std::optional<T> read(const Value& value) { return StoredValue<T>::read(value); }
+};
+
+// A callback setting also takes the callable that a definition's expression gives (such as
+// ${printForm()}); a failure while it runs is a warning on the engine console.
+template <>
+struct PropertyValueReader<std::function<void()>> {
+    static std::optional<std::function<void()>> read(const Value& value) {
+        if (const auto* held = value.as<HeldValue<std::function<void()>>>()) {
+            return held->value();
+        }
+        if (!value.as<CallableValue>()) {
+            return std::nullopt;
+        }
+        return [value] {
+            try {
+                value.as<CallableValue>()->call();
+            } catch (const std::exception& error) {
+                EngineConsole::print(QStringLiteral("Warning: ") + QString::fromUtf8(error.what()));
+            }
+        };
+    }
 };
 
 }  // namespace quillmere

@@ -121,7 +121,7 @@ TEST_F(FormsEngineTest, OpensADefinitionIntoElementsOfTheRegistry) {
     ASSERT_NE(secondForm, nullptr);
     EXPECT_NE(firstForm->key(), secondForm->key());
     EXPECT_NE(firstForm->child(), secondForm->child());
-    // The form element's own view is not built yet: the root shows the no-UI panel.
+    // The root is the form element.
     const auto* rootView = dynamic_cast<const ElementWidgetView*>(firstForm->child());
     ASSERT_NE(rootView, nullptr);
     ASSERT_NE(rootView->element(), nullptr);
