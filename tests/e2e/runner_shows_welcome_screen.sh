@@ -28,11 +28,12 @@ echo "$geometry"
 grep -q 'Geometry: 1280x720' <<<"$geometry" || { echo "unexpected window size" >&2; exit 1; }
 
 # Inside the window, in the welcome screen's right-hand part above the greeting: the theme's
-# canvas.
-pixel="$(convert "$screenshot" -format '%[pixel:p{1200,100}]' info:)"
+# canvas. Read as numbers, since a screenshot taken before the coloured parts are drawn is stored
+# as grey and named "gray(250)".
+pixel="$(convert "$screenshot" -format '%[fx:round(255*p{1200,100}.r)],%[fx:round(255*p{1200,100}.g)],%[fx:round(255*p{1200,100}.b)]' info:)"
 echo "background pixel: $pixel"
 case "$pixel" in
-    "srgb(250,250,250)" | "#FAFAFA") ;;
+    "250,250,250") ;;
     *) echo "the window does not show the welcome screen" >&2; kill -KILL "$pid"; exit 1 ;;
 esac
 
