@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "drawer_container.h"
 #include "drawer_state.h"
 
 class QPropertyAnimation;
@@ -14,7 +15,6 @@ namespace tarnwell {
 
 class DraggableContainer;
 class DrawerBloc;
-class DrawerContainer;
 class DrawerWidget;
 
 // The view of a drawer host: a sheet anchored to the bottom of the screen it is a child of, as
