@@ -8,7 +8,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -34,8 +33,6 @@ DrawerWidgetView::DrawerWidgetView(std::shared_ptr<DrawerWidget> host, QWidget* 
       autoSave_(new DraggableContainer(this)),
       animation_(new QPropertyAnimation(this, "sizeFraction", this)) {
     setObjectName(QStringLiteral("drawerWidget"));
-    auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
     animation_->setDuration(kAnimationMs);
     animation_->setEasingCurve(QEasingCurve::Linear);
     // Not emitted for an animation that a new movement stopped.
@@ -120,7 +117,7 @@ void DrawerWidgetView::showContent(const DrawerState& state) {
         return;
     }
     container_ = new DrawerContainer(page, state, host_, this);
-    layout()->addWidget(container_);
+    placeContent();
     container_->header()->installEventFilter(this);
     container_->scrollArea()->viewport()->installEventFilter(this);
     container_->show();
@@ -131,7 +128,6 @@ void DrawerWidgetView::dropContent() {
         return;
     }
     // Later, not now: the emission may come from a button inside the container.
-    layout()->removeWidget(container_);
     container_->hide();
     container_->deleteLater();
     container_ = nullptr;
@@ -184,6 +180,16 @@ void DrawerWidgetView::placeOnScreen() {
     const QWidget* screen = parentWidget();
     const int height = int(std::lround(sizeFraction_ * screen->height()));
     setGeometry(0, screen->height() - height, screen->width(), height);
+    placeContent();
+}
+
+void DrawerWidgetView::placeContent() {
+    if (!container_) {
+        return;
+    }
+    // A sheet lower than its header shows the header's top, as the bottom of the screen cuts it.
+    const int needed = container_->minimumSizeHint().height();
+    container_->setGeometry(0, 0, width(), std::max(height(), needed));
 }
 
 void DrawerWidgetView::updateShadow(bool expanded) {
@@ -199,6 +205,14 @@ void DrawerWidgetView::updateShadow(bool expanded) {
         shadow->setColor(QColor(0, 0, 0, 40));
         setGraphicsEffect(shadow);
     }
+}
+
+bool DrawerWidgetView::event(QEvent* event) {
+    // The content has no layout above it: a new header height asks this view to place it again.
+    if (event->type() == QEvent::LayoutRequest) {
+        placeContent();
+    }
+    return QWidget::event(event);
 }
 
 bool DrawerWidgetView::eventFilter(QObject* watched, QEvent* event) {

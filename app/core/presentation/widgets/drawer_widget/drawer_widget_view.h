@@ -46,6 +46,7 @@ public:
     bool isAnimating() const;
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -70,6 +71,7 @@ private:
     void movementFinished();
     void startCloseAfterFrame();
     void placeOnScreen();
+    void placeContent();
     void updateShadow(bool expanded);
 
     bool pressAt(QMouseEvent* event, bool fromContent);

@@ -107,11 +107,14 @@ TEST_F(DrawerWidgetTest, AReleasedDragSnapsAndTheSizeReachedDecidesTheState) {
     }
 }
 
-TEST_F(DrawerWidgetTest, TheCollapsedStripSnapsBackOrUpByWhereItIsReleased) {
-    openAt(std::make_shared<JobPage>(QStringLiteral("Job")));
+TEST_F(DrawerWidgetTest, TheCollapsedStripShowsTheHeadersTopAndSnapsByWhereItIsReleased) {
+    openAt(std::make_shared<JobPage>(QStringLiteral("Job"), 2));
     host_->collapsedDrawerDefault(context_);
     waitUntilStill();
     ASSERT_DOUBLE_EQ(view_->sizeFraction(), 0.1);
+    // The strip shows the top of a whole header; the screen's edge cuts the rest.
+    EXPECT_EQ(header()->height(), qRound(sl().get<DrawerHeightNotifier>()->height()));
+    EXPECT_GT(header()->height(), view_->height());
     dragTo(header(), 0.18);
     waitUntilStill();
     EXPECT_EQ(bloc()->state(), DrawerCollapsedState());
