@@ -5,6 +5,7 @@
 #include "core/presentation/app/i_registration_state_source.h"
 #include "core/presentation/app/top_level_blocs.h"
 #include "core/presentation/notifier/mock_crash_sync_notifier.h"
+#include "core/presentation/widgets/drawer_widget/drawer_bloc.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/item_state_control_cubit.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/split_screen_cubit.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/notifier/actionable_details_widget_notifier.h"
@@ -22,6 +23,7 @@ void provideRootStateHolders(TopLevelBlocs& blocs) {
     // The root's own registration holder, which the picker starts registrations on.
     blocs.provide<IRegistrationStateSource>();
     blocs.provide<WindowCubit>();
+    blocs.provide<DrawerBloc>();
     blocs.provide<SplitScreenCubit>();
     blocs.provide<ItemStateControlCubit>();
     blocs.provide<AppMenuBarCubit>();

@@ -11,6 +11,7 @@
 #include "core/platform/platform_channel.h"
 #include "core/presentation/notifier/mock_crash_sync_notifier.h"
 #include "core/presentation/widgets/drawer/drawer_height_notifier.h"
+#include "core/presentation/widgets/drawer_widget/drawer_bloc.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/item_state_control_cubit.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/split_screen_cubit.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/notifier/actionable_details_widget_notifier.h"
@@ -81,6 +82,8 @@ void injectCoreServiceLocator() {
         [] { return std::make_shared<DrawerHeightNotifier>(); });
     locator.registerLazySingleton<MockCrashSyncNotifier>(
         [] { return std::make_shared<MockCrashSyncNotifier>(); });
+    // One holder that every screen's drawer follows.
+    locator.registerLazySingleton<DrawerBloc>([] { return std::make_shared<DrawerBloc>(); });
     locator.registerLazySingleton<OfflineDatabase>(&OfflineDatabase::openConnection);
     locator.registerLazySingleton<RunTransactionUseCase>(
         [] { return std::make_shared<RunTransactionUseCase>(); });

@@ -18,3 +18,15 @@ tarnwell_test_group(tarnwell_app_tests LABEL ui
         core/presentation/widgets/figma/close_buttons_test.cpp
         core/presentation/widgets/figma/default_header_test.cpp
         core/presentation/widgets/figma/panel_headers_screenshots_test.cpp)
+
+# The bottom drawer: its state machine, host, sheet and gestures, header, automatic saving, the
+# move of an open page between drawer and window, and its screenshots.
+tarnwell_test_group(tarnwell_app_tests LABEL unit
+    SOURCES core/presentation/widgets/drawer_widget/drawer_bloc_test.cpp)
+tarnwell_test_group(tarnwell_app_tests LABEL ui
+    SOURCES
+        core/presentation/widgets/drawer_widget/drawer_widget_test.cpp
+        core/presentation/widgets/drawer_widget/default_drawer_header_test.cpp
+        core/presentation/widgets/drawer_widget/draggable_container_test.cpp
+        core/presentation/widgets/drawer_widget/drawer_rotation_test.cpp
+        core/presentation/widgets/drawer_widget/drawer_screenshots_test.cpp)

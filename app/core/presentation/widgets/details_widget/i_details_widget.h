@@ -12,7 +12,9 @@ class QWidget;
 
 namespace tarnwell {
 
+class DrawerWidget;
 class RootContainer;
+class WindowWidget;
 
 // A details host: the drawer or the side window in which features show a record's page. The
 // host is a long-lived object kept by the screen that shows details; its views show whatever
@@ -50,6 +52,27 @@ public:
     // Removes the top page of both stacks; an empty stack stays empty.
     static void popBackableAndVisistedRootContainer();
     static void clearAllRootContainerStack();
+
+    // The host to show after the screen may have turned: the host of the current layout. When
+    // the other host's page kind is active, that host is closed and its page, when it holds
+    // one, moves to the host returned with only its manager active there.
+    static std::shared_ptr<IDetailsWidget> getRotatedDetailsWidget(
+        QWidget* context, std::shared_ptr<DrawerWidget> drawerWidget,
+        std::shared_ptr<WindowWidget> windowWidget);
+    // Closes whichever host the current layout uses, without asking, and clears every manager.
+    static void forceCloseAllDetailsWidgetWithoutTypeChecking(QWidget* context);
+
+protected:
+    // The close callback's answer; false when it throws or its task fails.
+    [[nodiscard]] static QCoro::Task<bool> askToClose(DetailsWidgetOnClose onClose,
+                                                      QWidget* context,
+                                                      std::shared_ptr<IDetailsWidget> host);
+
+private:
+    static void getRotatedWindow(QWidget* context, const DrawerWidget& drawer,
+                                 const std::shared_ptr<WindowWidget>& window);
+    static void getRotatedDrawer(QWidget* context, const WindowWidget& window,
+                                 const std::shared_ptr<DrawerWidget>& drawer);
 };
 
 }  // namespace tarnwell

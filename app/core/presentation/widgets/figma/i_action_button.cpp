@@ -1,5 +1,8 @@
 #include "i_action_button.h"
 
+#include <QHBoxLayout>
+#include <QPalette>
+
 #include "core/presentation/device/device_manager.h"
 
 namespace tarnwell {
@@ -14,6 +17,34 @@ QList<ActionButtonCell> IActionButton::expandActionButtonList(const QList<QWidge
         cells.append(ActionButtonCell{buttons[index], last ? 0 : gap});
     }
     return cells;
+}
+
+QWidget* IActionButton::buildActionButtonSection(const QList<QWidget*>& buttons, QWidget* parent) {
+    if (buttons.isEmpty()) {
+        return nullptr;
+    }
+    auto* band = new QWidget(parent);
+    band->setObjectName(QStringLiteral("actionButtonSection"));
+    band->setAutoFillBackground(true);
+    band->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    QPalette palette = band->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    band->setPalette(palette);
+    auto* row = new QHBoxLayout(band);
+    row->setContentsMargins(16, 16, 16, 4);
+    row->setSpacing(0);
+    for (const ActionButtonCell& cell : expandActionButtonList(buttons, parent)) {
+        row->addWidget(cell.button, 1);
+        // Shown where the band shows, unless the page hid the button itself.
+        if (!(cell.button->isHidden()
+              && cell.button->testAttribute(Qt::WA_WState_ExplicitShowHide))) {
+            cell.button->show();
+        }
+        if (cell.trailingGap > 0) {
+            row->addSpacing(cell.trailingGap);
+        }
+    }
+    return band;
 }
 
 }  // namespace tarnwell

@@ -27,6 +27,9 @@ public:
     // tablet in portrait, 8 otherwise. Laid out in one row, the buttons share the width equally.
     static QList<ActionButtonCell> expandActionButtonList(const QList<QWidget*>& buttons,
                                                           const QWidget* context);
+    // A white band, named "actionButtonSection", holding the cells of the buttons in one row;
+    // nothing when there are none. The band borrows the buttons.
+    static QWidget* buildActionButtonSection(const QList<QWidget*>& buttons, QWidget* parent);
 
 protected:
     explicit IActionButton(QWidget* parent = nullptr) : QWidget(parent) {}

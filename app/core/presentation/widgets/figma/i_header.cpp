@@ -7,6 +7,7 @@
 #include "core/presentation/utils/detached_task.h"
 #include "core/presentation/widgets/details_widget/details_widget_state_manager_registry.h"
 #include "core/presentation/widgets/details_widget/i_details_widget.h"
+#include "core/presentation/widgets/drawer_widget/drawer_widget.h"
 #include "core/presentation/widgets/root_container/root_container.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/notifier/actionable_details_widget_notifier.h"
 #include "core/presentation/widgets/window/window_widget.h"
@@ -64,6 +65,9 @@ bool IHeader::canDisplayBackButton() const {
 }
 
 bool IHeader::canDisplayBackButton(const IDetailsWidget* host) {
+    if (dynamic_cast<const DrawerWidget*>(host) != nullptr) {
+        return IDetailsWidget::backableRootContainerStack().length() >= 2;
+    }
     const auto* window = dynamic_cast<const WindowWidget*>(host);
     if (window == nullptr || window->windowWidgetType() != WindowWidgetType::normalWindow) {
         return false;

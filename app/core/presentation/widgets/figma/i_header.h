@@ -22,8 +22,8 @@ public:
     ICloseButton* closeButton() const { return closeButton_; }
     std::shared_ptr<IDetailsWidget> detailsWidget() const { return detailsWidget_.lock(); }
 
-    // True for a free-standing window whose back stack holds two pages or more; never for a
-    // split window.
+    // True for the drawer or a free-standing window whose back stack holds two pages or more;
+    // never for a split window.
     bool canDisplayBackButton() const;
     static bool canDisplayBackButton(const IDetailsWidget* host);
 

@@ -1,6 +1,8 @@
 #include "default_drawer_header_delegate.h"
 
 #include "core/presentation/widgets/drawer/drawer_height_notifier.h"
+#include "core/presentation/widgets/drawer_widget/default_drawer_header.h"
+#include "core/presentation/widgets/figma/i_close_button.h"
 #include "core/utils/service_locator.h"
 
 namespace tarnwell {
@@ -13,6 +15,12 @@ DefaultDrawerHeaderDelegate::DefaultDrawerHeaderDelegate(
       closeButton_(closeButton),
       isDrawerExpanded_(isDrawerExpanded),
       drawerWidget_(std::move(drawerWidget)) {
+}
+
+DefaultDrawerHeader* DefaultDrawerHeaderDelegate::build(QWidget* parent) const {
+    return new DefaultDrawerHeader(drawerTitle_, actionButtons_,
+                                   qobject_cast<ICloseButton*>(closeButton_.data()),
+                                   isDrawerExpanded_, drawerWidget_, parent);
 }
 
 double DefaultDrawerHeaderDelegate::minExtent() const {

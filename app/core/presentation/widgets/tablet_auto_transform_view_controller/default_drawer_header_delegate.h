@@ -7,6 +7,7 @@
 
 namespace tarnwell {
 
+class DefaultDrawerHeader;
 class IDetailsWidget;
 
 // The pinned header of the details drawer's scroll view: what the drawer's container hands it
@@ -23,6 +24,9 @@ public:
     QWidget* closeButton() const { return closeButton_; }
     bool isDrawerExpanded() const { return isDrawerExpanded_; }
     const std::shared_ptr<IDetailsWidget>& drawerWidget() const { return drawerWidget_; }
+
+    // A new header of these parts; the header borrows the views.
+    DefaultDrawerHeader* build(QWidget* parent) const;
 
     // Both the header height held by the locator's DrawerHeightNotifier.
     double minExtent() const;

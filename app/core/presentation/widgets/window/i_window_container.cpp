@@ -75,27 +75,7 @@ void IWindowContainer::rebuild() {
 }
 
 QWidget* IWindowContainer::buildActionButtonSection() {
-    const QList<QWidget*> buttons = rootContainer_->actionButtons();
-    if (buttons.isEmpty()) {
-        return nullptr;
-    }
-    auto* band = new QWidget(this);
-    band->setObjectName(QStringLiteral("actionButtonSection"));
-    band->setAutoFillBackground(true);
-    band->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    QPalette palette = band->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    band->setPalette(palette);
-    auto* row = new QHBoxLayout(band);
-    row->setContentsMargins(16, 16, 16, 4);
-    row->setSpacing(0);
-    for (const ActionButtonCell& cell : IActionButton::expandActionButtonList(buttons, this)) {
-        place(row, cell.button, 1);
-        if (cell.trailingGap > 0) {
-            row->addSpacing(cell.trailingGap);
-        }
-    }
-    return band;
+    return IActionButton::buildActionButtonSection(rootContainer_->actionButtons(), this);
 }
 
 int IWindowContainer::contentHeight() const {

@@ -1,8 +1,6 @@
 #include "window_widget.h"
 
-#include <QDebug>
 #include <QPointer>
-#include <exception>
 
 #include "core/presentation/app/home_scaffold_key.h"
 #include "core/presentation/widgets/details_widget/details_widget_state_manager_registry.h"
@@ -65,19 +63,6 @@ QCoro::Task<bool> WindowWidget::closeWithTypeChecking(QWidget* context, RootCont
     }
     WindowCubit::of(closingContext)->closeTargetWindow(type);
     co_return true;
-}
-
-QCoro::Task<bool> WindowWidget::askToClose(DetailsWidgetOnClose onClose, QWidget* context,
-                                           std::shared_ptr<WindowWidget> self) {
-    try {
-        QCoro::Task<bool> asking = onClose(context, std::move(self));
-        const bool allowed = co_await std::move(asking);
-        co_return allowed;
-    } catch (const std::exception& error) {
-        // A callback that fails keeps the window open, as one that says no.
-        qWarning().noquote() << "The window's close callback failed:" << error.what();
-    }
-    co_return false;
 }
 
 QWidget* WindowWidget::contextAfterCallback(QWidget* callerContext) {

@@ -45,10 +45,6 @@ public:
 
 private:
     void showPage(std::shared_ptr<RootContainer> page, QWidget* context, bool singleActive);
-    // The callback's answer; false when it throws or its task fails.
-    [[nodiscard]] static QCoro::Task<bool> askToClose(DetailsWidgetOnClose onClose,
-                                                      QWidget* context,
-                                                      std::shared_ptr<WindowWidget> self);
     // The context to reach the window state through once a close callback has run: the home
     // screen's scaffold, since the callback may have removed the caller's view.
     static QWidget* contextAfterCallback(QWidget* callerContext);

@@ -12,6 +12,8 @@
 #include "core/presentation/widgets/details_widget/i_details_widget.h"
 #include "core/presentation/widgets/details_widget/i_details_widget_state_manager.h"
 #include "core/presentation/widgets/drawer/drawer_height_notifier.h"
+#include "core/presentation/widgets/drawer_widget/drawer_bloc.h"
+#include "core/presentation/widgets/drawer_widget/drawer_widget.h"
 #include "core/presentation/widgets/support/test_pages.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/split_screen_cubit.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/notifier/actionable_details_widget_notifier.h"
@@ -23,7 +25,7 @@
 
 namespace tarnwell::testing {
 
-// A root view that provides the window and split-screen holders as the application's root
+// A root view that provides the window, drawer and split-screen holders as the application's root
 // does, with state managers registered for job and form pages, shown at a tablet's landscape
 // size.
 class WindowFrameworkTest : public ::testing::Test {
@@ -37,6 +39,8 @@ protected:
             [] { return std::make_shared<SplitScreenCubit>(); });
         sl().registerLazySingleton<DrawerHeightNotifier>(
             [] { return std::make_shared<DrawerHeightNotifier>(); });
+        sl().registerLazySingleton<DrawerBloc>([] { return std::make_shared<DrawerBloc>(); });
+        DrawerWidget::setCurrentDrawerState(DrawerInitialState());
         sl().registerLazySingleton<ActionableDetailsWidgetNotifier>(
             [] { return std::make_shared<ActionableDetailsWidgetNotifier>(); });
         DetailsWidgetStateManagerRegistry::reset();
@@ -54,6 +58,7 @@ protected:
         settle();
         IDetailsWidget::clearAllRootContainerStack();
         DetailsWidgetStateManagerRegistry::reset();
+        DrawerWidget::setCurrentDrawerState(DrawerInitialState());
         sl().reset();
         AppAssets::setFolder(QString());
     }
