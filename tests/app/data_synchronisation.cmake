@@ -11,3 +11,8 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
     SOURCES
         features/data_synchronisation_management/data/business_data_access_test.cpp
         features/data_synchronisation_management/domain/dataset_name_test.cpp)
+
+# The download engine against the local server, on a real encrypted file.
+tarnwell_test_group(tarnwell_app_tests LABEL net
+    SOURCES features/data_synchronisation_management/data/business_data_service_test.cpp)
+
