@@ -16,3 +16,6 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
 tarnwell_test_group(tarnwell_app_tests LABEL net
     SOURCES features/data_synchronisation_management/data/business_data_service_test.cpp)
 
+# The register dataset from the local server's dataset routes, end to end.
+tarnwell_test_group(tarnwell_app_tests LABEL e2e
+    SOURCES features/data_synchronisation_management/data/register_download_test.cpp)

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include "dataset_routes.h"
 #include "json_response.h"
 #include "registration_routes.h"
 #include "router.h"
@@ -23,6 +24,7 @@ void addJobRoutes(Router& router) {
 void addApiRoutes(Router& router, const DataStore& data) {
     addRegistrationRoutes(router, data);
     addJobRoutes(router);
+    addDatasetRoutes(router, data);
 }
 
 }  // namespace tarnwell::devserver
