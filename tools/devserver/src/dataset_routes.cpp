@@ -30,6 +30,15 @@ void sendNoBody(httplib::Response& response, int status) {
     response.status = status;
 }
 
+// The library compresses "application/json" with brotli at its slowest setting when the client
+// accepts it, which holds a page of 10,000 records back for seconds; the same type with its
+// charset named is sent as it is.
+void sendPage(httplib::Response& response, Json page) {
+    sendJson(response, 200, envelope(200, "Success", std::move(page)));
+    response.headers.erase("Content-Type");
+    response.set_header("Content-Type", "application/json; charset=utf-8");
+}
+
 void answerPage(const DataStore& data, DatasetStore& datasets, const httplib::Request& request,
                 httplib::Response& response, const std::string& erpInstanceCode,
                 const std::string& path) {
@@ -52,7 +61,7 @@ void answerPage(const DataStore& data, DatasetStore& datasets, const httplib::Re
     if (answer.status == 304) {
         sendNoBody(response, 304);
     } else if (answer.status == 200) {
-        sendJson(response, 200, envelope(200, "Success", std::move(answer.page)));
+        sendPage(response, std::move(answer.page));
     } else {
         sendError(response, answer.status, answer.error);
     }
