@@ -26,3 +26,11 @@ add_test(NAME ForceSyncPasswordSetting.RefusesAnotherLength
         -P "${PROJECT_SOURCE_DIR}/cmake/TarnwellSettings.cmake")
 set_tests_properties(ForceSyncPasswordSetting.RefusesAnotherLength PROPERTIES
     LABELS unit PASS_REGULAR_EXPRESSION "TARNWELL_FORCE_SYNC_PASSWORD must have 14 characters, not 11")
+
+# The download engine against the local server, on a real encrypted file.
+tarnwell_test_group(tarnwell_app_tests LABEL net
+    SOURCES features/data_synchronisation_management/data/business_data_service_test.cpp)
+
+# The register dataset from the local server's dataset routes, end to end.
+tarnwell_test_group(tarnwell_app_tests LABEL e2e
+    SOURCES features/data_synchronisation_management/data/register_download_test.cpp)

@@ -147,4 +147,20 @@ void DevServerProcess::reset() {
     expectStatus("POST /admin/reset", client.Post("/admin/reset"), 204);
 }
 
+nlohmann::ordered_json DevServerProcess::admin(const std::string& method, const std::string& path,
+                                               const nlohmann::ordered_json& body,
+                                               int expectedStatus) const {
+    httplib::Client client("127.0.0.1", port_);
+    httplib::Request request;
+    request.method = method;
+    request.path = path;
+    if (!body.is_null()) {
+        request.body = body.dump();
+        request.set_header("Content-Type", "application/json");
+    }
+    auto result = expectStatus(method + " " + path, client.send(request), expectedStatus);
+    return result->body.empty() ? nlohmann::ordered_json()
+                                : nlohmann::ordered_json::parse(result->body);
+}
+
 }  // namespace tarnwell::testing

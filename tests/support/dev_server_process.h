@@ -50,6 +50,11 @@ public:
     nlohmann::ordered_json requests() const;
     void clearRequests();
     void reset();
+    // Any other admin call, e.g. admin("POST", "/admin/datasets/register/reload"): the body is
+    // sent as JSON unless null, and the answer's JSON comes back (null when it has none).
+    nlohmann::ordered_json admin(const std::string& method, const std::string& path,
+                                 const nlohmann::ordered_json& body = nullptr,
+                                 int expectedStatus = 204) const;
 
 private:
     void waitForPort(std::chrono::milliseconds timeout);

@@ -216,6 +216,28 @@ TEST_F(FaultInjectionTest, TimesCountDownAndAbsentTimesLastUntilCleared) {
     EXPECT_EQ(healthStatus(), 200);
 }
 
+TEST_F(FaultInjectionTest, SkipLetsTheFirstMatchingRequestsPassBeforeTheFaultHits) {
+    const int id =
+        server_.addFault({{"path", "/health"}, {"status", 410}, {"skip", 2}, {"times", 1}});
+
+    EXPECT_EQ(healthStatus(), 200);
+    EXPECT_EQ(server_.faults(),
+              Json::parse(R"([{"id":)" + std::to_string(id)
+                          + R"(,"path":"/health","status":410,"times":1,"skip":1}])"));
+    EXPECT_EQ(healthStatus(), 200);
+    EXPECT_EQ(healthStatus(), 410);
+    EXPECT_EQ(healthStatus(), 200);
+    EXPECT_EQ(server_.faults(), Json::array());
+}
+
+TEST_F(FaultInjectionTest, ARequestPassingASkippingFaultMeetsTheNextOne) {
+    server_.addFault({{"path", "/health"}, {"status", 410}, {"skip", 1}});
+    server_.addFault({{"path", "/health"}, {"status", 503}, {"times", 1}});
+
+    EXPECT_EQ(healthStatus(), 503);
+    EXPECT_EQ(healthStatus(), 410);
+}
+
 TEST_F(FaultInjectionTest, AdminRoutesAreNeverFaulted) {
     server_.addFault({{"path", "*"}, {"status", 503}});
 

@@ -56,6 +56,8 @@ TEST(FaultTest, RefusesFaultsThatCannotMeanWhatTheySay) {
         {R"({"path":"/x","status":503.5})", "status"},
         {R"({"path":"/x","delayMs":-1})", "delayMs"},
         {R"({"path":"/x","times":0})", "times"},
+        {R"({"path":"/x","skip":-1})", "skip"},
+        {R"({"path":"/x","skip":"2"})", "skip"},
         {R"({"path":"/x","malformed":"yes"})", "malformed"},
         {R"({"path":"/x","drop":true,"status":503})", "dropped"},
         {R"({"path":"/x","drop":true,"malformed":true})", "dropped"},

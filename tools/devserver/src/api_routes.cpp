@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include "dataset_routes.h"
 #include "force_sync_routes.h"
 #include "json_response.h"
 #include "registration_routes.h"
@@ -25,6 +26,7 @@ void addApiRoutes(Router& router, const DataStore& data) {
     addRegistrationRoutes(router, data);
     addJobRoutes(router);
     addForceSyncRoutes(router);
+    addDatasetRoutes(router, data);
 }
 
 }  // namespace tarnwell::devserver

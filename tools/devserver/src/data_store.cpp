@@ -47,6 +47,7 @@ std::expected<DataStore, std::string> DataStore::loadFolder(const std::filesyste
         return std::unexpected(files.error());
     }
     DataStore store;
+    store.folder_ = folder;
     for (const auto& file : *files) {
         auto content = readJsonFile(file);
         if (!content) {

@@ -20,8 +20,11 @@ public:
     // Null when no file of that name was loaded.
     const Json* find(const std::string& name) const;
     std::vector<std::string> names() const;
+    // The folder it was loaded from.
+    const std::filesystem::path& folder() const { return folder_; }
 
 private:
+    std::filesystem::path folder_;
     std::map<std::string, Json> datasets_;
 };
 

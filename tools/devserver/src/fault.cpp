@@ -13,8 +13,9 @@ namespace tarnwell::devserver {
 
 namespace {
 
-constexpr std::array knownFields{"method",     "path",        "status",    "delayMs", "body",
-                                 "bodyBase64", "contentType", "malformed", "drop",    "times"};
+constexpr std::array knownFields{"method", "path",       "status",      "delayMs",
+                                 "body",   "bodyBase64", "contentType", "malformed",
+                                 "drop",   "times",      "skip"};
 
 // Long enough that the client waits for more body than ever comes.
 constexpr size_t droppedBodyLength = 1024;
@@ -164,6 +165,7 @@ Fault readFault(const Json& json) {
     fault.malformed = optionalFlag(json, "malformed");
     fault.drop = optionalFlag(json, "drop");
     fault.times = optionalInteger(json, "times", 1, 1'000'000);
+    fault.skip = optionalInteger(json, "skip", 0, 1'000'000).value_or(0);
     checkOutcomesAgree(fault);
     return fault;
 }
@@ -211,6 +213,9 @@ Json Fault::toJson() const {
     }
     if (times) {
         json["times"] = *times;
+    }
+    if (skip > 0) {
+        json["skip"] = skip;
     }
     return json;
 }

@@ -28,6 +28,7 @@ struct Fault {
     bool malformed = false;
     bool drop = false;
     std::optional<int> times;  // until cleared when absent
+    int skip = 0;              // matching requests that pass untouched before it hits
 
     // Reads the admin API's form; unknown fields are refused so that a misspelt one does not
     // quietly turn into a fault that does nothing.

@@ -27,8 +27,17 @@ Json FaultInjector::toJson() const {
 
 std::optional<Fault> FaultInjector::take(const std::string& method, const std::string& path) {
     std::lock_guard lock(mutex_);
-    auto hit =
-        std::ranges::find_if(faults_, [&](const Fault& f) { return f.matches(method, path); });
+    // A fault still skipping lets the request pass it, by one fewer next time.
+    auto hit = std::ranges::find_if(faults_, [&](Fault& f) {
+        if (!f.matches(method, path)) {
+            return false;
+        }
+        if (f.skip > 0) {
+            --f.skip;
+            return false;
+        }
+        return true;
+    });
     if (hit == faults_.end()) {
         return std::nullopt;
     }

@@ -19,7 +19,8 @@ public:
     Json toJson() const;
 
     // The first fault, in the order they were added, that hits this request. Counts the hit
-    // against the fault's times, removing it when they are used up.
+    // against the fault's times, removing it when they are used up. A fault with requests left
+    // to skip lets this one pass and counts it off.
     std::optional<Fault> take(const std::string& method, const std::string& path);
 
 private:

@@ -51,15 +51,6 @@ std::optional<std::string> base64UrlDecoded(std::string text) {
     return std::string(decoded.begin(), decoded.begin() + static_cast<long>(size));
 }
 
-std::optional<std::string> bearerOf(const httplib::Request& request) {
-    const std::string header = request.get_header_value("Authorization");
-    const std::string prefix = "Bearer ";
-    if (!header.starts_with(prefix) || header.size() == prefix.size()) {
-        return std::nullopt;
-    }
-    return header.substr(prefix.size());
-}
-
 // The "oid" claim of a token shaped like a JSON Web Token; nothing for any other token.
 std::optional<std::string> oidOf(const std::string& token) {
     const auto first = token.find('.');
@@ -193,6 +184,24 @@ void answerRegistration(const DataStore& data, const httplib::Request& request,
 }
 
 }  // namespace
+
+std::optional<std::string> bearerOf(const httplib::Request& request) {
+    const std::string header = request.get_header_value("Authorization");
+    const std::string prefix = "Bearer ";
+    if (!header.starts_with(prefix) || header.size() == prefix.size()) {
+        return std::nullopt;
+    }
+    return header.substr(prefix.size());
+}
+
+std::optional<std::string> issuedRegistrationCode(const DataStore& data, const std::string& token,
+                                                  const std::string& erpInstanceCode) {
+    const Json* instance = findByCode(listOf(accountsOf(data), "erpInstances"), erpInstanceCode);
+    if (instance == nullptr || !mayUse(data, token, erpInstanceCode)) {
+        return std::nullopt;
+    }
+    return registrationOf(data, *instance, token, "").value("registrationCode", "");
+}
 
 void addRegistrationRoutes(Router& router, const DataStore& data) {
     router.add(

@@ -1,0 +1,121 @@
+#include "dataset_routes.h"
+
+#include <httplib.h>
+
+#include <memory>
+#include <string>
+
+#include "data_store.h"
+#include "dataset_store.h"
+#include "json_response.h"
+#include "registration_routes.h"
+#include "router.h"
+
+namespace tarnwell::devserver {
+
+namespace {
+
+const char* const kRegistrationHeader = "X-Orvale-Registration-Code";
+
+// One alternative per dataset path, so that other routes below an instance stay reachable.
+std::string datasetPathPattern() {
+    std::string alternatives;
+    for (const std::string& path : DatasetStore::paths()) {
+        alternatives += (alternatives.empty() ? "" : "|") + path;
+    }
+    return "(" + alternatives + ")";
+}
+
+void sendNoBody(httplib::Response& response, int status) {
+    response.status = status;
+}
+
+// The library compresses "application/json" with brotli at its slowest setting when the client
+// accepts it, which holds a page of 10,000 records back for seconds; the same type with its
+// charset named is sent as it is.
+void sendPage(httplib::Response& response, Json page) {
+    sendJson(response, 200, envelope(200, "Success", std::move(page)));
+    response.headers.erase("Content-Type");
+    response.set_header("Content-Type", "application/json; charset=utf-8");
+}
+
+void answerPage(const DataStore& data, DatasetStore& datasets, const httplib::Request& request,
+                httplib::Response& response, const std::string& erpInstanceCode,
+                const std::string& path) {
+    const std::optional<std::string> token = bearerOf(request);
+    if (!token) {
+        sendError(response, 401, "Unauthorised");
+        return;
+    }
+    const std::optional<std::string> issued = issuedRegistrationCode(data, *token, erpInstanceCode);
+    if (!issued || request.get_header_value(kRegistrationHeader) != *issued) {
+        sendError(response, 403, "The device is not registered to this ERP instance");
+        return;
+    }
+    const auto query = DatasetQuery::parse(queryOf(request));
+    if (!query) {
+        sendError(response, 400, query.error());
+        return;
+    }
+    DatasetStore::Answer answer = datasets.page(path, *query);
+    if (answer.status == 304) {
+        sendNoBody(response, 304);
+    } else if (answer.status == 200) {
+        sendPage(response, std::move(answer.page));
+    } else {
+        sendError(response, answer.status, answer.error);
+    }
+}
+
+Json bodyOf(const httplib::Request& request) {
+    return Json::parse(request.body, nullptr, false);
+}
+
+void answerWrite(const std::optional<std::string>& error, httplib::Response& response) {
+    if (error) {
+        sendError(response, 400, *error);
+    } else {
+        sendNoBody(response, 204);
+    }
+}
+
+void addAdminRoutes(Router& router, const std::shared_ptr<DatasetStore>& datasets) {
+    const std::string dataset = "/admin/datasets/" + datasetPathPattern();
+    router.add("POST", "/admin/datasets/reset",
+               [datasets](const auto&, auto& response, const auto&) {
+                   datasets->reset();
+                   sendNoBody(response, 204);
+               });
+    router.add("GET", dataset, [datasets](const auto&, auto& response, const std::smatch& match) {
+        sendJson(response, 200, datasets->records(match[1]));
+    });
+    router.add(
+        "PUT", dataset,
+        [datasets](const httplib::Request& request, auto& response, const std::smatch& match) {
+            answerWrite(datasets->replace(match[1], bodyOf(request)), response);
+        });
+    router.add(
+        "POST", dataset + "/records",
+        [datasets](const httplib::Request& request, auto& response, const std::smatch& match) {
+            answerWrite(datasets->upsert(match[1], bodyOf(request)), response);
+        });
+    router.add("POST", dataset + "/reload",
+               [datasets](const auto&, auto& response, const std::smatch& match) {
+                   datasets->markReloaded(match[1]);
+                   sendNoBody(response, 204);
+               });
+}
+
+}  // namespace
+
+void addDatasetRoutes(Router& router, const DataStore& data) {
+    auto datasets = std::make_shared<DatasetStore>(data.folder() / "datasets");
+    router.add("GET", "/api/([^/]+)/" + datasetPathPattern(),
+               [&data, datasets](const httplib::Request& request, httplib::Response& response,
+                                 const std::smatch& match) {
+                   answerPage(data, *datasets, request, response, match[1], match[2]);
+               });
+    addAdminRoutes(router, datasets);
+}
+
+}  // namespace tarnwell::devserver

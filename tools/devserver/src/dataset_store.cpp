@@ -1,0 +1,248 @@
+#include "dataset_store.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "identity_tokens.h"
+
+namespace tarnwell::devserver {
+
+namespace {
+
+// Old cursors are dropped past this many, so abandoned downloads do not pile up.
+constexpr std::size_t kMaximumCursors = 256;
+
+const std::vector<std::string> kDatasetPaths{
+    "location",
+    "location-type",
+    "location-external-renderers",
+    "location-attributes",
+    "location-type-attributes",
+    "register",
+    "register-types",
+    "register-sub-types",
+    "register-contacts",
+    "register-groups",
+    "register-locations",
+    "plan-components",
+    "plan-component-types",
+    "properties",
+    "property-contacts",
+    "record-classification",
+    "health-and-safety",
+    "contacts",
+    "adhoc-forms",
+    "job-resource-bookings",
+    "enterprise-jobs",
+    "enterprise-job-types",
+    "enterprise-job-sub-types",
+    "enterprise-job-contacts",
+    "enterprise-job-groups",
+    "enterprise-job-locations",
+    "species-library/species",
+    "species-library/class",
+    "species-library/common-group-name",
+    "species-library/conservation-status",
+    "species-library/family",
+    "species-library/genus",
+    "species-library/habitat",
+    "species-library/iucn-category",
+    "species-library/kingdom",
+    "species-library/national-category",
+    "species-library/national-threat-category",
+    "species-library/order",
+    "species-library/phylum",
+    "species-library/regional-context",
+    "species-library/regional-pest-management-status",
+    "species-library/regional-species",
+    "species-library/regional-species-pest-management-status",
+    "species-library/regional-threat-category",
+    "species-library/regional-threat-status",
+    "species-library/species-habitat",
+    "species-library/species-name",
+    "species-library/wetland-indicator-status"};
+
+std::optional<std::int64_t> idOf(const Json& record) {
+    if (!record.is_object() || !record.contains("id") || !record["id"].is_number_integer()) {
+        return std::nullopt;
+    }
+    return record["id"].get<std::int64_t>();
+}
+
+std::int64_t modifiedOnOf(const Json& record) {
+    auto found = record.find("modifiedOn");
+    if (found == record.end() || !found->is_string()) {
+        return 0;
+    }
+    return DatasetClock::parseUtc(found->get<std::string>()).value_or(0);
+}
+
+Json withoutModifiedOn(Json record) {
+    record.erase("modifiedOn");
+    return record;
+}
+
+}  // namespace
+
+DatasetStore::DatasetStore(std::filesystem::path folder) : folder_(std::move(folder)) {
+}
+
+const std::vector<std::string>& DatasetStore::paths() {
+    return kDatasetPaths;
+}
+
+bool DatasetStore::isKnown(const std::string& path) {
+    return std::ranges::find(kDatasetPaths, path) != kDatasetPaths.end();
+}
+
+DatasetStore::Dataset DatasetStore::loadFile(const std::string& path) const {
+    Dataset dataset;
+    const std::filesystem::path file = folder_ / (path + ".json");
+    if (!std::filesystem::exists(file)) {
+        return dataset;
+    }
+    std::ifstream stream(file);
+    const Json records = Json::parse(stream, nullptr, false);
+    if (!records.is_array()) {
+        dataset.loadError = "data file " + file.string() + " is not a JSON list";
+        return dataset;
+    }
+    for (const Json& record : records) {
+        const std::optional<std::int64_t> id = idOf(record);
+        if (!id) {
+            dataset.loadError = "data file " + file.string() + " has a record without a whole id";
+            return dataset;
+        }
+        dataset.records[*id] = record;
+    }
+    return dataset;
+}
+
+DatasetStore::Dataset& DatasetStore::datasetOf(const std::string& path) {
+    auto found = datasets_.find(path);
+    if (found == datasets_.end()) {
+        found = datasets_.emplace(path, loadFile(path)).first;
+    }
+    return found->second;
+}
+
+DatasetStore::Answer DatasetStore::page(const std::string& path, const DatasetQuery& query) {
+    std::lock_guard lock(mutex_);
+    Dataset& dataset = datasetOf(path);
+    if (!dataset.loadError.empty()) {
+        return {500, nullptr, dataset.loadError};
+    }
+    if (query.requestToken) {
+        auto cursor = cursors_.find(*query.requestToken);
+        if (cursor == cursors_.end() || cursor->second.snapshot->path != path) {
+            return {400, nullptr, "requestToken was not issued for this dataset"};
+        }
+        if (cursor->second.snapshot->version != dataset.version) {
+            return {410, nullptr, "The dataset changed since the download began"};
+        }
+        return pageOf(cursor->second.snapshot, cursor->second.offset, query.limit);
+    }
+    if (query.modifiedSince && dataset.reloadedAt && *query.modifiedSince < *dataset.reloadedAt) {
+        return {416, nullptr, "The dataset was reloaded: download it in full"};
+    }
+    auto snapshot = std::make_shared<Snapshot>();
+    snapshot->path = path;
+    snapshot->version = dataset.version;
+    snapshot->timestamp = DatasetClock::isoText(clock_.tick());
+    for (const auto& [id, record] : dataset.records) {
+        if (!query.modifiedSince || modifiedOnOf(record) >= *query.modifiedSince) {
+            snapshot->records.push_back(withoutModifiedOn(record));
+        }
+    }
+    if (query.modifiedSince && snapshot->records.empty()) {
+        return {304, nullptr, {}};
+    }
+    return pageOf(snapshot, 0, query.limit);
+}
+
+DatasetStore::Answer DatasetStore::pageOf(const std::shared_ptr<Snapshot>& snapshot,
+                                          std::size_t offset, int limit) {
+    const std::size_t end =
+        std::min(snapshot->records.size(), offset + static_cast<std::size_t>(limit));
+    Json records = Json::array();
+    for (std::size_t i = offset; i < end; ++i) {
+        records.push_back(snapshot->records[i]);
+    }
+    const Json nextToken =
+        end < snapshot->records.size() ? Json(issueToken(snapshot, end)) : Json(nullptr);
+    Json data{{"timestamp", snapshot->timestamp},
+              {"nextRequestToken", nextToken},
+              {"records", std::move(records)}};
+    return {200, std::move(data), {}};
+}
+
+std::string DatasetStore::issueToken(std::shared_ptr<Snapshot> snapshot, std::size_t offset) {
+    if (cursors_.size() >= kMaximumCursors) {
+        cursors_.erase(cursors_.begin());
+    }
+    // Numbered so that the oldest cursor sorts first, random so that tokens cannot be guessed.
+    char number[24];
+    std::snprintf(number, sizeof(number), "%016llx", static_cast<unsigned long long>(++lastToken_));
+    std::string token = std::string(number) + "-" + randomToken();
+    cursors_[token] = {std::move(snapshot), offset};
+    return token;
+}
+
+std::optional<std::string> DatasetStore::write(const std::string& path, const Json& records,
+                                               bool replaceAll) {
+    const Json list = records.is_array() ? records : Json::array({records});
+    for (const Json& record : list) {
+        if (!idOf(record)) {
+            return "every record must be a JSON object with a whole-number \"id\"";
+        }
+    }
+    std::lock_guard lock(mutex_);
+    Dataset& dataset = datasetOf(path);
+    if (replaceAll) {
+        dataset.records.clear();
+        dataset.loadError.clear();
+    }
+    const std::string now = DatasetClock::isoText(clock_.tick());
+    for (const Json& record : list) {
+        Json stored = record;
+        stored["modifiedOn"] = now;
+        dataset.records[*idOf(record)] = std::move(stored);
+    }
+    ++dataset.version;
+    return std::nullopt;
+}
+
+std::optional<std::string> DatasetStore::replace(const std::string& path, const Json& records) {
+    if (!records.is_array()) {
+        return "the records must be a JSON list";
+    }
+    return write(path, records, true);
+}
+
+std::optional<std::string> DatasetStore::upsert(const std::string& path, const Json& records) {
+    return write(path, records, false);
+}
+
+void DatasetStore::markReloaded(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    Dataset& dataset = datasetOf(path);
+    dataset.reloadedAt = clock_.tick();
+    ++dataset.version;
+}
+
+void DatasetStore::reset() {
+    std::lock_guard lock(mutex_);
+    datasets_.clear();
+    cursors_.clear();
+}
+
+Json DatasetStore::records(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    Json list = Json::array();
+    for (const auto& [id, record] : datasetOf(path).records) {
+        list.push_back(record);
+    }
+    return list;
+}
+
+}  // namespace tarnwell::devserver
