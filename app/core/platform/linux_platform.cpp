@@ -102,6 +102,11 @@ QString LinuxPlatform::operatingSystemVersion() const {
 std::optional<QString> LinuxPlatform::environmentVariable(const QString& name) const {
     const QByteArray key = name.toUtf8();
     if (!qEnvironmentVariableIsSet(key.constData())) {
+        // Linux has no folder shared by all users that a user may write; the user's data
+        // folder stands in for Windows' ProgramData.
+        if (name == QLatin1String("ALLUSERSPROFILE")) {
+            return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        }
         return std::nullopt;
     }
     return qEnvironmentVariable(key.constData());

@@ -19,6 +19,8 @@ public:
     GenericDeviceRecord genericDeviceRecord() const override { return {}; }
     QString operatingSystemName() const override;
     QString operatingSystemVersion() const override;
+    // An unset "ALLUSERSPROFILE" answers with the user's data folder, the machine's shared
+    // data folder of this platform.
     std::optional<QString> environmentVariable(const QString& name) const override;
 
 private:

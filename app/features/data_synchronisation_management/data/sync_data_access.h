@@ -10,7 +10,7 @@ namespace tarnwell {
 
 // The base of the job and the file data access: it reads the sync date of the dataset the
 // reader names (job or file). Unlike a reference dataset's, that date belongs to one user.
-class SyncDataAccess : public ISyncDataAccess {
+class SyncDataAccess : public virtual ISyncDataAccess {
 public:
     SyncDataAccess(std::shared_ptr<IQueryExecutor> database, DatasetName syncDataset);
 

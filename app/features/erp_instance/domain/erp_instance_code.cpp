@@ -2,24 +2,14 @@
 
 #include <stdexcept>
 
+#include "core/utils/windows_file_name.h"
+
 namespace tarnwell {
 
 namespace {
 
 bool isLetterOrDigit(QChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-}
-
-// Windows opens a device instead of a folder for these names, also before an extension.
-bool isWindowsDeviceName(const QString& code) {
-    const QString stem = code.section(QLatin1Char('.'), 0, 0).toUpper();
-    for (const char* device : {"CON", "PRN", "AUX", "NUL"}) {
-        if (stem == QLatin1String(device)) {
-            return true;
-        }
-    }
-    return stem.size() == 4 && (stem.startsWith(u"COM") || stem.startsWith(u"LPT"))
-           && stem[3].isDigit();
 }
 
 }  // namespace

@@ -1,0 +1,255 @@
+#include "file_data_access.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "core/data/datasource/db/offline/type_mapping.h"
+#include "core/error/file_system_exception.h"
+#include "core/utils/crash_reporter.h"
+#include "features/authentication/data/registration_local_storage.h"
+#include "features/data_synchronisation_management/data/business_data_access.h"
+
+namespace tarnwell {
+
+namespace {
+
+// Well below SQLite's limit of bound parameters per statement.
+constexpr size_t kIdsPerQuery = 500;
+
+const QString kErpInstanceAndStatus =
+    QStringLiteral("\"erp_instance_id\" = ? AND \"download_status\" = ? AND \"id\" IN (");
+// A file referenced by any job-file row, of whichever ERP instance, user or state.
+const QString kUnreferenced = QStringLiteral(
+    "\"erp_instance_id\" = ? AND NOT EXISTS (SELECT 1 FROM \"job_file_schema\" WHERE "
+    "\"job_file_schema\".\"file_id\" = \"file_schema\".\"id\")");
+// A file row appears once, however many users' rows link it to the job.
+const QString kActiveForJob = QStringLiteral(
+    "\"erp_instance_id\" = ? AND \"id\" IN (SELECT \"file_id\" FROM \"job_file_schema\" WHERE "
+    "\"job_id\" = ? AND \"is_active\" = 1 AND \"erp_instance_id\" = ?)");
+const QString kDownloadedAtOrAfter = QStringLiteral(
+    "\"erp_instance_id\" = ? AND \"id\" = ? AND \"download_status\" = ? AND "
+    "\"file_timestamp\" >= ?");
+const QString kSaveDownload = QStringLiteral(
+    "UPDATE \"file_schema\" SET \"download_status\" = ?, "
+    "\"local_path\" = COALESCE(?, \"local_path\"), "
+    "\"downloaded_on\" = COALESCE(?, \"downloaded_on\") "
+    "WHERE \"erp_instance_id\" = ? AND \"id\" = ?");
+
+QString placeholders(size_t count) {
+    QStringList marks;
+    for (size_t i = 0; i < count; ++i) {
+        marks << QStringLiteral("?");
+    }
+    return marks.join(QStringLiteral(", "));
+}
+
+// The live values of staged files: a known file gets exactly these columns back, so its local
+// path, downloaded-on time and error stay and its status returns to none.
+std::vector<FileSchemaCompanion> mergeValues(const std::vector<DB_File_Staging>& staged) {
+    std::vector<FileSchemaCompanion> values;
+    values.reserve(staged.size());
+    for (const DB_File_Staging& row : staged) {
+        FileSchemaCompanion value = FileSchemaCompanion::fromStaging(row);
+        value.downloadStatus = std::int64_t{positionOf(FileDownloadStatus::none)};
+        values.push_back(std::move(value));
+    }
+    return values;
+}
+
+QCoro::Task<void> mergeFiles(IQueryExecutor& transaction, std::vector<FileSchemaCompanion> values,
+                             std::optional<SyncControlSchemaCompanion> syncControl) {
+    const TableDefinition& table = $FileSchemaTable::declaration();
+    SqlBatch batch;
+    for (const FileSchemaCompanion& value : values) {
+        InsertValues columns = value.toInsertValues();
+        table.validateInsert(columns, [&value] { return value.toString(); });
+        auto statement = table.upsertStatement(std::move(columns));
+        batch.add(statement.first, std::move(statement.second));
+    }
+    co_await transaction.batch(std::move(batch));
+    if (syncControl) {
+        co_await business_data_access::upsertSyncControl(transaction, std::move(*syncControl));
+    }
+}
+
+// A failure of the merge or the staging insert, after the error went to the crash reporter.
+DBFailure reportedFailure(const QString& message, const std::exception& error) {
+    CrashReporter::recordException(error);
+    return DBFailure(message, exceptionText(error));
+}
+
+}  // namespace
+
+FileDataAccess::FileDataAccess(std::shared_ptr<IQueryExecutor> database)
+    : SyncDataAccess(std::move(database), DatasetName::file) {
+}
+
+QCoro::Task<std::vector<DB_File>> FileDataAccess::filesWithStatus(
+    std::int64_t erpInstanceId, FileDownloadStatus status, std::vector<std::int64_t> fileIds) {
+    const $FileSchemaTable table(database());
+    std::vector<DB_File> result;
+    for (size_t start = 0; start < fileIds.size(); start += kIdsPerQuery) {
+        const size_t end = std::min(fileIds.size(), start + kIdsPerQuery);
+        SqlArguments arguments{SqlValue(erpInstanceId), SqlValue(std::int64_t{positionOf(status)})};
+        for (size_t i = start; i < end; ++i) {
+            arguments.emplace_back(fileIds[i]);
+        }
+        QString where = kErpInstanceAndStatus + placeholders(end - start) + QLatin1Char(')');
+        std::vector<DB_File> rows =
+            co_await table.select(database(), std::move(where), std::move(arguments));
+        std::move(rows.begin(), rows.end(), std::back_inserter(result));
+    }
+    co_return result;
+}
+
+QCoro::Task<std::vector<FileDownloadModel>> FileDataAccess::getDownloadedFiles(
+    std::int64_t erpInstanceId, std::vector<std::int64_t> fileIds) {
+    const std::vector<DB_File> rows =
+        co_await filesWithStatus(erpInstanceId, FileDownloadStatus::downloaded, std::move(fileIds));
+    std::vector<FileDownloadModel> downloaded;
+    downloaded.reserve(rows.size());
+    for (const DB_File& row : rows) {
+        downloaded.push_back({row.id, QString(), row.downloadedOn});
+    }
+    co_return downloaded;
+}
+
+QCoro::Task<std::vector<std::int64_t>> FileDataAccess::getFailedDownloadFileIds(
+    std::int64_t erpInstanceId, std::vector<std::int64_t> fileIds) {
+    const std::vector<DB_File> rows = co_await filesWithStatus(
+        erpInstanceId, FileDownloadStatus::downloadfailed, std::move(fileIds));
+    std::vector<std::int64_t> ids;
+    ids.reserve(rows.size());
+    for (const DB_File& row : rows) {
+        ids.push_back(row.id);
+    }
+    co_return ids;
+}
+
+QCoro::Task<void> FileDataAccess::saveDownloadFile(FileDownloadStatus status,
+                                                   std::optional<DateTime> downloadedOn,
+                                                   std::int64_t id,
+                                                   std::optional<QString> localPath,
+                                                   std::int64_t erpInstanceId) {
+    SqlArguments arguments{SqlValue(std::int64_t{positionOf(status)}),
+                           TypeMapping::toSql(localPath), TypeMapping::toSql(downloadedOn),
+                           SqlValue(erpInstanceId), SqlValue(id)};
+    QString sql = kSaveDownload;
+    co_await database().execute(std::move(sql), std::move(arguments));
+}
+
+QCoro::Task<Either<DBFailure, Unit>> FileDataAccess::syncFilesFromStaging(
+    std::optional<SyncControlSchemaCompanion> syncControl) {
+    const $FileStagingSchemaTable staging(database());
+    const std::vector<DB_File_Staging> staged = co_await staging.select(database(), QString());
+    if (staged.empty() && syncControl) {
+        co_await business_data_access::upsertSyncControl(database(), std::move(*syncControl));
+        co_return Right();
+    }
+    std::optional<DBFailure> failure;
+    try {
+        std::vector<FileSchemaCompanion> values = mergeValues(staged);
+        IQueryExecutor::TransactionAction merge = [values = std::move(values),
+                                                   syncControl](IQueryExecutor& transaction) {
+            return mergeFiles(transaction, values, syncControl);
+        };
+        co_await database().transaction(std::move(merge));
+    } catch (const std::exception& error) {
+        failure = reportedFailure(QStringLiteral("Error syncing files from staging."), error);
+    }
+    if (failure) {
+        co_return Left(std::move(*failure));
+    }
+    co_return Right();
+}
+
+QCoro::Task<Either<DBFailure, Unit>> FileDataAccess::insertFileStaging(
+    std::vector<FileStagingSchemaCompanion> values) {
+    std::optional<DBFailure> failure;
+    try {
+        const $FileStagingSchemaTable staging(database());
+        co_await staging.insertAll(database(), values, InsertMode::insertOrReplace);
+    } catch (const std::exception& error) {
+        failure = reportedFailure(QStringLiteral("Error inserting staging file."), error);
+    }
+    if (failure) {
+        co_return Left(std::move(*failure));
+    }
+    co_return Right();
+}
+
+QCoro::Task<void> FileDataAccess::clearStagingFileTable() {
+    co_await business_data_access::clearTable(database(), $FileStagingSchemaTable::declaration());
+}
+
+QCoro::Task<std::optional<DateTime>> FileDataAccess::fileWasDownloadedOn(std::int64_t erpInstanceId,
+                                                                         std::int64_t fileId,
+                                                                         DateTime fileTimestamp) {
+    SqlArguments arguments{SqlValue(erpInstanceId), SqlValue(fileId),
+                           SqlValue(std::int64_t{positionOf(FileDownloadStatus::downloaded)}),
+                           TypeMapping::toSql(fileTimestamp)};
+    const $FileSchemaTable table(database());
+    QString where = kDownloadedAtOrAfter;
+    const std::vector<DB_File> rows =
+        co_await table.select(database(), std::move(where), std::move(arguments));
+    std::optional<DateTime> downloadedOn;
+    if (!rows.empty()) {
+        downloadedOn = rows.front().downloadedOn;
+    }
+    co_return downloadedOn;
+}
+
+QCoro::Task<std::vector<DB_File>> FileDataAccess::getFilesByJobId(std::int64_t jobId) {
+    const std::int64_t erpInstanceId = RegistrationLocalStorage::erpInstanceId();
+    SqlArguments arguments{SqlValue(erpInstanceId), SqlValue(jobId), SqlValue(erpInstanceId)};
+    const $FileSchemaTable table(database());
+    QString where = kActiveForJob;
+    std::vector<DB_File> rows =
+        co_await table.select(database(), std::move(where), std::move(arguments));
+    co_return rows;
+}
+
+QCoro::Task<std::vector<FileModel>> FileDataAccess::getUnreferencedFiles(
+    std::int64_t erpInstanceId) {
+    const $FileSchemaTable table(database());
+    QString where = kUnreferenced;
+    SqlArguments arguments{SqlValue(erpInstanceId)};
+    const std::vector<DB_File> rows =
+        co_await table.select(database(), std::move(where), std::move(arguments));
+    std::vector<FileModel> files;
+    files.reserve(rows.size());
+    for (const DB_File& row : rows) {
+        files.push_back(assignFile(row));
+    }
+    co_return files;
+}
+
+QCoro::Task<void> FileDataAccess::deleteUnreferencedFiles(std::int64_t erpInstanceId) {
+    QString sql = QStringLiteral("DELETE FROM \"file_schema\" WHERE ") + kUnreferenced;
+    SqlArguments arguments{SqlValue(erpInstanceId)};
+    co_await database().execute(std::move(sql), std::move(arguments));
+}
+
+QCoro::Task<std::optional<QByteArray>> FileDataAccess::getFileForUploadAsync(QString path) {
+    std::optional<QByteArray> content;
+    if (path.isEmpty()) {
+        co_return content;
+    }
+    if (QFileInfo(path).isDir()) {
+        throw FileSystemException(QStringLiteral("Cannot read a folder as a file"), path);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw FileSystemException(QStringLiteral("Cannot open the file: ") + file.errorString(),
+                                  path);
+    }
+    content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        throw FileSystemException(QStringLiteral("Cannot read the file: ") + file.errorString(),
+                                  path);
+    }
+    co_return content;
+}
+
+}  // namespace tarnwell
