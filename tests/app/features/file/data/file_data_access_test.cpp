@@ -78,10 +78,6 @@ DateTime seconds(std::int64_t value) {
     return DateTime::fromMicrosecondsSinceEpoch(value * 1'000'000);
 }
 
-}  // namespace file_data_access_cases
-
-using namespace file_data_access_cases;
-
 class FileDataAccessTest : public TableTest {
 protected:
     void SetUp() override {
@@ -305,7 +301,11 @@ TEST_F(FileDataAccessTest, TheMergeKeepsLocalCopiesAndResetsTheStatus) {
         EXPECT_EQ(files(), c.files);
         EXPECT_EQ(syncRows(), c.syncRows);
     }
-    // The merged row carries the staged values.
+    // A new row carries the staged values.
+    reset();
+    ASSERT_TRUE(
+        finish(access_.insertFileStaging({staged(kInstance, 9, "new.pdf", 900)})).isRight());
+    ASSERT_TRUE(finish(access_.syncFilesFromStaging(std::nullopt)).isRight());
     const auto rows =
         select(QStringLiteral("SELECT * FROM file_schema WHERE erp_instance_id = 7 AND id = 9"));
     ASSERT_EQ(rows.size(), 1u);
@@ -478,4 +478,5 @@ TEST_F(FileDataAccessTest, TheSyncDateIsThatOfTheFileDataset) {
     EXPECT_FALSE(finish(base.getLatestSyncDate(kInstance, kOtherUser)).lastSyncDate.has_value());
 }
 
+}  // namespace file_data_access_cases
 }  // namespace tarnwell::testing

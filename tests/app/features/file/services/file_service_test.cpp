@@ -29,10 +29,6 @@ void touch(const QString& path) {
     file.write("x");
 }
 
-}  // namespace file_service_cases
-
-using namespace file_service_cases;
-
 class FileServiceTest : public TableTest {
 protected:
     void SetUp() override {
@@ -173,4 +169,5 @@ TEST_F(FileServiceTest, TheRegistrationsOfTheFileAndFormsFeatures) {
     EXPECT_NE(static_cast<quillmere::IFilePathManager*>(storage.get()), paths.get());
 }
 
+}  // namespace file_service_cases
 }  // namespace tarnwell::testing

@@ -34,10 +34,6 @@ void touch(const QString& path) {
     file.write("x");
 }
 
-}  // namespace file_storage_cases
-
-using namespace file_storage_cases;
-
 TEST(SharedDataFolderTest, TheEnvironmentFallbacks) {
     struct Case {
         const char* name;
@@ -262,4 +258,5 @@ TEST_F(FileStorageManagerTest, RefusedRegistrationsAndFoldersThatCannotBeMade) {
     EXPECT_TRUE(QFileInfo(data_.path() + "/Orvale/BLOCKED").isFile());
 }
 
+}  // namespace file_storage_cases
 }  // namespace tarnwell::testing
