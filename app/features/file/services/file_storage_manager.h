@@ -21,7 +21,7 @@ public:
     [[nodiscard]] QCoro::Task<QString> getSignaturePath(QString jobId, QString fileName) override;
     // Always a "location.txt", whatever the name given.
     [[nodiscard]] QCoro::Task<QString> getMapPath(QString jobId, QString fileName) override;
-    // Nothing is created.
+    // The job folder itself is not created.
     [[nodiscard]] QCoro::Task<QString> getMediaFolder(QString jobId) override;
     [[nodiscard]] QCoro::Task<QString> getAttachmentsPath(QString fileName) override;
     [[nodiscard]] QCoro::Task<void> deleteJobFilesFolder(QString jobId) override;
