@@ -36,6 +36,7 @@ public:
     }
     bool isValueFlaggedAsChanged() const { return changeRegister_->getValue().value_or(false); }
     AutovalidateMode autovalidateMode() const { return autovalidateMode_; }
+    void withdrawErrors() override { errorRegister_->removeValue(); }
     RegistryFormField<T>* formField() const {
         FieldElementFrame* shown = frame();
         return shown ? dynamic_cast<RegistryFormField<T>*>(shown->field()) : nullptr;
