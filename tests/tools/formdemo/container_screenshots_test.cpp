@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QScrollArea>
 #include <QTest>
 
 #include "core/presentation/theme/app_fonts.h"
@@ -14,7 +15,7 @@
 namespace quillmere::formdemo {
 namespace {
 
-const QString kFormFixtures = QStringLiteral(QUILLMERE_FORM_FIXTURES_DIR);
+const QString kContainerFixtures = QStringLiteral(QUILLMERE_FORM_FIXTURES_DIR);
 
 struct Shot {
     const char* fixture;
@@ -46,7 +47,7 @@ TEST_P(ContainerScreenshotsTest, DrawsGroupsSectionsAndAccordionsInEachState) {
           Shot{"accordions", "open"}, Shot{"accordions", "in_error"}}) {
         SCOPED_TRACE(std::string(shot.fixture) + " " + shot.state);
         FormDemoOptions options;
-        options.definitionPath = kFormFixtures + "/" + shot.fixture + ".json";
+        options.definitionPath = kContainerFixtures + "/" + shot.fixture + ".json";
         options.device = device;
         auto session = FormDemoSession::open(options);
         ASSERT_TRUE(session) << session.error().toStdString();
@@ -60,8 +61,12 @@ TEST_P(ContainerScreenshotsTest, DrawsGroupsSectionsAndAccordionsInEachState) {
             closeSections(window);
         }
         window.settle();
+        // Taller by what the form's scroll area hides, so the whole form is in the picture.
         const QSize size = FormDemoDevices::size(device);
-        window.resize(size.width(), qMax(size.height(), window.sizeHint().height()));
+        auto* area = window.formView()->findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr);
+        const int hidden = area->widget()->sizeHint().height() - area->viewport()->height();
+        window.resize(size.width(), size.height() + qMax(0, hidden));
         const QString path =
             folder
             + QStringLiteral("/containers_%1_%2_%3.png")
