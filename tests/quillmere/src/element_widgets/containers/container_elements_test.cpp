@@ -340,3 +340,29 @@ TEST_F(ContainerElementsTest, DeepNestingAlternatesAndAChangeRebuildsNoGroup) {
 
 }  // namespace
 }  // namespace quillmere::testing
+
+namespace quillmere::testing {
+namespace {
+
+class ContainerInRepeaterTest : public ElementFixture {};
+
+TEST_F(ContainerInRepeaterTest, ChildrenOfAGroupInARepeaterInstanceTakeTheInstancePrefix) {
+    const ElementContext inInstance =
+        contextFor().withRepeaterParent(RepeaterAncestry{{QStringLiteral("rep"), 1}});
+    DynamicWidget* shown = build(QStringLiteral(
+                                     R"({"type": "layout_group", "id": "g", "args": {"children": [
+            {"type": "input_question", "id": "q", "args": {"defaultValue": "$repeater.name"}}]}})"),
+                                 inInstance);
+    settle();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->fullId(), "rep[1].g");
+    EXPECT_EQ(stored("rep[1].q"), Value("rep[1].name"));
+    EXPECT_EQ(stored("rep[1].g~!expanded"), Value(true));
+    registry->setValue("rep[1].q~!error", "bad");
+    settle();
+    EXPECT_EQ(stored("rep[1].g~!error"), Value("rep[1].q"));
+    EXPECT_NE(window->findChild<QWidget*>("rep[1].q"), nullptr);
+}
+
+}  // namespace
+}  // namespace quillmere::testing
