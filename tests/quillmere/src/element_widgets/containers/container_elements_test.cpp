@@ -344,9 +344,21 @@ TEST_F(ContainerElementsTest, DeepNestingAlternatesAndAChangeRebuildsNoGroup) {
 namespace quillmere::testing {
 namespace {
 
-class ContainerInRepeaterTest : public ElementFixture {};
+class ContainerInContextTest : public ElementFixture {};
 
-TEST_F(ContainerInRepeaterTest, ChildrenOfAGroupInARepeaterInstanceTakeTheInstancePrefix) {
+TEST_F(ContainerInContextTest, AGroupMadeAgainInThePlaceStartsAsItsTileWasLeft) {
+    pageStorage->insert(QStringLiteral("g"), false);
+    auto* shown = qobject_cast<LayoutGroupWidget*>(build(QStringLiteral(
+        R"({"type": "layout_group", "id": "g", "args": {"children": [
+            {"type": "input_question", "id": "q"}]}})")));
+    settle();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->tile()->isExpanded());
+    EXPECT_FALSE(shown->iconFlag());
+    EXPECT_EQ(stored("g~!expanded"), Value(false));
+}
+
+TEST_F(ContainerInContextTest, ChildrenOfAGroupInARepeaterInstanceTakeTheInstancePrefix) {
     const ElementContext inInstance =
         contextFor().withRepeaterParent(RepeaterAncestry{{QStringLiteral("rep"), 1}});
     DynamicWidget* shown = build(QStringLiteral(
