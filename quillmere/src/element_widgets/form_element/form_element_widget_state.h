@@ -20,6 +20,9 @@ public:
     RegistryField registryField() const { return RegistryField(id(), registry(), parents()); }
     // The gap below visible content.
     int bottomSpacing() const;
+    // The element stops being shown: questions remove their error key, containers pass it on to
+    // their children. Not called when the form's view closes.
+    virtual void withdrawErrors() {}
 
 protected:
     void setUp() override;
@@ -30,12 +33,6 @@ protected:
     // Writes every mirrored property the converter finds changed; questions add their value.
     virtual void checkForPropertyChanges();
 
-public:
-    // The element stops being shown: questions remove their error key, containers pass it on to
-    // their children. Not called when the form's view closes.
-    virtual void withdrawErrors() {}
-
-protected:
     const FormElementProperty& formElementModel() { return model<FormElementProperty>(); }
 };
 
