@@ -27,3 +27,13 @@ tarnwell_test_group(quillmere_tests LABEL ui
         src/reusable_widgets/function_widgets_test.cpp
         src/element_widgets/form/form_alert_dialog_test.cpp
         src/reusable_widgets/expression_evaluations_viewer_test.cpp)
+
+# Containers, layout groups, sections and accordions with the expandable tile and panel list.
+tarnwell_test_group(quillmere_tests LABEL unit
+    SOURCES
+        src/element_widgets/containers/container_properties_test.cpp)
+tarnwell_test_group(quillmere_tests LABEL ui
+    SOURCES
+        src/reusable_widgets/custom_expansion_tile_test.cpp
+        src/element_widgets/containers/container_elements_test.cpp
+        src/element_widgets/containers/accordion_test.cpp)

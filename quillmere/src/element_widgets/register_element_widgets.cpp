@@ -1,10 +1,15 @@
 #include "quillmere/src/element_widgets/register_element_widgets.h"
 
+#include "quillmere/src/element_widgets/accordion/accordion_builder.h"
+#include "quillmere/src/element_widgets/accordion/accordion_child_builder.h"
+#include "quillmere/src/element_widgets/container_element/container_element_builder.h"
 #include "quillmere/src/element_widgets/field_element/field_element_builder.h"
 #include "quillmere/src/element_widgets/form/dynamic_form_builder.h"
 #include "quillmere/src/element_widgets/form_element/form_element_builder.h"
 #include "quillmere/src/element_widgets/input_question/input_question_builder.h"
+#include "quillmere/src/element_widgets/layout_group/layout_group_builder.h"
 #include "quillmere/src/element_widgets/question/question_builder.h"
+#include "quillmere/src/element_widgets/section/section_builder.h"
 #include "quillmere/src/registry/engine_builders.h"
 
 namespace quillmere {
@@ -24,6 +29,12 @@ void registerElementWidgets() {
     EngineBuilders::bind(QStringLiteral("field_element"), &FieldElementBuilder::dynamicForm);
     EngineBuilders::bind(QStringLiteral("question"), &QuestionBuilder::dynamicForm);
     EngineBuilders::bind(QStringLiteral("input_question"), &InputQuestionBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("container_element"),
+                         &ContainerElementBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("layout_group"), &LayoutGroupBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("section"), &SectionBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("accordion"), &AccordionBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("accordion_child"), &AccordionChildBuilder::dynamicForm);
 }
 
 }  // namespace quillmere

@@ -3,35 +3,16 @@
 #include <QVBoxLayout>
 
 #include "quillmere/src/constants/engine_keys.h"
-#include "quillmere/src/element_widgets/dynamic_widget/dynamic_widget_builder.h"
-#include "quillmere/src/element_widgets/element_widget_view.h"
 #include "quillmere/src/element_widgets/form/dynamic_form_builder.h"
 #include "quillmere/src/element_widgets/form/form_handle.h"
 #include "quillmere/src/element_widgets/form/form_property.h"
 #include "quillmere/src/element_widgets/form/form_widget_state.h"
 #include "quillmere/src/form_widgets/form_container.h"
-#include "quillmere/src/registry/apply_repeater_extension.h"
 #include "quillmere/src/registry/engine_object.h"
 #include "quillmere/src/registry/ov_json_widget_registry.h"
 #include "quillmere/src/reusable_widgets/expression_evaluations_viewer.h"
 
 namespace quillmere {
-
-namespace {
-
-// A kept child of the same kind takes the new data in place, so its focus and scroll survive.
-DynamicWidget* takeReusable(std::vector<QPointer<QWidget>>& old, const ElementData& data) {
-    for (QPointer<QWidget>& entry : old) {
-        auto* element = qobject_cast<DynamicWidget*>(entry.data());
-        if (element && element->id() == data.id() && element->data()->type() == data.type()) {
-            entry.clear();
-            return element;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 FormWidget::~FormWidget() = default;
 
@@ -79,13 +60,7 @@ ValidData FormWidget::validateForm() {
 }
 
 std::vector<QWidget*> FormWidget::childViews() const {
-    std::vector<QWidget*> views;
-    for (const QPointer<QWidget>& child : children_) {
-        if (child) {
-            views.push_back(child.data());
-        }
-    }
-    return views;
+    return children_.views();
 }
 
 void FormWidget::buildDynamic() {
@@ -121,51 +96,18 @@ ElementContext FormWidget::childContext(QWidget* column) const {
     return context().nested(column).withFormContainer(container_).withPageStorage(pageStorage_);
 }
 
-const ApplyRepeaterExtension::Children& FormWidget::definedChildren() {
-    // Read once per definition: an element without an id gets a new one at every reading, and
-    // would lose its view and its answer at every rebuild.
-    if (childrenReadFrom_ != data()) {
-        childrenReadFrom_ = data();
-        definedChildren_ =
-            ApplyRepeaterExtension::children(*data()).value_or(ApplyRepeaterExtension::Children());
-    }
-    return definedChildren_;
-}
-
 void FormWidget::buildChildren(QWidget& column) {
     auto* layout = static_cast<QVBoxLayout*>(column.layout());
     viewer_->setContext(context());
     const ElementContext where = childContext(&column);
-    std::vector<QPointer<QWidget>> old = std::move(children_);
-    children_.clear();
-    for (const std::shared_ptr<ElementData>& child : definedChildren()) {
-        if (QWidget* view = buildChild(child, where, old)) {
-            children_.emplace_back(view);
-        }
-    }
-    for (const QPointer<QWidget>& gone : old) {
-        delete gone.data();
-    }
+    children_.rebuild(children_.definitions(*data()),
+                      [&where](std::size_t, const ElementData&) { return where; });
     // After the viewer, in definition order, before the stretch.
-    for (std::size_t index = 0; index < children_.size(); ++index) {
-        layout->removeWidget(children_[index]);
-        layout->insertWidget(static_cast<int>(index) + 1, children_[index]);
+    const std::vector<QWidget*> views = children_.views();
+    for (std::size_t index = 0; index < views.size(); ++index) {
+        layout->removeWidget(views[index]);
+        layout->insertWidget(static_cast<int>(index) + 1, views[index]);
     }
-}
-
-QWidget* FormWidget::buildChild(const std::shared_ptr<ElementData>& child,
-                                const ElementContext& where, std::vector<QPointer<QWidget>>& old) {
-    // Recreated, so its args are evaluated anew.
-    const std::shared_ptr<ElementData> data = ApplyRepeaterExtension::recreate(*child);
-    const std::shared_ptr<ElementBuilder> builder = data->builder();
-    auto dynamicBuilder = std::dynamic_pointer_cast<DynamicWidgetBuilder>(builder);
-    if (DynamicWidget* kept = dynamicBuilder ? takeReusable(old, *data) : nullptr) {
-        kept->reconfigure(dynamicBuilder, data);
-        kept->setContext(where.withParent(kept->parentWidget()));
-        return kept;
-    }
-    ElementContext context = where;
-    return ElementWidgetView::widgetOf(builder->build(context, data), data->id(), where.parent());
 }
 
 void FormWidget::applyChangeCallback() {

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "quillmere/src/element_widgets/child_element_views.h"
 #include "quillmere/src/element_widgets/dynamic_widget/dynamic_widget.h"
 #include "quillmere/src/models/property_entries/autovalidate_mode.h"
 #include "quillmere/src/models/valid_data.h"
-#include "quillmere/src/registry/apply_repeater_extension.h"
 #include "quillmere/src/reusable_widgets/expression_evaluations_viewer.h"
 
 namespace quillmere {
@@ -52,10 +52,7 @@ protected:
 private:
     QScrollArea* makeScrollArea();
     ElementContext childContext(QWidget* column) const;
-    const ApplyRepeaterExtension::Children& definedChildren();
     void buildChildren(QWidget& column);
-    QWidget* buildChild(const std::shared_ptr<ElementData>& child, const ElementContext& where,
-                        std::vector<QPointer<QWidget>>& old);
     void applyChangeCallback();
 
     FormContainer* container_ = nullptr;
@@ -64,9 +61,7 @@ private:
     std::shared_ptr<FormWidgetState> state_;
     std::shared_ptr<FormHandle> handle_;
     std::shared_ptr<PageStorage> pageStorage_;
-    std::vector<QPointer<QWidget>> children_;
-    std::shared_ptr<ElementData> childrenReadFrom_;
-    ApplyRepeaterExtension::Children definedChildren_;
+    ChildElementViews children_;
     AutovalidateMode autovalidateMode_ = AutovalidateMode::disabled;
 };
 

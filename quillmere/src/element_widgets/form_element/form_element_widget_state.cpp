@@ -26,6 +26,7 @@ void FormElementWidgetState::buildDynamic() {
     checkForPropertyChanges();
     if (!formElementModel().visibleIf()) {
         if (!contentAs<InvisibleWidget>()) {
+            withdrawErrors();
             setContent(new InvisibleWidget(this));
         }
         slotLayout()->setContentsMargins(0, 0, 0, 0);

@@ -7,9 +7,10 @@
 namespace quillmere {
 
 // Elements that take part in a form. The element mirrors its visibility under
-// "<fullId>~!visible" (absent while shown, false while hidden). Hidden, its content widgets go
-// and it takes no room; shown again, its content is built anew from the store. Visible content
-// gets a gap below (16, or 20 on a tablet in portrait) and upperPadding above.
+// "<fullId>~!visible" (absent while shown, false while hidden). Hidden, its content widgets go,
+// it takes no room and the errors it and its content hold leave the store (nothing shown could
+// clear them); shown again, its content is built anew from the store. Visible content gets a gap
+// below (16, or 20 on a tablet in portrait) and upperPadding above.
 class FormElementWidgetState : public DynamicWidget {
     Q_OBJECT
 
@@ -19,6 +20,9 @@ public:
     RegistryField registryField() const { return RegistryField(id(), registry(), parents()); }
     // The gap below visible content.
     int bottomSpacing() const;
+    // The element stops being shown: questions remove their error key, containers pass it on to
+    // their children. Not called when the form's view closes.
+    virtual void withdrawErrors() {}
 
 protected:
     void setUp() override;

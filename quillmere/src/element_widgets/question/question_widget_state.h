@@ -17,8 +17,8 @@ namespace quillmere {
 // else the default; a calculated value wins over both), then through user edits, writes of
 // others (heard here) and clearing. "<fullId>~!changed" is set once a value is present or
 // changed; "<fullId>~!required" and "<fullId>~!readonly" mirror the model; "<fullId>~!error"
-// holds the last validation message. While "Form~!Completed" is true the question is
-// read-only.
+// holds the last validation message, and goes when the question is hidden (nothing shown could
+// clear it). While "Form~!Completed" is true the question is read-only.
 template <typename T>
 class QuestionWidgetState : public FieldElementWidgetState {
 public:
@@ -36,6 +36,7 @@ public:
     }
     bool isValueFlaggedAsChanged() const { return changeRegister_->getValue().value_or(false); }
     AutovalidateMode autovalidateMode() const { return autovalidateMode_; }
+    void withdrawErrors() override { errorRegister_->removeValue(); }
     RegistryFormField<T>* formField() const {
         FieldElementFrame* shown = frame();
         return shown ? dynamic_cast<RegistryFormField<T>*>(shown->field()) : nullptr;
