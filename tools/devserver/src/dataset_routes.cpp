@@ -3,7 +3,9 @@
 #include <httplib.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "data_store.h"
 #include "dataset_store.h"
@@ -30,13 +32,24 @@ void sendNoBody(httplib::Response& response, int status) {
     response.status = status;
 }
 
+// The page in its envelope, its records' texts written into its empty "records" list, which
+// ends the page as the page ends the envelope.
+std::string pageText(Json page, const std::string& records) {
+    std::string text = jsonText(envelope(200, "Success", std::move(page)));
+    const std::string_view emptyListAtEnd = "[]}}";
+    if (!text.ends_with(emptyListAtEnd)) {
+        throw std::logic_error("a dataset page does not end with its records");
+    }
+    text.insert(text.size() - emptyListAtEnd.size() + 1, records);
+    return text;
+}
+
 // The library compresses "application/json" with brotli at its slowest setting when the client
 // accepts it, which holds a page of 10,000 records back for seconds; the same type with its
 // charset named is sent as it is.
-void sendPage(httplib::Response& response, Json page) {
-    sendJson(response, 200, envelope(200, "Success", std::move(page)));
-    response.headers.erase("Content-Type");
-    response.set_header("Content-Type", "application/json; charset=utf-8");
+void sendPage(httplib::Response& response, Json page, const std::string& records) {
+    response.status = 200;
+    response.set_content(pageText(std::move(page), records), "application/json; charset=utf-8");
 }
 
 void answerPage(const DataStore& data, DatasetStore& datasets, const httplib::Request& request,
@@ -61,7 +74,7 @@ void answerPage(const DataStore& data, DatasetStore& datasets, const httplib::Re
     if (answer.status == 304) {
         sendNoBody(response, 304);
     } else if (answer.status == 200) {
-        sendPage(response, std::move(answer.page));
+        sendPage(response, std::move(answer.page), answer.records);
     } else {
         sendError(response, answer.status, answer.error);
     }

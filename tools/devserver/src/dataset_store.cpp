@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "identity_tokens.h"
+#include "json_response.h"
 
 namespace tarnwell::devserver {
 
@@ -82,6 +83,24 @@ Json withoutModifiedOn(Json record) {
     return record;
 }
 
+// The texts in [begin, end), joined by commas.
+std::string joinedTexts(const std::vector<std::shared_ptr<const std::string>>& texts,
+                        std::size_t begin, std::size_t end) {
+    std::size_t size = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        size += texts[i]->size() + 1;
+    }
+    std::string joined;
+    joined.reserve(size);
+    for (std::size_t i = begin; i < end; ++i) {
+        if (i > begin) {
+            joined += ',';
+        }
+        joined += *texts[i];
+    }
+    return joined;
+}
+
 }  // namespace
 
 DatasetStore::DatasetStore(std::filesystem::path folder) : folder_(std::move(folder)) {
@@ -113,9 +132,17 @@ DatasetStore::Dataset DatasetStore::loadFile(const std::string& path) const {
             dataset.loadError = "data file " + file.string() + " has a record without a whole id";
             return dataset;
         }
-        dataset.records[*id] = record;
+        dataset.records[*id] = stored(record);
     }
     return dataset;
+}
+
+DatasetStore::StoredRecord DatasetStore::stored(Json record) {
+    StoredRecord entry;
+    entry.modifiedOn = modifiedOnOf(record);
+    entry.text = std::make_shared<const std::string>(jsonText(withoutModifiedOn(record)));
+    entry.record = std::move(record);
+    return entry;
 }
 
 DatasetStore::Dataset& DatasetStore::datasetOf(const std::string& path) {
@@ -149,9 +176,10 @@ DatasetStore::Answer DatasetStore::page(const std::string& path, const DatasetQu
     snapshot->path = path;
     snapshot->version = dataset.version;
     snapshot->timestamp = DatasetClock::isoText(clock_.tick());
-    for (const auto& [id, record] : dataset.records) {
-        if (!query.modifiedSince || modifiedOnOf(record) >= *query.modifiedSince) {
-            snapshot->records.push_back(withoutModifiedOn(record));
+    snapshot->records.reserve(dataset.records.size());
+    for (const auto& [id, entry] : dataset.records) {
+        if (!query.modifiedSince || entry.modifiedOn >= *query.modifiedSince) {
+            snapshot->records.push_back(entry.text);
         }
     }
     if (query.modifiedSince && snapshot->records.empty()) {
@@ -164,16 +192,12 @@ DatasetStore::Answer DatasetStore::pageOf(const std::shared_ptr<Snapshot>& snaps
                                           std::size_t offset, int limit) {
     const std::size_t end =
         std::min(snapshot->records.size(), offset + static_cast<std::size_t>(limit));
-    Json records = Json::array();
-    for (std::size_t i = offset; i < end; ++i) {
-        records.push_back(snapshot->records[i]);
-    }
     const Json nextToken =
         end < snapshot->records.size() ? Json(issueToken(snapshot, end)) : Json(nullptr);
     Json data{{"timestamp", snapshot->timestamp},
               {"nextRequestToken", nextToken},
-              {"records", std::move(records)}};
-    return {200, std::move(data), {}};
+              {"records", Json::array()}};
+    return {200, std::move(data), {}, joinedTexts(snapshot->records, offset, end)};
 }
 
 std::string DatasetStore::issueToken(std::shared_ptr<Snapshot> snapshot, std::size_t offset) {
@@ -204,9 +228,9 @@ std::optional<std::string> DatasetStore::write(const std::string& path, const Js
     }
     const std::string now = DatasetClock::isoText(clock_.tick());
     for (const Json& record : list) {
-        Json stored = record;
-        stored["modifiedOn"] = now;
-        dataset.records[*idOf(record)] = std::move(stored);
+        Json withDate = record;
+        withDate["modifiedOn"] = now;
+        dataset.records[*idOf(record)] = stored(std::move(withDate));
     }
     ++dataset.version;
     return std::nullopt;
@@ -239,8 +263,8 @@ void DatasetStore::reset() {
 Json DatasetStore::records(const std::string& path) {
     std::lock_guard lock(mutex_);
     Json list = Json::array();
-    for (const auto& [id, record] : datasetOf(path).records) {
-        list.push_back(record);
+    for (const auto& [id, entry] : datasetOf(path).records) {
+        list.push_back(entry.record);
     }
     return list;
 }

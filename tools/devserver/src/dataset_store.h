@@ -22,10 +22,14 @@ namespace tarnwell::devserver {
 class DatasetStore {
 public:
     // How a page request ends: a status, and the page for 200 or the error message otherwise.
+    // The page's "records" list is empty: its elements come as text in records, each already
+    // written as the answer writes JSON, joined by commas, so that a page is not built again
+    // from its records on every request.
     struct Answer {
         int status = 200;
         Json page;
         std::string error;
+        std::string records;
     };
 
     explicit DatasetStore(std::filesystem::path folder);
@@ -52,8 +56,14 @@ public:
     Json records(const std::string& path);
 
 private:
+    // A record as stored, and what downloads need of it, worked out once when it is stored.
+    struct StoredRecord {
+        Json record;  // with modifiedOn
+        std::int64_t modifiedOn = 0;
+        std::shared_ptr<const std::string> text;  // as sent: without modifiedOn
+    };
     struct Dataset {
-        std::map<std::int64_t, Json> records;  // by id
+        std::map<std::int64_t, StoredRecord> records;  // by id
         std::int64_t version = 0;
         std::optional<std::int64_t> reloadedAt;
         std::string loadError;
@@ -62,13 +72,14 @@ private:
         std::string path;
         std::int64_t version = 0;
         std::string timestamp;
-        std::vector<Json> records;  // without modifiedOn
+        std::vector<std::shared_ptr<const std::string>> records;  // their texts, in id order
     };
     struct Cursor {
         std::shared_ptr<Snapshot> snapshot;
         std::size_t offset = 0;
     };
 
+    static StoredRecord stored(Json record);
     Dataset& datasetOf(const std::string& path);
     Dataset loadFile(const std::string& path) const;
     std::optional<std::string> write(const std::string& path, const Json& records, bool replaceAll);

@@ -12,10 +12,13 @@ Json errorEnvelope(int status, std::string_view message) {
     return envelope(status, message, nullptr);
 }
 
+std::string jsonText(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 void sendJson(httplib::Response& response, int status, const Json& body) {
     response.status = status;
-    response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace),
-                         "application/json");
+    response.set_content(jsonText(body), "application/json");
 }
 
 void sendError(httplib::Response& response, int status, std::string_view message) {

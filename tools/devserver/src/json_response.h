@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "json.h"
@@ -14,8 +15,12 @@ namespace tarnwell::devserver {
 Json envelope(int status, std::string_view message, Json data);
 Json errorEnvelope(int status, std::string_view message);
 
-// Writes a JSON body. Text that is not valid UTF-8 (a logged binary upload, say) is replaced
-// rather than thrown on, so a handler never fails while answering.
+// The text of a value as every answer writes it: compact, and text that is not valid UTF-8 (a
+// logged binary upload, say) replaced rather than thrown on, so a handler never fails while
+// answering.
+std::string jsonText(const Json& value);
+
+// Writes a JSON body, as jsonText writes it.
 void sendJson(httplib::Response& response, int status, const Json& body);
 
 void sendError(httplib::Response& response, int status, std::string_view message);

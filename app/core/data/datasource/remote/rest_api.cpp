@@ -33,9 +33,16 @@ QByteArray encodeBody(const Json& body) {
     return quillmere::Serialiser::serialize(quillmere::Value::fromJson(body)).toUtf8();
 }
 
+// Read straight from the bytes: a page of thousands of records is not copied into UTF-16 and
+// back. Only a body the parser refuses takes the way through QString, whose decoding replaces
+// bytes that are not UTF-8 instead of failing on them.
 Json decodeBody(const QByteArray& body) {
     if (body.trimmed().isEmpty()) {
         return nullptr;
+    }
+    Json value = Json::parse(body.cbegin(), body.cend(), nullptr, false);
+    if (!value.is_discarded()) {
+        return value;
     }
     return json::parse(QString::fromUtf8(body));
 }

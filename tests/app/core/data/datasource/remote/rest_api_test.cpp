@@ -3,8 +3,8 @@
 #include <QCoroTask>
 
 #include "core/data/datasource/remote/http_client_exception.h"
-#include "core/error/authenticated_token_not_found_exception.h"
 #include "core/data/datasource/remote/rest_client_fixture.h"
+#include "core/error/authenticated_token_not_found_exception.h"
 #include "task_outcome.h"
 
 namespace tarnwell::testing {
@@ -181,6 +181,19 @@ TEST_F(RestApiTest, GetTurnsTransportAndDecodingErrorsIntoFailures) {
     const auto refused = get(client("http://127.0.0.1:1/api/"), "jobs");
     ASSERT_TRUE(refused.isLeft());
     EXPECT_EQ(refused.left().message(), "HttpClientException throws while making a GET request.");
+}
+
+// A byte that is not UTF-8 inside a text becomes the replacement character, as it always has;
+// the text around it and valid multi-byte text come through unchanged.
+TEST_F(RestApiTest, GetReadsBodiesWithBytesThatAreNotUtf8) {
+    // {"name":"caf\xE9","place":"K\xC5\x8Dwhai"}
+    server->addFault(Json{{"path", "/api/jobs"},
+                          {"status", 200},
+                          {"bodyBase64", "eyJuYW1lIjoiY2Fm6SIsInBsYWNlIjoiS8WNd2hhaSJ9"}});
+    const auto result = get(client(), "jobs");
+    ASSERT_TRUE(result.isRight());
+    EXPECT_EQ(result.right().body["name"], "caf\xEF\xBF\xBD");
+    EXPECT_EQ(result.right().body["place"], "K\xC5\x8Dwhai");
 }
 
 TEST_F(RestApiTest, PostAndListAcceptOnly2xx) {
