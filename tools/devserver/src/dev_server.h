@@ -28,7 +28,7 @@ public:
     const DataStore& data() const { return data_; }
     // What the organisation's routes use of the object store.
     ICredentialIssuer& credentialIssuer() { return credentials_; }
-    IDownloadAddressMinter& downloadAddresses() { return downloadAddresses_; }
+    DownloadAddressMinter& downloadAddresses() { return downloadAddresses_; }
     // Routes are added before listen().
     Router& router() { return router_; }
 

@@ -15,6 +15,14 @@ DownloadAddressMinter::DownloadAddressMinter(const ObjectStore& objects,
 std::optional<std::string> DownloadAddressMinter::presignedGetAddress(
     const std::string& bucket, const std::string& key, const std::string& host,
     std::chrono::seconds lifetime) {
+    return presignedAddress("GET", bucket, key, host, lifetime);
+}
+
+std::optional<std::string> DownloadAddressMinter::presignedAddress(const std::string& method,
+                                                                   const std::string& bucket,
+                                                                   const std::string& key,
+                                                                   const std::string& host,
+                                                                   std::chrono::seconds lifetime) {
     const ObjectStore::Bucket* found = objects_.findBucket(bucket);
     if (!found) {
         return std::nullopt;
@@ -31,8 +39,8 @@ std::optional<std::string> DownloadAddressMinter::presignedGetAddress(
                            {"X-Amz-Expires", std::to_string(lifetime.count())},
                            {"X-Amz-Security-Token", reader.sessionToken},
                            {"X-Amz-SignedHeaders", "host"}};
-    const CanonicalRequest request{
-        "GET", path, query, {{"host", host}}, {"host"}, std::string(kUnsignedPayload)};
+    const CanonicalRequest request{method,           path,     query,
+                                   {{"host", host}}, {"host"}, std::string(kUnsignedPayload)};
     return "http://" + host + path + "?" + canonicalQueryString(query)
            + "&X-Amz-Signature=" + signatureOf(reader.secretAccessKey, amzDate, scope, request);
 }

@@ -12,9 +12,14 @@ class DownloadAddressMinter : public IDownloadAddressMinter {
 public:
     DownloadAddressMinter(const ObjectStore& objects, CredentialStore& credentials);
 
-    std::optional<std::string> presignedGetAddress(const std::string& bucket,
-                                                   const std::string& key, const std::string& host,
-                                                   std::chrono::seconds lifetime) override;
+    std::optional<std::string> presignedGetAddress(
+        const std::string& bucket, const std::string& key, const std::string& host,
+        std::chrono::seconds lifetime = kDefaultLifetime) override;
+    // The same for another method, HEAD say.
+    std::optional<std::string> presignedAddress(const std::string& method,
+                                                const std::string& bucket, const std::string& key,
+                                                const std::string& host,
+                                                std::chrono::seconds lifetime);
 
 private:
     const ObjectStore& objects_;

@@ -79,6 +79,11 @@ void sendObject(httplib::Response& response, const StoredObject& object) {
         response.set_header("Content-Disposition", object.contentDisposition);
     }
     std::shared_ptr<const std::string> body = object.body;
+    if (body->empty()) {
+        // A provider of no length is taken for one that has yet to say its length.
+        response.set_content("", object.contentType);
+        return;
+    }
     response.set_content_provider(body->size(), object.contentType,
                                   [body](size_t offset, size_t length, httplib::DataSink& sink) {
                                       return sink.write(body->data() + offset,
