@@ -523,6 +523,34 @@ TEST_F(ObjectStoreRoutesTest, AdminRoutesPutListAndReadObjectsAndIssueCredential
     EXPECT_EQ(storedObjects().size(), 3u);
 }
 
+// curl's own Signature Version 4 signer, which shares nothing with the store's checks.
+TEST_F(ObjectStoreRoutesTest, APutThatCurlSignsIsStored) {
+    if (!std::filesystem::exists("/usr/bin/curl")) {
+        GTEST_SKIP() << "curl is not installed";
+    }
+    const std::string key = "HVDC-PROD/jobs/77/Grün Weg.jpg";
+    const TemporaryCredentials credentials = issue(key);
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("photo.jpg").toStdString();
+    const std::string body = "curl's photo bytes";
+    std::ofstream(file, std::ios::binary) << body;
+    const std::string command =
+        "/usr/bin/curl -s -o /dev/null -w '%{http_code}' -X PUT --aws-sigv4 'aws:amz:eu-west-2:s3'"
+        " --user '" + credentials.accessKeyId + ":" + credentials.secretAccessKey + "'"
+        " -H 'x-amz-security-token: " + credentials.sessionToken + "'"
+        " -H 'x-amz-content-sha256: " + sha256Hex(body) + "'"
+        " -H 'Content-Type: image/jpeg' --data-binary @" + file + " 'http://127.0.0.1:"
+        + std::to_string(serving_.port()) + pathOf(kMedia, key) + "' > " + file + ".status";
+
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    std::ifstream status(file + ".status");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(status), {}), "200");
+    auto get = client().Get(targetOf(presigned(kMedia, key)));
+    ASSERT_TRUE(get);
+    EXPECT_EQ(get->body, body);
+}
+
 TEST(ObjectStoreLimitTest, APutAboveTheSizeLimitIsRefused) {
     QTemporaryDir dir;
     std::filesystem::create_directory(dir.filePath("objects").toStdString());
