@@ -20,6 +20,9 @@ namespace {
 
 using Grant = TemporaryCredentials::Grant;
 
+// Seven days, as for a pre-signed address.
+constexpr std::uint64_t kLongestLifetime = 604800;
+
 std::string regexEscaped(const std::string& text) {
     static const std::regex special(R"([.^$|()\[\]{}*+?\\-])");
     return std::regex_replace(text, special, R"(\$&)");
@@ -53,10 +56,6 @@ std::optional<std::string> objectKeyOf(const httplib::Request& request, const st
         return std::nullopt;
     }
     return percentDecoded(std::string_view(rawPath).substr(prefix.size()));
-}
-
-std::string headerOrEmpty(const httplib::Request& request, const char* name) {
-    return request.has_header(name) ? request.get_header_value(name) : std::string();
 }
 
 // "Fri, 24 May 2013 00:00:00 GMT"
@@ -136,8 +135,8 @@ private:
     void putObject(const ObjectStore::Bucket& bucket, const std::string& key,
                    const httplib::Request& request, httplib::Response& response) const {
         const StoredObject stored =
-            objects_.put(bucket.name, key, request.body, headerOrEmpty(request, "Content-Type"),
-                         headerOrEmpty(request, "Content-Disposition"));
+            objects_.put(bucket.name, key, request.body, request.get_header_value("Content-Type"),
+                         request.get_header_value("Content-Disposition"));
         response.status = 200;
         response.set_header("ETag", "\"" + stored.etag + "\"");
     }
@@ -175,10 +174,13 @@ void issueCredentials(const ObjectStore& objects, CredentialStore& credentials,
         body.is_object() && body.contains("bucket") && body["bucket"].is_string()
         && body.contains("key") && body["key"].is_string()
         && !body["key"].get<std::string>().empty()
-        && (!body.contains("lifetimeSeconds") || body["lifetimeSeconds"].is_number_unsigned());
+        && (!body.contains("lifetimeSeconds")
+            || (body["lifetimeSeconds"].is_number_unsigned()
+                && body["lifetimeSeconds"].get<std::uint64_t>() <= kLongestLifetime));
     if (!wellFormed || !objects.findBucket(body["bucket"].get<std::string>())) {
         sendError(response, 400,
-                  "Credentials need a known 'bucket', a 'key' and optionally 'lifetimeSeconds'");
+                  "Credentials need a known 'bucket', a 'key' and optionally 'lifetimeSeconds' "
+                  "up to 604800");
         return;
     }
     const std::chrono::seconds lifetime(
@@ -250,8 +252,8 @@ void addAdminObjectRoutes(Router& router, ObjectStore& objects, CredentialStore&
     router.add("PUT", object,
                [&objects](const httplib::Request& request, auto& response, const auto& match) {
                    const StoredObject stored = objects.put(
-                       match[1], match[2], request.body, headerOrEmpty(request, "Content-Type"),
-                       headerOrEmpty(request, "Content-Disposition"));
+                       match[1], match[2], request.body, request.get_header_value("Content-Type"),
+                       request.get_header_value("Content-Disposition"));
                    sendJson(response, 201, stored.describe(match[1], match[2]));
                });
 }
