@@ -13,4 +13,7 @@ std::string upperCase(std::string text);
 // Without the blanks and tabs at either end.
 std::string_view trimmed(std::string_view text);
 
+// "&", "<", ">", '"' and "'" as the entities that XML and HTML both read.
+std::string xmlEscaped(std::string_view text);
+
 }  // namespace tarnwell::devserver

@@ -77,33 +77,6 @@ S3Error S3Error::noSuchKey() {
     return refusal(404, "NoSuchKey", "The specified key does not exist.");
 }
 
-std::string xmlEscaped(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            case '\'':
-                escaped += "&apos;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
-}
-
 void sendS3Error(httplib::Response& response, const S3Error& error) {
     const std::string requestId = upperCase(randomHex(8));
     response.status = error.status;

@@ -38,7 +38,4 @@ struct S3Error {
 // "x-amz-request-id" header.
 void sendS3Error(httplib::Response& response, const S3Error& error);
 
-// "&", "<", ">", '"' and "'" as XML entities.
-std::string xmlEscaped(std::string_view text);
-
 }  // namespace tarnwell::devserver
