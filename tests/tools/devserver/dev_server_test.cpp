@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <future>
-#include <stdexcept>
 
-#include "command_line.h"
+#include "serving_dev_server.h"
 
 namespace tarnwell::devserver {
 namespace {
@@ -13,29 +12,8 @@ namespace {
 using namespace std::chrono_literals;
 
 DevServer serverWithSampleData() {
-    auto data = DataStore::loadFolder(CommandLine::defaultDataDir());
-    if (!data) {
-        throw std::runtime_error(data.error());
-    }
-    return DevServer(std::move(*data));
+    return serverWithData();
 }
-
-// Serves on a thread of the test for as long as it lives.
-class Serving {
-public:
-    explicit Serving(DevServer& server) : server_(server) {
-        port_ = server.bind(0).value_or(0);
-        listening_ = std::async(std::launch::async, [&server] { server.listen(); });
-    }
-    ~Serving() { server_.stop(); }
-
-    httplib::Client client() const { return httplib::Client("127.0.0.1", port_); }
-
-private:
-    DevServer& server_;
-    int port_ = 0;
-    std::future<void> listening_;
-};
 
 TEST(DevServerTest, RoutesAddedLaterAreLoggedAndFaultedWithoutDoingAnything) {
     DevServer server = serverWithSampleData();

@@ -1,14 +1,10 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
 
 #include "running_dev_server_test.h"
+#include "serving_dev_server.h"
 
 namespace tarnwell::devserver {
 namespace {
@@ -42,21 +38,7 @@ protected:
 
     // Everything the server sends for one request, until it closes the connection.
     std::string rawAnswer(const std::string& request) {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(server_.port()));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        std::string answer;
-        if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-            && ::send(socket, request.data(), request.size(), 0) == ssize_t(request.size())) {
-            char buffer[4096];
-            for (ssize_t got; (got = ::recv(socket, buffer, sizeof buffer, 0)) > 0;) {
-                answer.append(buffer, size_t(got));
-            }
-        }
-        ::close(socket);
-        return answer;
+        return rawExchange(server_.port(), request);
     }
 };
 

@@ -68,6 +68,9 @@ TEST(FaultTest, RefusesFaultsThatCannotMeanWhatTheySay) {
         {R"({"path":"/x","body":"a","bodyBase64":"YQ=="})", "either"},
         {R"({"path":"/x","drop":true,"bodyBase64":"YQ=="})", "dropped"},
         {R"({"path":"/x","contentType":"image/png"})", "contentType"},
+        {R"({"path":"/x","dropAfterBytes":-1})", "dropAfterBytes"},
+        {R"({"path":"/x","dropAfterBytes":10,"drop":true})", "dropped"},
+        {R"({"path":"/x","dropAfterBytes":10,"status":200})", "dropped"},
         {R"({"path":"/x","body":"a","contentType":""})", "contentType"},
     };
     for (const auto& c : cases) {
@@ -86,6 +89,8 @@ TEST(FaultTest, ListsAsItWasAskedFor) {
                                               "delayMs":20,"body":"{\"k\":[1]}","times":2})"));
     EXPECT_EQ(faultFrom(R"({"path":"/b","drop":true})").toJson(),
               Json::parse(R"({"id":0,"path":"/b","drop":true})"));
+    EXPECT_EQ(faultFrom(R"({"path":"/b","dropAfterBytes":300})").toJson(),
+              Json::parse(R"({"id":0,"path":"/b","dropAfterBytes":300})"));
 }
 
 TEST(FaultTest, BinaryBodyIsDecodedAndListedAsBase64) {
@@ -113,6 +118,7 @@ TEST(FaultTest, BinaryBodyIsDecodedAndListedAsBase64) {
 
 TEST(FaultTest, OnlyADelayLeavesTheNormalAnswer) {
     EXPECT_FALSE(faultFrom(R"({"path":"/x","delayMs":100})").replacesResponse());
+    EXPECT_FALSE(faultFrom(R"({"path":"/x","dropAfterBytes":100})").replacesResponse());
     for (const char* json : {R"({"path":"/x","status":503})", R"({"path":"/x","body":"b"})",
                              R"({"path":"/x","malformed":true})", R"({"path":"/x","drop":true})"}) {
         EXPECT_TRUE(faultFrom(json).replacesResponse()) << json;

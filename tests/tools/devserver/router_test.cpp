@@ -67,5 +67,21 @@ TEST(RouterTest, AnswersMissesWithTheErrorEnvelope) {
     EXPECT_EQ(wrongMethod.get_header_value("Allow"), "GET, DELETE");
 }
 
+TEST(RouterTest, TheFallbackAnswersOnlyPathsNoRouteFitsAndMayDecline) {
+    Router router = sampleRouter();
+    router.setFallback([](const httplib::Request& request, httplib::Response& response) {
+        if (!request.path.starts_with("/store/")) {
+            return false;
+        }
+        response.status = 418;
+        return true;
+    });
+
+    EXPECT_EQ(dispatch(router, "GET", "/store/x").status, 418);
+    EXPECT_EQ(dispatch(router, "GET", "/nowhere").status, 404);
+    EXPECT_EQ(dispatch(router, "PUT", "/users/u7").status, 405);
+    EXPECT_EQ(dispatch(router, "GET", "/users").status, 200);
+}
+
 }  // namespace
 }  // namespace tarnwell::devserver

@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
@@ -35,7 +36,7 @@ void writeFile(const QTemporaryDir& dir, const char* name, const std::string& co
 
 using DevServerProgramTest = RunningDevServerTest;
 
-TEST_F(DevServerProgramTest, AnswersHealthWithItsDatasets) {
+TEST_F(DevServerProgramTest, AnswersHealthWithItsDatasetsAndBuckets) {
     EXPECT_EQ(server_.baseUrl(), QStringLiteral("http://127.0.0.1:%1").arg(server_.port()));
 
     auto response = client().Get("/health");
@@ -44,7 +45,8 @@ TEST_F(DevServerProgramTest, AnswersHealthWithItsDatasets) {
     EXPECT_EQ(response->status, 200);
     EXPECT_EQ(response->get_header_value("Content-Type"), "application/json");
     EXPECT_EQ(Json::parse(response->body),
-              Json::parse(R"({"status":"ok","datasets":["basemap","organisation"]})"));
+              Json::parse(R"({"status":"ok","datasets":["basemap","organisation"],
+                              "buckets":["harrowgate-field-media","harrowgate-attachments"]})"));
 }
 
 TEST_F(DevServerProgramTest, AnswersUnknownRoutesWithTheErrorEnvelope) {
@@ -128,12 +130,17 @@ TEST(DevServerProgramLifeTest, ServesTheDataFolderItIsGiven) {
 TEST(DevServerProgramLifeTest, BadDataFailsStartupNamingTheFile) {
     QTemporaryDir dir;
     writeFile(dir, "organisation.json", R"({"tenant": {"id": )");
+    QTemporaryDir withBadBucket;
+    QDir(withBadBucket.path()).mkdir("objects");
+    writeFile(withBadBucket, "objects/buckets.json",
+              R"({"buckets": [{"name": "api", "region": "eu-west-2"}]})");
     const struct {
         QString folder;
         std::string named;
     } cases[] = {
         {dir.path(), "organisation.json"},
         {dir.filePath("absent"), dir.filePath("absent").toStdString()},
+        {withBadBucket.path(), "bucket name 'api'"},
     };
     for (const auto& c : cases) {
         DevServerProcess server(DevServerProcess::defaultProgram(), {"--data", c.folder});

@@ -9,6 +9,7 @@
 #include "basemap_routes.h"
 #include "identity_routes.h"
 #include "json_response.h"
+#include "object_store_routes.h"
 
 namespace tarnwell::devserver {
 
@@ -62,6 +63,22 @@ httplib::Server::HandlerResponse wrapBareError(const httplib::Request&,
     return httplib::Server::HandlerResponse::Handled;
 }
 
+std::shared_ptr<ObjectStore> objectStoreOf(const DataStore& data) {
+    auto store = ObjectStore::loadFolder(data.folder() / "objects");
+    if (!store) {
+        throw std::runtime_error(store.error());
+    }
+    return *store;
+}
+
+std::vector<std::string> bucketNames(const ObjectStore& objects) {
+    std::vector<std::string> names;
+    for (const auto& bucket : objects.buckets()) {
+        names.push_back(bucket.name);
+    }
+    return names;
+}
+
 std::string describe(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -74,13 +91,17 @@ std::string describe(std::exception_ptr error) {
 
 }  // namespace
 
-DevServer::DevServer(DataStore data) : data_(std::move(data)) {
+DevServer::DevServer(DataStore data)
+    : data_(std::move(data)),
+      objects_(objectStoreOf(data_)),
+      downloadAddresses_(*objects_, credentials_) {
     configureServer();
     addHealthRoute();
     addAdminRoutes(router_, faults_, requests_);
     addApiRoutes(router_, data_);
     addIdentityRoutes(router_, data_);
     addBasemapRoutes(router_, data_);
+    addObjectStoreRoutes(router_, *objects_, credentials_, downloadAddresses_);
 }
 
 void DevServer::configureServer() {
@@ -109,7 +130,10 @@ void DevServer::configureServer() {
 
 void DevServer::addHealthRoute() {
     router_.add("GET", "/health", [this](const auto&, auto& response, const auto&) {
-        sendJson(response, 200, Json{{"status", "ok"}, {"datasets", data_.names()}});
+        sendJson(response, 200,
+                 Json{{"status", "ok"},
+                      {"datasets", data_.names()},
+                      {"buckets", bucketNames(*objects_)}});
     });
 }
 
@@ -123,6 +147,9 @@ void DevServer::handle(const httplib::Request& request, httplib::Response& respo
                 fault->respond(response);
                 return;
             }
+            router_.dispatch(request, response);
+            fault->cut(response);
+            return;
         }
     }
     router_.dispatch(request, response);

@@ -4,8 +4,11 @@
 #include <atomic>
 #include <optional>
 
+#include "credential_store.h"
 #include "data_store.h"
+#include "download_address_minter.h"
 #include "fault_injector.h"
+#include "object_store.h"
 #include "request_log.h"
 #include "router.h"
 
@@ -16,12 +19,16 @@ namespace tarnwell::devserver {
 // can be faulted and checked by tests without doing anything itself.
 class DevServer {
 public:
+    // Throws std::runtime_error when the object store's sample data does not load.
     explicit DevServer(DataStore data);
 
     DevServer(const DevServer&) = delete;
     DevServer& operator=(const DevServer&) = delete;
 
     const DataStore& data() const { return data_; }
+    // What the organisation's routes use of the object store.
+    ICredentialIssuer& credentialIssuer() { return credentials_; }
+    DownloadAddressMinter& downloadAddresses() { return downloadAddresses_; }
     // Routes are added before listen().
     Router& router() { return router_; }
 
@@ -40,6 +47,9 @@ private:
     void handle(const httplib::Request& request, httplib::Response& response);
 
     DataStore data_;
+    std::shared_ptr<ObjectStore> objects_;
+    CredentialStore credentials_;
+    DownloadAddressMinter downloadAddresses_;
     FaultInjector faults_;
     RequestLog requests_;
     Router router_;

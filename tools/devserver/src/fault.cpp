@@ -3,19 +3,18 @@
 #include <httplib.h>
 #include <algorithm>
 #include <array>
-#include <cctype>
 
-#include <openssl/evp.h>
-
+#include "ascii_text.h"
+#include "base64.h"
 #include "json_response.h"
 
 namespace tarnwell::devserver {
 
 namespace {
 
-constexpr std::array knownFields{"method", "path",       "status",      "delayMs",
-                                 "body",   "bodyBase64", "contentType", "malformed",
-                                 "drop",   "times",      "skip"};
+constexpr std::array knownFields{"method", "path",           "status",      "delayMs",
+                                 "body",   "bodyBase64",     "contentType", "malformed",
+                                 "drop",   "dropAfterBytes", "times",       "skip"};
 
 // Long enough that the client waits for more body than ever comes.
 constexpr size_t droppedBodyLength = 1024;
@@ -84,33 +83,6 @@ std::optional<std::string> optionalBody(const Json& json) {
     return body.is_string() ? body.get<std::string>() : body.dump();
 }
 
-// Standard base64 with padding; none for text that is not.
-std::optional<std::string> decodedBase64(const std::string& text) {
-    if (text.size() % 4 != 0) {
-        return std::nullopt;
-    }
-    std::string bytes(text.size() / 4 * 3, '\0');
-    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                       reinterpret_cast<const unsigned char*>(text.data()),
-                                       static_cast<int>(text.size()));
-    if (length < 0) {
-        return std::nullopt;
-    }
-    // The decoder counts the padding as zero bytes.
-    const size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-    bytes.resize(static_cast<size_t>(length) - padding);
-    return bytes;
-}
-
-std::string encodedBase64(const std::string& bytes) {
-    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                       reinterpret_cast<const unsigned char*>(bytes.data()),
-                                       static_cast<int>(bytes.size()));
-    text.resize(static_cast<size_t>(length));
-    return text;
-}
-
 void readBinaryBody(const Json& json, Fault& fault) {
     if (!json.contains("bodyBase64")) {
         return;
@@ -119,7 +91,7 @@ void readBinaryBody(const Json& json, Fault& fault) {
         refuse("a fault has either 'body' or 'bodyBase64'");
     }
     const Json& value = json["bodyBase64"];
-    auto bytes = value.is_string() ? decodedBase64(value.get<std::string>()) : std::nullopt;
+    auto bytes = value.is_string() ? base64Decoded(value.get<std::string>()) : std::nullopt;
     if (!bytes) {
         refuse(fieldError("bodyBase64", "base64 text"));
     }
@@ -127,13 +99,10 @@ void readBinaryBody(const Json& json, Fault& fault) {
     fault.bodyIsBinary = true;
 }
 
-std::string upperCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
 void checkOutcomesAgree(const Fault& fault) {
-    if (fault.drop && (fault.status || fault.body || fault.malformed)) {
+    if ((fault.drop || fault.dropAfterBytes)
+        && (fault.status || fault.body || fault.malformed
+            || (fault.drop && fault.dropAfterBytes))) {
         refuse("a dropped connection sends no status or body");
     }
     if (fault.malformed && fault.body) {
@@ -164,6 +133,7 @@ Fault readFault(const Json& json) {
     fault.contentType = optionalString(json, "contentType");
     fault.malformed = optionalFlag(json, "malformed");
     fault.drop = optionalFlag(json, "drop");
+    fault.dropAfterBytes = optionalInteger(json, "dropAfterBytes", 0, 1'000'000'000);
     fault.times = optionalInteger(json, "times", 1, 1'000'000);
     fault.skip = optionalInteger(json, "skip", 0, 1'000'000).value_or(0);
     checkOutcomesAgree(fault);
@@ -200,7 +170,7 @@ Json Fault::toJson() const {
         json["delayMs"] = delay.count();
     }
     if (body) {
-        json[bodyIsBinary ? "bodyBase64" : "body"] = bodyIsBinary ? encodedBase64(*body) : *body;
+        json[bodyIsBinary ? "bodyBase64" : "body"] = bodyIsBinary ? base64Encoded(*body) : *body;
     }
     if (contentType) {
         json["contentType"] = *contentType;
@@ -210,6 +180,9 @@ Json Fault::toJson() const {
     }
     if (drop) {
         json["drop"] = true;
+    }
+    if (dropAfterBytes) {
+        json["dropAfterBytes"] = *dropAfterBytes;
     }
     if (times) {
         json["times"] = *times;
@@ -226,6 +199,35 @@ bool Fault::matches(const std::string& requestMethod, const std::string& request
 
 bool Fault::replacesResponse() const {
     return status || body || malformed || drop;
+}
+
+void Fault::cut(httplib::Response& response) const {
+    if (!dropAfterBytes) {
+        return;
+    }
+    const size_t limit = static_cast<size_t>(*dropAfterBytes);
+    if (response.content_provider_) {
+        // A provider of known length writes what it is asked for; it is asked for no more than
+        // the limit, and the answer then ends short of the length its headers promise.
+        auto provider = std::move(response.content_provider_);
+        response.content_provider_ = [provider, limit](size_t offset, size_t length,
+                                                       httplib::DataSink& sink) {
+            return offset < limit && provider(offset, std::min(length, limit - offset), sink)
+                   && offset + length <= limit;
+        };
+        return;
+    }
+    auto body = std::make_shared<const std::string>(std::move(response.body));
+    response.body.clear();
+    std::string type = response.get_header_value("Content-Type");
+    response.headers.erase("Content-Type");
+    response.set_content_provider(
+        body->size(), type, [body, limit](size_t offset, size_t, httplib::DataSink& sink) {
+            if (offset < limit && offset < body->size()) {
+                sink.write(body->data() + offset, std::min(limit, body->size()) - offset);
+            }
+            return false;
+        });
 }
 
 void Fault::respond(httplib::Response& response) const {

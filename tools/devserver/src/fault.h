@@ -27,6 +27,8 @@ struct Fault {
     std::optional<std::string> contentType;  // "application/json" when absent
     bool malformed = false;
     bool drop = false;
+    // The normal answer, with the connection closed after this many bytes of its body.
+    std::optional<int> dropAfterBytes;
     std::optional<int> times;  // until cleared when absent
     int skip = 0;              // matching requests that pass untouched before it hits
 
@@ -39,6 +41,8 @@ struct Fault {
     // False for a fault that only delays.
     bool replacesResponse() const;
     void respond(httplib::Response& response) const;
+    // Cuts the body of an answer a route gave, when the fault says so.
+    void cut(httplib::Response& response) const;
 };
 
 }  // namespace tarnwell::devserver

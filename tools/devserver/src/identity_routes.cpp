@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 
+#include "ascii_text.h"
 #include "data_store.h"
 #include "identity_state.h"
 #include "identity_tokens.h"
@@ -55,27 +56,9 @@ SignedInUser effectiveUser(const IdentityState& state, const SignedInUser& sampl
     return SignedInUser{account->oid, account->name, account->email, sampleUser.tenantId};
 }
 
+// The markup characters, apostrophe included, as entities that HTML reads as well.
 std::string htmlEscaped(const std::string& text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
+    return xmlEscaped(text);
 }
 
 std::string formEncoded(const std::string& text) {

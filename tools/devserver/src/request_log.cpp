@@ -2,35 +2,20 @@
 
 #include <httplib.h>
 #include <algorithm>
-#include <array>
-#include <cctype>
-#include <string_view>
 
+#include "ascii_text.h"
 #include "router.h"
 
 namespace tarnwell::devserver {
 
 namespace {
 
-// cpp-httplib files the connection's addresses among the headers; the client never sent them.
-constexpr std::array connectionPseudoHeaders{"REMOTE_ADDR", "REMOTE_PORT", "LOCAL_ADDR",
-                                             "LOCAL_PORT"};
-
-bool isPseudoHeader(std::string_view name) {
-    return std::ranges::find(connectionPseudoHeaders, name) != connectionPseudoHeaders.end();
-}
-
-std::string lowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 // Header names are case-insensitive, so they are lower-cased for tests to look up; a header
 // sent more than once is joined the way HTTP allows.
 Json headersOf(const httplib::Request& request) {
     Json headers = Json::object();
     for (const auto& [name, value] : request.headers) {
-        if (isPseudoHeader(name)) {
+        if (isConnectionPseudoHeader(name)) {
             continue;
         }
         const std::string key = lowerCase(name);

@@ -2,6 +2,9 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <array>
+
 #include "json_response.h"
 
 namespace tarnwell::devserver {
@@ -17,6 +20,9 @@ void sendMethodNotAllowed(httplib::Response& response, const std::string& allowe
     sendError(response, 405, "Method not allowed");
     response.set_header("Allow", allowed);
 }
+
+constexpr std::array connectionPseudoHeaders{"REMOTE_ADDR", "REMOTE_PORT", "LOCAL_ADDR",
+                                             "LOCAL_PORT"};
 
 }  // namespace
 
@@ -37,6 +43,9 @@ void Router::dispatch(const httplib::Request& request, httplib::Response& respon
         }
         allowed += (allowed.empty() ? "" : ", ") + route.method;
     }
+    if (allowed.empty() && fallback_ && fallback_(request, response)) {
+        return;
+    }
     if (allowed.empty()) {
         sendError(response, 404, "Not found");
     } else {
@@ -47,6 +56,10 @@ void Router::dispatch(const httplib::Request& request, httplib::Response& respon
 std::string queryOf(const httplib::Request& request) {
     const auto mark = request.target.find('?');
     return mark == std::string::npos ? std::string() : request.target.substr(mark + 1);
+}
+
+bool isConnectionPseudoHeader(std::string_view name) {
+    return std::ranges::find(connectionPseudoHeaders, name) != connectionPseudoHeaders.end();
 }
 
 }  // namespace tarnwell::devserver

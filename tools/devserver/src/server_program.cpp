@@ -1,6 +1,8 @@
 #include "server_program.h"
 
+#include <memory>
 #include <ostream>
+#include <stdexcept>
 
 #include "command_line.h"
 #include "data_store.h"
@@ -23,7 +25,14 @@ int ServerProgram::run(const std::vector<std::string>& arguments, std::ostream& 
     }
     // Before the server's threads exist, so that they inherit the blocked signals.
     StopSignalWatcher stopSignals;
-    DevServer server(std::move(*data));
+    std::unique_ptr<DevServer> made;
+    try {
+        made = std::make_unique<DevServer>(std::move(*data));
+    } catch (const std::runtime_error& error) {
+        err << "tarnwell-devserver: " << error.what() << std::endl;
+        return BadData;
+    }
+    DevServer& server = *made;
     auto port = server.bind(commandLine->port);
     if (!port) {
         err << "tarnwell-devserver: cannot listen on 127.0.0.1:" << commandLine->port << std::endl;
