@@ -36,9 +36,9 @@ void PolygonLayer::setPolygons(std::vector<Polygon> polygons) {
     shapesChanged();
 }
 
-int PolygonLayer::drawShapes(QPainter& painter, const MapCamera& camera) {
+int PolygonLayer::drawShapes(QPainter& painter, const MapCamera& camera, const QRectF& area) {
     const ScreenProjection projection(camera);
-    const QRectF visible = projection.visibleBox(kCullingMarginPixels);
+    const QRectF visible = projection.boxUnder(area, kCullingMarginPixels);
     int drawn = 0;
     for (std::size_t i = 0; i < polygons_.size(); ++i) {
         const Rings& rings = projected_[i];

@@ -29,7 +29,7 @@ public:
     const std::vector<Polygon>& polygons() const { return polygons_; }
 
 protected:
-    int drawShapes(QPainter& painter, const MapCamera& camera) override;
+    int drawShapes(QPainter& painter, const MapCamera& camera, const QRectF& area) override;
 
 private:
     struct Rings {

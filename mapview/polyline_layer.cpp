@@ -19,10 +19,10 @@ void PolylineLayer::setPolylines(std::vector<Polyline> polylines) {
     shapesChanged();
 }
 
-int PolylineLayer::drawShapes(QPainter& painter, const MapCamera& camera) {
+int PolylineLayer::drawShapes(QPainter& painter, const MapCamera& camera, const QRectF& area) {
     const ScreenProjection projection(camera);
     // The widest line's reach beyond its points counts towards the margin.
-    const QRectF visible = projection.visibleBox(kCullingMarginPixels);
+    const QRectF visible = projection.boxUnder(area, kCullingMarginPixels);
     int drawn = 0;
     for (std::size_t i = 0; i < polylines_.size(); ++i) {
         const ProjectedPath& path = paths_[i];

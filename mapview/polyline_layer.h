@@ -26,7 +26,7 @@ public:
     const std::vector<Polyline>& polylines() const { return polylines_; }
 
 protected:
-    int drawShapes(QPainter& painter, const MapCamera& camera) override;
+    int drawShapes(QPainter& painter, const MapCamera& camera, const QRectF& area) override;
 
 private:
     std::vector<Polyline> polylines_;

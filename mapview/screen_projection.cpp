@@ -1,5 +1,6 @@
 #include "mapview/screen_projection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -23,14 +24,28 @@ bool ScreenProjection::normalise(LatLng position, QPointF& normalised) {
 }
 
 QRectF ScreenProjection::visibleBox(double marginPixels) const {
-    // The upright box around the turned view.
-    const double halfWidth = size_.width() / 2.0 + marginPixels;
-    const double halfHeight = size_.height() / 2.0 + marginPixels;
-    const double c = std::abs(cos_);
-    const double s = std::abs(sin_);
-    const double reachX = (c * halfWidth + s * halfHeight) / worldSize_;
-    const double reachY = (s * halfWidth + c * halfHeight) / worldSize_;
-    return {centre_.x() - reachX, centre_.y() - reachY, 2.0 * reachX, 2.0 * reachY};
+    return boxUnder(QRectF(QPointF(0, 0), size_), marginPixels);
+}
+
+QRectF ScreenProjection::boxUnder(const QRectF& area, double marginPixels) const {
+    const QRectF grown = area.adjusted(-marginPixels, -marginPixels, marginPixels, marginPixels);
+    const QPointF corners[] = {toNormalised(grown.topLeft()), toNormalised(grown.topRight()),
+                               toNormalised(grown.bottomRight()), toNormalised(grown.bottomLeft())};
+    double left = corners[0].x(), right = left, top = corners[0].y(), bottom = top;
+    for (const QPointF& corner : corners) {
+        left = std::min(left, corner.x());
+        right = std::max(right, corner.x());
+        top = std::min(top, corner.y());
+        bottom = std::max(bottom, corner.y());
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+QPointF ScreenProjection::toNormalised(QPointF screenPoint) const {
+    const double x = screenPoint.x() - half_.x();
+    const double y = screenPoint.y() - half_.y();
+    return {centre_.x() + (x * cos_ + y * sin_) / worldSize_,
+            centre_.y() + (-x * sin_ + y * cos_) / worldSize_};
 }
 
 }  // namespace tarnwell::mapview

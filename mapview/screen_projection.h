@@ -26,6 +26,8 @@ public:
 
     // The normalised box that holds the view grown by `marginPixels` on every side.
     QRectF visibleBox(double marginPixels) const;
+    // The normalised box that holds an area of the view grown by `marginPixels`.
+    QRectF boxUnder(const QRectF& area, double marginPixels) const;
     // Whether two boxes touch or overlap; unlike QRectF::intersects, a box of no height (a
     // level line) counts.
     static bool meet(const QRectF& a, const QRectF& b) {
@@ -41,6 +43,8 @@ private:
     double cos_;
     double sin_;
     QSizeF size_;
+
+    QPointF toNormalised(QPointF screenPoint) const;
 };
 
 }  // namespace tarnwell::mapview

@@ -3,9 +3,10 @@
 namespace tarnwell::mapview {
 
 void ShapeLayer::paint(QPainter& painter, const MapCamera& camera) {
-    raster_.paint(painter, camera, [this](QPainter& onto, const MapCamera& grown) {
-        return drawShapes(onto, grown);
-    });
+    raster_.paint(painter, camera,
+                  [this](QPainter& onto, const MapCamera& grown, const QRectF& area) {
+                      return drawShapes(onto, grown, area);
+                  });
 }
 
 void ShapeLayer::shapesChanged() {

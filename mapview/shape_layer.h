@@ -20,8 +20,9 @@ public:
     const ShapeRasterCache& raster() const { return raster_; }
 
 protected:
-    // Draws the shapes for `camera` (the view grown by the cache's margin); returns how many.
-    virtual int drawShapes(QPainter& painter, const MapCamera& camera) = 0;
+    // Draws the shapes that meet `area` of `camera`'s view (the view grown by the cache's margin);
+    // returns how many.
+    virtual int drawShapes(QPainter& painter, const MapCamera& camera, const QRectF& area) = 0;
     // The shapes changed: the next paint draws them afresh.
     void shapesChanged();
 

@@ -299,11 +299,44 @@ TEST(ShapeRasterCacheTest, APanMovesWhatWasDrawnAndAZoomDrawsAfresh) {
         EXPECT_EQ(pixel(image, screen(panned, inside)), kFill);
         EXPECT_EQ(pixel(image, screen(panned, outside)), QColor(Qt::white));
     }
+    EXPECT_EQ(layer.raster().stripDrawings(), 0);
     paintedOver(layer, panned.withZoom(14.5));
     EXPECT_EQ(layer.raster().drawings(), 2);
-    // A pan beyond the margin draws again.
-    paintedOver(layer, camera.withPositionAt(camera.center(), QPointF(200 + 300, 150)));
-    EXPECT_EQ(layer.raster().drawings(), 3);
+}
+
+TEST(ShapeRasterCacheTest, APanBeyondTheMarginDrawsOnlyTheUncoveredStrips) {
+    const MapCamera camera = turnedCamera();
+    const MapCamera flat = unturned();
+    // One polygon in view, and one beyond the image's margin that a pan brings in.
+    PolygonLayer layer({Polygon{.outer = square(0, 0, 40), .fill = kFill, .borderWidth = 0},
+                        Polygon{.outer = square(560, 0, 40), .fill = kEdge, .borderWidth = 0}});
+    paintedOver(layer, camera);
+    ASSERT_EQ(layer.lastDrawnCount(), 1);
+    const LatLng second = positionAt(flat, 560, 0);
+    // Along the unturned map's x axis, so that the second polygon comes into view.
+    const QPointF towards = QTransform().rotate(30.0).map(QPointF(-1, 0));
+    MapCamera panned = camera;
+    for (int frame = 1; frame <= 70; ++frame) {
+        panned = camera.withPositionAt(camera.center(), QPointF(200, 150) + towards * 8.0 * frame);
+        paintedOver(layer, panned);
+    }
+    const QImage image = paintedOver(layer, panned);
+    EXPECT_EQ(layer.raster().drawings(), 1);
+    EXPECT_GT(layer.raster().stripDrawings(), 2);
+    ASSERT_TRUE(QRectF(0, 0, 400, 300).contains(screen(panned, second)));
+    EXPECT_EQ(pixel(image, screen(panned, second)), kEdge);
+    EXPECT_EQ(pixel(image, screen(panned, second) + QTransform().rotate(30.0).map(QPointF(50, 0))),
+              QColor(Qt::white));
+    // The same view drawn afresh looks the same.
+    PolygonLayer fresh(layer.polygons());
+    const QImage expected = paintedOver(fresh, panned);
+    int differing = 0;
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            differing += near(image.pixelColor(x, y), expected.pixelColor(x, y), 8) ? 0 : 1;
+        }
+    }
+    EXPECT_LT(differing, 40);
 }
 
 // A 40 × 40 marker, red over blue, on the centre of a map turned 30°, and the colours expected
