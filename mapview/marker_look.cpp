@@ -1,6 +1,7 @@
 #include "mapview/marker_look.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -22,6 +23,10 @@ QRectF fittedIn(QSizeF content, QSizeF box) {
 }
 
 std::expected<void, QString> paintSvg(QPainter& painter, QSizeF box, const QString& path) {
+    // Asked first, so that a missing asset gives our one warning and none from the renderer.
+    if (!QFileInfo::exists(path)) {
+        return std::unexpected(QStringLiteral("the SVG asset %1 is missing").arg(path));
+    }
     QSvgRenderer renderer(path);
     if (!renderer.isValid()) {
         return std::unexpected(QStringLiteral("the SVG asset %1 cannot be read").arg(path));

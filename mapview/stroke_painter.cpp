@@ -1,6 +1,7 @@
 #include "mapview/stroke_painter.h"
 
 #include <QLineF>
+#include <algorithm>
 #include <cmath>
 
 namespace tarnwell::mapview {
@@ -11,11 +12,20 @@ QPen roundPen(const QColor& color, double width) {
     return pen;
 }
 
+// The rasteriser slows down far more than in proportion on one long outline that crosses itself
+// many times; runs of this many points keep each outline small.
+constexpr std::size_t kPointsPerRun = 64;
+
 void drawLine(QPainter& painter, std::span<const QPointF> points, bool closed) {
     if (closed) {
         painter.drawPolygon(points.data(), int(points.size()));
-    } else {
-        painter.drawPolyline(points.data(), int(points.size()));
+        return;
+    }
+    // With round caps and round joins the seams between runs look like joins. Each run starts at
+    // the point where the one before ended.
+    for (std::size_t start = 0; start + 1 < points.size(); start += kPointsPerRun - 1) {
+        const std::size_t count = std::min(kPointsPerRun, points.size() - start);
+        painter.drawPolyline(points.data() + start, int(count));
     }
 }
 

@@ -2,7 +2,8 @@
 // ten with a dotted border) over cached raster tiles in a 1920 × 1080 view, panned 8 px a frame
 // for 120 frames: the mean frame of the tile and polygon layers against a bare QPainter redraw
 // of the same device paths and tiles, all worked out beforehand. Prints the ratio and the frame
-// as a share of the 16.7 ms frame of 60 fps, with their goals.
+// as a share of the 16.7 ms frame of 60 fps, with their goals; and the slowest fresh frame of a
+// line of a million vertices over a range of zooms.
 #include <benchmark/benchmark.h>
 
 #include <QEventLoop>
@@ -20,6 +21,7 @@
 #include "local_tile_server.h"
 #include "mapview/layer_group.h"
 #include "mapview/polygon_layer.h"
+#include "mapview/polyline_layer.h"
 #include "mapview/tile_coverage.h"
 #include "mapview/tile_layer.h"
 #include "mapview/tile_url_template.h"
@@ -221,8 +223,51 @@ void BM_BareRedraw(benchmark::State& state) {
     }
 }
 
+// A line of a million vertices drawn afresh in the same view at each zoom from 8 to 16: the
+// simplification for a zoom is worked out on its first frame, so the next frame at that zoom
+// (the one timed) draws only what the zoom can show.
+std::vector<LatLng> millionVertexSpiral(const MapCamera& camera) {
+    std::vector<LatLng> points;
+    points.reserve(1'000'000);
+    const QPointF middle(kView.width() / 2.0, kView.height() / 2.0);
+    for (int i = 0; i < 1'000'000; ++i) {
+        const double turn = i * 0.0005;
+        const double reach = 500.0 * i / 1'000'000.0;
+        points.push_back(
+            camera.positionFor(middle + QPointF(reach * std::cos(turn), reach * std::sin(turn))));
+    }
+    return points;
+}
+
+double millionVertexFrameSeconds = 0.0;
+
+void BM_MillionVertexLineFrame(benchmark::State& state) {
+    const MapCamera start = fixture->frames.front();
+    PolylineLayer line(
+        {Polyline{.points = millionVertexSpiral(start), .style = {.width = 2, .color = kBorder}}});
+    for (auto _ : state) {
+        double slowest = 0.0;
+        for (double zoom = 8.0; zoom <= 16.0; zoom += 1.0) {
+            const MapCamera camera = start.withZoom(zoom);
+            fixture->target.fill(Qt::white);
+            QPainter painter(&fixture->target);
+            line.paint(painter, camera);  // works out the zoom's simplification
+            // Another zoom in between, so that the timed frame draws afresh.
+            line.paint(painter, camera.withZoom(zoom + 0.5));
+            const auto from = std::chrono::steady_clock::now();
+            line.paint(painter, camera);
+            slowest = std::max(
+                slowest,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count());
+        }
+        millionVertexFrameSeconds = slowest;
+        state.SetIterationTime(slowest);
+    }
+}
+
 BENCHMARK(BM_LayersPanning)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareRedraw)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MillionVertexLineFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void report() {
     std::printf(
@@ -232,6 +277,8 @@ void report() {
     bench::printRatio("layers / bare redraw of paths and tiles", layerSeconds / bareSeconds,
                       kRatioGoal);
     bench::printRatio("layers' frame / 16.7 ms frame of 60 fps", layerSeconds / kFrameAt60Hz, 1.0);
+    std::printf("%-44s %.1f ms\n", "slowest fresh frame of a 1,000,000-vertex line",
+                millionVertexFrameSeconds * 1000.0);
     const auto* polygons = static_cast<const PolygonLayer*>(fixture->layers.at(1));
     std::printf("%-44s %d whole, %d strips\n", "polygon layer drawings in all runs",
                 polygons->raster().drawings(), polygons->raster().stripDrawings());
