@@ -21,8 +21,13 @@ void drawLine(QPainter& painter, std::span<const QPointF> points, bool closed) {
         painter.drawPolygon(points.data(), int(points.size()));
         return;
     }
-    // With round caps and round joins the seams between runs look like joins. Each run starts at
-    // the point where the one before ended.
+    // With round caps and joins the seams between runs look like joins, as long as the colour
+    // is opaque: a translucent line would show its seams darker, so it is drawn whole.
+    if (painter.pen().color().alpha() < 255) {
+        painter.drawPolyline(points.data(), int(points.size()));
+        return;
+    }
+    // Each run starts at the point where the one before ended.
     for (std::size_t start = 0; start + 1 < points.size(); start += kPointsPerRun - 1) {
         const std::size_t count = std::min(kPointsPerRun, points.size() - start);
         painter.drawPolyline(points.data() + start, int(count));

@@ -153,6 +153,21 @@ TEST(PolylineLayerTest, ABorderShowsOutsideTheStrokeOnBothSides) {
     EXPECT_EQ(pixel(image, centre + side * 10.0), QColor(Qt::white));
 }
 
+TEST(PolylineLayerTest, ALineOfManyPointsIsStrokedWithoutGapsOrDoubledSeams) {
+    const MapCamera camera = turnedCamera();
+    std::vector<LatLng> points;
+    for (int i = 0; i <= 600; ++i) {
+        // A zigzag of 1 px across, so that simplification keeps every point.
+        points.push_back(positionAt(unturned(), -150 + 0.5 * i, i % 2 ? 1.0 : -1.0));
+    }
+    PolylineLayer layer({Polyline{.points = points, .style = {.width = 6, .color = kStroke}}});
+    const QImage image = paintedOver(layer, camera);
+    for (int i = 0; i <= 600; i += 3) {
+        EXPECT_EQ(pixel(image, screen(camera, positionAt(unturned(), -150 + 0.5 * i, 0))), kStroke)
+            << "at point " << i;
+    }
+}
+
 // Widths and point lists that are partly or wholly unusable.
 struct LineCase {
     const char* name;
