@@ -24,6 +24,12 @@ public:
     virtual void report(MapEventKind kind, MapEventSource source, QPointF screenPoint) = 0;
     // Lets the map glide on after a drag released at `velocity` (pixels per second).
     virtual void fling(QPointF velocity) = 0;
+    // Offers a press to the map's layers; true when one took the pointer, whose moves and
+    // release then go to it instead of moving the map.
+    virtual bool offerPointer(QPointF point) = 0;
+    virtual void takenPointerMoved(QPointF point) = 0;
+    virtual void takenPointerReleased(QPointF point) = 0;
+    virtual void takenPointerCancelled() = 0;
 };
 
 }  // namespace tarnwell::mapview

@@ -19,6 +19,37 @@ void LayerGroup::devicePixelRatioChanged(qreal ratio) {
     }
 }
 
+bool LayerGroup::pointerPressed(QPointF point, const MapCamera& camera) {
+    pointerHolder_ = nullptr;
+    for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
+        if ((*layer)->pointerPressed(point, camera)) {
+            pointerHolder_ = layer->get();
+            return true;
+        }
+    }
+    return false;
+}
+
+void LayerGroup::pointerMoved(QPointF point, const MapCamera& camera) {
+    if (pointerHolder_) {
+        pointerHolder_->pointerMoved(point, camera);
+    }
+}
+
+void LayerGroup::pointerReleased(QPointF point, const MapCamera& camera) {
+    if (MapLayer* holder = pointerHolder_.data()) {
+        pointerHolder_ = nullptr;
+        holder->pointerReleased(point, camera);
+    }
+}
+
+void LayerGroup::pointerCancelled() {
+    if (MapLayer* holder = pointerHolder_.data()) {
+        pointerHolder_ = nullptr;
+        holder->pointerCancelled();
+    }
+}
+
 MapLayer* LayerGroup::add(std::unique_ptr<MapLayer> layer) {
     return insert(layers_.size(), std::move(layer));
 }

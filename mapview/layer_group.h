@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,11 @@ public:
 
     void paint(QPainter& painter, const MapCamera& camera) override;
     void devicePixelRatioChanged(qreal ratio) override;
+    // A press goes to the layers top to bottom; the first that takes it keeps the pointer.
+    bool pointerPressed(QPointF point, const MapCamera& camera) override;
+    void pointerMoved(QPointF point, const MapCamera& camera) override;
+    void pointerReleased(QPointF point, const MapCamera& camera) override;
+    void pointerCancelled() override;
 
     // Adds on top, or at `index` (0 is the bottom). Returns the layer, still owned here.
     MapLayer* add(std::unique_ptr<MapLayer> layer);
@@ -34,6 +40,8 @@ private:
     std::vector<std::unique_ptr<MapLayer>>::iterator find(const MapLayer* layer);
 
     std::vector<std::unique_ptr<MapLayer>> layers_;
+    // Empty again when that layer leaves the group while it holds the pointer.
+    QPointer<MapLayer> pointerHolder_;
 };
 
 }  // namespace tarnwell::mapview

@@ -180,6 +180,27 @@ void MapView::fling(QPointF velocity) {
     clock_->start();
 }
 
+bool MapView::offerPointer(QPointF point) {
+    if (!camera_.hasSize() || !layers_.pointerPressed(point, camera_)) {
+        return false;
+    }
+    // What a layer does with the pointer is no move of the map: a glide under it stops.
+    stopFling();
+    return true;
+}
+
+void MapView::takenPointerMoved(QPointF point) {
+    layers_.pointerMoved(point, camera_);
+}
+
+void MapView::takenPointerReleased(QPointF point) {
+    layers_.pointerReleased(point, camera_);
+}
+
+void MapView::takenPointerCancelled() {
+    layers_.pointerCancelled();
+}
+
 void MapView::flingFrame() {
     if (!fling_) {
         return;

@@ -61,6 +61,10 @@ private:
     void moveByGesture(const MapCamera& camera, MapEventKind kind, MapEventSource source) override;
     void report(MapEventKind kind, MapEventSource source, QPointF screenPoint) override;
     void fling(QPointF velocity) override;
+    bool offerPointer(QPointF point) override;
+    void takenPointerMoved(QPointF point) override;
+    void takenPointerReleased(QPointF point) override;
+    void takenPointerCancelled() override;
 
     // Sets a camera with the view's size and zoom within the limits; false when refused.
     bool applyCamera(const MapCamera& camera);

@@ -51,6 +51,10 @@ void MouseGestures::press(QPointF point, Qt::MouseButton button, Qt::KeyboardMod
         phase_ = Phase::Ignored;
         return;
     }
+    if (target_.offerPointer(point)) {
+        phase_ = Phase::TakenByLayer;
+        return;
+    }
     if (tapTimer_.isActive()) {
         tapTimer_.stop();
         phase_ = Phase::SecondPressed;
@@ -66,6 +70,10 @@ void MouseGestures::press(QPointF point, Qt::MouseButton button, Qt::KeyboardMod
 
 void MouseGestures::move(QPointF point) {
     if (phase_ == Phase::Idle || phase_ == Phase::Ignored) {
+        return;
+    }
+    if (phase_ == Phase::TakenByLayer) {
+        target_.takenPointerMoved(point);
         return;
     }
     const bool waitingForMovement = phase_ == Phase::Pressed || phase_ == Phase::SecondaryPressed
@@ -105,6 +113,9 @@ void MouseGestures::release(QPointF point, Qt::MouseButton button) {
         case Phase::SecondPressed:
             zoomInAtPress();
             return;
+        case Phase::TakenByLayer:
+            target_.takenPointerReleased(point);
+            return;
         default:
             phase_ = phase;
             finishGesture(point);
@@ -131,7 +142,9 @@ void MouseGestures::wheel(QPointF point, double notches) {
 void MouseGestures::abandon() {
     holdTimer_.stop();
     tapTimer_.stop();
-    if (phase_ != Phase::Idle) {
+    if (phase_ == Phase::TakenByLayer) {
+        target_.takenPointerCancelled();
+    } else if (phase_ != Phase::Idle) {
         finishGesture(lastPoint_);
     }
     phase_ = Phase::Ignored;

@@ -12,7 +12,8 @@ namespace tarnwell::mapview {
 // The gestures of one pointer (a mouse, or a single finger): drag to pan and fling, wheel zoom,
 // double click to zoom in, double press and drag to zoom, Ctrl + drag to turn the map about its
 // centre, right click, press and hold with its drag, and the tap, which waits until the
-// double-click interval has passed without a second press.
+// double-click interval has passed without a second press. A press that a layer of the map takes
+// (a marker that can be dragged) is left to that layer until the release.
 class MouseGestures {
 public:
     explicit MouseGestures(IGestureTarget& target);
@@ -38,6 +39,7 @@ private:
         LongPressDragging,
         SecondPressed,
         DoubleTapDragging,
+        TakenByLayer,
         Ignored,
     };
 

@@ -14,8 +14,7 @@
 #include <memory>
 #include <thread>
 
-#include "data_store.h"
-#include "dev_server.h"
+#include "local_tile_server.h"
 #include "mapview/map_camera.h"
 #include "mapview/tile_coverage.h"
 #include "mapview/tile_loader.h"
@@ -33,9 +32,7 @@ constexpr double kMemoryGoal = 0.05;
 const QByteArray kBenchAgent = "com.example.bench (Tarnwell 0.0.0)";
 
 struct Fixture {
-    std::unique_ptr<devserver::DevServer> server;
-    std::thread serving;
-    QString urlTemplate;
+    bench::LocalTileServer server;
     QList<QUrl> urls;
     QTemporaryDir warmFolder;
     std::unique_ptr<TileLoader> warm;  // its disk cache holds every tile
@@ -48,30 +45,9 @@ double diskSeconds = 1e9;
 double memorySeconds = 1e9;
 double bareSeconds = 1e9;
 
-void startServer() {
-    auto data = devserver::DataStore::loadFolder(TARNWELL_DEVSERVER_DATA_DIR);
-    if (!data) {
-        std::fprintf(stderr, "no server data: %s\n", data.error().c_str());
-        std::exit(1);
-    }
-    fixture->server = std::make_unique<devserver::DevServer>(std::move(*data));
-    const auto port = fixture->server->bind(0);
-    if (!port) {
-        std::fprintf(stderr, "the local server cannot listen\n");
-        std::exit(1);
-    }
-    fixture->serving = std::thread([] { fixture->server->listen(); });
-    const auto* basemap = fixture->server->data().find("basemap");
-    fixture->urlTemplate =
-        QStringLiteral("http://127.0.0.1:%1/maps/v0/maps/%2/tiles/{z}/{x}/{y}?key=%3")
-            .arg(*port)
-            .arg(QString::fromStdString(basemap->at("satelliteMaps").at(0).get<std::string>()),
-                 QString::fromStdString(basemap->at("apiKey").get<std::string>()));
-}
-
 void chooseTiles() {
     const mapview::MapCamera camera({51.5, -0.12}, 15.0, 0.0, QSizeF(1280, 720));
-    const mapview::TileUrlTemplate urls(fixture->urlTemplate);
+    const mapview::TileUrlTemplate urls(fixture->server.urlTemplate());
     for (const TileId& tile : mapview::TileCoverage::tilesAround(camera, 15, 0)) {
         fixture->urls.append(urls.urlFor(tile));
     }
@@ -139,7 +115,6 @@ void writeBareFiles() {
 
 void prepare() {
     fixture = new Fixture;
-    startServer();
     chooseTiles();
     fixture->warm = loaderIn(fixture->warmFolder.path());
     if (!loadAll(*fixture->warm)) {
@@ -237,8 +212,6 @@ int main(int argc, char** argv) {
     printRatio("memory hit / miss", memorySeconds / missSeconds, kMemoryGoal);
     std::printf("%-40s %.2f\n", "disk hit / bare QFile read and decode", diskSeconds / bareSeconds);
     fixture->warm.reset();
-    fixture->server->stop();
-    fixture->serving.join();
     delete fixture;
     return 0;
 }
