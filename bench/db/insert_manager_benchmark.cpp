@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "benchmark_database_opener.h"
 #include "core/data/datasource/db/offline/drift_db_manager.h"
 #include "core/data/datasource/db/offline/lazy_database.h"
 #include "sqlite3.h"
@@ -20,7 +21,6 @@ namespace {
 using namespace tarnwell;
 
 constexpr int kRows = 100'000;
-const QString kPassphrase = QStringLiteral("YmVuY2htYXJrLWtleQ==");
 const char* const kCreate =
     "CREATE TABLE sample_schema (id INTEGER PRIMARY KEY, erp_instance_id INTEGER NOT NULL, "
     "name TEXT NOT NULL, area REAL, is_active INTEGER NOT NULL CHECK (is_active IN (0, 1)))";
@@ -50,7 +50,7 @@ double managerSeconds = 1e9;
 double rawInsert(const QString& path) {
     sqlite3* database = nullptr;
     sqlite3_open(path.toUtf8().constData(), &database);
-    const QByteArray key = LazyDatabase::keyStatement(kPassphrase).toUtf8();
+    const QByteArray key = LazyDatabase::keyStatement(bench::kBenchmarkPassphrase).toUtf8();
     sqlite3_exec(database, key.constData(), nullptr, nullptr, nullptr);
     sqlite3_exec(database, kCreate, nullptr, nullptr, nullptr);
     const auto start = std::chrono::steady_clock::now();
@@ -76,19 +76,6 @@ double rawInsert(const QString& path) {
     sqlite3_close(database);
     return std::chrono::duration<double>(end - start).count();
 }
-
-class BenchmarkOpener final : public IDatabaseOpener {
-public:
-    explicit BenchmarkOpener(QString path) : path_(std::move(path)) {}
-    QCoro::Task<DatabaseConnectionSettings> connectionSettings() override {
-        DatabaseConnectionSettings settings{
-            path_, kPassphrase, {QStringLiteral(TARNWELL_SQLCIPHER_PATH)}};
-        co_return settings;
-    }
-
-private:
-    QString path_;
-};
 
 class NoMigration final : public IMigrationStrategy {
 public:
@@ -131,7 +118,8 @@ QCoro::Task<void> managerRun(LazyDatabase* database, double* seconds, QEventLoop
 }
 
 double managerInsert(const QString& path) {
-    LazyDatabase database(std::make_unique<BenchmarkOpener>(path), std::make_shared<NoMigration>());
+    LazyDatabase database(std::make_unique<bench::BenchmarkOpener>(path),
+                          std::make_shared<NoMigration>());
     double seconds = 0;
     QEventLoop loop;
     auto run = managerRun(&database, &seconds, &loop);

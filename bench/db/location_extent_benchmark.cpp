@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "benchmark_database_opener.h"
 #include "core/data/datasource/db/offline/offline_database.h"
 
 namespace {
@@ -18,7 +19,6 @@ namespace {
 using namespace tarnwell;
 
 constexpr int kLocations = 100'000;
-const QString kPassphrase = QStringLiteral("YmVuY2htYXJrLWtleQ==");
 
 // Spread over the country, one in ten of another ERP instance, each with a small bounding box.
 const QString kGenerate = QStringLiteral(
@@ -36,19 +36,6 @@ const QString kExtent = QStringLiteral(
 const QString kIndexed = QStringLiteral("SELECT * FROM location_schema WHERE ") + kExtent;
 const QString kScanned =
     QStringLiteral("SELECT * FROM location_schema NOT INDEXED WHERE ") + kExtent;
-
-class BenchmarkOpener final : public IDatabaseOpener {
-public:
-    explicit BenchmarkOpener(QString path) : path_(std::move(path)) {}
-    QCoro::Task<DatabaseConnectionSettings> connectionSettings() override {
-        DatabaseConnectionSettings settings{
-            path_, kPassphrase, {QStringLiteral(TARNWELL_SQLCIPHER_PATH)}};
-        co_return settings;
-    }
-
-private:
-    QString path_;
-};
 
 // The database, its schema and its locations, made once for every run.
 struct Fixture {
@@ -92,7 +79,7 @@ void run(QCoro::Task<void> task) {
 void prepare() {
     fixture = new Fixture;
     fixture->database = std::make_unique<OfflineDatabase>(
-        std::make_unique<BenchmarkOpener>(fixture->folder.filePath("locations.sqlite")));
+        std::make_unique<bench::BenchmarkOpener>(fixture->folder.filePath("locations.sqlite")));
     run(fixture->database->executeScript(kGenerate.arg(kLocations)));
 }
 

@@ -15,6 +15,7 @@
 #include <optional>
 #include <thread>
 
+#include "benchmark_database_opener.h"
 #include "core/data/datasource/db/offline/lazy_database.h"
 #include "core/data/datasource/db/offline/offline_database.h"
 #include "core/utils/shared_preferences.h"
@@ -31,7 +32,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRecords = 100'000;
 constexpr std::int64_t kErpInstance = 7;
-const QString kPassphrase = QStringLiteral("YmVuY2htYXJrLWtleQ==");
 const QString kErpInstanceCode = QStringLiteral("HVDC-PROD");
 // What the local server issues for a bearer that names no account.
 const QString kRegistrationCode = QStringLiteral("REG-HVDC-PROD-any-acco");
@@ -58,19 +58,6 @@ public:
         QString token = QStringLiteral("benchmark-token");
         co_return Right(std::move(token));
     }
-};
-
-class BenchmarkOpener final : public IDatabaseOpener {
-public:
-    explicit BenchmarkOpener(QString path) : path_(std::move(path)) {}
-    QCoro::Task<DatabaseConnectionSettings> connectionSettings() override {
-        DatabaseConnectionSettings settings{
-            path_, kPassphrase, {QStringLiteral(TARNWELL_SQLCIPHER_PATH)}};
-        co_return settings;
-    }
-
-private:
-    QString path_;
 };
 
 // The register binding with a clock on each phase of the download.
@@ -149,7 +136,8 @@ private:
 }
 
 Phases download(const QString& file, const QString& apiBaseUrl) {
-    auto database = std::make_shared<OfflineDatabase>(std::make_unique<BenchmarkOpener>(file));
+    auto database =
+        std::make_shared<OfflineDatabase>(std::make_unique<bench::BenchmarkOpener>(file));
     auto access = std::make_shared<testing::TestRegisterDataAccess>(database);
     TimedRegisterDataService service(
         access, std::make_shared<RestApi<int>>(std::make_shared<FixedToken>(), apiBaseUrl));
@@ -171,7 +159,7 @@ Phases download(const QString& file, const QString& apiBaseUrl) {
 double rawInsert(const QString& file) {
     sqlite3* database = nullptr;
     sqlite3_open(file.toUtf8().constData(), &database);
-    const QByteArray key = LazyDatabase::keyStatement(kPassphrase).toUtf8();
+    const QByteArray key = LazyDatabase::keyStatement(bench::kBenchmarkPassphrase).toUtf8();
     sqlite3_exec(database, key.constData(), nullptr, nullptr, nullptr);
     sqlite3_exec(database, "DELETE FROM register_schema", nullptr, nullptr, nullptr);
     const auto start = Clock::now();
