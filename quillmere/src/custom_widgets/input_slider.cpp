@@ -106,6 +106,11 @@ void InputSlider::onSliderMoved(int position) {
 }
 
 void InputSlider::onSubmitted() {
+    // Leaving the box without typing changes nothing.
+    if (!box_->isModified()) {
+        return;
+    }
+    box_->setModified(false);
     const std::optional<double> typed = NumberReading::readReal(box_->text());
     const double parsed = typed && std::isfinite(*typed) ? *typed : value_;
     value_ = clampToRange(parsed);
@@ -180,12 +185,15 @@ int InputSlider::positionOf(double value) const {
 }
 
 void InputSlider::styleBox() {
-    box_->setStyleSheet(
-        QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 4px; padding: 1px;"
-                       " background: transparent; }"
-                       "QLineEdit:focus { border: 2px solid %2; padding: 0px; }")
-            .arg(settings_.outlineColor.name(QColor::HexArgb),
-                 settings_.focusColor.name(QColor::HexArgb)));
+    const QString look = QStringLiteral(
+                             "QLineEdit { border: 1px solid %1; border-radius: 4px; padding: 1px;"
+                             " background: transparent; }"
+                             "QLineEdit:focus { border: 2px solid %2; padding: 0px; }")
+                             .arg(settings_.outlineColor.name(QColor::HexArgb),
+                                  settings_.focusColor.name(QColor::HexArgb));
+    if (box_->styleSheet() != look) {
+        box_->setStyleSheet(look);
+    }
     QPalette palette = slider_->palette();
     palette.setColor(QPalette::Highlight, settings_.focusColor);
     slider_->setPalette(palette);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cmath>
 
 #include "quillmere/src/constants/engine_keys.h"
 #include "quillmere/src/custom_widgets/input_decorator.h"
@@ -101,12 +102,43 @@ INSTANTIATE_TEST_SUITE_P(
         SliderCase{R"("minAmount": 0, "maxAmount": 100, "divisions": 4)", 0.5, Value(50.0), "50"},
         SliderCase{R"("maxAmount": 10, "divisions": 3, "decimalPlaces": 2)", 1.0 / 3, Value(3.33),
                    "3.33"},
-        SliderCase{R"("decimalPlaces": 25)", 0.123456789012, Value(0.1235), "0.1235000000"}));
+        SliderCase{R"("decimalPlaces": 25)", 0.123456789012, Value(0.1235), "0.1235000000"},
+        SliderCase{R"("decimalPlaces": -2, "maxAmount": 10)", 0.46, Value(5.0), "5"},
+        SliderCase{R"("divisions": 0, "decimalPlaces": 2)", 0.4567, Value(0.46), "0.46"},
+        SliderCase{R"("divisions": -3, "decimalPlaces": 1)", 0.25, Value(0.3), "0.3"}));
 
 TEST_F(NumberQuestionsTest, AnUntouchedSliderShowsItsLowerBoundAndStoresNothing) {
     SliderWidget* question = slider(QStringLiteral(R"("minAmount": 2, "maxAmount": 8)"));
     EXPECT_EQ(question->inputSlider()->numberBox()->text(), QStringLiteral("2"));
     EXPECT_EQ(question->inputSlider()->slider()->value(), 0);
+    EXPECT_TRUE(stored(QStringLiteral("level")).isNull());
+}
+
+TEST_F(NumberQuestionsTest, BoundsTheWrongWayRoundLeaveOnlyTheMinimum) {
+    SliderWidget* question = slider(QStringLiteral(R"("minAmount": 5, "maxAmount": 2)"));
+    EXPECT_EQ(question->inputSlider()->sliderSteps(), 0);
+    submit(question, QStringLiteral("3"));
+    EXPECT_EQ(stored(QStringLiteral("level")), Value(5.0));
+}
+
+TEST_F(NumberQuestionsTest, AStoredValueThatIsNoNumberShowsWhatTheConverterReads) {
+    int index = 0;
+    for (const Value& held : {Value("deep"), Value(std::nan("")), Value(qint64(2)), Value(true)}) {
+        const QString id = QStringLiteral("s%1").arg(index++);
+        registry->setValue(id, held);
+        SliderWidget* question = slider(QStringLiteral(R"("maxAmount": 4)"), id);
+        ASSERT_NE(question, nullptr) << held.toText().toStdString();
+        EXPECT_FALSE(question->inputSlider()->numberBox()->text().isEmpty());
+        moveSlider(question, 0.5);
+        EXPECT_EQ(stored(id), Value(2.0)) << held.toText().toStdString();
+    }
+}
+
+TEST_F(NumberQuestionsTest, LeavingTheBoxWithoutTypingStoresNothing) {
+    SliderWidget* question = slider(QStringLiteral(R"("maxAmount": 9)"));
+    question->inputSlider()->numberBox()->setFocus();
+    window->setFocus();
+    settle();
     EXPECT_TRUE(stored(QStringLiteral("level")).isNull());
 }
 
