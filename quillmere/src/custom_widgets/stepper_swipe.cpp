@@ -83,12 +83,15 @@ QPointF StepperSwipe::thumbCentre() const {
 }
 
 void StepperSwipe::increment() {
-    stepperValue_ = clampStep(stepperValue_ + 1, settings_.minValue, settings_.maxValue);
+    // At the top of the 64-bit range a step would overflow; the bound holds it anyway.
+    const qint64 next = stepperValue_ < settings_.maxValue ? stepperValue_ + 1 : stepperValue_;
+    stepperValue_ = clampStep(next, settings_.minValue, settings_.maxValue);
     update();
 }
 
 void StepperSwipe::decrement() {
-    stepperValue_ = clampStep(stepperValue_ - 1, settings_.minValue, settings_.maxValue);
+    const qint64 next = stepperValue_ > settings_.minValue ? stepperValue_ - 1 : stepperValue_;
+    stepperValue_ = clampStep(next, settings_.minValue, settings_.maxValue);
     update();
 }
 

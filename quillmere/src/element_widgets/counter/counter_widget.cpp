@@ -41,6 +41,9 @@ QWidget* CounterWidget::buildInputQuestion(QWidget* current, RegistryFormField<q
     const CounterProperty& model = counterModel();
     StepperSwipe::Settings settings{
         .initialValue = clampedValue(),
+        .firstIncrementDurationMs = 250,
+        .secondIncrementDurationMs = 100,
+        .speedTransitionLimitCount = 3,
         .onChanged = [this](qint64 value) { onChangedHandler(value); },
         .maxValue = model.maxAmount(),
         .minValue = model.minAmount(),

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -151,9 +152,13 @@ TEST_F(StepperSwipeTest, StepsStayInsideTheBounds) {
         bool up;
         qint64 expected;
     };
+    constexpr qint64 kTop = std::numeric_limits<qint64>::max();
+    constexpr qint64 kBottom = std::numeric_limits<qint64>::min();
     for (const Case& step :
-         {Case{5, true, 5}, Case{1, false, 1}, Case{4, true, 5}, Case{2, false, 1}}) {
-        makeStepper(step.value, 1, 5);
+         {Case{5, true, 5}, Case{1, false, 1}, Case{4, true, 5}, Case{2, false, 1},
+          Case{kTop, true, kTop}, Case{kBottom, false, kBottom}, Case{kTop - 1, true, kTop}}) {
+        const bool wide = step.value > 100 || step.value < -100;
+        makeStepper(step.value, wide ? kBottom : 1, wide ? kTop : 5);
         reports.clear();
         QTest::mouseClick(step.up ? stepper->plusButton() : stepper->minusButton(), Qt::LeftButton);
         EXPECT_EQ(stepper->stepperValue(), step.expected) << step.value;
