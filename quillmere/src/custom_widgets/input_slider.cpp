@@ -19,9 +19,9 @@ namespace quillmere {
 namespace {
 
 // Spacing the box's text gets around it, and what the line edit's own frame and margins take.
-constexpr int kBoxExtraWidth = 8;
-constexpr int kBoxExtraHeight = 4;
-constexpr int kBoxFrame = 2 * 2 + 2 * 2;
+constexpr int kSliderBoxExtraWidth = 8;
+constexpr int kSliderBoxExtraHeight = 4;
+constexpr int kSliderBoxFrame = 2 * 2 + 2 * 2;
 
 }  // namespace
 
@@ -137,8 +137,8 @@ void InputSlider::calculateTextFieldSize() {
     sample += QString(std::clamp(settings_.decimalPlaces, 0, 10), QLatin1Char('9'));
     const QSizeF text = TextStyleManager::calculateTextSize(sample, settings_.textStyle);
     box_->setFont(settings_.textStyle.toFont(box_->font()));
-    box_->setFixedSize(qCeil(text.width()) + kBoxExtraWidth + kBoxFrame,
-                       qCeil(text.height()) + kBoxExtraHeight + kBoxFrame);
+    box_->setFixedSize(qCeil(text.width()) + kSliderBoxExtraWidth + kSliderBoxFrame,
+                       qCeil(text.height()) + kSliderBoxExtraHeight + kSliderBoxFrame);
 }
 
 void InputSlider::handleInnerFocusChange() {

@@ -16,12 +16,12 @@ namespace {
 constexpr double kStepperThumbRange = 0.5;
 constexpr double kStepperSlide = 1.7;
 // The drawing, in design units.
-constexpr double kTrackHeight = 16;
-constexpr double kButtonSize = 32;
-constexpr double kThumbSize = 36;
-constexpr double kValueFontSize = 16;
-constexpr int kMaxStepperHeight = 96;
-const QColor kTrackColor(0xE6, 0xE6, 0xEC);
+constexpr double kStepperTrackHeight = 16;
+constexpr double kStepperButtonSize = 32;
+constexpr double kStepperThumbSize = 36;
+constexpr double kStepperValueFontSize = 16;
+constexpr int kStepperMaxHeight = 96;
+const QColor kStepperTrackColor(0xE6, 0xE6, 0xEC);
 
 qint64 clampStep(qint64 value, qint64 minimum, qint64 maximum) {
     // A range given upside down keeps to its maximum, as the question's bounds rule does.
@@ -79,7 +79,8 @@ QRectF StepperSwipe::canvas() const {
 QPointF StepperSwipe::thumbCentre() const {
     const QRectF area = canvas();
     const double scale = area.width() / kDesignWidth;
-    return {area.center().x() + kStepperSlide * thumb_ * kThumbSize * scale, area.center().y()};
+    return {area.center().x() + kStepperSlide * thumb_ * kStepperThumbSize * scale,
+            area.center().y()};
 }
 
 void StepperSwipe::increment() {
@@ -126,7 +127,7 @@ double StepperSwipe::offsetFromGlobalPos(QPointF position) {
 }
 
 int StepperSwipe::heightForWidth(int width) const {
-    return std::min(kMaxStepperHeight, qRound(width * kDesignHeight / kDesignWidth));
+    return std::min(kStepperMaxHeight, qRound(width * kDesignHeight / kDesignWidth));
 }
 
 QSize StepperSwipe::sizeHint() const {
@@ -142,13 +143,13 @@ void StepperSwipe::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = canvas();
     const double scale = area.width() / kDesignWidth;
-    const double trackHeight = kTrackHeight * scale;
+    const double trackHeight = kStepperTrackHeight * scale;
     const QRectF track(area.left(), area.center().y() - trackHeight / 2, area.width(), trackHeight);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kTrackColor);
+    painter.setBrush(kStepperTrackColor);
     painter.drawRoundedRect(track, trackHeight / 2, trackHeight / 2);
 
-    const double thumbSize = kThumbSize * scale;
+    const double thumbSize = kStepperThumbSize * scale;
     const QPointF centre = thumbCentre();
     const QRectF thumb(centre.x() - thumbSize / 2, centre.y() - thumbSize / 2, thumbSize,
                        thumbSize);
@@ -161,7 +162,7 @@ void StepperSwipe::paintEvent(QPaintEvent*) {
 
     const QString text = QString::number(stepperValue_);
     QFont valueFont = font();
-    valueFont.setPixelSize(std::max(1, qRound(kValueFontSize * scale)));
+    valueFont.setPixelSize(std::max(1, qRound(kStepperValueFontSize * scale)));
     valueFont.setBold(true);
     // A long number shrinks to stay inside the thumb.
     const double room = thumbSize * 0.8;
@@ -415,9 +416,9 @@ void StepperSwipe::setThumb(double offset) {
 void StepperSwipe::placeButtons() {
     const QRectF area = canvas();
     const double scale = area.width() / kDesignWidth;
-    const int size = std::max(1, qRound(kButtonSize * scale));
+    const int size = std::max(1, qRound(kStepperButtonSize * scale));
     QFont buttonFont = font();
-    buttonFont.setPixelSize(std::max(1, qRound(kButtonSize * 0.7 * scale)));
+    buttonFont.setPixelSize(std::max(1, qRound(kStepperButtonSize * 0.7 * scale)));
     buttonFont.setBold(true);
     const int top = qRound(area.center().y() - size / 2.0);
     const QString look =

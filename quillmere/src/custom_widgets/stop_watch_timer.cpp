@@ -6,11 +6,11 @@ namespace quillmere {
 
 namespace {
 
-constexpr qint64 kMsPerSecond = 1000;
-constexpr qint64 kMsPerMinute = 60 * kMsPerSecond;
-constexpr qint64 kMsPerHour = 60 * kMsPerMinute;
+constexpr qint64 kWatchMsPerSecond = 1000;
+constexpr qint64 kWatchMsPerMinute = 60 * kWatchMsPerSecond;
+constexpr qint64 kWatchMsPerHour = 60 * kWatchMsPerMinute;
 
-QString twoDigits(qint64 part) {
+QString twoDigitPart(qint64 part) {
     return QString::number(part).rightJustified(2, QLatin1Char('0'));
 }
 
@@ -88,11 +88,11 @@ qint64 StopWatchTimer::countUpTime() const {
 }
 
 QString StopWatchTimer::getDisplayTime(qint64 milliseconds) {
-    const qint64 hours = milliseconds / kMsPerHour;
-    const qint64 minutes = (milliseconds / kMsPerMinute) % 60;
-    const qint64 seconds = (milliseconds % kMsPerMinute) / kMsPerSecond;
-    return twoDigits(hours) + QLatin1Char(':') + twoDigits(minutes) + QLatin1Char(':')
-           + twoDigits(seconds);
+    const qint64 hours = milliseconds / kWatchMsPerHour;
+    const qint64 minutes = (milliseconds / kWatchMsPerMinute) % 60;
+    const qint64 seconds = (milliseconds % kWatchMsPerMinute) / kWatchMsPerSecond;
+    return twoDigitPart(hours) + QLatin1Char(':') + twoDigitPart(minutes) + QLatin1Char(':')
+           + twoDigitPart(seconds);
 }
 
 qint64 StopWatchTimer::runTime() const {
@@ -112,12 +112,12 @@ void StopWatchTimer::publishElapsed(qint64 milliseconds) {
     if (onChange_) {
         onChange_(milliseconds);
     }
-    const qint64 seconds = milliseconds / kMsPerSecond;
+    const qint64 seconds = milliseconds / kWatchMsPerSecond;
     if (seconds != second_) {
         second_ = seconds;
         emit secondTime(seconds);
     }
-    const qint64 minutes = milliseconds / kMsPerMinute;
+    const qint64 minutes = milliseconds / kWatchMsPerMinute;
     if (minutes != minute_) {
         minute_ = minutes;
         emit minuteTime(minutes);

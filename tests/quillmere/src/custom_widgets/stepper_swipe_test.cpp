@@ -14,10 +14,10 @@ namespace {
 
 // Points of a stepper 272 by 80 (the drawing at twice its size): the thumb's resting place,
 // the middle of the track, and beyond the thresholds on either side.
-const QPoint kThumb(136, 40);
-const QPoint kMiddle(170, 40);
-const QPoint kBeyondRight(250, 40);
-const QPoint kBeyondLeft(40, 40);
+const QPoint kStepperRest(136, 40);
+const QPoint kStepperMiddle(170, 40);
+const QPoint kStepperBeyondRight(250, 40);
+const QPoint kStepperBeyondLeft(40, 40);
 
 class StepperSwipeTest : public ::testing::Test {
 protected:
@@ -40,8 +40,8 @@ protected:
 
     // Presses the thumb and drags it to the point, holding it there.
     void dragTo(QPoint point) {
-        QTest::mousePress(stepper.get(), Qt::LeftButton, {}, kThumb);
-        QTest::mouseMove(stepper.get(), kMiddle);
+        QTest::mousePress(stepper.get(), Qt::LeftButton, {}, kStepperRest);
+        QTest::mouseMove(stepper.get(), kStepperMiddle);
         QTest::mouseMove(stepper.get(), point);
     }
     void moveTo(QPoint point) { QTest::mouseMove(stepper.get(), point); }
@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(StepperSwipeTest, AHeldThumbCountsSlowlyThenFastAndOnlyShowsTheSteps) {
-    dragTo(kBeyondRight);
+    dragTo(kStepperBeyondRight);
     ASSERT_TRUE(stepper->isHeld());
     EXPECT_DOUBLE_EQ(stepper->thumbOffset(), StepperSwipe::kThreshold);
 
@@ -78,32 +78,32 @@ TEST_F(StepperSwipeTest, AHeldThumbCountsSlowlyThenFastAndOnlyShowsTheSteps) {
     EXPECT_EQ(stepper->stepperValue(), 510);
     EXPECT_TRUE(reports.empty());
 
-    release(kBeyondRight);
+    release(kStepperBeyondRight);
     EXPECT_EQ(stepper->stepperValue(), 511);
     EXPECT_EQ(reports, std::vector<qint64>{511});
     EXPECT_TRUE(stepTimes(500).empty());
 }
 
 TEST_F(StepperSwipeTest, AThumbHeldLeftCountsDown) {
-    dragTo(kBeyondLeft);
+    dragTo(kStepperBeyondLeft);
     EXPECT_DOUBLE_EQ(stepper->thumbOffset(), -StepperSwipe::kThreshold);
     EXPECT_EQ(stepTimes(900).size(), 3u);
-    release(kBeyondLeft);
+    release(kStepperBeyondLeft);
     EXPECT_EQ(reports, std::vector<qint64>{496});
 }
 
 TEST_F(StepperSwipeTest, SlidingBackStopsTheCountForTheRestOfTheDragAndRecordsNothing) {
-    dragTo(kBeyondRight);
+    dragTo(kStepperBeyondRight);
     EXPECT_EQ(stepTimes(700).size(), 2u);
-    moveTo(kMiddle);
+    moveTo(kStepperMiddle);
     EXPECT_FALSE(stepper->isHeld());
     EXPECT_TRUE(stepTimes(1000).empty());
     // Out again in the same drag: held, but the count is not started again.
-    moveTo(kBeyondRight);
+    moveTo(kStepperBeyondRight);
     EXPECT_TRUE(stepper->isHeld());
     EXPECT_TRUE(stepTimes(1000).empty());
-    moveTo(kMiddle);
-    release(kMiddle);
+    moveTo(kStepperMiddle);
+    release(kStepperMiddle);
 
     EXPECT_EQ(stepper->stepperValue(), 502);
     EXPECT_TRUE(reports.empty());
@@ -114,17 +114,17 @@ TEST_F(StepperSwipeTest, SlidingBackStopsTheCountForTheRestOfTheDragAndRecordsNo
 }
 
 TEST_F(StepperSwipeTest, TheNextDragCountsAgain) {
-    dragTo(kBeyondRight);
+    dragTo(kStepperBeyondRight);
     clock.advance(400);
-    release(kBeyondRight);
+    release(kStepperBeyondRight);
     clock.advance(2000);
-    dragTo(kBeyondRight);
+    dragTo(kStepperBeyondRight);
     EXPECT_EQ(stepTimes(400).size(), 1u);
 }
 
 TEST_F(StepperSwipeTest, TheThumbSpringsBackFromTheThresholdWithoutOvershootingFar) {
-    dragTo(kBeyondRight);
-    release(kBeyondRight);
+    dragTo(kStepperBeyondRight);
+    release(kStepperBeyondRight);
     double lowest = 1;
     for (int ms = 0; ms < 1000; ms += 16) {
         clock.advance(16);
@@ -166,9 +166,9 @@ TEST_F(StepperSwipeTest, StepsStayInsideTheBounds) {
     }
     makeStepper(5, 1, 5);
     reports.clear();
-    dragTo(kBeyondRight);
+    dragTo(kStepperBeyondRight);
     clock.advance(1500);
-    release(kBeyondRight);
+    release(kStepperBeyondRight);
     EXPECT_EQ(reports, std::vector<qint64>{5});
 }
 
@@ -184,16 +184,16 @@ TEST_F(StepperSwipeTest, ADisabledStepperTakesNoInput) {
     stepper->setEnabled(false);
     QTest::mouseClick(stepper->plusButton(), Qt::LeftButton);
     QTest::keyClick(stepper.get(), Qt::Key_Right);
-    dragTo(kBeyondRight);
+    dragTo(kStepperBeyondRight);
     clock.advance(1500);
-    release(kBeyondRight);
+    release(kStepperBeyondRight);
     EXPECT_EQ(stepper->stepperValue(), 500);
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(clock.activeTimers(), 0);
 }
 
 TEST_F(StepperSwipeTest, ACancelledDragEndsWithoutItsFinalStep) {
-    dragTo(kBeyondRight);
+    dragTo(kStepperBeyondRight);
     clock.advance(700);
     stepper->hide();
     EXPECT_FALSE(stepper->isHeld());
@@ -205,7 +205,7 @@ TEST_F(StepperSwipeTest, ACancelledDragEndsWithoutItsFinalStep) {
 }
 
 TEST_F(StepperSwipeTest, AStepperThatGoesDuringAHoldLeavesNoTimerRunning) {
-    dragTo(kBeyondRight);
+    dragTo(kStepperBeyondRight);
     clock.advance(700);
     ASSERT_GT(clock.activeTimers(), 0);
     stepper.reset();
@@ -214,9 +214,9 @@ TEST_F(StepperSwipeTest, AStepperThatGoesDuringAHoldLeavesNoTimerRunning) {
 }
 
 TEST_F(StepperSwipeTest, ANewConfigurationResetsTheShownValue) {
-    dragTo(kBeyondRight);
+    dragTo(kStepperBeyondRight);
     clock.advance(700);
-    release(kMiddle);
+    release(kStepperMiddle);
     StepperSwipe::Settings settings{.initialValue = 42, .maxValue = 100, .minValue = 0};
     stepper->reconfigure(settings);
     EXPECT_EQ(stepper->stepperValue(), 42);

@@ -23,7 +23,7 @@
 namespace quillmere::testing {
 namespace {
 
-QString elementJson(const QString& type, const QString& id, const QString& args) {
+QString numberElementJson(const QString& type, const QString& id, const QString& args) {
     return QStringLiteral(R"({"type": "%1", "id": "%2", "args": {%3}})").arg(type, id, args);
 }
 
@@ -36,12 +36,13 @@ protected:
     }
 
     SliderWidget* slider(const QString& args, const QString& id = QStringLiteral("level")) {
-        auto* question = qobject_cast<SliderWidget*>(build(elementJson("slider", id, args)));
+        auto* question = qobject_cast<SliderWidget*>(build(numberElementJson("slider", id, args)));
         settle();
         return question;
     }
     CounterWidget* counter(const QString& args, const QString& id = QStringLiteral("count")) {
-        auto* question = qobject_cast<CounterWidget*>(build(elementJson("counter", id, args)));
+        auto* question =
+            qobject_cast<CounterWidget*>(build(numberElementJson("counter", id, args)));
         settle();
         if (question) {
             question->stepper()->setTimerSource(clock);
@@ -230,18 +231,18 @@ TEST_F(NumberQuestionsTest, CompletingTheFormShrinksTheRangeWithoutWriting) {
     EXPECT_EQ(question->inputSlider()->numberBox()->text(), QStringLiteral("0.8"));
 }
 
-struct BadDefinition {
+struct BadNumberDefinition {
     const char* type;
     const char* args;
 };
 
 class BadNumberDefinitionTest : public NumberQuestionsTest,
-                                public ::testing::WithParamInterface<BadDefinition> {};
+                                public ::testing::WithParamInterface<BadNumberDefinition> {};
 
 TEST_P(BadNumberDefinitionTest, ShowsTheErrorPanelAndTheRestOfTheFormBuilds) {
-    build(elementJson(QString::fromLatin1(GetParam().type), QStringLiteral("broken"),
-                      QString::fromLatin1(GetParam().args)));
-    auto* next = qobject_cast<SliderWidget*>(build(elementJson("slider", "next", "")));
+    build(numberElementJson(QString::fromLatin1(GetParam().type), QStringLiteral("broken"),
+                            QString::fromLatin1(GetParam().args)));
+    auto* next = qobject_cast<SliderWidget*>(build(numberElementJson("slider", "next", "")));
     settle();
     auto* panel = window->findChild<ElementErrorPanel*>();
     ASSERT_NE(panel, nullptr);
@@ -250,11 +251,12 @@ TEST_P(BadNumberDefinitionTest, ShowsTheErrorPanelAndTheRestOfTheFormBuilds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadNumberDefinitionTest,
-    ::testing::Values(BadDefinition{"counter", ""}, BadDefinition{"counter", R"("minAmount": 1)"},
-                      BadDefinition{"counter", R"("maxAmount": 1)"},
-                      BadDefinition{"counter", R"("minAmount": "NaN", "maxAmount": 4)"},
-                      BadDefinition{"slider", R"("minAmount": "NaN")"},
-                      BadDefinition{"slider", R"("maxAmount": "Infinity")"}));
+    ::testing::Values(BadNumberDefinition{"counter", ""},
+                      BadNumberDefinition{"counter", R"("minAmount": 1)"},
+                      BadNumberDefinition{"counter", R"("maxAmount": 1)"},
+                      BadNumberDefinition{"counter", R"("minAmount": "NaN", "maxAmount": 4)"},
+                      BadNumberDefinition{"slider", R"("minAmount": "NaN")"},
+                      BadNumberDefinition{"slider", R"("maxAmount": "Infinity")"}));
 
 TEST_F(NumberQuestionsTest, ACounterShowsTheStoredValueClampedAndLeavesTheStoreAlone) {
     struct Case {
