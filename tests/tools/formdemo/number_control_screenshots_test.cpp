@@ -36,6 +36,12 @@ protected:
         tarnwell::AppFonts::load(QStringLiteral(QUILLMERE_FORM_DEMO_FONTS_DIR));
         ASSERT_TRUE(QDir().mkpath(numberShotFolder()));
     }
+    FormDemoOptions fixtureOptions() const {
+        FormDemoOptions options;
+        options.definitionPath = kNumberFixture;
+        options.device = GetParam();
+        return options;
+    }
     QString pathFor(const QString& what) const {
         return numberShotFolder()
                + QStringLiteral("/number_controls_%1_%2.png")
@@ -58,9 +64,7 @@ void holdThumbRight(FormDemoWindow& window) {
 TEST_P(NumberControlScreenshotsTest, DrawsSlidersAndCountersIdleAndHeld) {
     for (const QString& state : {QStringLiteral("idle"), QStringLiteral("held")}) {
         SCOPED_TRACE(state.toStdString());
-        FormDemoOptions options;
-        options.definitionPath = kNumberFixture;
-        options.device = GetParam();
+        const FormDemoOptions options = fixtureOptions();
         auto session = FormDemoSession::open(options);
         ASSERT_TRUE(session) << session.error().toStdString();
         FormDemoWindow window(**session, options);
@@ -87,9 +91,8 @@ TEST_P(NumberControlScreenshotsTest, DrawsSlidersAndCountersIdleAndHeld) {
 }
 
 TEST_P(NumberControlScreenshotsTest, DrawsTheBadgeRunningAndStopped) {
-    FormDemoOptions options;
-    options.definitionPath = kNumberFixture;
-    options.device = GetParam();
+    // The window gives the application's theme for the device.
+    const FormDemoOptions options = fixtureOptions();
     auto session = FormDemoSession::open(options);
     ASSERT_TRUE(session) << session.error().toStdString();
     FormDemoWindow window(**session, options);
