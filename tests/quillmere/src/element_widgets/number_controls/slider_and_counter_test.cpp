@@ -115,6 +115,21 @@ TEST_F(NumberQuestionsTest, AnUntouchedSliderShowsItsLowerBoundAndStoresNothing)
     EXPECT_TRUE(stored(QStringLiteral("level")).isNull());
 }
 
+TEST_F(NumberQuestionsTest, BothKindsWorkInsideAFormFieldToo) {
+    SliderWidget* level = slider(QStringLiteral(R"("needsFormField": true, "maxAmount": 4)"));
+    ASSERT_NE(level->formField(), nullptr);
+    ASSERT_NE(level->inputSlider(), nullptr);
+    moveSlider(level, 0.75);
+    EXPECT_EQ(stored(QStringLiteral("level")), Value(3.0));
+
+    CounterWidget* count =
+        counter(QStringLiteral(R"("needsFormField": true, "minAmount": 0, "maxAmount": 4)"));
+    ASSERT_NE(count->stepper(), nullptr);
+    QTest::mouseClick(count->stepper()->plusButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(stored(QStringLiteral("count")), Value(1));
+}
+
 TEST_F(NumberQuestionsTest, BoundsTheWrongWayRoundLeaveOnlyTheMinimum) {
     SliderWidget* question = slider(QStringLiteral(R"("minAmount": 5, "maxAmount": 2)"));
     EXPECT_EQ(question->inputSlider()->sliderSteps(), 0);
