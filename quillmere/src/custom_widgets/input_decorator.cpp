@@ -85,19 +85,24 @@ void InputDecorator::setDecoration(const InputDecoration& decoration, const Engi
 
 QString InputDecorator::boxStyleSheet(const EngineTheme& theme) const {
     const bool hasError = decoration_.errorText && !decoration_.errorText->isEmpty();
-    const QColor line = hasError ? theme.colorScheme.error : theme.colorScheme.divider;
+    const QColor line = hasError   ? theme.colorScheme.error
+                        : focused_ ? theme.colorScheme.primary
+                                   : theme.colorScheme.divider;
+    const int width = focused_ ? 2 : 1;
     const QColor fill = decoration_.filled
                             ? decoration_.fillColor.value_or(theme.colorScheme.surface)
                             : QColor(Qt::transparent);
     QString border;
     switch (decoration_.border) {
         case InputDecoration::Border::outline:
-            border = QStringLiteral("border: 1px solid %1; border-radius: 4px;")
-                         .arg(line.name(QColor::HexArgb));
+            border = QStringLiteral("border: %2px solid %1; border-radius: 4px;")
+                         .arg(line.name(QColor::HexArgb))
+                         .arg(width);
             break;
         case InputDecoration::Border::underline:
-            border = QStringLiteral("border: none; border-bottom: 1px solid %1;")
-                         .arg(line.name(QColor::HexArgb));
+            border = QStringLiteral("border: none; border-bottom: %2px solid %1;")
+                         .arg(line.name(QColor::HexArgb))
+                         .arg(width);
             break;
         case InputDecoration::Border::none:
             border = QStringLiteral("border: none;");

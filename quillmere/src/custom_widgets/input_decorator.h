@@ -31,6 +31,10 @@ public:
 
     void setDecoration(const InputDecoration& decoration, const EngineTheme& theme);
     const InputDecoration& decoration() const { return decoration_; }
+    // The focused look: the border in the theme's primary colour, 2 wide. For inputs whose
+    // focus lies in controls of their own; takes effect with the next setDecoration.
+    void setFocused(bool focused) { focused_ = focused; }
+    bool isFocused() const { return focused_; }
 
     QLabel* labelLine() const { return label_; }
     QLabel* errorLine() const { return error_; }
@@ -40,6 +44,7 @@ private:
     QString boxStyleSheet(const EngineTheme& theme) const;
 
     InputDecoration decoration_;
+    bool focused_ = false;
     QLabel* label_;
     QFrame* box_;
     QHBoxLayout* boxRow_;

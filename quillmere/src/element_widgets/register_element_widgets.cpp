@@ -3,6 +3,7 @@
 #include "quillmere/src/element_widgets/accordion/accordion_builder.h"
 #include "quillmere/src/element_widgets/accordion/accordion_child_builder.h"
 #include "quillmere/src/element_widgets/container_element/container_element_builder.h"
+#include "quillmere/src/element_widgets/counter/counter_builder.h"
 #include "quillmere/src/element_widgets/field_element/field_element_builder.h"
 #include "quillmere/src/element_widgets/form/dynamic_form_builder.h"
 #include "quillmere/src/element_widgets/form_element/form_element_builder.h"
@@ -10,6 +11,7 @@
 #include "quillmere/src/element_widgets/layout_group/layout_group_builder.h"
 #include "quillmere/src/element_widgets/question/question_builder.h"
 #include "quillmere/src/element_widgets/section/section_builder.h"
+#include "quillmere/src/element_widgets/slider/slider_builder.h"
 #include "quillmere/src/registry/engine_builders.h"
 
 namespace quillmere {
@@ -35,6 +37,10 @@ void registerElementWidgets() {
     EngineBuilders::bind(QStringLiteral("section"), &SectionBuilder::dynamicForm);
     EngineBuilders::bind(QStringLiteral("accordion"), &AccordionBuilder::dynamicForm);
     EngineBuilders::bind(QStringLiteral("accordion_child"), &AccordionChildBuilder::dynamicForm);
+
+    // Slider and counter questions.
+    EngineBuilders::bind(QStringLiteral("slider"), &SliderBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("counter"), &CounterBuilder::dynamicForm);
 }
 
 }  // namespace quillmere
