@@ -4,18 +4,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "quillmere/src/reusable_widgets/natural_width_label.h"
+
 namespace quillmere {
-
-namespace {
-
-QLabel* makeFrameLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-
-}  // namespace
 
 FieldElementFrame::FieldElementFrame(QWidget* parent)
     : QWidget(parent), column_(new QVBoxLayout(this)), field_(column_, 1) {
@@ -26,8 +17,8 @@ FieldElementFrame::FieldElementFrame(QWidget* parent)
     auto* row = new QHBoxLayout(labelRow_);
     row->setContentsMargins(0, 0, 0, 8);
     row->setSpacing(0);
-    caption_ = makeFrameLabel(labelRow_);
-    requiredMark_ = makeFrameLabel(labelRow_);
+    caption_ = new NaturalWidthLabel(labelRow_);
+    requiredMark_ = new NaturalWidthLabel(labelRow_);
     requiredMark_->setWordWrap(false);
     requiredMark_->setText(QStringLiteral(" *"));
     requiredMark_->hide();
@@ -36,7 +27,7 @@ FieldElementFrame::FieldElementFrame(QWidget* parent)
     row->addStretch(1);
     column_->addWidget(labelRow_);
 
-    helpLine_ = makeFrameLabel(this);
+    helpLine_ = new NaturalWidthLabel(this);
     helpLine_->setContentsMargins(0, 4, 0, 0);
     helpLine_->hide();
     column_->addWidget(helpLine_);

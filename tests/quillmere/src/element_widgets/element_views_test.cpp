@@ -438,5 +438,34 @@ TEST_F(ElementViewsTest, AResizeRefreshesTheFormOnlyWhenTheDeviceShapeChanges) {
     EXPECT_EQ(refreshesAfterResize(1300, 820), 0);
 }
 
+// A caption takes the row's width before it wraps, with the required mark right after its text.
+TEST_F(ElementViewsTest, ACaptionWrapsOnlyWhenTheRowHasNoRoomForItsLine) {
+    const struct {
+        const char* caption;
+        bool wraps;
+    } cases[] = {
+        {"Slope gradient (degrees, surveyed)", false},
+        {"Distance from the nearest waterway to the fence line, measured along the ground "
+         "at right angles to the flow",
+         true},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.caption);
+        DynamicWidget* element =
+            build(QStringLiteral(R"({"type": "question", "id": "q", "args": {"caption": "%1",
+                "requiredIf": true}})")
+                      .arg(QLatin1String(entry.caption)));
+        settle();
+        auto* frame = qobject_cast<FieldElementFrame*>(element->content());
+        ASSERT_NE(frame, nullptr);
+        QLabel* caption = frame->caption();
+        const int lineHeight = caption->fontMetrics().height();
+        EXPECT_EQ(caption->height() > lineHeight * 3 / 2, entry.wraps) << caption->height();
+        EXPECT_LE(caption->geometry().right(), frame->width());
+        EXPECT_TRUE(caption->isVisible());
+        delete element;
+    }
+}
+
 }  // namespace
 }  // namespace quillmere::testing
