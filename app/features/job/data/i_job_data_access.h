@@ -13,7 +13,7 @@
 #include "features/job/data/models/job_model.h"
 #include "features/job/domain/job_lifecycle_status.h"
 #include "features/job/domain/job_sync_status.h"
-#include "features/map/domain/geometry_extent.h"
+#include "core/domain/models/geometry_extent.h"
 #include "generated/offline/accounts_jobs_forms_files_tables.h"
 
 namespace tarnwell {

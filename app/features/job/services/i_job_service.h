@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/domain/models/geometry_extent.h"
 #include "features/job/data/models/job_model.h"
 #include "features/job/domain/job_lifecycle_status.h"
-#include "features/map/domain/geometry_extent.h"
 
 namespace tarnwell {
 

@@ -30,7 +30,7 @@ JobService::JobService(std::shared_ptr<IJobDataAccess> jobDataAccess,
                        std::shared_ptr<IFileDataAccess> fileDataAccess,
                        std::shared_ptr<IFileStorageManager> fileStorageManager,
                        std::shared_ptr<IFileService> fileService,
-                       std::shared_ptr<JobMapLayerViewModel> jobMapLayer,
+                       std::shared_ptr<IJobMapLayerSelection> jobMapLayer,
                        std::shared_ptr<IAnalyticsService> analytics)
     : jobDataAccess_(std::move(jobDataAccess)),
       fileDataAccess_(std::move(fileDataAccess)),

@@ -7,7 +7,7 @@
 #include "features/file/services/i_file_service.h"
 #include "features/file/services/i_file_storage_manager.h"
 #include "features/job/data/i_job_data_access.h"
-#include "features/map/domain/job_map_layer_view_model.h"
+#include "i_job_map_layer_selection.h"
 #include "i_job_service.h"
 
 namespace tarnwell {
@@ -20,7 +20,7 @@ public:
                std::shared_ptr<IFileDataAccess> fileDataAccess,
                std::shared_ptr<IFileStorageManager> fileStorageManager,
                std::shared_ptr<IFileService> fileService,
-               std::shared_ptr<JobMapLayerViewModel> jobMapLayer,
+               std::shared_ptr<IJobMapLayerSelection> jobMapLayer,
                std::shared_ptr<IAnalyticsService> analytics);
 
     [[nodiscard]] QCoro::Task<std::vector<JobModel>> getJobs() override;
@@ -40,7 +40,7 @@ private:
     std::shared_ptr<IFileDataAccess> fileDataAccess_;
     std::shared_ptr<IFileStorageManager> fileStorageManager_;
     std::shared_ptr<IFileService> fileService_;
-    std::shared_ptr<JobMapLayerViewModel> jobMapLayer_;
+    std::shared_ptr<IJobMapLayerSelection> jobMapLayer_;
     std::shared_ptr<IAnalyticsService> analytics_;
 };
 

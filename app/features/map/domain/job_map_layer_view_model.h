@@ -4,14 +4,15 @@
 #include <optional>
 #include <vector>
 
+#include "core/domain/models/geometry_extent.h"
 #include "features/job/data/models/job_model.h"
-#include "geometry_extent.h"
+#include "features/job/services/i_job_map_layer_selection.h"
 
 namespace tarnwell {
 
 // What the map's job layer shows: its jobs, the selected job and the box it was tapped in.
 // Every setter notifies through changed, whether or not the value differs.
-class JobMapLayerViewModel : public QObject {
+class JobMapLayerViewModel : public QObject, public IJobMapLayerSelection {
     Q_OBJECT
 
 public:
@@ -22,8 +23,8 @@ public:
     const std::optional<GeometryExtent>& selectedExtent() const { return selectedExtent_; }
 
     void setJobs(std::vector<JobModel> jobs);
-    void setSelectedJob(std::optional<JobModel> job);
-    void setSelectedExtent(std::optional<GeometryExtent> extent);
+    void setSelectedJob(std::optional<JobModel> job) override;
+    void setSelectedExtent(std::optional<GeometryExtent> extent) override;
 
 signals:
     void changed();

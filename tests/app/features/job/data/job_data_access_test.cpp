@@ -10,6 +10,7 @@
 #include "core/utils/shared_preferences.h"
 #include "features/authentication/data/registration_local_storage.h"
 #include "support/fake_crash_reporter.h"
+#include "support/stored_registration.h"
 #include "time_zone.h"
 
 namespace tarnwell::testing {
@@ -72,11 +73,7 @@ JobSchemaCompanion valuesOf(const JobRow& row) {
 class JobDataAccessTest : public TableTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(settings_.isValid());
-        SharedPreferences::instance().load(settings_.path());
-        RegistrationLocalStorage::openStore();
-        SharedPreferences::instance().setInt(RegistrationLocalStorage::kErpInstanceId, kInstance);
-        SharedPreferences::instance().setInt(RegistrationLocalStorage::kUserId, kUser);
+        ASSERT_TRUE(registration_.isValid());
         for (const char* table :
              {"job_schema", "job_staging_schema", "job_file_schema", "job_file_staging_schema",
               "file_schema", "form_schema", "form_history_schema", "job_form_part_schema",
@@ -84,18 +81,10 @@ protected:
             empty(QString::fromLatin1(table));
         }
         finish(DatasetSeed::populateAppFeatureTable(db()));
-        for (std::int64_t user : {kUser, kOtherUser}) {
-            finish(db().execute(
-                QStringLiteral(
-                    "INSERT OR IGNORE INTO user_schema (id, oid, name) VALUES (?, ?, ?)"),
-                {SqlValue(user), SqlValue(QStringLiteral("oid-%1").arg(user)),
-                 SqlValue(QStringLiteral("user %1").arg(user))}));
-        }
+        insertUsers(db(), {kUser, kOtherUser});
     }
     void TearDown() override {
         finish(db().executeScript(QStringLiteral("DROP TRIGGER IF EXISTS fail_sync_control;")));
-        RegistrationLocalStorage::closeStore();
-        SharedPreferences::instance().unload();
     }
 
     static void insertJobs(const std::vector<JobRow>& rows) {
@@ -175,7 +164,7 @@ protected:
         return values;
     }
 
-    QTemporaryDir settings_;
+    StoredRegistration registration_{kInstance, kUser};
     JobDataAccess access_{sharedDb(), [] {
                               return kNow;
                           }};
@@ -464,13 +453,15 @@ TEST_F(JobDataAccessTest, StagedJobsMergeIntoTheLiveTable) {
          .adhocData = adhoc},
         {.id = 3, .lifecycle = "overdue", .sync = "unSynced"},
         {.id = 9, .lifecycle = "inProgress", .sync = "Pending sync"},
+        {.id = 6, .lifecycle = "assigned", .sync = "Pending sync", .deleted = true},
         {.id = 4, .userId = kOtherUser, .lifecycle = "inProgress", .sync = "Pending sync"},
     });
-    ASSERT_TRUE(finish(access_.insertJobStaging(
-                           {staged(1, "cancelled", "unSynced"), staged(2, "overdue", "unSynced"),
-                            staged(3, "unassigned", "unSynced"), staged(4, "assigned", "unSynced"),
-                            staged(5, "assigned", "Pending sync")}))
-                    .isRight());
+    ASSERT_TRUE(
+        finish(access_.insertJobStaging(
+                   {staged(1, "cancelled", "unSynced"), staged(2, "overdue", "unSynced"),
+                    staged(3, "unassigned", "unSynced"), staged(4, "assigned", "unSynced"),
+                    staged(5, "assigned", "Pending sync"), staged(6, "cancelled", "unSynced")}))
+            .isRight());
     ASSERT_TRUE(
         finish(access_.insertJobFileStaging({stagedLink(5, 10), stagedLink(1, 11)})).isRight());
 
@@ -484,6 +475,8 @@ TEST_F(JobDataAccessTest, StagedJobsMergeIntoTheLiveTable) {
                            // another user's job of the same id is left alone; a new row here
                            "7/4/3 assigned|unSynced|-|-", "7/4/4 inProgress|Pending sync|-|-",
                            "7/5/3 assigned|Pending sync|-|-",
+                           // a deleted job is no live job: the server's texts, still deleted
+                           "7/6/3 cancelled|unSynced|-|-",
                            // not staged: untouched
                            "7/9/3 inProgress|Pending sync|-|-"}));
     const DB_Job merged = rowsOf(2).front();
@@ -493,6 +486,7 @@ TEST_F(JobDataAccessTest, StagedJobsMergeIntoTheLiveTable) {
     EXPECT_EQ(merged.addhocAssociations, adhoc);
     EXPECT_FALSE(merged.isDeleted);
     EXPECT_FALSE(rowsOf(5).front().isDeleted);
+    EXPECT_TRUE(rowsOf(6).front().isDeleted);
 
     const auto links = select(QStringLiteral(
         "SELECT erp_instance_id, job_id, is_active FROM job_file_schema ORDER BY job_id"));

@@ -15,8 +15,10 @@
 #include "features/file/services/file_service.h"
 #include "features/file/services/file_storage_manager.h"
 #include "features/job/data/job_data_access.h"
+#include "features/map/domain/job_map_layer_view_model.h"
 #include "service_locator_functions.h"
 #include "support/scoped_data_home.h"
+#include "support/stored_registration.h"
 
 namespace tarnwell::testing {
 
@@ -28,24 +30,14 @@ constexpr std::int64_t kUser = 3;
 class JobServiceTest : public TableTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(settings_.isValid());
+        ASSERT_TRUE(registration_.isValid());
         ASSERT_TRUE(data_.isValid());
-        SharedPreferences::instance().load(settings_.path());
-        RegistrationLocalStorage::openStore();
-        SharedPreferences::instance().setInt(RegistrationLocalStorage::kErpInstanceId, kInstance);
-        SharedPreferences::instance().setInt(RegistrationLocalStorage::kUserId, kUser);
-        SharedPreferences::instance().setString(RegistrationLocalStorage::kErpInstanceCode,
-                                                QStringLiteral("HVDC"));
         for (const char* table :
              {"job_schema", "job_file_schema", "file_schema", "form_history_schema"}) {
             empty(QString::fromLatin1(table));
         }
     }
-    void TearDown() override {
-        RegistrationLocalStorage::closeStore();
-        SharedPreferences::instance().unload();
-        sl().reset();
-    }
+    void TearDown() override { sl().reset(); }
 
     static void insertJob(std::int64_t id) {
         finish(db().execute(
@@ -60,7 +52,7 @@ protected:
                + QString::number(jobId);
     }
 
-    QTemporaryDir settings_;
+    StoredRegistration registration_{kInstance, kUser, QStringLiteral("HVDC")};
     ScopedDataHome data_;
     std::shared_ptr<JobDataAccess> jobs_ = std::make_shared<JobDataAccess>(sharedDb());
     std::shared_ptr<FileDataAccess> files_ = std::make_shared<FileDataAccess>(sharedDb());

@@ -2,7 +2,8 @@
 
 namespace tarnwell {
 
-// A latitude/longitude box, in degrees; its edges belong to it.
+// A latitude/longitude box, in degrees; its edges belong to it. The argument of the extent
+// queries and taps of the map layers.
 struct GeometryExtent {
     double minLat = 0;
     double minLong = 0;
