@@ -104,6 +104,41 @@ std::optional<qint64> integerOrNull(const Json& object, const char* key) {
     return toInteger(*value, key);
 }
 
+std::optional<bool> boolOrNull(const Json& object, const char* key) {
+    const Json* value = member(object, key);
+    if (value == nullptr || value->is_null()) {
+        return std::nullopt;
+    }
+    if (!value->is_boolean()) {
+        wrongShape(key, "a boolean or null");
+    }
+    return value->get<bool>();
+}
+
+bool requireBool(const Json& object, const char* key) {
+    const Json* value = member(object, key);
+    if (value == nullptr || !value->is_boolean()) {
+        wrongShape(key, "a boolean");
+    }
+    return value->get<bool>();
+}
+
+std::optional<double> numberOrNull(const Json& object, const char* key) {
+    const Json* value = member(object, key);
+    if (value == nullptr || value->is_null()) {
+        return std::nullopt;
+    }
+    if (!value->is_number()) {
+        wrongShape(key, "a number or null");
+    }
+    return value->get<double>();
+}
+
+Json valueOrNull(const Json& object, const char* key) {
+    const Json* value = member(object, key);
+    return value == nullptr ? Json(nullptr) : *value;
+}
+
 void requireStringOrNull(const Json& object, const char* key) {
     stringOrNull(object, key);
 }

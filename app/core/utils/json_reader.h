@@ -22,6 +22,12 @@ std::optional<QString> stringOrNull(const Json& object, const char* key);
 // A number, its fraction dropped.
 qint64 requireInteger(const Json& object, const char* key);
 std::optional<qint64> integerOrNull(const Json& object, const char* key);
+std::optional<bool> boolOrNull(const Json& object, const char* key);
+bool requireBool(const Json& object, const char* key);
+// Any number, as a real.
+std::optional<double> numberOrNull(const Json& object, const char* key);
+// The member as it stands; null when it is absent.
+Json valueOrNull(const Json& object, const char* key);
 // A number as an integer, its fraction dropped; anything else throws.
 qint64 toInteger(const Json& value, const char* what);
 // The member "type" of features and collections: text or null.

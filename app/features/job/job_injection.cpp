@@ -1,8 +1,28 @@
+#include "core/analytics/i_analytics_service.h"
+#include "core/data/datasource/db/offline/offline_database.h"
+#include "core/utils/service_locator.h"
+#include "features/file/data/i_file_data_access.h"
+#include "features/file/services/i_file_service.h"
+#include "features/file/services/i_file_storage_manager.h"
+#include "features/job/data/job_data_access.h"
+#include "features/job/services/job_service.h"
+#include "features/map/domain/job_map_layer_view_model.h"
 #include "service_locator_functions.h"
 
 namespace tarnwell {
 
 void injectJobServiceLocator() {
+    ServiceLocator& locator = sl();
+    locator.registerLazySingleton<IJobDataAccess>(
+        [] { return std::make_shared<JobDataAccess>(sl().get<OfflineDatabase>()); });
+    locator.registerLazySingleton<IJobService>([] {
+        return std::make_shared<JobService>(
+            sl().get<IJobDataAccess>(), sl().get<IFileDataAccess>(),
+            sl().get<IFileStorageManager>(), sl().get<IFileService>(),
+            sl().get<JobMapLayerViewModel>(), sl().get<IAnalyticsService>());
+    });
+    locator.registerLazySingleton<JobMapLayerViewModel>(
+        [] { return std::make_shared<JobMapLayerViewModel>(); });
 }
 
 }  // namespace tarnwell

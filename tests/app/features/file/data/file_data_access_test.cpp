@@ -13,6 +13,7 @@
 #include "core/utils/shared_preferences.h"
 #include "features/authentication/data/registration_local_storage.h"
 #include "support/fake_crash_reporter.h"
+#include "support/stored_registration.h"
 
 namespace tarnwell::testing {
 
@@ -104,13 +105,7 @@ protected:
             empty(QString::fromLatin1(table));
         }
         finish(DatasetSeed::populateAppFeatureTable(db()));
-        for (std::int64_t user : {kUser, kOtherUser}) {
-            finish(db().execute(
-                QStringLiteral(
-                    "INSERT OR IGNORE INTO user_schema (id, oid, name) VALUES (?, ?, ?)"),
-                {SqlValue(user), SqlValue(QStringLiteral("oid-%1").arg(user)),
-                 SqlValue(QStringLiteral("user %1").arg(user))}));
-        }
+        insertUsers(db(), {kUser, kOtherUser});
         for (const FileRow& row : kFiles) {
             finish(db().execute(
                 QStringLiteral("INSERT INTO file_schema (erp_instance_id, id, name, file_size, "

@@ -8,12 +8,11 @@
 
 #include "core/data/datasource/db/tables/table_fixture.h"
 #include "core/utils/service_locator.h"
-#include "core/utils/shared_preferences.h"
-#include "features/authentication/data/registration_local_storage.h"
 #include "features/file/data/file_data_access.h"
 #include "features/file/services/file_storage_manager.h"
 #include "service_locator_functions.h"
 #include "support/scoped_data_home.h"
+#include "support/stored_registration.h"
 
 namespace tarnwell::testing {
 
@@ -32,25 +31,14 @@ void touch(const QString& path) {
 class FileServiceTest : public TableTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(settings_.isValid());
+        ASSERT_TRUE(registration_.isValid());
         ASSERT_TRUE(data_.isValid());
-        SharedPreferences::instance().load(settings_.path());
-        RegistrationLocalStorage::openStore();
-        SharedPreferences::instance().setInt(RegistrationLocalStorage::kErpInstanceId, kInstance);
-        SharedPreferences::instance().setInt(RegistrationLocalStorage::kUserId, 3);
-        SharedPreferences::instance().setString(RegistrationLocalStorage::kErpInstanceCode,
-                                                QStringLiteral("HVDC"));
         for (const char* table : {"job_file_schema", "file_schema"}) {
             empty(QString::fromLatin1(table));
         }
-        finish(db().execute(QStringLiteral(
-            "INSERT OR IGNORE INTO user_schema (id, oid, name) VALUES (3, 'oid-3', 'user 3')")));
+        insertUsers(db(), {3});
     }
-    void TearDown() override {
-        RegistrationLocalStorage::closeStore();
-        SharedPreferences::instance().unload();
-        sl().reset();
-    }
+    void TearDown() override { sl().reset(); }
 
     QString attachments() const {
         return data_.path() + QStringLiteral("/Orvale/HVDC/attachments");
@@ -81,7 +69,7 @@ protected:
         return ids;
     }
 
-    QTemporaryDir settings_;
+    StoredRegistration registration_{kInstance, 3, QStringLiteral("HVDC")};
     ScopedDataHome data_;
     FileService service_{std::make_shared<FileDataAccess>(sharedDb())};
 };

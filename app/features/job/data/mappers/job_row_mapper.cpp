@@ -1,0 +1,115 @@
+#include "job_row_mapper.h"
+
+#include "core/error/json_type_error.h"
+#include "core/utils/crash_reporter.h"
+#include "core/utils/json_reader.h"
+#include "generated/offline/accounts_jobs_forms_files_tables.h"
+
+namespace tarnwell {
+
+namespace {
+
+Json fileDataJson(const FileModel& file) {
+    Json entry = Json::object();
+    for (const auto& [key, value] : file.toFileDataMap()) {
+        entry[key.toStdString()] = value;
+    }
+    return entry;
+}
+
+}  // namespace
+
+JobModel JobRowMapper::toJobModel(const DB_Job& row, std::vector<FileModel> files) {
+    FileModel::sortForDisplay(files);
+    JobModel job;
+    job.id = row.id;
+    job.code = row.code;
+    job.title = row.title;
+    job.details = row.details;
+    job.address = row.address;
+    job.erpInstanceId = row.erpInstanceId;
+    job.userId = row.userId;
+    job.assignedDate = row.assignedDate;
+    job.startedOn = row.startedOn;
+    job.completedOn = row.completedOn;
+    job.scheduledDate = row.scheduledDate;
+    job.scheduledTime = row.scheduledTime;
+    job.lat = row.lat;
+    job.long_ = row.long_;
+    job.currentLocations = row.currentLocations;
+    job.historicLocations = row.historicLocations;
+    job.editLocationSharedDefinitionKey = row.editLocationSharedDefinitionKey;
+    job.downloadTime = row.downloadTime;
+    job.jobCardTemplate = row.jobCardTemplate.value_or(QString());
+    job.jobDetailsTemplate = row.jobDetailsTemplate;
+    job.lifecycleStatus = jobLifecycleStatusFromString(row.jobLifecycleStatus);
+    job.syncStatus = jobSyncStatusFromString(row.jobSyncStatus);
+    job.adhocAssociatedData = adhocDataOf(row.addhocAssociations);
+    job.sections = sectionsOf(row.jobDetailsTemplate, row.id);
+    std::vector<FileModel> current;
+    for (const FileModel& file : files) {
+        if (!file.isHistory) {
+            current.push_back(file);
+        }
+    }
+    if (!current.empty()) {
+        job.sections.push_back(documentsSection(current));
+    }
+    job.files = std::move(files);
+    return job;
+}
+
+OutputDefinitionSection JobRowMapper::documentsSection(const std::vector<FileModel>& currentFiles) {
+    Json value = Json::array();
+    for (const FileModel& file : currentFiles) {
+        value.push_back(fileDataJson(file));
+    }
+    Item item;
+    item.label = QStringLiteral("Files included with this job");
+    item.value = std::move(value);
+    item.icon = QString();
+    item.zoom = 0.0;
+    item.itemType = SectionItemType::file;
+    SectionItem group;
+    group.items.push_back(std::move(item));
+    OutputDefinitionSection section;
+    section.label = QStringLiteral("Documents");
+    section.sectionType = SectionType::general;
+    section.sectionItems.push_back(std::move(group));
+    return section;
+}
+
+std::vector<OutputDefinitionSection> JobRowMapper::sectionsOf(const std::optional<QString>& text,
+                                                              std::int64_t jobId) {
+    std::vector<OutputDefinitionSection> sections;
+    if (!text) {
+        return sections;
+    }
+    try {
+        const Json decoded = json::parse(*text);
+        for (const Json& element : json::requireArray(decoded, "Sections")) {
+            if (!element.is_object()) {
+                throw JsonTypeError("An element of \"Sections\" is not an object");
+            }
+            sections.push_back(OutputDefinitionSection::fromJson(element));
+        }
+    } catch (const std::exception& error) {
+        CrashReporter::recordException(
+            error, QStringLiteral("Unreadable details template of job %1").arg(jobId));
+        sections.clear();
+    }
+    return sections;
+}
+
+std::optional<AdhocAssociatedData> JobRowMapper::adhocDataOf(const std::optional<QString>& text) {
+    if (!text) {
+        return std::nullopt;
+    }
+    const Json decoded = json::parse(*text);
+    if (!decoded.is_object()) {
+        throw JsonTypeError("The adhoc data of a job is not a JSON object");
+    }
+    return AdhocAssociatedData::fromJson(decoded);
+}
+
+}  // namespace tarnwell

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "features/file/data/models/file_model.h"
+#include "features/job/data/models/job_model.h"
+
+namespace tarnwell {
+
+struct DB_Job;
+
+// A job row and its linked files made into a JobModel.
+class JobRowMapper {
+public:
+    // The files are put in display order. A details template that is null gives the job no
+    // sections of its own, one that cannot be read the same after a crash report: one bad
+    // template must not stop the job list, the upload or a later download. Current files add a
+    // "Documents" section. Adhoc data that is not in the device's own form throws JsonTypeError
+    // (FormatException for text that is not JSON).
+    static JobModel toJobModel(const DB_Job& row, std::vector<FileModel> files);
+
+    // The "Documents" section listing the files, each by its file-data map.
+    static OutputDefinitionSection documentsSection(const std::vector<FileModel>& currentFiles);
+
+private:
+    static std::vector<OutputDefinitionSection> sectionsOf(const std::optional<QString>& text,
+                                                           std::int64_t jobId);
+    static std::optional<AdhocAssociatedData> adhocDataOf(const std::optional<QString>& text);
+};
+
+}  // namespace tarnwell

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tarnwell {
+
+struct JobModel;
+
+// The job list's order: by lifecycle status (overdue, unassigned, in progress, assigned,
+// completed, cancelled), then scheduled jobs first and earlier first, then by lower-case title.
+// A scheduled date or time that cannot be read counts as no scheduled date, so the comparison
+// never throws and stays consistent inside a sort. Negative, zero or positive.
+int jobDisplayComparator(const JobModel& a, const JobModel& b);
+
+}  // namespace tarnwell

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCoroTask>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/domain/models/geometry_extent.h"
+#include "features/job/data/models/job_model.h"
+#include "features/job/domain/job_lifecycle_status.h"
+
+namespace tarnwell {
+
+// The one way into jobs for the rest of the application. Every operation works in the stored
+// registration's ERP instance and user; with none stored it throws std::logic_error.
+class IJobService {
+public:
+    virtual ~IJobService() = default;
+
+    // The live jobs, each with the file service's list of its files.
+    [[nodiscard]] virtual QCoro::Task<std::vector<JobModel>> getJobs() = 0;
+    // None for an unknown id; else with the file service's list of its files.
+    [[nodiscard]] virtual QCoro::Task<std::optional<JobModel>> getJobById(std::int64_t jobId) = 0;
+    // The jobs in the box, with the files the job store read.
+    [[nodiscard]] virtual QCoro::Task<std::vector<JobModel>> getJobsByExtent(
+        GeometryExtent extent) = 0;
+    // Selects the job on the map's job layer, and the box it was tapped in; none clears both
+    // without logging.
+    virtual void selectJob(std::optional<JobModel> job, GeometryExtent extent) = 0;
+    [[nodiscard]] virtual QCoro::Task<JobLifecycleStatus> getJobLifecycleStatusById(
+        std::int64_t jobId) = 0;
+    [[nodiscard]] virtual QCoro::Task<void> saveJob(std::int64_t jobId) = 0;
+    [[nodiscard]] virtual QCoro::Task<void> completeJob(std::int64_t jobId) = 0;
+    [[nodiscard]] virtual QCoro::Task<void> uncompleteJob(std::int64_t jobId) = 0;
+    // Removes the job's media folder and its rows, both tried; true, or the first error.
+    [[nodiscard]] virtual QCoro::Task<bool> deleteJob(std::int64_t jobId) = 0;
+};
+
+}  // namespace tarnwell

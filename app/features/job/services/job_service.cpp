@@ -1,0 +1,115 @@
+#include "job_service.h"
+
+#include <exception>
+
+#include "core/presentation/utils/detached_task.h"
+#include "features/authentication/data/registration_local_storage.h"
+
+namespace tarnwell {
+
+namespace {
+
+struct Outcome {
+    std::exception_ptr failure;
+};
+
+// Awaits the task and keeps what it threw, so that the other delete still runs to its end.
+QCoro::Task<Outcome> outcomeOf(QCoro::Task<void> task) {
+    Outcome outcome;
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        outcome.failure = std::current_exception();
+    }
+    co_return outcome;
+}
+
+}  // namespace
+
+JobService::JobService(std::shared_ptr<IJobDataAccess> jobDataAccess,
+                       std::shared_ptr<IFileDataAccess> fileDataAccess,
+                       std::shared_ptr<IFileStorageManager> fileStorageManager,
+                       std::shared_ptr<IFileService> fileService,
+                       std::shared_ptr<IJobMapLayerSelection> jobMapLayer,
+                       std::shared_ptr<IAnalyticsService> analytics)
+    : jobDataAccess_(std::move(jobDataAccess)),
+      fileDataAccess_(std::move(fileDataAccess)),
+      fileStorageManager_(std::move(fileStorageManager)),
+      fileService_(std::move(fileService)),
+      jobMapLayer_(std::move(jobMapLayer)),
+      analytics_(std::move(analytics)) {
+}
+
+QCoro::Task<std::vector<JobModel>> JobService::getJobs() {
+    const std::int64_t erpInstanceId = RegistrationLocalStorage::erpInstanceId();
+    const std::int64_t userId = RegistrationLocalStorage::userId();
+    std::vector<JobModel> jobs = co_await jobDataAccess_->getJobs(erpInstanceId, userId);
+    for (JobModel& job : jobs) {
+        job.files = co_await fileService_->getJobFiles(job.id);
+    }
+    co_return jobs;
+}
+
+QCoro::Task<std::optional<JobModel>> JobService::getJobById(std::int64_t jobId) {
+    std::optional<JobModel> job = co_await jobDataAccess_->getJobById(jobId);
+    if (job) {
+        job->files = co_await fileService_->getJobFiles(job->id);
+    }
+    co_return job;
+}
+
+QCoro::Task<std::vector<JobModel>> JobService::getJobsByExtent(GeometryExtent extent) {
+    const std::int64_t erpInstanceId = RegistrationLocalStorage::erpInstanceId();
+    const std::int64_t userId = RegistrationLocalStorage::userId();
+    std::vector<JobModel> jobs =
+        co_await jobDataAccess_->getJobsByExtent(erpInstanceId, extent, userId);
+    co_return jobs;
+}
+
+void JobService::selectJob(std::optional<JobModel> job, GeometryExtent extent) {
+    const bool selected = job.has_value();
+    jobMapLayer_->setSelectedJob(std::move(job));
+    if (!selected) {
+        jobMapLayer_->setSelectedExtent(std::nullopt);
+        return;
+    }
+    jobMapLayer_->setSelectedExtent(extent);
+    Json parameters = Json::object();
+    parameters["map_element_type"] = "Job";
+    runDetached(
+        analytics_->logEvent(QStringLiteral("drilldown_mapElement"), std::move(parameters)));
+}
+
+QCoro::Task<JobLifecycleStatus> JobService::getJobLifecycleStatusById(std::int64_t jobId) {
+    return jobDataAccess_->getJobLifecycleStatusById(jobId);
+}
+
+QCoro::Task<void> JobService::saveJob(std::int64_t jobId) {
+    return jobDataAccess_->saveJob(jobId);
+}
+
+QCoro::Task<void> JobService::completeJob(std::int64_t jobId) {
+    return jobDataAccess_->completeJob(jobId);
+}
+
+QCoro::Task<void> JobService::uncompleteJob(std::int64_t jobId) {
+    return jobDataAccess_->uncompleteJob(jobId);
+}
+
+QCoro::Task<bool> JobService::deleteJob(std::int64_t jobId) {
+    fileStorageManager_->switchInstance(RegistrationLocalStorage::erpInstanceCode(),
+                                        RegistrationLocalStorage::userId());
+    QCoro::Task<Outcome> folder =
+        outcomeOf(fileStorageManager_->deleteJobFilesFolder(QString::number(jobId)));
+    QCoro::Task<Outcome> rows = outcomeOf(jobDataAccess_->deleteJob(jobId));
+    const Outcome folderOutcome = co_await std::move(folder);
+    const Outcome rowsOutcome = co_await std::move(rows);
+    for (const Outcome& outcome : {folderOutcome, rowsOutcome}) {
+        if (outcome.failure) {
+            std::rethrow_exception(outcome.failure);
+        }
+    }
+    co_return true;
+}
+
+}  // namespace tarnwell
