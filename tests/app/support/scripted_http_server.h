@@ -48,8 +48,9 @@ public:
     }
 
     int heldCount(const QByteArray& path) const { return held_.value(path).size(); }
+    // Answers the requests held so far; later ones are held again.
     void release(const QByteArray& path) {
-        const QVector<QPointer<QTcpSocket>> waiting = held_.take(path);
+        const QVector<QPointer<QTcpSocket>> waiting = std::exchange(held_[path], {});
         for (const QPointer<QTcpSocket>& socket : waiting) {
             if (socket) {
                 send(socket, path);
