@@ -18,7 +18,9 @@ void listen(const std::shared_ptr<DownloadTask>& task,
                              onFailed();
                          }
                      });
-    QObject::connect(source, &DownloadTask::progressChanged, source, std::move(onProgress));
+    if (onProgress) {
+        QObject::connect(source, &DownloadTask::progressChanged, source, std::move(onProgress));
+    }
 }
 
 }  // namespace

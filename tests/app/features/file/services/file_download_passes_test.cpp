@@ -194,8 +194,11 @@ TEST_F(FileDownloadPassesTest, ADownloadThatEndsAfterItsRunIsRecordedAndReported
     ASSERT_EQ(runWith({{1002, first}, {1003, first}}).result, QString(kExited));
     EXPECT_EQ(fileRows()[0], QStringLiteral("1001|0|-|-"));
 
+    // Written on the row of the instance that started it, whatever is registered by then.
+    SharedPreferences::instance().setInt(RegistrationLocalStorage::kErpInstanceId, 8);
     downloads_->complete(1001);
     EXPECT_EQ(fileRows()[0].section(QLatin1Char('|'), 0, 1), QStringLiteral("1001|7"));
+    SharedPreferences::instance().setInt(RegistrationLocalStorage::kErpInstanceId, kErpInstance);
     EXPECT_TRUE(syncRows().isEmpty());
 
     server->clearRequests();
