@@ -16,3 +16,7 @@ tarnwell_test_group(tarnwell_app_tests LABEL unit
         main_test.cpp
         service_locator_test.cpp
         start_up_test.cpp)
+
+# The background download manager over real HTTP on loopback.
+tarnwell_test_group(tarnwell_app_tests LABEL net
+    SOURCES core/services/download/background_download_manager_test.cpp)

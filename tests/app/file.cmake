@@ -10,3 +10,11 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
     SOURCES
         features/file/data/file_data_access_test.cpp
         features/file/services/file_service_test.cpp)
+
+# The file-information and attachment download: its passes with downloads the test ends, and
+# real downloads from the local server's object store, against the file routes.
+target_sources(tarnwell_app_tests PRIVATE features/file/services/attachment_download_fixture.cpp)
+tarnwell_test_group(tarnwell_app_tests LABEL net
+    SOURCES features/file/services/file_download_passes_test.cpp)
+tarnwell_test_group(tarnwell_app_tests LABEL e2e
+    SOURCES features/file/services/attachment_download_test.cpp)

@@ -67,6 +67,14 @@ QString requireString(const Json& object, const char* key) {
     return value->get<QString>();
 }
 
+bool requireBool(const Json& object, const char* key) {
+    const Json* value = member(object, key);
+    if (value == nullptr || !value->is_boolean()) {
+        wrongShape(key, "a boolean");
+    }
+    return value->get<bool>();
+}
+
 std::optional<QString> stringOrNull(const Json& object, const char* key) {
     const Json* value = member(object, key);
     if (value == nullptr || value->is_null()) {

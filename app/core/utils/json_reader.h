@@ -19,6 +19,7 @@ const Json& requireArray(const Json& object, const char* key);
 const Json* arrayOrNull(const Json& object, const char* key);
 QString requireString(const Json& object, const char* key);
 std::optional<QString> stringOrNull(const Json& object, const char* key);
+bool requireBool(const Json& object, const char* key);
 // A number, its fraction dropped.
 qint64 requireInteger(const Json& object, const char* key);
 std::optional<qint64> integerOrNull(const Json& object, const char* key);

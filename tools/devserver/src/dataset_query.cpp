@@ -43,11 +43,11 @@ std::optional<std::int64_t> dateOf(const std::string& value) {
     return DatasetClock::parseUtc(text);
 }
 
-std::optional<int> limitOf(const std::string& value) {
+std::optional<int> limitOf(const std::string& value, int maximumLimit) {
     int limit = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), limit);
     if (error != std::errc() || end != value.data() + value.size() || limit < 1
-        || limit > DatasetQuery::kMaximumLimit) {
+        || limit > maximumLimit) {
         return std::nullopt;
     }
     return limit;
@@ -55,7 +55,8 @@ std::optional<int> limitOf(const std::string& value) {
 
 }  // namespace
 
-std::expected<DatasetQuery, std::string> DatasetQuery::parse(const std::string& rawQuery) {
+std::expected<DatasetQuery, std::string> DatasetQuery::parse(const std::string& rawQuery,
+                                                             int maximumLimit) {
     std::map<std::string, std::string> values;
     for (const std::string& part : splitOn(rawQuery, '&')) {
         if (part.empty()) {
@@ -68,9 +69,10 @@ std::expected<DatasetQuery, std::string> DatasetQuery::parse(const std::string& 
     DatasetQuery query;
     const auto limit = values.find("limit");
     const std::optional<int> pageSize =
-        limit == values.end() ? std::nullopt : limitOf(limit->second);
+        limit == values.end() ? std::nullopt : limitOf(limit->second, maximumLimit);
     if (!pageSize) {
-        return std::unexpected("limit must be a whole number from 1 to 10000");
+        return std::unexpected("limit must be a whole number from 1 to "
+                               + std::to_string(maximumLimit));
     }
     query.limit = *pageSize;
     if (auto token = values.find("requestToken"); token != values.end() && !token->second.empty()) {

@@ -52,34 +52,6 @@ void sendPage(httplib::Response& response, Json page, const std::string& records
     response.set_content(pageText(std::move(page), records), "application/json; charset=utf-8");
 }
 
-void answerPage(const DataStore& data, DatasetStore& datasets, const httplib::Request& request,
-                httplib::Response& response, const std::string& erpInstanceCode,
-                const std::string& path) {
-    const std::optional<std::string> token = bearerOf(request);
-    if (!token) {
-        sendError(response, 401, "Unauthorised");
-        return;
-    }
-    const std::optional<std::string> issued = issuedRegistrationCode(data, *token, erpInstanceCode);
-    if (!issued || request.get_header_value(kRegistrationHeader) != *issued) {
-        sendError(response, 403, "The device is not registered to this ERP instance");
-        return;
-    }
-    const auto query = DatasetQuery::parse(queryOf(request));
-    if (!query) {
-        sendError(response, 400, query.error());
-        return;
-    }
-    DatasetStore::Answer answer = datasets.page(path, *query);
-    if (answer.status == 304) {
-        sendNoBody(response, 304);
-    } else if (answer.status == 200) {
-        sendPage(response, std::move(answer.page), answer.records);
-    } else {
-        sendError(response, answer.status, answer.error);
-    }
-}
-
 Json bodyOf(const httplib::Request& request) {
     return Json::parse(request.body, nullptr, false);
 }
@@ -121,12 +93,47 @@ void addAdminRoutes(Router& router, const std::shared_ptr<DatasetStore>& dataset
 
 }  // namespace
 
+bool isRegisteredDevice(const DataStore& data, const httplib::Request& request,
+                        httplib::Response& response, const std::string& erpInstanceCode) {
+    const std::optional<std::string> token = bearerOf(request);
+    if (!token) {
+        sendError(response, 401, "Unauthorised");
+        return false;
+    }
+    const std::optional<std::string> issued = issuedRegistrationCode(data, *token, erpInstanceCode);
+    if (!issued || request.get_header_value(kRegistrationHeader) != *issued) {
+        sendError(response, 403, "The device is not registered to this ERP instance");
+        return false;
+    }
+    return true;
+}
+
+void answerPage(DatasetStore& store, const httplib::Request& request, httplib::Response& response,
+                const std::string& path, int maximumLimit) {
+    const auto query = DatasetQuery::parse(queryOf(request), maximumLimit);
+    if (!query) {
+        sendError(response, 400, query.error());
+        return;
+    }
+    DatasetStore::Answer answer = store.page(path, *query);
+    if (answer.status == 304) {
+        sendNoBody(response, 304);
+    } else if (answer.status == 200) {
+        sendPage(response, std::move(answer.page), answer.records);
+    } else {
+        sendError(response, answer.status, answer.error);
+    }
+}
+
 void addDatasetRoutes(Router& router, const DataStore& data) {
     auto datasets = std::make_shared<DatasetStore>(data.folder() / "datasets");
     router.add("GET", "/api/([^/]+)/" + datasetPathPattern(),
                [&data, datasets](const httplib::Request& request, httplib::Response& response,
                                  const std::smatch& match) {
-                   answerPage(data, *datasets, request, response, match[1], match[2]);
+                   if (isRegisteredDevice(data, request, response, match[1])) {
+                       answerPage(*datasets, request, response, match[2],
+                                  DatasetQuery::kMaximumLimit);
+                   }
                });
     addAdminRoutes(router, datasets);
 }

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <string>
+
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
+
 namespace tarnwell::devserver {
 
 class DataStore;
+class DatasetStore;
 class Router;
 
 // The organisation's reference datasets, "GET /api/<ERP instance code>/<dataset path>", paged
@@ -16,5 +24,14 @@ class Router;
 // A dataset request needs the bearer token (401) and the registration code the server issued
 // to that account for that instance (403).
 void addDatasetRoutes(Router& router, const DataStore& data);
+
+// Whether the request carries the bearer token (else 401) and the registration code the server
+// issued to that account for the instance (else 403); the refusal is sent.
+bool isRegisteredDevice(const DataStore& data, const httplib::Request& request,
+                        httplib::Response& response, const std::string& erpInstanceCode);
+// One page of the store's records at the path, for the request's query ("limit" at most
+// maximumLimit): 200 with the page, 304, or the store's error.
+void answerPage(DatasetStore& store, const httplib::Request& request, httplib::Response& response,
+                const std::string& path, int maximumLimit);
 
 }  // namespace tarnwell::devserver

@@ -78,8 +78,11 @@ std::int64_t modifiedOnOf(const Json& record) {
     return DatasetClock::parseUtc(found->get<std::string>()).value_or(0);
 }
 
-Json withoutModifiedOn(Json record) {
+Json withoutKeys(Json record, const std::vector<std::string>& keys) {
     record.erase("modifiedOn");
+    for (const std::string& key : keys) {
+        record.erase(key);
+    }
     return record;
 }
 
@@ -103,7 +106,8 @@ std::string joinedTexts(const std::vector<std::shared_ptr<const std::string>>& t
 
 }  // namespace
 
-DatasetStore::DatasetStore(std::filesystem::path folder) : folder_(std::move(folder)) {
+DatasetStore::DatasetStore(std::filesystem::path folder, std::vector<std::string> serverOnlyKeys)
+    : folder_(std::move(folder)), serverOnlyKeys_(std::move(serverOnlyKeys)) {
 }
 
 const std::vector<std::string>& DatasetStore::paths() {
@@ -137,10 +141,11 @@ DatasetStore::Dataset DatasetStore::loadFile(const std::string& path) const {
     return dataset;
 }
 
-DatasetStore::StoredRecord DatasetStore::stored(Json record) {
+DatasetStore::StoredRecord DatasetStore::stored(Json record) const {
     StoredRecord entry;
     entry.modifiedOn = modifiedOnOf(record);
-    entry.text = std::make_shared<const std::string>(jsonText(withoutModifiedOn(record)));
+    entry.text =
+        std::make_shared<const std::string>(jsonText(withoutKeys(record, serverOnlyKeys_)));
     entry.record = std::move(record);
     return entry;
 }

@@ -32,7 +32,9 @@ public:
         std::string records;
     };
 
-    explicit DatasetStore(std::filesystem::path folder);
+    // Keys named in serverOnlyKeys, like "modifiedOn", are kept but never sent.
+    explicit DatasetStore(std::filesystem::path folder,
+                          std::vector<std::string> serverOnlyKeys = {});
 
     static const std::vector<std::string>& paths();
     static bool isKnown(const std::string& path);
@@ -79,7 +81,7 @@ private:
         std::size_t offset = 0;
     };
 
-    static StoredRecord stored(Json record);
+    StoredRecord stored(Json record) const;
     Dataset& datasetOf(const std::string& path);
     Dataset loadFile(const std::string& path) const;
     std::optional<std::string> write(const std::string& path, const Json& records, bool replaceAll);
@@ -87,6 +89,7 @@ private:
     std::string issueToken(std::shared_ptr<Snapshot> snapshot, std::size_t offset);
 
     std::filesystem::path folder_;
+    std::vector<std::string> serverOnlyKeys_;
     DatasetClock clock_;
     std::mutex mutex_;
     std::map<std::string, Dataset> datasets_;

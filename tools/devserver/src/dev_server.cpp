@@ -7,6 +7,7 @@
 #include "admin_routes.h"
 #include "api_routes.h"
 #include "basemap_routes.h"
+#include "file_routes.h"
 #include "identity_routes.h"
 #include "json_response.h"
 #include "object_store_routes.h"
@@ -102,6 +103,7 @@ DevServer::DevServer(DataStore data)
     addIdentityRoutes(router_, data_);
     addBasemapRoutes(router_, data_);
     addObjectStoreRoutes(router_, *objects_, credentials_, downloadAddresses_);
+    addFileRoutes(router_, data_, credentials_, downloadAddresses_);
 }
 
 void DevServer::configureServer() {

@@ -17,16 +17,6 @@ const Json& requirePresent(const Json& object, const char* key) {
     return *found;
 }
 
-DateTime serverTime(const Json& data) {
-    const QString text = json::requireString(data, "timestamp");
-    const std::optional<DateTime> parsed = DatasetServerTimestamp::parse(text);
-    if (!parsed) {
-        throw JsonTypeError("JSON member \"timestamp\" is not an ISO 8601 date-time: "
-                            + text.toStdString());
-    }
-    return *parsed;
-}
-
 const Json& recordsOf(const Json& data) {
     const Json& records = json::requireArray(data, "records");
     for (const Json& record : records) {
@@ -45,7 +35,7 @@ PageEnvelope readEnvelope(const Json& body) {
         static_cast<int>(json::toInteger(requirePresent(body, "statusCode"), "statusCode"));
     QString message = json::requireString(body, "message");
     const Json& data = json::requireObject(body, "data");
-    const DateTime timestamp = serverTime(data);
+    const DateTime timestamp = DatasetServerTimestamp::require(data, "timestamp");
     requirePresent(data, "nextRequestToken");
     std::optional<QString> nextRequestToken = json::stringOrNull(data, "nextRequestToken");
     return {std::move(version),          statusCode,      std::move(message), timestamp,

@@ -3,12 +3,13 @@
 namespace tarnwell {
 
 QueryParameters DatasetPageQuery::forPage(const std::optional<QString>& requestToken,
-                                          const std::optional<DateTime>& modifiedSince) {
+                                          const std::optional<DateTime>& modifiedSince,
+                                          int pageSize) {
     std::optional<QString> since;
     if (modifiedSince) {
         since = modifiedSinceText(*modifiedSince);
     }
-    return {{QStringLiteral("limit"), QString::number(kPageSize)},
+    return {{QStringLiteral("limit"), QString::number(pageSize)},
             {QStringLiteral("requestToken"), requestToken},
             {QStringLiteral("modifiedSince"), since}};
 }

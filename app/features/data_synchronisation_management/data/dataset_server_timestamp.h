@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/utils/date_time.h"
+#include "core/utils/json.h"
 
 namespace tarnwell {
 
@@ -13,6 +14,9 @@ class DatasetServerTimestamp {
 public:
     // None when the text is not an ISO 8601 date-time; a time without zone is local.
     static std::optional<DateTime> parse(const QString& text);
+    // The member's text parsed; a member missing, not text or no such date-time throws
+    // JsonTypeError naming it.
+    static DateTime require(const Json& object, const char* key);
 };
 
 }  // namespace tarnwell

@@ -179,6 +179,10 @@ QCoro::Task<Either<DBFailure, Unit>> FileDataAccess::insertFileStaging(
     co_return Right();
 }
 
+QCoro::Task<void> FileDataAccess::upsertSyncControl(SyncControlSchemaCompanion values) {
+    return business_data_access::upsertSyncControl(database(), std::move(values));
+}
+
 QCoro::Task<void> FileDataAccess::clearStagingFileTable() {
     co_await business_data_access::clearTable(database(), $FileStagingSchemaTable::declaration());
 }

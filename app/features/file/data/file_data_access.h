@@ -28,6 +28,7 @@ public:
     [[nodiscard]] QCoro::Task<Either<DBFailure, Unit>> insertFileStaging(
         std::vector<FileStagingSchemaCompanion> values) override;
     [[nodiscard]] QCoro::Task<void> clearStagingFileTable() override;
+    [[nodiscard]] QCoro::Task<void> upsertSyncControl(SyncControlSchemaCompanion values) override;
     [[nodiscard]] QCoro::Task<std::optional<DateTime>> fileWasDownloadedOn(
         std::int64_t erpInstanceId, std::int64_t fileId, DateTime fileTimestamp) override;
     [[nodiscard]] QCoro::Task<std::vector<DB_File>> getFilesByJobId(std::int64_t jobId) override;

@@ -51,6 +51,9 @@ public:
     [[nodiscard]] virtual QCoro::Task<Either<DBFailure, Unit>> insertFileStaging(
         std::vector<FileStagingSchemaCompanion> values) = 0;
     [[nodiscard]] virtual QCoro::Task<void> clearStagingFileTable() = 0;
+    // Inserts the sync-control row, or updates the one with the value's id.
+    [[nodiscard]] virtual QCoro::Task<void> upsertSyncControl(
+        SyncControlSchemaCompanion values) = 0;
     // The downloaded-on time of the row when its status is downloaded and its stored timestamp
     // is at or after the given one; none otherwise.
     [[nodiscard]] virtual QCoro::Task<std::optional<DateTime>> fileWasDownloadedOn(

@@ -1,12 +1,18 @@
 #include "file_service.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
+#include "core/error/exception.h"
 #include "core/error/file_system_exception.h"
 #include "core/platform/platform.h"
+#include "core/presentation/utils/detached_task.h"
+#include "core/utils/crash_reporter.h"
 #include "features/authentication/data/registration_local_storage.h"
+#include "features/data_synchronisation_management/data/business_data_service.h"
 #include "features/erp_instance/domain/erp_instance_code.h"
 #include "file_storage_manager.h"
 
@@ -40,10 +46,38 @@ void deleteAttachments(const QString& folder, const std::vector<FileModel>& file
     }
 }
 
+// The merge's own failure is reported where it happens; the run goes on without it.
+[[nodiscard]] QCoro::Task<void> mergeStaging(std::shared_ptr<IFileDataAccess> fileDataAccess) {
+    static_cast<void>(co_await fileDataAccess->syncFilesFromStaging(std::nullopt));
+}
+
+void logLine(const QString& line) {
+    qInfo().noquote() << line;
+}
+
+void removeIds(std::vector<std::int64_t>& ids, const std::vector<std::int64_t>& gone) {
+    std::erase_if(ids,
+                  [&gone](std::int64_t id) { return std::ranges::find(gone, id) != gone.end(); });
+}
+
+std::vector<std::int64_t> idsOf(const std::vector<FileDownloadModel>& entries) {
+    std::vector<std::int64_t> ids;
+    ids.reserve(entries.size());
+    for (const FileDownloadModel& entry : entries) {
+        ids.push_back(entry.id);
+    }
+    return ids;
+}
+
 }  // namespace
 
-FileService::FileService(std::shared_ptr<IFileDataAccess> fileDataAccess)
-    : fileDataAccess_(std::move(fileDataAccess)) {
+FileService::FileService(std::shared_ptr<IFileDataAccess> fileDataAccess,
+                         std::shared_ptr<IAttachmentDownloadManager> attachmentDownloads,
+                         std::shared_ptr<IFileApiService> fileApi, std::shared_ptr<IDelay> delay)
+    : fileDataAccess_(std::move(fileDataAccess)),
+      attachmentDownloads_(std::move(attachmentDownloads)),
+      fileApi_(std::move(fileApi)),
+      delay_(std::move(delay)) {
 }
 
 QCoro::Task<std::vector<FileModel>> FileService::getJobFiles(std::int64_t jobId) {
@@ -67,6 +101,167 @@ QCoro::Task<void> FileService::cleanUnreferencedFiles() {
         co_await fileDataAccess_->getUnreferencedFiles(erpInstanceId);
     deleteAttachments(folder, files);
     co_await fileDataAccess_->deleteUnreferencedFiles(erpInstanceId);
+}
+
+QCoro::Task<SynchronisationOutcome> FileService::attemptDownload() {
+    QString detail;
+    try {
+        static_cast<void>(co_await getFilesFromServer());
+        co_return Right(SynchronisationResult());
+    } catch (const std::exception& error) {
+        CrashReporter::recordException(error);
+        detail = exceptionText(error);
+    }
+    ServiceFailure failure(QStringLiteral("Error attempt downloading files"), detail);
+    co_return Left(std::move(failure));
+}
+
+QCoro::Task<QString> FileService::getFilesFromServer() {
+    Run run;
+    run.erpInstanceId = RegistrationLocalStorage::erpInstanceId();
+    run.userId = RegistrationLocalStorage::userId();
+    LastSynchronisationRecord record =
+        co_await fileDataAccess_->getLatestSyncDate(run.erpInstanceId, run.userId);
+    co_await getFileInfoFromServer(run, std::move(record));
+    int counter = kMaximumPasses;
+    for (;;) {
+        if (!run.downloaded.empty()) {
+            co_await sendDownloadListToServer(run);
+        }
+        if (!run.waiting.empty()) {
+            co_await getFileUrlsFromServer(run);
+        }
+        if (!run.inFlight.empty()) {
+            co_await subtractDownloadFiles(run);
+        }
+        if (!run.inFlight.empty()) {
+            co_await subtractFailedDownloads(run);
+        }
+        logLine(QStringLiteral("File Downloads Retry Loop Count: ") + QString::number(counter));
+        co_await delay_->wait(kPause);
+        --counter;
+        if (counter == 0 || !run.isWorkLeft()) {
+            break;
+        }
+    }
+    // What the last pass found on the device is told now, not left for a later listing.
+    if (!run.downloaded.empty()) {
+        co_await sendDownloadListToServer(run);
+    }
+    co_await advanceSyncDate(run);
+    QString result = QStringLiteral("Done successfully");
+    if (counter == 0) {
+        logLine(QStringLiteral("File Downloads Retry Loop Count exited!"));
+        result = QStringLiteral("Download file retry loop exited after 20 attempts");
+    }
+    co_return result;
+}
+
+QCoro::Task<void> FileService::getFileInfoFromServer(Run& run, LastSynchronisationRecord record) {
+    runDetached(fileDataAccess_->clearStagingFileTable());
+    std::optional<QString> requestToken;
+    for (;;) {
+        FileInfoApiResponse page =
+            co_await fileApi_->getFileInfoFromServerAsync(requestToken, record.lastSyncDate);
+        if (page.statusCode != 200) {
+            run.waiting.clear();
+            run.downloaded.clear();
+            co_return;
+        }
+        co_await stagePage(run, std::move(page.records));
+        if (!page.nextRequestToken) {
+            std::optional<std::int64_t> id;
+            if (record.syncControl) {
+                id = record.syncControl->id;
+            }
+            run.syncControl =
+                business_data_service::syncControlValues(id, record.datasetId, page.timestamp);
+            break;
+        }
+        requestToken = std::move(page.nextRequestToken);
+    }
+    startMerge();
+}
+
+QCoro::Task<void> FileService::stagePage(Run& run, std::vector<FileInfoApiRecord> records) {
+    std::vector<FileStagingSchemaCompanion> batch;
+    for (const FileInfoApiRecord& file : records) {
+        const std::optional<DateTime> downloadedOn = co_await fileDataAccess_->fileWasDownloadedOn(
+            run.erpInstanceId, file.id, file.fileTimestamp);
+        if (downloadedOn) {
+            run.downloaded.push_back({file.id, QString(), downloadedOn});
+            continue;
+        }
+        run.waiting.push_back({file.id, file.name, std::nullopt});
+        FileStagingSchemaCompanion row;
+        row.erpInstanceId = run.erpInstanceId;
+        row.id = file.id;
+        row.name = file.name;
+        row.fileSize = file.fileSize;
+        row.contentType = file.contentType;
+        row.fileTimestamp = file.fileTimestamp;
+        row.isHistory = file.isHistory;
+        batch.push_back(std::move(row));
+    }
+    static_cast<void>(co_await fileDataAccess_->insertFileStaging(std::move(batch)));
+}
+
+// The rows are merged without the sync date, which waits for the downloads; the database runs
+// the merge before the clear, and both before any outcome of this run's downloads.
+void FileService::startMerge() {
+    runDetached(mergeStaging(fileDataAccess_));
+    runDetached(fileDataAccess_->clearStagingFileTable());
+}
+
+QCoro::Task<void> FileService::sendDownloadListToServer(Run& run) {
+    std::vector<FileDownloadModel> entries = std::exchange(run.downloaded, {});
+    co_await fileApi_->sendDownloadListToServerAsync(std::move(entries));
+}
+
+QCoro::Task<void> FileService::getFileUrlsFromServer(Run& run) {
+    const FileApiResponse reply = co_await fileApi_->getFileUrlsFromServerAsync(run.waiting);
+    attachmentDownloads_->setInstance(RegistrationLocalStorage::erpInstanceCode(), run.userId);
+    for (const FileApiRecord& file : reply.records) {
+        auto entry = std::ranges::find(run.waiting, file.id, &FileDownloadModel::id);
+        if (entry == run.waiting.end()) {
+            throw Exception(QStringLiteral("The server gave an address of file %1, which was not "
+                                           "asked for")
+                                .arg(file.id));
+        }
+        if (file.readyToDownload) {
+            run.inFlight.push_back(file.id);
+            QString name = entry->name;
+            run.waiting.erase(entry);
+            runDetached(attachmentDownloads_->downloadAttachment(
+                run.erpInstanceId, file.id, file.preSignedDownloadUrl, std::move(name)));
+        } else if (file.failed || file.expired) {
+            run.waiting.erase(entry);
+        }
+    }
+}
+
+QCoro::Task<void> FileService::subtractDownloadFiles(Run& run) {
+    std::vector<FileDownloadModel> finished =
+        co_await fileDataAccess_->getDownloadedFiles(run.erpInstanceId, run.inFlight);
+    run.downloaded.insert(run.downloaded.end(), finished.begin(), finished.end());
+    if (!run.downloaded.empty()) {
+        removeIds(run.inFlight, idsOf(run.downloaded));
+    }
+}
+
+QCoro::Task<void> FileService::subtractFailedDownloads(Run& run) {
+    const std::vector<std::int64_t> failed =
+        co_await fileDataAccess_->getFailedDownloadFileIds(run.erpInstanceId, run.inFlight);
+    if (!failed.empty()) {
+        run.downloadFailed = true;
+        removeIds(run.inFlight, failed);
+    }
+}
+
+QCoro::Task<void> FileService::advanceSyncDate(const Run& run) {
+    if (run.syncControl && !run.isWorkLeft() && !run.downloadFailed) {
+        co_await fileDataAccess_->upsertSyncControl(*run.syncControl);
+    }
 }
 
 }  // namespace tarnwell

@@ -7,8 +7,14 @@
 #include <QTemporaryDir>
 
 #include "core/data/datasource/db/tables/table_fixture.h"
+#include "core/services/download/i_background_download_manager.h"
+#include "core/utils/dot_env.h"
 #include "core/utils/service_locator.h"
+#include "features/authentication/domain/usecases/get_authenticated_token_use_case.h"
+#include "features/file/data/datasources/file_api_service.h"
 #include "features/file/data/file_data_access.h"
+#include "features/file/services/attachment_download_manager.h"
+#include "features/file/services/file_download_manager.h"
 #include "features/file/services/file_storage_manager.h"
 #include "service_locator_functions.h"
 #include "support/scoped_data_home.h"
@@ -141,12 +147,23 @@ TEST_F(FileServiceTest, TheCleanUpDeletesOnlyUnreferencedAttachments) {
 TEST_F(FileServiceTest, TheRegistrationsOfTheFileAndFormsFeatures) {
     sl().reset();
     sl().registerSingleton<OfflineDatabase>(sharedDb());
+    // The file routes' client is built at the first lookup, from these two.
+    DotEnv::instance().loadFromText(QStringLiteral("api_base_url=http://127.0.0.1:1/api/\n"));
+    sl().registerSingleton<GetAuthenticatedTokenUseCase>(
+        std::make_shared<GetAuthenticatedTokenUseCase>(nullptr));
     injectFileServiceLocator();
     injectDynamicFormServiceLocator();
     EXPECT_NE(dynamic_cast<FileDataAccess*>(sl().get<IFileDataAccess>().get()), nullptr);
     EXPECT_EQ(sl().get<IFileDataAccess>(), sl().get<IFileDataAccess>());
     EXPECT_NE(dynamic_cast<FileService*>(sl().get<IFileService>().get()), nullptr);
     EXPECT_EQ(sl().get<IFileService>(), sl().get<IFileService>());
+    EXPECT_NE(dynamic_cast<FileApiService*>(sl().get<IFileApiService>().get()), nullptr);
+    EXPECT_NE(
+        dynamic_cast<AttachmentDownloadManager*>(sl().get<IAttachmentDownloadManager>().get()),
+        nullptr);
+    EXPECT_NE(dynamic_cast<FileDownloadManager*>(sl().get<IFileDownloadManager>().get()), nullptr);
+    EXPECT_EQ(sl().get<IBackgroundDownloadManager>(), sl().get<IBackgroundDownloadManager>());
+    DotEnv::instance().loadFromText({});
 
     const std::shared_ptr<IFileStorageManager> storage = sl().get<IFileStorageManager>();
     EXPECT_NE(dynamic_cast<FileStorageManager*>(storage.get()), nullptr);
