@@ -123,14 +123,6 @@ std::optional<bool> boolOrNull(const Json& object, const char* key) {
     return value->get<bool>();
 }
 
-bool requireBool(const Json& object, const char* key) {
-    const Json* value = member(object, key);
-    if (value == nullptr || !value->is_boolean()) {
-        wrongShape(key, "a boolean");
-    }
-    return value->get<bool>();
-}
-
 std::optional<double> numberOrNull(const Json& object, const char* key) {
     const Json* value = member(object, key);
     if (value == nullptr || value->is_null()) {

@@ -24,7 +24,6 @@ bool requireBool(const Json& object, const char* key);
 qint64 requireInteger(const Json& object, const char* key);
 std::optional<qint64> integerOrNull(const Json& object, const char* key);
 std::optional<bool> boolOrNull(const Json& object, const char* key);
-bool requireBool(const Json& object, const char* key);
 // Any number, as a real.
 std::optional<double> numberOrNull(const Json& object, const char* key);
 // The member as it stands; null when it is absent.
