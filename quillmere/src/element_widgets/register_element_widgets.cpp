@@ -8,6 +8,7 @@
 #include "quillmere/src/element_widgets/form_element/form_element_builder.h"
 #include "quillmere/src/element_widgets/input_question/input_question_builder.h"
 #include "quillmere/src/element_widgets/layout_group/layout_group_builder.h"
+#include "quillmere/src/element_widgets/option_question/option_question_builder.h"
 #include "quillmere/src/element_widgets/question/question_builder.h"
 #include "quillmere/src/element_widgets/section/section_builder.h"
 #include "quillmere/src/registry/engine_builders.h"
@@ -35,6 +36,8 @@ void registerElementWidgets() {
     EngineBuilders::bind(QStringLiteral("section"), &SectionBuilder::dynamicForm);
     EngineBuilders::bind(QStringLiteral("accordion"), &AccordionBuilder::dynamicForm);
     EngineBuilders::bind(QStringLiteral("accordion_child"), &AccordionChildBuilder::dynamicForm);
+
+    EngineBuilders::bind(QStringLiteral("option_question"), &OptionQuestionBuilder::dynamicForm);
 }
 
 }  // namespace quillmere

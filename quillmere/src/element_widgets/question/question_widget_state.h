@@ -134,9 +134,9 @@ protected:
         std::optional<T> initial = valueRegister_->getValue();
         const QuestionProperty& model = questionModel();
         if (usesCalculatedValue()) {
-            initial = fromStoreValue(model.calculatedValue().value_or(Value()));
+            initial = fromPresetValue(model.calculatedValue().value_or(Value()));
         } else if (!initial) {
-            initial = fromStoreValue(model.defaultValue().value_or(Value()));
+            initial = fromPresetValue(model.defaultValue().value_or(Value()));
         }
         return assignValue(initial);
     }
@@ -154,6 +154,11 @@ protected:
         return [this](const std::optional<T>& value) {
             return validatorFunction(converter().valueAsString(value));
         };
+    }
+
+    // A default or calculated value as the question's value; a kind may read it its own way.
+    virtual std::optional<T> fromPresetValue(const Value& value) const {
+        return fromStoreValue(value);
     }
 
     PropertyValueConverter<T>& converter() const { return valueRegister_->converter(); }
