@@ -9,8 +9,7 @@ class MultiSelectOption final : public MultiOptionChoice {
     Q_OBJECT
 
 public:
-    explicit MultiSelectOption(QWidget* parent = nullptr)
-        : MultiOptionChoice(Layout::chips, parent) {}
+    explicit MultiSelectOption(QWidget* parent = nullptr);
 };
 
 }  // namespace quillmere

@@ -9,8 +9,7 @@ class MultiSelectOptionVerticalCheckboxFormField final : public MultiOptionChoic
     Q_OBJECT
 
 public:
-    explicit MultiSelectOptionVerticalCheckboxFormField(QWidget* parent = nullptr)
-        : MultiOptionChoice(Layout::checkboxRows, parent) {}
+    explicit MultiSelectOptionVerticalCheckboxFormField(QWidget* parent = nullptr);
 };
 
 }  // namespace quillmere

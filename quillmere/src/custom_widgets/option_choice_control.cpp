@@ -34,6 +34,7 @@ OptionChoiceControl::OptionChoiceControl(Layout layout, QWidget* parent)
 
 void OptionChoiceControl::setInputs(Inputs inputs, const ViewContext& context) {
     inputs_ = std::move(inputs);
+    setFocusPolicy(inputs_.enabled ? Qt::StrongFocus : Qt::NoFocus);
     tabletPortrait_ = DisplayDeviceManager::isTabletPortrait(context);
     selectedStyle_ =
         TextStyleManager::getTextStyle(context, FormEngineTextTheme::BodyMediumL(),

@@ -86,6 +86,9 @@ QWidget* MultiOptionQuestionWidget::buildOptionField(QWidget* current) {
         field = new MultiSelectOptionFormField(registryField(), context().formContainer(), this);
         field->setHandlers([this](const OptionSelectionSet& set) { onChangedHandler(set); },
                            [this](const OptionSelectionSet& set) { onInvalidatedHandler(set); });
+        // A failed check makes the field check itself after each change: it takes the mode
+        // at the next build.
+        connect(field, &FormFieldWidget::errorTextChanged, this, [this] { requestRefresh(); });
     }
     const OptionQuestionProperty& model = optionModel();
     field->configure({.autovalidateMode = autovalidateMode(),
@@ -103,6 +106,7 @@ QWidget* MultiOptionQuestionWidget::buildSearchPanel(QWidget* current) {
     auto* panel = dynamic_cast<OptionSearchPanel*>(current);
     if (!panel) {
         panel = new OptionSearchPanel(registryField(), context().formContainer(), this);
+        connect(panel, &FormFieldWidget::errorTextChanged, this, [this] { requestRefresh(); });
     }
     if (!value_) {
         // Kept here only: nothing is stored for an empty search.
@@ -162,17 +166,11 @@ RegistryFormField<OptionSelectionSet>::ValueCheck MultiOptionQuestionWidget::set
 }
 
 QWidget* MultiOptionQuestionWidget::shownContent() const {
-    FieldElementFrame* shown = frame();
-    if (!shown) {
-        return nullptr;
-    }
-    QWidget* field = shown->field();
-    auto* outer = dynamic_cast<RegistryFormField<OptionSelectionSet>*>(field);
-    if (outer && !dynamic_cast<MultiSelectOptionFormField*>(outer)
-        && !dynamic_cast<OptionSearchPanel*>(outer)) {
+    if (auto* outer = formField()) {
         return outer->content();
     }
-    return field;
+    FieldElementFrame* shown = frame();
+    return shown ? shown->field() : nullptr;
 }
 
 MultiSelectOptionFormField* MultiOptionQuestionWidget::optionField() const {

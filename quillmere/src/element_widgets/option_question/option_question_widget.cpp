@@ -32,6 +32,7 @@ QWidget* OptionQuestionWidget::buildDropdown(QWidget* current) {
     auto* field = dynamic_cast<DropdownFormField<QString>*>(current);
     if (!field) {
         field = new DropdownFormField<QString>(registryField(), context().formContainer(), this);
+        connect(field, &FormFieldWidget::errorTextChanged, this, [this] { requestRefresh(); });
     }
     const OptionQuestionProperty& model = optionModel();
     std::optional<InputDecoration> decoration = decoration_;
@@ -74,6 +75,9 @@ QWidget* OptionQuestionWidget::buildOptionField(QWidget* current) {
                 onChangedHandler(selection);
             },
             [this] { onInvalidatedHandler(); });
+        // A failed check makes the field check itself after each change: it takes the mode
+        // at the next build.
+        connect(field, &FormFieldWidget::errorTextChanged, this, [this] { requestRefresh(); });
     }
     const OptionQuestionProperty& model = optionModel();
     field->configure({.autovalidateMode = autovalidateMode(),
@@ -116,17 +120,11 @@ void OptionQuestionWidget::onInvalidatedHandler() {
 }
 
 QWidget* OptionQuestionWidget::shownContent() const {
+    if (auto* outer = formField()) {
+        return outer->content();
+    }
     FieldElementFrame* shown = frame();
-    if (!shown) {
-        return nullptr;
-    }
-    QWidget* field = shown->field();
-    if (auto* outer = dynamic_cast<RegistryFormField<OptionSelection>*>(field)) {
-        if (!dynamic_cast<SingleSelectOptionFormField*>(outer)) {
-            return outer->content();
-        }
-    }
-    return field;
+    return shown ? shown->field() : nullptr;
 }
 
 SingleSelectOptionFormField* OptionQuestionWidget::optionField() const {
