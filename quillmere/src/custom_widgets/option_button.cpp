@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 namespace quillmere {
 
@@ -59,7 +60,8 @@ int OptionButton::textFlags() const {
 
 QSize OptionButton::sizeHint() const {
     const QFontMetrics metrics(look_.font);
-    const int textWidth = metrics.horizontalAdvance(text());
+    // Whole pixels would cut off the fraction the text needs, and the text would be elided.
+    const int textWidth = qCeil(QFontMetricsF(look_.font).horizontalAdvance(text())) + 2;
     const int textHeight = qMax(metrics.height(), look_.icon ? qRound(look_.icon->height()) : 0);
     const QMargins& pad = look_.padding;
     return {pad.left() + iconRoom() + textWidth + pad.right() + 2,
@@ -116,9 +118,11 @@ void OptionButton::paintEvent(QPaintEvent*) {
     }
     painter.setFont(look_.font);
     painter.setPen(look_.textColor);
+    const bool fits =
+        look_.wraps || QFontMetricsF(look_.font).horizontalAdvance(text()) <= textArea.width();
     const QString shown =
-        look_.wraps ? text()
-                    : QFontMetrics(look_.font).elidedText(text(), Qt::ElideRight, textArea.width());
+        fits ? text()
+             : QFontMetrics(look_.font).elidedText(text(), Qt::ElideRight, textArea.width());
     painter.drawText(textArea, textFlags(), shown);
 }
 

@@ -39,6 +39,12 @@ TypeAheadField::TypeAheadField(QWidget* parent)
     view_->setUniformItemSizes(true);
     view_->setFrameShape(QFrame::Box);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setStyleSheet(QStringLiteral(
+        "QListView { background: white; border: 1px solid #CCD3E2; border-radius: 4px; outline: 0; "
+        "}"
+        "QListView::item { padding: 8px 12px; }"
+        "QListView::item:selected { background: #E4D4FF; color: #0A1839; padding: 8px 12px; "
+        "border: none; }"));
     view_->hide();
     connect(view_, &QListView::clicked, this,
             [this](const QModelIndex& index) { pick(index.row()); });
@@ -220,15 +226,27 @@ bool TypeAheadField::handleKey(int key) {
     }
 }
 
+bool TypeAheadField::isOutside(QObject* target) const {
+    auto* widget = qobject_cast<QWidget*>(target);
+    return widget && widget != edit_
+           && !(view_ && (widget == view_ || view_->isAncestorOf(widget)));
+}
+
 bool TypeAheadField::eventFilter(QObject* watched, QEvent* event) {
     if (watched != edit_) {
+        // A tap anywhere else takes the focus from the field.
+        if (event->type() == QEvent::MouseButtonPress && isOutside(watched)) {
+            edit_->clearFocus();
+        }
         return QWidget::eventFilter(watched, event);
     }
     switch (event->type()) {
         case QEvent::FocusIn:
+            qApp->installEventFilter(this);
             requestSuggestions();
             break;
         case QEvent::FocusOut:
+            qApp->removeEventFilter(this);
             closeSuggestions();
             break;
         case QEvent::KeyPress:

@@ -23,7 +23,8 @@ class TypeAheadSuggestionModel;
 // arrow keys and Enter) signals suggestionSelected; the field itself changes nothing.
 //
 // The list is a child of the field's window, laid over the views below the field, so it is
-// drawn with the window; it closes when the field loses the focus, on Escape and after a pick.
+// drawn with the window; it closes when the field loses the focus (a tap outside the field and
+// the list takes it), on Escape and after a pick.
 class TypeAheadField final : public QWidget {
     Q_OBJECT
 
@@ -71,6 +72,7 @@ private:
     void placeSuggestions();
     void pick(int row);
     bool handleKey(int key);
+    bool isOutside(QObject* target) const;
 
     ControlledLineEdit* edit_;
     QWidget* trailing_ = nullptr;

@@ -108,13 +108,11 @@ QWidget* MultiOptionQuestionWidget::buildSearchPanel(QWidget* current) {
         panel = new OptionSearchPanel(registryField(), context().formContainer(), this);
         connect(panel, &FormFieldWidget::errorTextChanged, this, [this] { requestRefresh(); });
     }
-    if (!value_) {
-        // Kept here only: nothing is stored for an empty search.
-        value_ = OptionSelectionSet();
-    }
+    // No answer reads as the empty set here only: nothing is stored for it.
+    const OptionSelectionSet chosen = value_.value_or(OptionSelectionSet());
     const OptionItems& options = optionModel().options();
     std::vector<OptionSearchPanel::Chip> chips;
-    for (const OptionSelection& selection : *value_) {
+    for (const OptionSelection& selection : chosen) {
         const OptionItem* option = OptionMatching::firstWithValue(options, selection.value());
         if (option && option->enabled()) {
             chips.push_back({option->value(), option->text()});
@@ -123,7 +121,7 @@ QWidget* MultiOptionQuestionWidget::buildSearchPanel(QWidget* current) {
     panel->configure(
         {.autovalidateMode = autovalidateMode(),
          .readOnly = widgetIsReadonly(),
-         .value = value_,
+         .value = chosen,
          .chips = std::move(chips),
          .controller = searchController_,
          .suggestions = [this](const QString& text) { return suggestionsFor(text); },
@@ -139,10 +137,10 @@ void MultiOptionQuestionWidget::onSuggestionPicked(const TypeAheadSuggestion& su
         return;
     }
     const QString value = suggestion.value.toString();
-    const OptionSelectionSet current = value_.value_or(OptionSelectionSet());
+    const OptionSelectionSet chosen = value_.value_or(OptionSelectionSet());
     const OptionSelection added(value, suggestion.text,
                                 optionModel().caption().value_or(QString()));
-    applyInternalChange(OptionMatching::with(current, added));
+    applyInternalChange(OptionMatching::with(chosen, added));
     searchController_->clear();
     if (OptionSearchPanel* panel = searchPanel()) {
         panel->searchField()->lineEdit()->clearFocus();

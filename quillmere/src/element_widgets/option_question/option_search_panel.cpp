@@ -40,6 +40,9 @@ OptionSearchPanel::OptionSearchPanel(RegistryField field, FormContainer* contain
     boxRow->setContentsMargins(12, 4, 8, 4);
     boxRow->addWidget(search_);
     search_->lineEdit()->setFrame(false);
+    // The box around it draws the fill, enabled or not.
+    search_->lineEdit()->setStyleSheet(
+        QStringLiteral("QLineEdit { background: transparent; border: none; }"));
     search_->setTrailing(searchIcon_);
     searchIcon_->setText(MaterialIcons::kSearch);
     searchIcon_->setAlignment(Qt::AlignCenter);
@@ -86,9 +89,6 @@ void OptionSearchPanel::styleSearchBox(const ElementContext& context) {
         TextStyleManager::getTextStyle(context, FormEngineTextTheme::BodyRegularL(),
                                        FormEngineTextTheme::BodyRegularXXL(), kSuggestionText);
     search_->lineEdit()->setFont(style.toFont(search_->lineEdit()->font()));
-    QPalette editPalette = search_->lineEdit()->palette();
-    editPalette.setColor(QPalette::Base, Qt::transparent);
-    search_->lineEdit()->setPalette(editPalette);
     search_->setSuggestionFont(style.toFont(search_->font()), kSuggestionText);
     const int iconSize = qRound(IconManager::getFormFieldIconSize(context));
     searchIcon_->setFont(MaterialIcons::font(iconSize * 3 / 4));

@@ -126,6 +126,12 @@ TEST_F(TypeAheadFieldTest, APlainCallbackAnswersAtOnceAndAPickIsSignalled) {
     field->requestSuggestions();
     QTest::keyClick(field->lineEdit(), Qt::Key_Escape);
     EXPECT_FALSE(field->suggestionsOpen());
+
+    // A tap elsewhere takes the focus from the field and closes the list.
+    field->requestSuggestions();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(380, 380));
+    EXPECT_FALSE(field->lineEdit()->hasFocus());
+    EXPECT_FALSE(field->suggestionsOpen());
 }
 
 TEST_F(TypeAheadFieldTest, ATaskShowsProgressThenOnlyTheLatestAnswerOrItsFailure) {

@@ -398,6 +398,8 @@ TEST_F(OptionQuestionTest, PickingSuggestionsAddsChipsInOrderAndTheCloseIconRemo
                                R"("caption": "Tags", "displayType": "horizontalcheckboxes",
         "options": )") + numberedOptions(8));
     TypeAheadField* search = question->searchPanel()->searchField();
+    EXPECT_EQ(stored(QStringLiteral("q")), Value());
+    EXPECT_TRUE(question->searchPanel()->chips().empty());
     const auto pick = [&](const QString& typed) {
         search->lineEdit()->setFocus();
         QTest::keyClicks(search->lineEdit(), typed);
@@ -474,6 +476,23 @@ TEST_F(OptionQuestionTest, ReadOnlyQuestionsTakeNoInput) {
     ASSERT_EQ(panel->chips().size(), 1u);
     EXPECT_EQ(panel->chips()[0]->closeButton(), nullptr);
     EXPECT_EQ(storedText("search"), "[o1/o1/]");
+}
+
+// Each keystroke filters the whole list once, and the list shows what matches.
+TEST_F(OptionQuestionTest, TwoThousandOptionsAreFilteredAtEachKeystroke) {
+    auto* question = multi(QStringLiteral(R"("displayType": "verticalcheckboxes", "options": )")
+                           + numberedOptions(2000));
+    TypeAheadField* search = question->searchPanel()->searchField();
+    search->lineEdit()->setFocus();
+    EXPECT_EQ(search->suggestionModel()->rowCount(), 2000);
+    QTest::keyClicks(search->lineEdit(), "199");
+    QStringList offered;
+    for (const TypeAheadSuggestion& suggestion : search->suggestionModel()->suggestions()) {
+        offered << suggestion.text;
+    }
+    EXPECT_EQ(offered.size(), 12);
+    EXPECT_EQ(offered.front(), "Option 199");
+    EXPECT_EQ(offered.back(), "Option 1999");
 }
 
 TEST_F(OptionQuestionTest, OptionTextsAreShownAsPlainText) {
