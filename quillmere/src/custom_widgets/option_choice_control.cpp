@@ -182,11 +182,13 @@ void OptionChoiceControl::moveCurrent(int step) {
 
 void OptionChoiceControl::showCurrent() {
     for (size_t index = 0; index < buttons_.size(); ++index) {
-        buttons_[index]->setCurrent(hasFocus() && static_cast<int>(index) == current_);
+        buttons_[index]->setCurrent(keyboardFocus_ && hasFocus()
+                                    && static_cast<int>(index) == current_);
     }
 }
 
 void OptionChoiceControl::keyPressEvent(QKeyEvent* event) {
+    keyboardFocus_ = true;
     switch (event->key()) {
         case Qt::Key_Left:
         case Qt::Key_Up:
@@ -210,6 +212,9 @@ void OptionChoiceControl::keyPressEvent(QKeyEvent* event) {
 
 void OptionChoiceControl::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    // The ring shows where the keyboard acts; a tap needs none.
+    keyboardFocus_ =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     showCurrent();
     emit focusChanged(true);
 }

@@ -20,7 +20,7 @@ class ViewContext;
 // is chosen and what a tap does is the kind's (single or multiple choice, chips or rows).
 //
 // The control holds the keyboard focus for its options: the arrow keys move between them and
-// Space or Enter taps the current one.
+// Space or Enter taps the current one, which has a ring while the keyboard is in use.
 class OptionChoiceControl : public QWidget {
     Q_OBJECT
 
@@ -88,6 +88,7 @@ private:
     QLabel* emptyLabel_ = nullptr;
     std::vector<OptionButton*> buttons_;
     int current_ = 0;
+    bool keyboardFocus_ = false;
 };
 
 }  // namespace quillmere

@@ -11,7 +11,7 @@
 
 namespace quillmere::testing {
 
-struct OptionSpec {
+struct FixtureOption {
     const char* value;
     const char* text;
     bool enabled = true;
@@ -19,9 +19,9 @@ struct OptionSpec {
 };
 
 // The JSON list of the options.
-inline QString optionsJson(std::initializer_list<OptionSpec> options) {
+inline QString optionsJson(std::initializer_list<FixtureOption> options) {
     QStringList items;
-    for (const OptionSpec& option : options) {
+    for (const FixtureOption& option : options) {
         items << QStringLiteral(R"({"value": "%1", "text": "%2", "enabled": %3, "visible": %4})")
                      .arg(QString::fromUtf8(option.value), QString::fromUtf8(option.text),
                           option.enabled ? "true" : "false", option.visible ? "true" : "false");

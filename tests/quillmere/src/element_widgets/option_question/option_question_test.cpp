@@ -102,6 +102,20 @@ TEST_F(OptionQuestionTest, ASingleChoiceChipChoosesThenClears) {
     EXPECT_TRUE(checked(question->optionField()->control()).isEmpty());
 }
 
+// The chip group takes the focus; arrows move between chips and Space taps the current one.
+TEST_F(OptionQuestionTest, ChipsAreReachedByKeyboardThroughTheirGroup) {
+    auto* question = single(kFruit);
+    OptionChoiceControl* chips = question->optionField()->control();
+    chips->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(chips, Qt::Key_Right);
+    QTest::keyClick(chips, Qt::Key_Space);
+    settle();
+    EXPECT_EQ(storedText(), "b/Banana/Fruit");
+    QTest::keyClick(question->optionField()->control(), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(storedText(), "none");
+}
+
 TEST_F(OptionQuestionTest, ARadioRowTappedTwiceKeepsItsOption) {
     auto* question = single(kFruit + R"(, "displayType": "verticalradiobuttons")");
     tap(question->optionField()->control(), "Cherry");
