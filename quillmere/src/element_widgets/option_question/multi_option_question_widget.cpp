@@ -10,8 +10,8 @@ MultiOptionQuestionWidget::MultiOptionQuestionWidget(std::shared_ptr<DynamicWidg
                                                      std::shared_ptr<ElementData> data,
                                                      RepeaterAncestry parents, QString key,
                                                      ElementContext context)
-    : InputQuestionWidgetState(std::move(builder), std::move(data), std::move(parents),
-                               std::move(key), std::move(context)),
+    : OptionQuestionState(std::move(builder), std::move(data), std::move(parents), std::move(key),
+                          std::move(context)),
       searchController_(std::make_shared<TextController>()) {
 }
 
@@ -49,8 +49,7 @@ void MultiOptionQuestionWidget::applyInternalChange(const std::optional<OptionSe
 }
 
 std::optional<QString> MultiOptionQuestionWidget::validatorFunction(const QString& text) {
-    return InputQuestionWidgetState::validatorFunction(text == QLatin1String("[]") ? QString()
-                                                                                   : text);
+    return OptionQuestionState::validatorFunction(text == QLatin1String("[]") ? QString() : text);
 }
 
 void MultiOptionQuestionWidget::onChangedHandler(const OptionSelectionSet& set) {
@@ -81,25 +80,12 @@ QWidget* MultiOptionQuestionWidget::buildInputQuestion(QWidget* current,
 }
 
 QWidget* MultiOptionQuestionWidget::buildOptionField(QWidget* current) {
-    auto* field = dynamic_cast<MultiSelectOptionFormField*>(current);
-    if (!field) {
-        field = new MultiSelectOptionFormField(registryField(), context().formContainer(), this);
-        field->setHandlers([this](const OptionSelectionSet& set) { onChangedHandler(set); },
-                           [this](const OptionSelectionSet& set) { onInvalidatedHandler(set); });
-        // A failed check makes the field check itself after each change: it takes the mode
-        // at the next build.
-        connect(field, &FormFieldWidget::errorTextChanged, this, [this] { requestRefresh(); });
-    }
-    const OptionQuestionProperty& model = optionModel();
-    field->configure({.autovalidateMode = autovalidateMode(),
-                      .caption = labelText(),
-                      .displayType = model.displayType(),
-                      .enabled = !widgetIsReadonly(),
-                      .value = value_,
-                      .options = model.options(),
-                      .validator = setValidator()},
-                     context());
-    return field;
+    const std::function<void(MultiSelectOptionFormField&)> setHandlers =
+        [this](MultiSelectOptionFormField& field) {
+            field.setHandlers([this](const OptionSelectionSet& set) { onChangedHandler(set); },
+                              [this](const OptionSelectionSet& set) { onInvalidatedHandler(set); });
+        };
+    return buildOptionField<MultiSelectOptionFormField>(current, setHandlers, setValidator());
 }
 
 QWidget* MultiOptionQuestionWidget::buildSearchPanel(QWidget* current) {
@@ -161,14 +147,6 @@ RegistryFormField<OptionSelectionSet>::ValueCheck MultiOptionQuestionWidget::set
     return [this](const std::optional<OptionSelectionSet>& set) {
         return validatorFunction(converter().valueAsString(set));
     };
-}
-
-QWidget* MultiOptionQuestionWidget::shownContent() const {
-    if (auto* outer = formField()) {
-        return outer->content();
-    }
-    FieldElementFrame* shown = frame();
-    return shown ? shown->field() : nullptr;
 }
 
 MultiSelectOptionFormField* MultiOptionQuestionWidget::optionField() const {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "quillmere/src/custom_widgets/multi_select_option_form_field.h"
-#include "quillmere/src/element_widgets/input_question/input_question_widget_state.h"
-#include "quillmere/src/element_widgets/option_question/option_question_property.h"
+#include "quillmere/src/element_widgets/option_question/option_question_state.h"
 #include "quillmere/src/element_widgets/option_question/option_search_panel.h"
 
 namespace quillmere {
@@ -12,7 +11,7 @@ namespace quillmere {
 // change is a new set through applyInternalChange; the set held here is never changed in
 // place. Chips and rows store the label text as caption, the search field the definition's
 // caption (possibly none).
-class MultiOptionQuestionWidget final : public InputQuestionWidgetState<OptionSelectionSet> {
+class MultiOptionQuestionWidget final : public OptionQuestionState<OptionSelectionSet> {
     Q_OBJECT
 
 public:
@@ -46,13 +45,12 @@ protected:
     std::optional<OptionSelectionSet> fromPresetValue(const Value& value) const override;
 
 private:
+    using OptionQuestionState::buildOptionField;
     QWidget* buildOptionField(QWidget* current);
     QWidget* buildSearchPanel(QWidget* current);
     void onSuggestionPicked(const TypeAheadSuggestion& suggestion);
     void removeSelection(const QString& value);
     RegistryFormField<OptionSelectionSet>::ValueCheck setValidator();
-    const OptionQuestionProperty& optionModel() { return model<OptionQuestionProperty>(); }
-    QWidget* shownContent() const;
 
     std::shared_ptr<TextController> searchController_;
 };

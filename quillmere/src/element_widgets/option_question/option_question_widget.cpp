@@ -67,28 +67,16 @@ QWidget* OptionQuestionWidget::buildDropdown(QWidget* current) {
 }
 
 QWidget* OptionQuestionWidget::buildOptionField(QWidget* current) {
-    auto* field = dynamic_cast<SingleSelectOptionFormField*>(current);
-    if (!field) {
-        field = new SingleSelectOptionFormField(registryField(), context().formContainer(), this);
-        field->setHandlers(
-            [this](const std::optional<OptionSelection>& selection) {
-                onChangedHandler(selection);
-            },
-            [this] { onInvalidatedHandler(); });
-        // A failed check makes the field check itself after each change: it takes the mode
-        // at the next build.
-        connect(field, &FormFieldWidget::errorTextChanged, this, [this] { requestRefresh(); });
-    }
-    const OptionQuestionProperty& model = optionModel();
-    field->configure({.autovalidateMode = autovalidateMode(),
-                      .caption = labelText(),
-                      .displayType = model.displayType(),
-                      .enabled = !widgetIsReadonly(),
-                      .value = value_,
-                      .options = model.options(),
-                      .validator = generateValidatorFunction()},
-                     context());
-    return field;
+    const std::function<void(SingleSelectOptionFormField&)> setHandlers =
+        [this](SingleSelectOptionFormField& field) {
+            field.setHandlers(
+                [this](const std::optional<OptionSelection>& selection) {
+                    onChangedHandler(selection);
+                },
+                [this] { onInvalidatedHandler(); });
+        };
+    return buildOptionField<SingleSelectOptionFormField>(current, setHandlers,
+                                                         generateValidatorFunction());
 }
 
 DropdownFormField<QString>::ValueCheck OptionQuestionWidget::dropDownValidatorFunction() {
@@ -117,14 +105,6 @@ void OptionQuestionWidget::onDropdownChangedHandler(const std::optional<QString>
 
 void OptionQuestionWidget::onInvalidatedHandler() {
     applyInternalChange(std::nullopt, false);
-}
-
-QWidget* OptionQuestionWidget::shownContent() const {
-    if (auto* outer = formField()) {
-        return outer->content();
-    }
-    FieldElementFrame* shown = frame();
-    return shown ? shown->field() : nullptr;
 }
 
 SingleSelectOptionFormField* OptionQuestionWidget::optionField() const {

@@ -2,8 +2,7 @@
 
 #include "quillmere/src/custom_widgets/dropdown_form_field.h"
 #include "quillmere/src/custom_widgets/single_select_option_form_field.h"
-#include "quillmere/src/element_widgets/input_question/input_question_widget_state.h"
-#include "quillmere/src/element_widgets/option_question/option_question_property.h"
+#include "quillmere/src/element_widgets/option_question/option_question_state.h"
 
 namespace quillmere {
 
@@ -11,11 +10,11 @@ namespace quillmere {
 // is stored with the option's value and text; its caption is the label text for chips and
 // rows, the definition's caption (possibly none) for the drop-down list. A value that matches
 // no option is dropped at a build, unless the definition has no options.
-class OptionQuestionWidget final : public InputQuestionWidgetState<OptionSelection> {
+class OptionQuestionWidget final : public OptionQuestionState<OptionSelection> {
     Q_OBJECT
 
 public:
-    using InputQuestionWidgetState::InputQuestionWidgetState;
+    using OptionQuestionState::OptionQuestionState;
 
     // None stays none and a selection as it is; a text's first comma-separated piece is both
     // value and text; any other value gives none.
@@ -35,10 +34,9 @@ protected:
 
 private:
     QWidget* buildDropdown(QWidget* current);
+    using OptionQuestionState::buildOptionField;
     QWidget* buildOptionField(QWidget* current);
     DropdownFormField<QString>::ValueCheck dropDownValidatorFunction();
-    const OptionQuestionProperty& optionModel() { return model<OptionQuestionProperty>(); }
-    QWidget* shownContent() const;
 };
 
 }  // namespace quillmere
