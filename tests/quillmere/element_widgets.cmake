@@ -37,3 +37,10 @@ tarnwell_test_group(quillmere_tests LABEL ui
         src/reusable_widgets/custom_expansion_tile_test.cpp
         src/element_widgets/containers/container_elements_test.cpp
         src/element_widgets/containers/accordion_test.cpp)
+
+# The option question with its choice controls, and the flow layout and type-ahead field they
+# use.
+tarnwell_test_group(quillmere_tests LABEL ui
+    SOURCES
+        src/element_widgets/option_question/option_question_test.cpp
+        src/reusable_widgets/type_ahead_field_test.cpp)

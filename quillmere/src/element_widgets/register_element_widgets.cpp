@@ -9,6 +9,7 @@
 #include "quillmere/src/element_widgets/form_element/form_element_builder.h"
 #include "quillmere/src/element_widgets/input_question/input_question_builder.h"
 #include "quillmere/src/element_widgets/layout_group/layout_group_builder.h"
+#include "quillmere/src/element_widgets/option_question/option_question_builder.h"
 #include "quillmere/src/element_widgets/question/question_builder.h"
 #include "quillmere/src/element_widgets/section/section_builder.h"
 #include "quillmere/src/element_widgets/slider/slider_builder.h"
@@ -41,6 +42,9 @@ void registerElementWidgets() {
     // Slider and counter questions.
     EngineBuilders::bind(QStringLiteral("slider"), &SliderBuilder::dynamicForm);
     EngineBuilders::bind(QStringLiteral("counter"), &CounterBuilder::dynamicForm);
+
+    // The option question.
+    EngineBuilders::bind(QStringLiteral("option_question"), &OptionQuestionBuilder::dynamicForm);
 }
 
 }  // namespace quillmere

@@ -13,7 +13,7 @@ namespace quillmere {
 // had changed it (so a self-validating field checks it), and the field's error text is then
 // written under "<fullId>~!error".
 template <typename T>
-class RegistryFormField final : public FormFieldWidget {
+class RegistryFormField : public FormFieldWidget {
 public:
     using ValueCheck = std::function<std::optional<QString>(const std::optional<T>&)>;
 
@@ -36,6 +36,15 @@ public:
     void didChange(const std::optional<T>& value) {
         value_ = value;
         afterValueChange();
+    }
+    // What a view gives again on every build: the value (not a change), the check, whether
+    // the field takes part in validation and when it validates by itself.
+    void setFieldInputs(const std::optional<T>& value, ValueCheck check, bool enabled,
+                        AutovalidateMode mode) {
+        setInitialValue(value);
+        setValueCheck(std::move(check));
+        setFieldEnabled(enabled);
+        setAutovalidateMode(mode);
     }
     // The check of the field's value; none for no check.
     void setValueCheck(ValueCheck check) {

@@ -14,6 +14,9 @@ public:
     std::optional<Value> jsonForm() const override;
     bool equals(const Value& other) const override;
     QString toString() const override;
+
+    // The same members, in any order, as equals says.
+    bool operator==(const OptionSelectionSet& other) const { return sameMembers(other); }
 };
 
 }  // namespace quillmere

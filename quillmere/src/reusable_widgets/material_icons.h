@@ -10,6 +10,8 @@ namespace quillmere {
 class MaterialIcons {
 public:
     static inline const QString kClear = QStringLiteral("clear");
+    static inline const QString kClose = QStringLiteral("close");
+    static inline const QString kSearch = QStringLiteral("search");
 
     // The icon font at a pixel size; the platform's default font when the icon font is missing.
     static QFont font(int pixelSize);

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
-#include <QScrollArea>
 #include <QTest>
 
 #include "core/presentation/theme/app_fonts.h"
@@ -11,6 +10,7 @@
 #include "form_demo_window.h"
 #include "quillmere/src/element_widgets/section/section_widget.h"
 #include "quillmere/src/reusable_widgets/expansion_motion.h"
+#include "whole_form.h"
 
 namespace quillmere::formdemo {
 namespace {
@@ -61,12 +61,7 @@ TEST_P(ContainerScreenshotsTest, DrawsGroupsSectionsAndAccordionsInEachState) {
             closeSections(window);
         }
         window.settle();
-        // Taller by what the form's scroll area hides, so the whole form is in the picture.
-        const QSize size = FormDemoDevices::size(device);
-        auto* area = window.formView()->findChild<QScrollArea*>();
-        ASSERT_NE(area, nullptr);
-        const int hidden = area->widget()->sizeHint().height() - area->viewport()->height();
-        window.resize(size.width(), size.height() + qMax(0, hidden));
+        showWholeForm(window, device);
         const QString path =
             folder
             + QStringLiteral("/containers_%1_%2_%3.png")

@@ -28,4 +28,8 @@ QColor LayoutGroupLevel::backgroundColor(const ElementContext& context) {
                                                       colors.surface);
 }
 
+QColor LayoutGroupLevel::fieldShade(const ElementContext& context) {
+    return isOddLevel(context) ? QColor(Qt::white) : QColor(0xF5, 0xF5, 0xF5);
+}
+
 }  // namespace quillmere

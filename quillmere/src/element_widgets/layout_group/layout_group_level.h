@@ -21,6 +21,9 @@ public:
     // A group's body: the theme's shadow colour (black when none) at an odd level, its surface
     // colour at an even one.
     static QColor backgroundColor(const ElementContext& context);
+    // What a choice control sits on inside a group: #F5F5F5 at an even level, white at an odd
+    // one and outside any group.
+    static QColor fieldShade(const ElementContext& context);
 };
 
 }  // namespace quillmere

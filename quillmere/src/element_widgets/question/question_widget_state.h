@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <typeinfo>
 
 #include "quillmere/src/element_widgets/field_element/field_element_widget_state.h"
 #include "quillmere/src/element_widgets/question/question_property.h"
@@ -39,7 +40,7 @@ public:
     void withdrawErrors() override { errorRegister_->removeValue(); }
     RegistryFormField<T>* formField() const {
         FieldElementFrame* shown = frame();
-        return shown ? dynamic_cast<RegistryFormField<T>*>(shown->field()) : nullptr;
+        return shown ? outerField(shown->field()) : nullptr;
     }
 
     // The question's check of a value's text: none while read-only; else the first message of
@@ -96,7 +97,7 @@ protected:
     }
 
     QWidget* buildFieldElement(QWidget* current) final {
-        auto* field = dynamic_cast<RegistryFormField<T>*>(current);
+        RegistryFormField<T>* field = outerField(current);
         if (!questionModel().needsFormField()) {
             return buildQuestion(field ? nullptr : current);
         }
@@ -134,9 +135,9 @@ protected:
         std::optional<T> initial = valueRegister_->getValue();
         const QuestionProperty& model = questionModel();
         if (usesCalculatedValue()) {
-            initial = fromStoreValue(model.calculatedValue().value_or(Value()));
+            initial = fromPresetValue(model.calculatedValue().value_or(Value()));
         } else if (!initial) {
-            initial = fromStoreValue(model.defaultValue().value_or(Value()));
+            initial = fromPresetValue(model.defaultValue().value_or(Value()));
         }
         return assignValue(initial);
     }
@@ -156,6 +157,11 @@ protected:
         };
     }
 
+    // A default or calculated value as the question's value; a kind may read it its own way.
+    virtual std::optional<T> fromPresetValue(const Value& value) const {
+        return fromStoreValue(value);
+    }
+
     PropertyValueConverter<T>& converter() const { return valueRegister_->converter(); }
     ValueRegister<T>& valueRegister() const { return *valueRegister_; }
     std::optional<T> fromStoreValue(const Value& value) const {
@@ -167,6 +173,13 @@ protected:
     std::optional<T> value_;
 
 private:
+    // The form field this state puts around the content; a kind's own control may be a
+    // registry form field too.
+    static RegistryFormField<T>* outerField(QWidget* widget) {
+        auto* field = dynamic_cast<RegistryFormField<T>*>(widget);
+        return field && typeid(*field) == typeid(RegistryFormField<T>) ? field : nullptr;
+    }
+
     void onRequiredIfChanged(const ValueChangeEvent& event) {
         const bool* required = event.value.asBool();
         if (!required || !*required) {
