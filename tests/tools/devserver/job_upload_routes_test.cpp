@@ -158,7 +158,7 @@ TEST_F(JobUploadRoutesTest, ABodyOfTheWrongShapeIsRefusedAndChangesNothing) {
         {"additional files not in lists",
          with("/InwardsInstructions/AdditionalFilesToUpload"_json_pointer, {Json::object()}), 400},
         {"an adhoc job without its data", with("/Id"_json_pointer, -2), 400},
-        {"a huge body", std::string(5 * 1024 * 1024, ' ') + jobUpload(101).dump(), 413},
+        {"a huge body", std::string(17 * 1024 * 1024, ' ') + jobUpload(101).dump(), 413},
     };
     const Json before = book();
     for (const auto& c : cases) {

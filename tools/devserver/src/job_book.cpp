@@ -1,6 +1,7 @@
 #include "job_book.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <stdexcept>
 
@@ -196,7 +197,12 @@ JobBook::Reply JobBook::pageFrom(std::vector<std::int64_t> ids, std::size_t offs
         if (cursors_.size() >= kMaximumCursors) {
             cursors_.erase(cursors_.begin());
         }
-        const std::string issued = randomToken();
+        // Numbered so that the oldest cursor sorts first, random so that tokens cannot be
+        // guessed.
+        char number[24];
+        std::snprintf(number, sizeof(number), "%016llx",
+                      static_cast<unsigned long long>(++lastToken_));
+        const std::string issued = std::string(number) + "-" + randomToken();
         cursors_[issued] = Cursor{account, version_, std::move(ids), end};
         token = issued;
     }

@@ -130,6 +130,7 @@ private:
     std::vector<Chain> chains_;
     std::map<std::int64_t, ReplyShape> replyShapes_;
     int lastChainId_ = 0;
+    std::uint64_t lastToken_ = 0;
 };
 
 }  // namespace tarnwell::devserver

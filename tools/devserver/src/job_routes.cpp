@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "job_book.h"
@@ -16,9 +17,10 @@ namespace tarnwell::devserver {
 
 namespace {
 
-// A job's answers are text; its media go to the object store. Anything larger is refused
-// before it is parsed.
-constexpr std::size_t kMaximumBodyBytes = 4 * 1024 * 1024;
+// A job's answers are text; its media go to the object store. A device's body larger than
+// this is refused before it is parsed; the admin's scenarios may be of any size.
+constexpr std::size_t kMaximumBodyBytes = 16 * 1024 * 1024;
+constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
 
 void send(httplib::Response& response, const JobBook::Reply& reply) {
     if (reply.body.is_null()) {
@@ -47,9 +49,9 @@ void asAccount(const DataStore& data, const httplib::Request& request, httplib::
 using BodyHandler = std::function<JobBook::Reply(const Json&)>;
 
 void withJsonBody(const httplib::Request& request, httplib::Response& response,
-                  const BodyHandler& handler) {
-    if (request.body.size() > kMaximumBodyBytes) {
-        refuse(response, 413, "The body is larger than 4 MiB");
+                  const BodyHandler& handler, std::size_t maximumBytes = kMaximumBodyBytes) {
+    if (request.body.size() > maximumBytes) {
+        refuse(response, 413, "The body is larger than 16 MiB");
         return;
     }
     const Json body = Json::parse(request.body, nullptr, false);
@@ -106,11 +108,14 @@ void addAdminRoutes(Router& router, const std::shared_ptr<JobBook>& book) {
     });
     router.add("PUT", "/admin/jobs",
                [book](const httplib::Request& request, auto& response, const auto&) {
-                   withJsonBody(request, response, [&](const Json& body) {
-                       const auto error = book->replace(body);
-                       return error ? JobBook::Reply{400, statusMessageBody(400, *error)}
-                                    : JobBook::Reply{204, nullptr};
-                   });
+                   withJsonBody(
+                       request, response,
+                       [&](const Json& body) {
+                           const auto error = book->replace(body);
+                           return error ? JobBook::Reply{400, statusMessageBody(400, *error)}
+                                        : JobBook::Reply{204, nullptr};
+                       },
+                       kAnySize);
                });
     router.add("PATCH", "/admin/jobs/(-?[0-9]+)",
                [book](const httplib::Request& request, auto& response, const std::smatch& match) {
