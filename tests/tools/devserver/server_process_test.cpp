@@ -45,7 +45,7 @@ TEST_F(DevServerProgramTest, AnswersHealthWithItsDatasetsAndBuckets) {
     EXPECT_EQ(response->status, 200);
     EXPECT_EQ(response->get_header_value("Content-Type"), "application/json");
     EXPECT_EQ(Json::parse(response->body),
-              Json::parse(R"({"status":"ok","datasets":["basemap","organisation"],
+              Json::parse(R"({"status":"ok","datasets":["basemap","jobs","organisation"],
                               "buckets":["harrowgate-field-media","harrowgate-attachments"]})"));
 }
 

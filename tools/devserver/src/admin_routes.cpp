@@ -32,7 +32,8 @@ void addFault(FaultInjector& faults, const httplib::Request& request, httplib::R
 
 }  // namespace
 
-void addAdminRoutes(Router& router, FaultInjector& faults, RequestLog& requests) {
+void addAdminRoutes(Router& router, FaultInjector& faults, RequestLog& requests,
+                    std::function<void()> resetOthers) {
     router.add("POST", "/admin/faults",
                [&faults](const auto& request, auto& response, const auto&) {
                    addFault(faults, request, response);
@@ -52,9 +53,12 @@ void addAdminRoutes(Router& router, FaultInjector& faults, RequestLog& requests)
         sendNoContent(response);
     });
     router.add("POST", "/admin/reset",
-               [&faults, &requests](const auto&, auto& response, const auto&) {
+               [&faults, &requests, resetOthers](const auto&, auto& response, const auto&) {
                    faults.clear();
                    requests.clear();
+                   if (resetOthers) {
+                       resetOthers();
+                   }
                    sendNoContent(response);
                });
 }

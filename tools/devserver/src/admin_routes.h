@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace tarnwell::devserver {
 
 class FaultInjector;
@@ -7,7 +9,9 @@ class RequestLog;
 class Router;
 
 // The routes tests use to steer the server: faults to inject and the log of what it received.
-// They are never faulted or logged themselves.
-void addAdminRoutes(Router& router, FaultInjector& faults, RequestLog& requests);
+// They are never faulted or logged themselves. "POST /admin/reset" also runs resetOthers, which
+// puts back what other parties keep.
+void addAdminRoutes(Router& router, FaultInjector& faults, RequestLog& requests,
+                    std::function<void()> resetOthers = {});
 
 }  // namespace tarnwell::devserver

@@ -7,15 +7,6 @@
 
 namespace tarnwell::devserver {
 
-std::int64_t DatasetClock::tick() {
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
-    std::lock_guard lock(mutex_);
-    last_ = std::max<std::int64_t>(now, last_ + 1);
-    return last_;
-}
-
 std::string DatasetClock::isoText(std::int64_t seconds) {
     const std::time_t time = static_cast<std::time_t>(seconds);
     std::tm parts{};

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
+
+#include "strictly_later_clock.h"
 
 namespace tarnwell::devserver {
 
@@ -12,7 +14,7 @@ namespace tarnwell::devserver {
 // second still come in order; the client keeps sync dates to the second only.
 class DatasetClock {
 public:
-    std::int64_t tick();
+    std::int64_t tick() { return clock_.tick(); }
 
     // "2024-05-01T03:04:05.000Z"
     static std::string isoText(std::int64_t seconds);
@@ -20,8 +22,7 @@ public:
     static std::optional<std::int64_t> parseUtc(const std::string& text);
 
 private:
-    std::mutex mutex_;
-    std::int64_t last_ = 0;
+    StrictlyLaterClock<std::chrono::seconds> clock_;
 };
 
 }  // namespace tarnwell::devserver

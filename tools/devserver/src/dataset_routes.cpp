@@ -17,8 +17,6 @@ namespace tarnwell::devserver {
 
 namespace {
 
-const char* const kRegistrationHeader = "X-Orvale-Registration-Code";
-
 // One alternative per dataset path, so that other routes below an instance stay reachable.
 std::string datasetPathPattern() {
     std::string alternatives;
@@ -95,14 +93,8 @@ void addAdminRoutes(Router& router, const std::shared_ptr<DatasetStore>& dataset
 
 bool isRegisteredDevice(const DataStore& data, const httplib::Request& request,
                         httplib::Response& response, const std::string& erpInstanceCode) {
-    const std::optional<std::string> token = bearerOf(request);
-    if (!token) {
-        sendError(response, 401, "Unauthorised");
-        return false;
-    }
-    const std::optional<std::string> issued = issuedRegistrationCode(data, *token, erpInstanceCode);
-    if (!issued || request.get_header_value(kRegistrationHeader) != *issued) {
-        sendError(response, 403, "The device is not registered to this ERP instance");
+    if (const auto refusal = registrationRefusal(data, request, erpInstanceCode)) {
+        sendError(response, refusal->status, refusal->message);
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include "basemap_routes.h"
 #include "file_routes.h"
 #include "identity_routes.h"
+#include "job_routes.h"
 #include "json_response.h"
 #include "object_store_routes.h"
 
@@ -80,6 +81,13 @@ std::vector<std::string> bucketNames(const ObjectStore& objects) {
     return names;
 }
 
+std::shared_ptr<JobBook> jobBookOf(const DataStore& data, ObjectStore& objects,
+                                   ICredentialIssuer& credentials) {
+    const Json* sample = data.find("jobs");
+    return std::make_shared<JobBook>(
+        sample != nullptr ? *sample : Json{{"accounts", Json::array()}}, objects, credentials);
+}
+
 std::string describe(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -95,11 +103,13 @@ std::string describe(std::exception_ptr error) {
 DevServer::DevServer(DataStore data)
     : data_(std::move(data)),
       objects_(objectStoreOf(data_)),
-      downloadAddresses_(*objects_, credentials_) {
+      downloadAddresses_(*objects_, credentials_),
+      jobs_(jobBookOf(data_, *objects_, credentials_)) {
     configureServer();
     addHealthRoute();
-    addAdminRoutes(router_, faults_, requests_);
+    addAdminRoutes(router_, faults_, requests_, [this] { jobs_->reset(); });
     addApiRoutes(router_, data_);
+    addJobRoutes(router_, data_, jobs_);
     addIdentityRoutes(router_, data_);
     addBasemapRoutes(router_, data_);
     addObjectStoreRoutes(router_, *objects_, credentials_, downloadAddresses_);

@@ -8,6 +8,7 @@
 #include "data_store.h"
 #include "download_address_minter.h"
 #include "fault_injector.h"
+#include "job_book.h"
 #include "object_store.h"
 #include "request_log.h"
 #include "router.h"
@@ -50,6 +51,7 @@ private:
     std::shared_ptr<ObjectStore> objects_;
     CredentialStore credentials_;
     DownloadAddressMinter downloadAddresses_;
+    std::shared_ptr<JobBook> jobs_;
     FaultInjector faults_;
     RequestLog requests_;
     Router router_;

@@ -25,4 +25,11 @@ void sendError(httplib::Response& response, int status, std::string_view message
     sendJson(response, status, errorEnvelope(status, message));
 }
 
+Json statusMessageBody(int status, std::string_view message) {
+    Json body = errorEnvelope(status, message);
+    body.erase("data");
+    body["statusMessage"] = message;
+    return body;
+}
+
 }  // namespace tarnwell::devserver

@@ -25,4 +25,7 @@ void sendJson(httplib::Response& response, int status, const Json& body);
 
 void sendError(httplib::Response& response, int status, std::string_view message);
 
+// The envelope of a refusal that names its reason as "statusMessage", as the job routes answer.
+Json statusMessageBody(int status, std::string_view message);
+
 }  // namespace tarnwell::devserver

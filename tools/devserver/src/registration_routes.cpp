@@ -16,6 +16,8 @@ namespace tarnwell::devserver {
 
 namespace {
 
+const char* const kRegistrationHeader = "X-Orvale-Registration-Code";
+
 const Json& organisationOf(const DataStore& data) {
     static const Json empty = Json::object();
     const Json* found = data.find("organisation");
@@ -203,6 +205,24 @@ std::optional<std::string> issuedRegistrationCode(const DataStore& data, const s
     return registrationOf(data, *instance, token, "").value("registrationCode", "");
 }
 
+std::optional<std::string> accountOidOf(const std::string& token) {
+    return oidOf(token);
+}
+
+std::optional<RegistrationRefusal> registrationRefusal(const DataStore& data,
+                                                       const httplib::Request& request,
+                                                       const std::string& erpInstanceCode) {
+    const std::optional<std::string> token = bearerOf(request);
+    if (!token) {
+        return RegistrationRefusal{401, "Unauthorised"};
+    }
+    const std::optional<std::string> issued = issuedRegistrationCode(data, *token, erpInstanceCode);
+    if (!issued || request.get_header_value(kRegistrationHeader) != *issued) {
+        return RegistrationRefusal{403, "The device is not registered to this ERP instance"};
+    }
+    return std::nullopt;
+}
+
 void addRegistrationRoutes(Router& router, const DataStore& data) {
     router.add(
         "GET", "/api/",
@@ -224,7 +244,7 @@ void addRegistrationRoutes(Router& router, const DataStore& data) {
                [&data](const httplib::Request& request, httplib::Response& response,
                        const std::smatch& match) {
                    answerRegistration(data, request, response, match[1], 200, "Control refreshed",
-                                      request.get_header_value("X-Orvale-Registration-Code"));
+                                      request.get_header_value(kRegistrationHeader));
                });
 }
 

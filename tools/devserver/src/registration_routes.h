@@ -24,4 +24,19 @@ std::optional<std::string> bearerOf(const httplib::Request& request);
 std::optional<std::string> issuedRegistrationCode(const DataStore& data, const std::string& token,
                                                   const std::string& erpInstanceCode);
 
+// The "oid" of the account a bearer token names; none for a token that is not shaped like a
+// JSON Web Token with one.
+std::optional<std::string> accountOidOf(const std::string& token);
+
+// Why a request below an ERP instance may not go on: 401 without the bearer token, 403 when
+// its registration header is not the code the server issued to that account for that
+// instance. None when it may.
+struct RegistrationRefusal {
+    int status = 0;
+    std::string message;
+};
+std::optional<RegistrationRefusal> registrationRefusal(const DataStore& data,
+                                                       const httplib::Request& request,
+                                                       const std::string& erpInstanceCode);
+
 }  // namespace tarnwell::devserver
