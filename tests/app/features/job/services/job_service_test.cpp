@@ -7,9 +7,11 @@
 #include <QTemporaryDir>
 
 #include "core/data/datasource/db/tables/table_fixture.h"
+#include "core/utils/dot_env.h"
 #include "core/utils/service_locator.h"
 #include "core/utils/shared_preferences.h"
 #include "features/authentication/data/registration_local_storage.h"
+#include "features/authentication/domain/usecases/get_authenticated_token_use_case.h"
 #include "features/authentication/support/recording_analytics_service.h"
 #include "features/file/data/file_data_access.h"
 #include "features/file/services/file_service.h"
@@ -130,6 +132,10 @@ TEST_F(JobServiceTest, TheServiceAndTheStoreAreSharedSingletons) {
     sl().reset();
     sl().registerSingleton<OfflineDatabase>(sharedDb());
     sl().registerSingleton<IAnalyticsService>(analytics_);
+    // The file feature's download services read the server's address when they are registered.
+    DotEnv::instance().loadFromText(QStringLiteral("api_base_url=http://127.0.0.1:1/api/\n"));
+    sl().registerSingleton<GetAuthenticatedTokenUseCase>(
+        std::make_shared<GetAuthenticatedTokenUseCase>(nullptr));
     injectJobServiceLocator();
     injectDynamicFormServiceLocator();
     injectFileServiceLocator();
@@ -138,6 +144,8 @@ TEST_F(JobServiceTest, TheServiceAndTheStoreAreSharedSingletons) {
     EXPECT_NE(dynamic_cast<JobDataAccess*>(sl().get<IJobDataAccess>().get()), nullptr);
     EXPECT_EQ(sl().get<IJobDataAccess>(), sl().get<IJobDataAccess>());
     EXPECT_EQ(sl().get<JobMapLayerViewModel>(), sl().get<JobMapLayerViewModel>());
+    sl().reset();
+    DotEnv::instance().loadFromText({});
 }
 
 }  // namespace job_service_cases
