@@ -11,6 +11,15 @@
 #include "quillmere/src/element_widgets/question/question_builder.h"
 #include "quillmere/src/element_widgets/section/section_builder.h"
 #include "quillmere/src/registry/engine_builders.h"
+// Text and number questions, display-only and unknown elements.
+#include "quillmere/src/element_widgets/display_element/display_element_builder.h"
+#include "quillmere/src/element_widgets/hidden/hidden_builder.h"
+#include "quillmere/src/element_widgets/label_element/label_element_builder.h"
+#include "quillmere/src/element_widgets/number_question/number_question_builder.h"
+#include "quillmere/src/element_widgets/reference_text/reference_text_builder.h"
+#include "quillmere/src/element_widgets/text_question/text_question_builder.h"
+#include "quillmere/src/element_widgets/unknown_element/unknown_element_widget_builder.h"
+#include "quillmere/src/registry/unknown_element_builder.h"
 
 namespace quillmere {
 
@@ -35,6 +44,14 @@ void registerElementWidgets() {
     EngineBuilders::bind(QStringLiteral("section"), &SectionBuilder::dynamicForm);
     EngineBuilders::bind(QStringLiteral("accordion"), &AccordionBuilder::dynamicForm);
     EngineBuilders::bind(QStringLiteral("accordion_child"), &AccordionChildBuilder::dynamicForm);
+    // Text and number questions, display-only and unknown elements.
+    EngineBuilders::bind(QStringLiteral("text_question"), &TextQuestionBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("number_question"), &NumberQuestionBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("display_element"), &DisplayElementBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("label_element"), &LabelElementBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("reference_text"), &ReferenceTextBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("hidden"), &HiddenBuilder::dynamicForm);
+    UnknownElementBuilder::bindViewBuilder(&UnknownElementWidgetBuilder::dynamicForm);
 }
 
 }  // namespace quillmere
