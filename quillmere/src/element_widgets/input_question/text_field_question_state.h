@@ -171,7 +171,9 @@ private:
         QPalette palette = editor.palette();
         palette.setColor(QPalette::Text, theme.colorScheme.onSurface);
         palette.setColor(QPalette::PlaceholderText, theme.colorScheme.hint);
+        // The decoration's fill shows through, read-only (disabled) or not.
         palette.setColor(QPalette::Base, Qt::transparent);
+        palette.setColor(QPalette::Window, Qt::transparent);
         editor.setPalette(palette);
     }
 

@@ -32,6 +32,24 @@ void NumberQuestionWidget::registerValue() {
                            format->groupsDigits());
 }
 
+QWidget* NumberQuestionWidget::formFieldBuilder(QWidget* current,
+                                                RegistryFormField<Number>& field) {
+    QWidget* built = TextFieldQuestionState::formFieldBuilder(current, field);
+    const std::shared_ptr<TextController>& controller = inputModel().controller();
+    QWidget* typing = editor();
+    const bool userTyping = typing && typing->hasFocus();
+    if (!controller || !value_ || userTyping) {
+        return built;
+    }
+    // Only a writing that reads back as the same number: digits beyond the format stay shown.
+    const QString written = converter().valueAsString(value_);
+    const std::optional<Number> readBack = converter().parseValue(written);
+    if (controller->text() != written && readBack && readBack->toDouble() == value_->toDouble()) {
+        updateControllerValue(value_);
+    }
+    return built;
+}
+
 std::function<std::optional<QString>(const std::optional<Number>&)>
 NumberQuestionWidget::generateValidatorFunction() {
     if (!questionModel().validators()) {

@@ -27,6 +27,9 @@ public:
 
 protected:
     void registerValue() override;
+    // While the user is not typing in it, the field shows its value as the format writes it,
+    // when that writing reads back as the same number.
+    QWidget* formFieldBuilder(QWidget* current, RegistryFormField<Number>& field) override;
     std::function<std::optional<QString>(const std::optional<Number>&)> generateValidatorFunction()
         override;
     std::function<void(const QString&)> onChangedCallback() override;
