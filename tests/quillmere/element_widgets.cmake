@@ -44,3 +44,12 @@ tarnwell_test_group(quillmere_tests LABEL ui
     SOURCES
         src/element_widgets/option_question/option_question_test.cpp
         src/reusable_widgets/type_ahead_field_test.cpp)
+
+# Text and number questions; display, label, reference text, hidden and unknown elements. The
+# reference text's test listens on a socket that its HTML points at.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Network)
+target_link_libraries(quillmere_tests PRIVATE Qt6::Network)
+tarnwell_test_group(quillmere_tests LABEL ui
+    SOURCES
+        src/element_widgets/questions/text_number_questions_test.cpp
+        src/element_widgets/display/display_elements_test.cpp)

@@ -108,7 +108,10 @@ QString InputDecorator::boxStyleSheet(const EngineTheme& theme) const {
             border = QStringLiteral("border: none;");
             break;
     }
-    return QStringLiteral("#inputBox { background: %1; %2 }")
+    // The box's fill shows through the input, enabled or not.
+    return QStringLiteral(
+               "#inputBox { background: %1; %2 } #inputBox QLineEdit, #inputBox "
+               "QPlainTextEdit { background: transparent; }")
         .arg(fill.name(QColor::HexArgb), border);
 }
 

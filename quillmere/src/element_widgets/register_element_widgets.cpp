@@ -4,16 +4,24 @@
 #include "quillmere/src/element_widgets/accordion/accordion_child_builder.h"
 #include "quillmere/src/element_widgets/container_element/container_element_builder.h"
 #include "quillmere/src/element_widgets/counter/counter_builder.h"
+#include "quillmere/src/element_widgets/display_element/display_element_builder.h"
 #include "quillmere/src/element_widgets/field_element/field_element_builder.h"
 #include "quillmere/src/element_widgets/form/dynamic_form_builder.h"
 #include "quillmere/src/element_widgets/form_element/form_element_builder.h"
+#include "quillmere/src/element_widgets/hidden/hidden_builder.h"
 #include "quillmere/src/element_widgets/input_question/input_question_builder.h"
+#include "quillmere/src/element_widgets/label_element/label_element_builder.h"
 #include "quillmere/src/element_widgets/layout_group/layout_group_builder.h"
+#include "quillmere/src/element_widgets/number_question/number_question_builder.h"
 #include "quillmere/src/element_widgets/option_question/option_question_builder.h"
 #include "quillmere/src/element_widgets/question/question_builder.h"
+#include "quillmere/src/element_widgets/reference_text/reference_text_builder.h"
 #include "quillmere/src/element_widgets/section/section_builder.h"
 #include "quillmere/src/element_widgets/slider/slider_builder.h"
+#include "quillmere/src/element_widgets/text_question/text_question_builder.h"
+#include "quillmere/src/element_widgets/unknown_element/unknown_element_widget_builder.h"
 #include "quillmere/src/registry/engine_builders.h"
+#include "quillmere/src/registry/unknown_element_builder.h"
 
 namespace quillmere {
 
@@ -45,6 +53,15 @@ void registerElementWidgets() {
 
     // The option question.
     EngineBuilders::bind(QStringLiteral("option_question"), &OptionQuestionBuilder::dynamicForm);
+
+    // Text and number questions, display-only and unknown elements.
+    EngineBuilders::bind(QStringLiteral("text_question"), &TextQuestionBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("number_question"), &NumberQuestionBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("display_element"), &DisplayElementBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("label_element"), &LabelElementBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("reference_text"), &ReferenceTextBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("hidden"), &HiddenBuilder::dynamicForm);
+    UnknownElementBuilder::bindViewBuilder(&UnknownElementWidgetBuilder::dynamicForm);
 }
 
 }  // namespace quillmere

@@ -13,8 +13,20 @@ std::shared_ptr<ElementBuilder> UnknownElementBuilder::dynamicForm(const ValueMa
     return std::make_shared<UnknownElementBuilder>(args);
 }
 
+void UnknownElementBuilder::bindViewBuilder(BuilderFunction builder) {
+    viewBuilder() = std::move(builder);
+}
+
+BuilderFunction& UnknownElementBuilder::viewBuilder() {
+    static BuilderFunction bound;
+    return bound;
+}
+
 std::unique_ptr<ElementView> UnknownElementBuilder::build(
-    ViewContext&, const std::shared_ptr<const ElementData>& data) {
+    ViewContext& context, const std::shared_ptr<const ElementData>& data) {
+    if (viewBuilder() && data->registry()) {
+        return viewBuilder()(args_, *data->registry())->build(context, data);
+    }
     return std::make_unique<PlaceholderView>(QStringLiteral("Unknown element type: ")
                                              + data->type());
 }

@@ -13,12 +13,16 @@ public:
                                                        OvJsonWidgetRegistry& registry);
 
     const ValueMap& args() const { return args_; }
+    // The widget layer's builder of the unknown element's view, bound before the first engine
+    // is made. Without it the view is a placeholder naming the type key.
+    static void bindViewBuilder(BuilderFunction viewBuilder);
 
-    // For now only the line naming the type key; the children follow with the element widgets.
     std::unique_ptr<ElementView> build(ViewContext& context,
                                        const std::shared_ptr<const ElementData>& data) override;
 
 private:
+    static BuilderFunction& viewBuilder();
+
     ValueMap args_;
 };
 

@@ -18,6 +18,10 @@ int FormElementWidgetState::bottomSpacing() const {
     return qRound(DisplayDeviceManager::getSizeByOrientationAndDeviceType(context(), 16, 20));
 }
 
+int FormElementWidgetState::upperSpacing() {
+    return qMax(0, qRound(formElementModel().upperPadding()));
+}
+
 void FormElementWidgetState::checkForPropertyChanges() {
     updateRegisteredProperties();
 }
@@ -36,8 +40,7 @@ void FormElementWidgetState::buildDynamic() {
     setElementShown(true);
     QWidget* current = contentAs<InvisibleWidget>() ? nullptr : content();
     setContent(buildFormElement(current));
-    const int upper = qMax(0, qRound(formElementModel().upperPadding()));
-    slotLayout()->setContentsMargins(0, upper, 0, bottomSpacing());
+    slotLayout()->setContentsMargins(0, upperSpacing(), 0, bottomSpacing());
 }
 
 }  // namespace quillmere

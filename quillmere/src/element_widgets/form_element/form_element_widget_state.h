@@ -30,6 +30,8 @@ protected:
     // The element's content: the widget passed in (the one shown now, possibly null) updated
     // in place when it is of the kind's type, else a new one.
     virtual QWidget* buildFormElement(QWidget* current) = 0;
+    // The space above visible content: upperPadding unless the kind fixes its own.
+    virtual int upperSpacing();
     // Writes every mirrored property the converter finds changed; questions add their value.
     virtual void checkForPropertyChanges();
 

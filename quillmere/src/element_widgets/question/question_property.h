@@ -25,8 +25,8 @@ public:
     const std::optional<ValueValidators>& validators() const { return validators_; }
     const std::optional<AutovalidateMode>& autovalidateMode() const { return autovalidateMode_; }
 
-    bool isDefaultValue(const Value& value) const;
-    bool isCalculatedValue(const Value& value) const;
+    virtual bool isDefaultValue(const Value& value) const;
+    virtual bool isCalculatedValue(const Value& value) const;
     // Not none, not the empty text, and the default or the calculated value.
     bool isPresetValue(const Value& value) const;
 

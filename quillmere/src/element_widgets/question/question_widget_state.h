@@ -65,8 +65,7 @@ public:
 protected:
     void setUp() override {
         FieldElementWidgetState::setUp();
-        valueRegister_ = std::make_unique<ValueRegister<T>>(registryField());
-        valueRegister_->listenFor([this](const ValueChangeEvent& event) { onValueChanged(event); });
+        registerValue();
         autovalidateMode_ = questionModel().autovalidateMode().value_or(AutovalidateMode::disabled);
         changeRegister_ = std::make_unique<PropertyRegister<bool>>(
             registryField(), QStringLiteral("changed"), false);
@@ -96,11 +95,26 @@ protected:
         valueRegister_->setValue(value_);
     }
 
+    // Makes the value register and hears the changes of the key that others make.
+    virtual void registerValue() {
+        valueRegister_ = std::make_unique<ValueRegister<T>>(registryField());
+        valueRegister_->listenFor([this](const ValueChangeEvent& event) { onValueChanged(event); });
+    }
+
+    // Without a form field the kind is handed what is shown, its own field included.
     QWidget* buildFieldElement(QWidget* current) final {
-        RegistryFormField<T>* field = outerField(current);
         if (!questionModel().needsFormField()) {
-            return buildQuestion(field ? nullptr : current);
+            return buildQuestion(current);
         }
+        RegistryFormField<T>* field = prepareFormField(current);
+        field->setContent(formFieldBuilder(field->content(), *field));
+        return field;
+    }
+
+    // The form field passed in when it is one, else a new one, with the question's check, mode
+    // and read-only state. Kinds whose input is itself the form field build it with this.
+    RegistryFormField<T>* prepareFormField(QWidget* current) {
+        RegistryFormField<T>* field = outerField(current);
         if (!field) {
             field = new RegistryFormField<T>(registryField(), context().formContainer(), this);
             field->setInitialValue(value_);
@@ -109,7 +123,6 @@ protected:
         field->setValueCheck(generateValidatorFunction());
         field->setFieldEnabled(!widgetIsReadonly());
         field->setAutovalidateMode(autovalidateMode_);
-        field->setContent(formFieldBuilder(field->content(), *field));
         return field;
     }
 
@@ -148,7 +161,8 @@ protected:
     }
     void flagValueAsChanged() { changeRegister_->setValue(true); }
 
-    std::function<std::optional<QString>(const std::optional<T>&)> generateValidatorFunction() {
+    virtual std::function<std::optional<QString>(const std::optional<T>&)>
+    generateValidatorFunction() {
         if (!questionModel().validators()) {
             return {};
         }

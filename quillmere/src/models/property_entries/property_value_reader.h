@@ -52,4 +52,25 @@ struct PropertyValueReader<std::function<void()>> {
     }
 };
 
+// A callback of one text (a field's onChanged) likewise, the callable given the text as its one
+// argument.
+template <>
+struct PropertyValueReader<std::function<void(const QString&)>> {
+    static std::optional<std::function<void(const QString&)>> read(const Value& value) {
+        if (const auto* held = value.as<HeldValue<std::function<void(const QString&)>>>()) {
+            return held->value();
+        }
+        if (!value.as<CallableValue>()) {
+            return std::nullopt;
+        }
+        return [value](const QString& text) {
+            try {
+                value.as<CallableValue>()->call({Value(text)});
+            } catch (const std::exception& error) {
+                EngineConsole::print(QStringLiteral("Warning: ") + QString::fromUtf8(error.what()));
+            }
+        };
+    }
+};
+
 }  // namespace quillmere

@@ -6,14 +6,16 @@
 
 namespace quillmere {
 
-void NumberValueConverter::setFormatter(Formatter formatter) {
+void NumberValueConverter::setFormatter(Formatter formatter, bool groupsDigits) {
     if (formatter_) {
         throw std::logic_error("The number format of a number converter is set once");
     }
     formatter_ = std::move(formatter);
+    groupsDigits_ = groupsDigits;
 }
 
-NumberValueConverter::Optional NumberValueConverter::parseValue(const QString& text) const {
+NumberValueConverter::Optional NumberValueConverter::parseValue(const QString& written) const {
+    const QString text = groupsDigits_ ? QString(written).remove(QLatin1Char(',')) : written;
     if (const std::optional<qint64> whole = NumberReading::readInteger(text)) {
         return Number(*whole);
     }

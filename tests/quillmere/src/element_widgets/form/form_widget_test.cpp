@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QScrollArea>
 
 #include "quillmere/src/constants/engine_keys.h"
 #include "quillmere/src/custom_widgets/controlled_line_edit.h"
 #include "quillmere/src/element_widgets/element_error_panel.h"
+#include "quillmere/src/element_widgets/unknown_element/unknown_element_widget.h"
 #include "quillmere/src/form_widgets/form_container.h"
 #include "quillmere/src/functions/i_function_host.h"
 #include "quillmere/src/registry/engine_object.h"
@@ -171,8 +173,10 @@ TEST_F(FormWidgetTest, LaysOutTheViewerThenTheChildrenInDefinitionOrderInAScroll
     EXPECT_EQ(views[0]->objectName(), "b");
     EXPECT_EQ(views[1]->objectName(), "a");
     EXPECT_EQ(column->itemAt(1)->widget(), views[0]);
-    // An unknown kind shows its panel; the rest of the form builds.
-    EXPECT_NE(qobject_cast<ElementErrorPanel*>(views[2]), nullptr);
+    // An unknown kind shows the line naming it; the rest of the form builds.
+    auto* unknown = qobject_cast<UnknownElementWidget*>(views[2]);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->typeLine()->text(), "Unknown element type: mystery_widget");
 
     // A rebuild keeps the children's views, so typing survives it.
     type("a", "xy");

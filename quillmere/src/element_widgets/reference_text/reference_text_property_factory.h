@@ -1,0 +1,16 @@
+#pragma once
+
+#include "quillmere/src/element_widgets/display_element/display_element_property_factory.h"
+
+namespace quillmere {
+
+// The display entries with the empty caption as default.
+class ReferenceTextPropertyFactory final : public DisplayElementPropertyFactory {
+public:
+    ReferenceTextPropertyFactory() : DisplayElementPropertyFactory(QString()) {}
+
+    PropertyMap postProcess(PropertyMap map) const override;
+    std::shared_ptr<const DynamicProperty> produceModel(const ValueMap& args) const override;
+};
+
+}  // namespace quillmere
