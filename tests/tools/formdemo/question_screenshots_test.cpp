@@ -12,6 +12,7 @@
 #include "form_demo_window.h"
 #include "quillmere/src/element_widgets/reference_text/reference_text_dialog.h"
 #include "quillmere/src/element_widgets/reference_text/reference_text_widget.h"
+#include "whole_form.h"
 
 namespace quillmere::formdemo {
 namespace questions {
@@ -33,15 +34,6 @@ QString screenshotFolder() {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
     EXPECT_TRUE(QDir().mkpath(folder));
     return folder;
-}
-
-void showWholeForm(FormDemoWindow& window, FormDemoDevice device) {
-    const QSize size = FormDemoDevices::size(device);
-    auto* area = window.formView()->findChild<QScrollArea*>();
-    ASSERT_NE(area, nullptr);
-    const int hidden = area->widget()->sizeHint().height() - area->viewport()->height();
-    window.resize(size.width(), size.height() + qMax(0, hidden));
-    window.settle();
 }
 
 TEST_P(QuestionScreenshotsTest, DrawsTheQuestionAndDisplayFixtures) {
