@@ -75,7 +75,11 @@ void InputDecorator::setDecoration(const InputDecoration& decoration, const Engi
     boxRow_->setContentsMargins(decoration.contentPadding.value_or(kDefaultContentPadding));
     box_->setStyleSheet(boxStyleSheet(theme));
     const TextStyle labelStyle = decoration.labelStyle.value_or(theme.textTheme.bodyMedium);
-    showDecoratorLine(*label_, decoration.labelText, labelStyle, theme.colorScheme.onSurface);
+    // A label that never floats stands inside the box as the input's placeholder, so it is not
+    // drawn above the box as well.
+    const std::optional<QString> labelAbove =
+        decoration.labelNeverFloats ? std::nullopt : decoration.labelText;
+    showDecoratorLine(*label_, labelAbove, labelStyle, theme.colorScheme.onSurface);
     showDecoratorLine(*error_, decoration.errorText, theme.textTheme.bodySmall,
                       theme.colorScheme.error);
     const bool hasError = decoration.errorText && !decoration.errorText->isEmpty();

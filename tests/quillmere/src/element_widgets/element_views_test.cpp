@@ -44,6 +44,17 @@ protected:
     static bool flagged(const Value& value) { return value == Value(true); }
 };
 
+// The placeholder stands once, inside the empty box, not also as a label above it.
+TEST_F(ElementViewsTest, ThePlaceholderStandsOnlyInsideTheBox) {
+    InputQuestionWidget* question = buildInput(kNameQuestion);
+    ASSERT_NE(question, nullptr);
+    settle();
+    auto* decorator = question->findChild<InputDecorator*>();
+    ASSERT_NE(decorator, nullptr);
+    EXPECT_FALSE(decorator->labelLine()->isVisibleTo(decorator));
+    EXPECT_EQ(question->lineEdit()->placeholderText(), QStringLiteral("Type a name"));
+}
+
 TEST_F(ElementViewsTest, TypingSurvivesRefreshesOfTheQuestionAndNewConfigurations) {
     InputQuestionWidget* question = buildInput(kNameQuestion);
     ASSERT_NE(question, nullptr);
