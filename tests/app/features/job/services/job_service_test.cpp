@@ -132,7 +132,7 @@ TEST_F(JobServiceTest, TheServiceAndTheStoreAreSharedSingletons) {
     sl().reset();
     sl().registerSingleton<OfflineDatabase>(sharedDb());
     sl().registerSingleton<IAnalyticsService>(analytics_);
-    // The file feature's download services read the server's address when they are registered.
+    // The file feature's download services read the server's address when they are made.
     DotEnv::instance().loadFromText(QStringLiteral("api_base_url=http://127.0.0.1:1/api/\n"));
     sl().registerSingleton<GetAuthenticatedTokenUseCase>(
         std::make_shared<GetAuthenticatedTokenUseCase>(nullptr));
