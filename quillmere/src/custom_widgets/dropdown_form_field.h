@@ -25,8 +25,9 @@ class DropdownFormField final : public RegistryFormField<T> {
 public:
     using ValueCheck = typename RegistryFormField<T>::ValueCheck;
 
+    // An entry without a value stands for no answer.
     struct Entry {
-        T value;
+        std::optional<T> value;
         QString label;
         bool enabled = true;
     };
@@ -81,8 +82,8 @@ private:
     void showValue() {
         const std::optional<T>& current = this->value();
         int index = -1;
-        for (size_t at = 0; current && at < inputs_.entries.size(); ++at) {
-            if (inputs_.entries[at].value == *current) {
+        for (size_t at = 0; at < inputs_.entries.size(); ++at) {
+            if (inputs_.entries[at].value == current) {
                 index = static_cast<int>(at);
                 break;
             }

@@ -2,6 +2,7 @@
 
 #include "quillmere/src/element_widgets/accordion/accordion_builder.h"
 #include "quillmere/src/element_widgets/accordion/accordion_child_builder.h"
+#include "quillmere/src/element_widgets/boolean_question/boolean_builder.h"
 #include "quillmere/src/element_widgets/container_element/container_element_builder.h"
 #include "quillmere/src/element_widgets/counter/counter_builder.h"
 #include "quillmere/src/element_widgets/display_element/display_element_builder.h"
@@ -12,6 +13,7 @@
 #include "quillmere/src/element_widgets/input_question/input_question_builder.h"
 #include "quillmere/src/element_widgets/label_element/label_element_builder.h"
 #include "quillmere/src/element_widgets/layout_group/layout_group_builder.h"
+#include "quillmere/src/element_widgets/local_lookup/local_lookup_builder.h"
 #include "quillmere/src/element_widgets/number_question/number_question_builder.h"
 #include "quillmere/src/element_widgets/option_question/option_question_builder.h"
 #include "quillmere/src/element_widgets/question/question_builder.h"
@@ -53,6 +55,12 @@ void registerElementWidgets() {
 
     // The option question.
     EngineBuilders::bind(QStringLiteral("option_question"), &OptionQuestionBuilder::dynamicForm);
+
+    // The boolean question.
+    EngineBuilders::bind(QStringLiteral("boolean"), &BooleanBuilder::dynamicForm);
+
+    // The local lookup question.
+    EngineBuilders::bind(QStringLiteral("local_lookup"), &LocalLookupBuilder::dynamicForm);
 
     // Text and number questions, display-only and unknown elements.
     EngineBuilders::bind(QStringLiteral("text_question"), &TextQuestionBuilder::dynamicForm);

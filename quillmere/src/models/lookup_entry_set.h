@@ -26,6 +26,9 @@ public:
         return insert(std::make_shared<const Entry>(std::move(entry)));
     }
 
+    // The same entries by id, in any order.
+    bool operator==(const LookupEntrySet& other) const { return sameMembers(other); }
+
     // An array of entry objects, in the set's order.
     std::optional<Value> jsonForm() const override;
     bool equals(const Value& other) const override;

@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "quillmere/src/custom_widgets/controlled_line_edit.h"
+#include "quillmere/src/custom_widgets/qt_timer_source.h"
 #include "quillmere/src/custom_widgets/text_controller.h"
 #include "quillmere/src/reusable_widgets/type_ahead_suggestion_model.h"
 
@@ -48,7 +49,26 @@ TypeAheadField::TypeAheadField(QWidget* parent)
     view_->hide();
     connect(view_, &QListView::clicked, this,
             [this](const QModelIndex& index) { pick(index.row()); });
-    connect(edit_, &ControlledLineEdit::edited, this, [this] { requestSuggestions(); });
+    connect(edit_, &ControlledLineEdit::edited, this, [this] { onEdited(); });
+}
+
+void TypeAheadField::setDebounce(int delayMs, ITimerSource* timerSource) {
+    debounceMs_ = qMax(0, delayMs);
+    debounce_.reset();
+    if (debounceMs_ == 0) {
+        return;
+    }
+    ITimerSource& source = timerSource ? *timerSource : QtTimerSource::shared();
+    debounce_ = source.makeTimer(ITimerSource::Repeat::once);
+    connect(debounce_.get(), &IControlTimer::timeout, this, [this] { requestSuggestions(); });
+}
+
+void TypeAheadField::onEdited() {
+    if (debounce_) {
+        debounce_->start(debounceMs_);
+        return;
+    }
+    requestSuggestions();
 }
 
 TypeAheadField::~TypeAheadField() {
@@ -108,6 +128,9 @@ void TypeAheadField::closeSuggestions() {
 }
 
 void TypeAheadField::requestSuggestions() {
+    if (debounce_) {
+        debounce_->stop();
+    }
     if (readOnly_ || (!suggestions_ && !suggestionsTask_)) {
         return;
     }
@@ -128,17 +151,19 @@ void TypeAheadField::requestSuggestions() {
 QCoro::Task<void> TypeAheadField::awaitSuggestions(QPointer<TypeAheadField> field, quint64 request,
                                                    QCoro::Task<TypeAheadSuggestions> task) {
     bool failed = false;
+    QString reason;
     TypeAheadSuggestions answer;
     try {
         answer = co_await std::move(task);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         failed = true;
+        reason = QString::fromUtf8(error.what());
     }
     if (!field) {
         co_return;
     }
     if (failed) {
-        field->showFailure(request);
+        field->showFailure(request, reason);
     } else {
         field->showAnswer(request, std::move(answer));
     }
@@ -152,11 +177,12 @@ void TypeAheadField::showAnswer(quint64 request, TypeAheadSuggestions suggestion
     placeSuggestions();
 }
 
-void TypeAheadField::showFailure(quint64 request) {
+void TypeAheadField::showFailure(quint64 request, const QString& reason) {
     if (request != latestRequest_) {
         return;
     }
-    model_->showStatus(TypeAheadSuggestionModel::Status::error, errorText_);
+    model_->showStatus(TypeAheadSuggestionModel::Status::error,
+                       errorPrefix_ ? *errorPrefix_ + reason : errorText_);
     placeSuggestions();
 }
 

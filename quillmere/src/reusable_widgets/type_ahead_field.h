@@ -6,12 +6,15 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "quillmere/src/custom_widgets/i_control_timer.h"
 #include "quillmere/src/reusable_widgets/type_ahead_suggestion.h"
 
 namespace quillmere {
 
 class ControlledLineEdit;
+class ITimerSource;
 class TextController;
 class TypeAheadSuggestionModel;
 
@@ -42,6 +45,12 @@ public:
     void setLoadingText(const QString& text) { loadingText_ = text; }
     void setEmptyText(const QString& text) { emptyText_ = text; }
     void setErrorText(const QString& text) { errorText_ = text; }
+    // The error row shows the prefix followed by the failure's own text instead of the error
+    // text.
+    void setErrorPrefix(const QString& prefix) { errorPrefix_ = prefix; }
+    // Edits ask for suggestions only once typing has paused this long; the focus still asks at
+    // once. None (or 0) asks at every edit. Timers come from the source, Qt's by default.
+    void setDebounce(int delayMs, ITimerSource* timerSource = nullptr);
     void setSuggestionFont(const QFont& font, const QColor& color);
     // A read-only field takes no text and offers nothing.
     void setReadOnly(bool readOnly);
@@ -67,7 +76,8 @@ private:
                                                             quint64 request,
                                                             QCoro::Task<TypeAheadSuggestions> task);
     void showAnswer(quint64 request, TypeAheadSuggestions suggestions);
-    void showFailure(quint64 request);
+    void showFailure(quint64 request, const QString& reason);
+    void onEdited();
     void openSuggestions();
     void placeSuggestions();
     void pick(int row);
@@ -81,10 +91,13 @@ private:
     Suggestions suggestions_;
     SuggestionsTask suggestionsTask_;
     quint64 latestRequest_ = 0;
+    int debounceMs_ = 0;
+    std::unique_ptr<IControlTimer> debounce_;
     bool readOnly_ = false;
     QString loadingText_ = QStringLiteral("Loading…");
     QString emptyText_ = QStringLiteral("No items found.");
     QString errorText_ = QStringLiteral("The suggestions could not be loaded.");
+    std::optional<QString> errorPrefix_;
 };
 
 }  // namespace quillmere

@@ -10,6 +10,7 @@
 
 #include "quillmere/src/api/forms_engine.h"
 #include "quillmere/src/api/keyed_view.h"
+#include "quillmere/src/custom_widgets/controlled_line_edit.h"
 #include "quillmere/src/element_widgets/element_widget_view.h"
 #include "quillmere/src/element_widgets/form/form_widget.h"
 #include "quillmere/src/element_widgets/input_question/input_question_widget.h"

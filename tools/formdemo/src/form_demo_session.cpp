@@ -35,7 +35,7 @@ std::expected<std::unique_ptr<FormDemoSession>, QString> FormDemoSession::open(
     session->engine_ = FormsEngine::create({});
     session->analytics_ = std::make_shared<RecordingFormAnalyticsService>();
     session->filePathManager_ = std::make_shared<TemporaryFilePathManager>();
-    session->lookup_ = std::make_shared<EmptyLocalLookup>();
+    session->lookup_ = std::make_shared<testing::InMemoryLocalLookup>();
     session->appMode_ = appMode;
     try {
         session->viewBuilder_ =

@@ -3,8 +3,8 @@
 #include <expected>
 #include <memory>
 
-#include "empty_local_lookup.h"
 #include "form_demo_options.h"
+#include "in_memory_local_lookup.h"
 #include "quillmere/src/api/forms_engine.h"
 #include "recording_form_analytics_service.h"
 #include "temporary_file_path_manager.h"
@@ -29,6 +29,7 @@ public:
     AppMode appMode() const { return appMode_; }
     RecordingFormAnalyticsService& analytics() { return *analytics_; }
     TemporaryFilePathManager& filePathManager() { return *filePathManager_; }
+    testing::InMemoryLocalLookup& lookup() { return *lookup_; }
 
 private:
     FormDemoSession() = default;
@@ -38,7 +39,7 @@ private:
     std::shared_ptr<FormsEngine> engine_;
     std::shared_ptr<RecordingFormAnalyticsService> analytics_;
     std::shared_ptr<TemporaryFilePathManager> filePathManager_;
-    std::shared_ptr<EmptyLocalLookup> lookup_;
+    std::shared_ptr<testing::InMemoryLocalLookup> lookup_;
     ViewBuilder viewBuilder_;
     AppMode appMode_ = AppMode::dev;
 };

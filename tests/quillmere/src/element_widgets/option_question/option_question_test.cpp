@@ -4,6 +4,7 @@
 
 #include "option_question_fixture.h"
 #include "quillmere/src/constants/engine_keys.h"
+#include "quillmere/src/custom_widgets/controlled_line_edit.h"
 #include "quillmere/src/custom_widgets/multi_select_option.h"
 #include "quillmere/src/custom_widgets/multi_select_option_vertical_checkbox_form_field.h"
 #include "quillmere/src/custom_widgets/single_select_option.h"

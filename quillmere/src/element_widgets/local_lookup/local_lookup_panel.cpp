@@ -1,0 +1,148 @@
+#include "quillmere/src/element_widgets/local_lookup/local_lookup_panel.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "quillmere/src/custom_widgets/controlled_line_edit.h"
+#include "quillmere/src/custom_widgets/field_error_line.h"
+#include "quillmere/src/element_widgets/local_lookup/lookup_entry_card.h"
+#include "quillmere/src/element_widgets/local_lookup/lookup_suggestion_delegate.h"
+#include "quillmere/src/font/form_engine_text_theme.h"
+#include "quillmere/src/global/icon_manager.h"
+#include "quillmere/src/global/text_style_manager.h"
+#include "quillmere/src/models/lookup_entry.h"
+#include "quillmere/src/reusable_widgets/engine_theme.h"
+#include "quillmere/src/reusable_widgets/material_icons.h"
+
+namespace quillmere {
+
+namespace {
+
+const QColor kSearchText(0x0A, 0x18, 0x39);
+constexpr int kLookupCardGap = 8;
+
+}  // namespace
+
+LocalLookupPanel::LocalLookupPanel(QWidget* parent)
+    : QWidget(parent),
+      searchBox_(new QFrame(this)),
+      search_(new TypeAheadField(searchBox_)),
+      searchIcon_(new QLabel()),
+      error_(new QLabel(this)),
+      cardColumn_(new QWidget(this)),
+      cardLayout_(new QVBoxLayout(cardColumn_)),
+      delegate_(new LookupSuggestionDelegate(*search_->suggestionModel(), this)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    searchBox_->setObjectName(QStringLiteral("lookupSearchBox"));
+    auto* boxRow = new QHBoxLayout(searchBox_);
+    boxRow->setContentsMargins(12, 4, 8, 4);
+    boxRow->addWidget(search_);
+    search_->lineEdit()->setFrame(false);
+    search_->lineEdit()->setPlaceholderText(QStringLiteral("Search"));
+    search_->lineEdit()->setStyleSheet(
+        QStringLiteral("QLineEdit { background: transparent; border: none; }"));
+    search_->setTrailing(searchIcon_);
+    search_->setLoadingText(QStringLiteral("Searching…"));
+    search_->setEmptyText(QStringLiteral("No items found!"));
+    search_->setErrorPrefix(QStringLiteral("Error: "));
+    search_->setDebounce(kSearchDelayMs);
+    search_->suggestionsView()->setItemDelegate(delegate_);
+    search_->suggestionsView()->setUniformItemSizes(false);
+    searchIcon_->setText(MaterialIcons::kSearch);
+    searchIcon_->setAlignment(Qt::AlignCenter);
+    column->addWidget(searchBox_);
+    FieldErrorLine::prepare(*error_);
+    column->addWidget(error_);
+    cardLayout_->setContentsMargins(0, kLookupCardGap, 0, 0);
+    cardLayout_->setSpacing(kLookupCardGap);
+    column->addWidget(cardColumn_);
+    cardColumn_->hide();
+    connect(search_, &TypeAheadField::suggestionSelected, this,
+            [this](const TypeAheadSuggestion& picked) {
+                const auto entry = picked.value.value<Entry>();
+                if (entry && inputs_.onPicked) {
+                    inputs_.onPicked(entry);
+                }
+            });
+}
+
+void LocalLookupPanel::configure(Inputs inputs, const ElementContext& context) {
+    inputs_ = std::move(inputs);
+    search_->setController(inputs_.controller);
+    search_->setSuggestionsTask(inputs_.search);
+    search_->setReadOnly(inputs_.readOnly);
+    styleSearchBox(context);
+    FieldErrorLine::show(*error_, inputs_.errorText, context);
+    showCards(context);
+}
+
+void LocalLookupPanel::styleSearchBox(const ElementContext& context) {
+    const bool readOnly = inputs_.readOnly;
+    const QColor shadow = context.theme().colorScheme.shadow;
+    const QColor fill = readOnly ? (shadow.isValid() ? shadow : QColor(Qt::black)) : Qt::white;
+    const QString border =
+        inputs_.errorText ? context.theme().colorScheme.error.name() : QStringLiteral("#CCD3E2");
+    searchBox_->setStyleSheet(QStringLiteral("#lookupSearchBox { background: %1; border: 1px solid "
+                                             "%2; border-radius: 4px; }")
+                                  .arg(fill.name(QColor::HexArgb), border));
+    const TextStyle style =
+        TextStyleManager::getTextStyle(context, FormEngineTextTheme::BodyRegularL(),
+                                       FormEngineTextTheme::BodyRegularXXL(), kSearchText);
+    search_->lineEdit()->setFont(style.toFont(search_->lineEdit()->font()));
+    search_->setSuggestionFont(style.toFont(search_->font()), kSearchText);
+    const int iconSize = qRound(IconManager::getFormFieldIconSize(context));
+    searchIcon_->setFont(MaterialIcons::font(iconSize * 3 / 4));
+    searchIcon_->setFixedSize(iconSize, iconSize);
+    QPalette iconPalette = searchIcon_->palette();
+    iconPalette.setColor(QPalette::WindowText,
+                         readOnly ? QColor(0x96, 0x96, 0x96) : QColor(0x78, 0x27, 0xFF));
+    searchIcon_->setPalette(iconPalette);
+}
+
+void LocalLookupPanel::showCards(const ElementContext& context) {
+    std::vector<qint64> ids;
+    for (const Entry& entry : inputs_.chosen) {
+        ids.push_back(entry->id());
+    }
+    cardColumn_->setVisible(!ids.empty());
+    if (cardsShown_ && ids == shownIds_ && shownReadOnly_ == inputs_.readOnly) {
+        return;
+    }
+    for (LookupEntryCard* card : cards()) {
+        delete card;
+    }
+    for (const Entry& entry : inputs_.chosen) {
+        auto* card =
+            new LookupEntryCard(entry, inputs_.lookupType, !inputs_.readOnly, context, cardColumn_);
+        connect(card, &TappableWidget::tapped, this, [this, entry] {
+            if (inputs_.onCardTapped) {
+                inputs_.onCardTapped(entry);
+            }
+        });
+        connect(card, &LookupEntryCard::removeRequested, this, [this, entry] {
+            if (inputs_.onRemove) {
+                inputs_.onRemove(entry);
+            }
+        });
+        cardLayout_->addWidget(card);
+    }
+    shownIds_ = std::move(ids);
+    shownReadOnly_ = inputs_.readOnly;
+    cardsShown_ = true;
+}
+
+std::vector<LookupEntryCard*> LocalLookupPanel::cards() const {
+    std::vector<LookupEntryCard*> ordered;
+    for (int index = 0; index < cardLayout_->count(); ++index) {
+        if (auto* card = qobject_cast<LookupEntryCard*>(cardLayout_->itemAt(index)->widget())) {
+            ordered.push_back(card);
+        }
+    }
+    return ordered;
+}
+
+}  // namespace quillmere
