@@ -9,18 +9,14 @@
 #include "quillmere/src/custom_widgets/field_error_line.h"
 #include "quillmere/src/element_widgets/local_lookup/lookup_entry_card.h"
 #include "quillmere/src/element_widgets/local_lookup/lookup_suggestion_delegate.h"
-#include "quillmere/src/font/form_engine_text_theme.h"
-#include "quillmere/src/global/icon_manager.h"
-#include "quillmere/src/global/text_style_manager.h"
 #include "quillmere/src/models/lookup_entry.h"
 #include "quillmere/src/reusable_widgets/engine_theme.h"
-#include "quillmere/src/reusable_widgets/material_icons.h"
+#include "quillmere/src/reusable_widgets/search_field_look.h"
 
 namespace quillmere {
 
 namespace {
 
-const QColor kSearchText(0x0A, 0x18, 0x39);
 constexpr int kLookupCardGap = 8;
 
 }  // namespace
@@ -41,19 +37,13 @@ LocalLookupPanel::LocalLookupPanel(QWidget* parent)
     auto* boxRow = new QHBoxLayout(searchBox_);
     boxRow->setContentsMargins(12, 4, 8, 4);
     boxRow->addWidget(search_);
-    search_->lineEdit()->setFrame(false);
+    SearchFieldLook::prepare(*search_, searchIcon_);
     search_->lineEdit()->setPlaceholderText(QStringLiteral("Search"));
-    search_->lineEdit()->setStyleSheet(
-        QStringLiteral("QLineEdit { background: transparent; border: none; }"));
-    search_->setTrailing(searchIcon_);
     search_->setLoadingText(QStringLiteral("Searching…"));
     search_->setEmptyText(QStringLiteral("No items found!"));
     search_->setErrorPrefix(QStringLiteral("Error: "));
     search_->setDebounce(kSearchDelayMs);
     search_->suggestionsView()->setItemDelegate(delegate_);
-    search_->suggestionsView()->setUniformItemSizes(false);
-    searchIcon_->setText(MaterialIcons::kSearch);
-    searchIcon_->setAlignment(Qt::AlignCenter);
     column->addWidget(searchBox_);
     FieldErrorLine::prepare(*error_);
     column->addWidget(error_);
@@ -89,18 +79,7 @@ void LocalLookupPanel::styleSearchBox(const ElementContext& context) {
     searchBox_->setStyleSheet(QStringLiteral("#lookupSearchBox { background: %1; border: 1px solid "
                                              "%2; border-radius: 4px; }")
                                   .arg(fill.name(QColor::HexArgb), border));
-    const TextStyle style =
-        TextStyleManager::getTextStyle(context, FormEngineTextTheme::BodyRegularL(),
-                                       FormEngineTextTheme::BodyRegularXXL(), kSearchText);
-    search_->lineEdit()->setFont(style.toFont(search_->lineEdit()->font()));
-    search_->setSuggestionFont(style.toFont(search_->font()), kSearchText);
-    const int iconSize = qRound(IconManager::getFormFieldIconSize(context));
-    searchIcon_->setFont(MaterialIcons::font(iconSize * 3 / 4));
-    searchIcon_->setFixedSize(iconSize, iconSize);
-    QPalette iconPalette = searchIcon_->palette();
-    iconPalette.setColor(QPalette::WindowText,
-                         readOnly ? QColor(0x96, 0x96, 0x96) : QColor(0x78, 0x27, 0xFF));
-    searchIcon_->setPalette(iconPalette);
+    SearchFieldLook::apply(*search_, *searchIcon_, context, readOnly);
 }
 
 void LocalLookupPanel::showCards(const ElementContext& context) {

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "quillmere/src/reusable_widgets/dialog_title_label.h"
+
 namespace quillmere {
 
 RemoveItemDialog* RemoveItemDialog::open(const QString& entryName, QWidget* over) {
@@ -15,7 +17,7 @@ RemoveItemDialog* RemoveItemDialog::open(const QString& entryName, QWidget* over
 
 RemoveItemDialog::RemoveItemDialog(const QString& entryName, QWidget* over)
     : QDialog(over ? over->window() : nullptr),
-      title_(new QLabel(QStringLiteral("Remove item"))),
+      title_(new DialogTitleLabel(QStringLiteral("Remove item"))),
       text_(new QLabel(QStringLiteral("Are you sure you want to remove ") + entryName
                        + QStringLiteral(" from the list?"))),
       cancel_(new QPushButton(QStringLiteral("Cancel"))),
@@ -25,11 +27,6 @@ RemoveItemDialog::RemoveItemDialog(const QString& entryName, QWidget* over)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 16);
     column->setSpacing(16);
-    title_->setTextFormat(Qt::PlainText);
-    QFont titleFont = title_->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    titleFont.setWeight(QFont::DemiBold);
-    title_->setFont(titleFont);
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     column->addWidget(title_);

@@ -9,17 +9,13 @@
 #include "quillmere/src/custom_widgets/field_error_line.h"
 #include "quillmere/src/element_widgets/layout_group/layout_group_level.h"
 #include "quillmere/src/element_widgets/option_question/option_search_chip.h"
-#include "quillmere/src/font/form_engine_text_theme.h"
-#include "quillmere/src/global/icon_manager.h"
-#include "quillmere/src/global/text_style_manager.h"
 #include "quillmere/src/reusable_widgets/flow_layout.h"
-#include "quillmere/src/reusable_widgets/material_icons.h"
+#include "quillmere/src/reusable_widgets/search_field_look.h"
 
 namespace quillmere {
 
 namespace {
 
-const QColor kSuggestionText(0x0A, 0x18, 0x39);
 constexpr int kChipGap = 8;
 
 }  // namespace
@@ -39,13 +35,7 @@ OptionSearchPanel::OptionSearchPanel(RegistryField field, FormContainer* contain
     auto* boxRow = new QHBoxLayout(searchBox_);
     boxRow->setContentsMargins(12, 4, 8, 4);
     boxRow->addWidget(search_);
-    search_->lineEdit()->setFrame(false);
-    // The box around it draws the fill, enabled or not.
-    search_->lineEdit()->setStyleSheet(
-        QStringLiteral("QLineEdit { background: transparent; border: none; }"));
-    search_->setTrailing(searchIcon_);
-    searchIcon_->setText(MaterialIcons::kSearch);
-    searchIcon_->setAlignment(Qt::AlignCenter);
+    SearchFieldLook::prepare(*search_, searchIcon_);
     column->addWidget(searchBox_);
     FieldErrorLine::prepare(*error_);
     column->addWidget(error_);
@@ -85,18 +75,7 @@ void OptionSearchPanel::styleSearchBox(const ElementContext& context) {
         QStringLiteral("#optionSearchBox { background: %1; border: 1px solid #CCD3E2; "
                        "border-radius: 4px; }")
             .arg(readOnly ? QStringLiteral("#FAFAFA") : QStringLiteral("white")));
-    const TextStyle style =
-        TextStyleManager::getTextStyle(context, FormEngineTextTheme::BodyRegularL(),
-                                       FormEngineTextTheme::BodyRegularXXL(), kSuggestionText);
-    search_->lineEdit()->setFont(style.toFont(search_->lineEdit()->font()));
-    search_->setSuggestionFont(style.toFont(search_->font()), kSuggestionText);
-    const int iconSize = qRound(IconManager::getFormFieldIconSize(context));
-    searchIcon_->setFont(MaterialIcons::font(iconSize * 3 / 4));
-    searchIcon_->setFixedSize(iconSize, iconSize);
-    QPalette iconPalette = searchIcon_->palette();
-    iconPalette.setColor(QPalette::WindowText,
-                         readOnly ? QColor(0x96, 0x96, 0x96) : QColor(0x78, 0x27, 0xFF));
-    searchIcon_->setPalette(iconPalette);
+    SearchFieldLook::apply(*search_, *searchIcon_, context, readOnly);
 }
 
 void OptionSearchPanel::showErrorText() {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "quillmere/src/custom_widgets/safe_html_document.h"
+#include "quillmere/src/reusable_widgets/dialog_title_label.h"
 
 namespace quillmere::testing {
 
@@ -44,18 +45,13 @@ LookupDetailsDialog* LookupDetailsDialog::open(const QString& title, LookupType 
 LookupDetailsDialog::LookupDetailsDialog(const QString& title, LookupType lookupType,
                                          const ValueMap& details, QWidget* over)
     : QDialog(over ? over->window() : nullptr),
-      title_(new QLabel(title)),
+      title_(new DialogTitleLabel(title)),
       rows_(new QGridLayout()) {
     setWindowTitle(title);
     setMinimumWidth(320);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 16);
     column->setSpacing(16);
-    title_->setTextFormat(Qt::PlainText);
-    QFont titleFont = title_->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    titleFont.setWeight(QFont::DemiBold);
-    title_->setFont(titleFont);
     column->addWidget(title_);
     rows_->setHorizontalSpacing(12);
     rows_->setVerticalSpacing(8);
