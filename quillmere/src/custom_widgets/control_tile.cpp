@@ -40,9 +40,8 @@ ControlTile::ControlTile(QWidget* control, Place place, QWidget* parent)
     title_->setWordWrap(true);
     subtitle_->setWordWrap(true);
     mark_->setText(QStringLiteral(" *"));
-    titleRow->addWidget(title_);
+    titleRow->addWidget(title_, 1);
     titleRow->addWidget(mark_, 0, Qt::AlignTop);
-    titleRow->addStretch(1);
     texts->addLayout(titleRow);
     texts->addWidget(subtitle_);
     subtitle_->hide();

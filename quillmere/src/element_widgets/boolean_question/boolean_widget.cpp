@@ -94,6 +94,16 @@ QWidget* BooleanWidget::buildInputQuestion(QWidget* current, RegistryFormField<b
     return buildSwitch(current, value, field);
 }
 
+void BooleanWidget::buildLabel(FieldElementFrame& frame) {
+    const BooleanDisplayType displayType = booleanModel().displayType();
+    if (displayType == BooleanDisplayType::switchTile
+        || displayType == BooleanDisplayType::checkboxTile) {
+        frame.labelRow()->setVisible(false);
+        return;
+    }
+    InputQuestionWidgetState::buildLabel(frame);
+}
+
 ToggleSwitch* BooleanWidget::makeSwitch() {
     auto* shown = new ToggleSwitch();
     connect(shown, &QAbstractButton::clicked, this,

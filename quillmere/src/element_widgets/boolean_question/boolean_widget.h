@@ -37,6 +37,8 @@ public:
 
 protected:
     QWidget* buildInputQuestion(QWidget* current, RegistryFormField<bool>* field) override;
+    // The rows carry the label as their title, so the frame shows none above them.
+    void buildLabel(FieldElementFrame& frame) override;
 
 private:
     const BooleanProperty& booleanModel();
