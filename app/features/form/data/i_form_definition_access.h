@@ -11,6 +11,7 @@
 #include "core/domain/either.h"
 #include "core/error/failures.h"
 #include "generated/offline/accounts_jobs_forms_files_tables.h"
+#include "quillmere/src/core/value.h"
 #include "quillmere/src/core/value_map.h"
 
 namespace tarnwell {

@@ -27,20 +27,20 @@ public:
         std::int64_t jobId, std::int64_t jobFormPartId) override;
     [[nodiscard]] QCoro::Task<Either<AnyFailure, Unit>> saveForm(
         std::int64_t formId, std::int64_t jobFormPartId, std::int64_t jobId, QString data,
-        IQueryExecutor* transaction) override;
+        IQueryExecutor* transaction = nullptr) override;
     [[nodiscard]] QCoro::Task<Either<AnyFailure, Unit>> completeForm(
         std::int64_t jobId, std::int64_t formId, QString jsonEncodedData, std::int64_t formPartId,
-        IQueryExecutor* transaction) override;
+        IQueryExecutor* transaction = nullptr) override;
     [[nodiscard]] QCoro::Task<Either<AnyFailure, Unit>> createFormPart(AdhocFormModel adhocForm,
                                                                        std::int64_t jobId) override;
     [[nodiscard]] QCoro::Task<Either<AnyFailure, Unit>> deleteFormPart(
         std::int64_t jobFormPartId) override;
     [[nodiscard]] QCoro::Task<Either<AnyFailure, Unit>> createRequestForChangeFormPart(
         std::int64_t formId, std::optional<QString> adhocFormKey, std::int64_t jobId,
-        quillmere::ValueMap initialData,
-        std::optional<std::int64_t> requestForChangeEntityId) override;
+        quillmere::ValueMap initialData = {},
+        std::optional<std::int64_t> requestForChangeEntityId = std::nullopt) override;
     [[nodiscard]] QCoro::Task<std::int64_t> insertJobFormPart(
-        std::int64_t formId, std::int64_t jobId, quillmere::ValueMap initialData) override;
+        std::int64_t formId, std::int64_t jobId, quillmere::ValueMap initialData = {}) override;
     [[nodiscard]] QCoro::Task<std::int64_t> createAdhocFormByFormId(
         std::int64_t adhocFormId) override;
     [[nodiscard]] QCoro::Task<bool> canCreateAdhocJob() override;
@@ -56,9 +56,11 @@ public:
         std::int64_t erpInstanceId, std::int64_t jobId) override;
 
     quillmere::FinalData postProcessDataForServer(
-        const QString& data, std::optional<quillmere::MediaPathGuard> guard) override;
+        const QString& data,
+        std::optional<quillmere::MediaPathGuard> guard = std::nullopt) override;
     quillmere::AdditionalFinalData postProcessAdditionalDataForServer(
-        const AdditionalPartData& part, std::optional<quillmere::MediaPathGuard> guard) override;
+        const AdditionalPartData& part,
+        std::optional<quillmere::MediaPathGuard> guard = std::nullopt) override;
     Either<AnyFailure, QString> preProcessServerData(const quillmere::Value& nested) override;
 
     [[nodiscard]] QCoro::Task<Either<DBFailure, Unit>> insertStagingForm(

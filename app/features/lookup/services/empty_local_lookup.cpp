@@ -1,5 +1,7 @@
 #include "empty_local_lookup.h"
 
+#include "quillmere/src/core/value.h"
+
 namespace tarnwell {
 
 QCoro::Task<EmptyLocalLookup::Entries> EmptyLocalLookup::search(quillmere::LookupType, QString) {
@@ -8,7 +10,8 @@ QCoro::Task<EmptyLocalLookup::Entries> EmptyLocalLookup::search(quillmere::Looku
 
 QCoro::Task<std::shared_ptr<const quillmere::LookupEntry>> EmptyLocalLookup::getById(
     quillmere::LookupType, qint64) {
-    co_return nullptr;
+    std::shared_ptr<const quillmere::LookupEntry> none;
+    co_return none;
 }
 
 QCoro::Task<void> EmptyLocalLookup::showDetails(quillmere::LookupType,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quillmere/i_local_lookup.h"
+#include "quillmere/src/core/value.h"
 
 namespace tarnwell {
 
