@@ -30,6 +30,10 @@ set(TARNWELL_FIREBASE_STORAGE_BUCKET "tarnwell-local.appspot.com" CACHE STRING "
 # Basemaps.
 set(TARNWELL_SATELLITE_MAP_NAME "Orvale-test-map" CACHE STRING "Map name of the satellite basemap")
 set(TARNWELL_STREET_MAP_NAME "orvale-street" CACHE STRING "Map name of the street basemap")
+# The maps endpoint and its API key: the local server's basemap stand-in by default.
+set(TARNWELL_MAPS_ENDPOINT "http://127.0.0.1:8470" CACHE STRING "Scheme and host of the maps endpoint")
+set(TARNWELL_MAPS_API_KEY "harrowgate-maps-4c1e9b72" CACHE STRING "API key the basemap requests present")
+set(TARNWELL_PACKAGE_IDENTIFIER "com.kestrane.loomhold.orvale" CACHE STRING "Package identifier the tile requests name as user agent")
 
 # The environment file the build supplies with the module: the local server by default.
 set(TARNWELL_API_BASE_URL "http://127.0.0.1:8470/api/" CACHE STRING "api_base_url of the environment file")

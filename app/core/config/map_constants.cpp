@@ -31,4 +31,8 @@ const MapTileProvider& MapConstants::tileLayer() {
     return currentTileLayer();
 }
 
+void MapConstants::setTileLayer(MapTileProvider provider) {
+    currentTileLayer() = std::move(provider);
+}
+
 }  // namespace tarnwell

@@ -27,6 +27,8 @@ public:
     static void initBasemapSelection();
     // The current basemap.
     static const MapTileProvider& tileLayer();
+    // Makes the basemap the current one, as a change of basemap does.
+    static void setTileLayer(MapTileProvider provider);
 };
 
 }  // namespace tarnwell

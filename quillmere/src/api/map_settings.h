@@ -23,7 +23,12 @@ struct MapSettings {
     // The tile URL template for raster, the style descriptor's address for vector.
     QString urlTemplate;
     QStringList subdomains;
+    double maxZoom = 24.0;
     QString userAgentPackageName;
+    // Carried for the track recorder's position stream (the first is its distance filter in
+    // metres); the maps read neither.
+    int distanceFilter = 0;
+    int secondWholeNumber = 0;
     VectorStyleLoader vectorStyleLoader;
     // Shown over every map as its topmost layer.
     ViewBuilder attributionView;

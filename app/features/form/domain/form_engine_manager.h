@@ -1,12 +1,31 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "quillmere/src/api/forms_engine.h"
+
 namespace tarnwell {
 
-// Keeps the opened forms engines. Asking for any engine once at start-up makes the forms engine
-// load its date-formatting data and register its services.
+// The opened forms engines of the job form parts on screen, by part id, shared by every screen
+// on the UI thread. Engines come from the service locator.
 class FormEngineManager {
 public:
-    static void getAny();
+    using EngineMap = std::map<std::int64_t, std::shared_ptr<quillmere::FormsEngine>>;
+
+    // Written only by the opening of a job's parts; a part opened again replaces its engine.
+    static EngineMap& jobFormPartIdFormEngineMap();
+    // Empties the map and forgets the kept engine.
+    static void clearAll();
+    // A new engine. The first one also makes the element kinds known and sets the settings of
+    // every engine.
+    static std::shared_ptr<quillmere::FormsEngine> getAny();
+    // The one kept engine, made at its first use.
+    static std::shared_ptr<quillmere::FormsEngine> singletonFormEngine();
+
+private:
+    static std::shared_ptr<quillmere::FormsEngine>& keptEngine();
 };
 
 }  // namespace tarnwell
