@@ -114,11 +114,13 @@ QCoro::Task<std::optional<QString>> S3Client::putObject(S3PutObjectRequest reque
     co_await reply.get();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        throw S3Exception(QStringLiteral("failed: ") + withoutSecrets(reply->errorString()));
-    }
-    if (status.toInt() < 200 || status.toInt() >= 300) {
+    const bool succeeded = status.isValid() && status.toInt() >= 200 && status.toInt() < 300;
+    if (status.isValid() && !succeeded) {
         throwRefusal(status.toInt(), reply->readAll());
+    }
+    // A 200 whose connection broke before the answer ended is no proof that the object arrived.
+    if (!succeeded || reply->error() != QNetworkReply::NoError) {
+        throw S3Exception(QStringLiteral("failed: ") + withoutSecrets(reply->errorString()));
     }
     if (!reply->hasRawHeader(QByteArrayLiteral("ETag"))) {
         co_return std::nullopt;

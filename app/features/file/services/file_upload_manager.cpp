@@ -26,7 +26,7 @@ QCoro::Task<UploadToS3Result> FileUploadManager::uploadFileToS3Async(UploadToS3M
     } catch (const Exception& error) {
         CrashReporter::recordException(error);
         result.errorMessage =
-            QStringLiteral("Upload to S3 of ") + model.name() + QLatin1Char(' ') + error.toString();
+            QStringLiteral("Upload to S3 of ") + model.name() + QLatin1Char(' ') + error.message();
     }
     co_return result;
 }

@@ -78,16 +78,16 @@ TEST(AwsSignatureV4Test, ReproducesTheDocumentedSignatures) {
 TEST(AwsSignatureV4Test, TheDocumentedPutHasItsCanonicalRequestAndAuthorizationHeader) {
     const AwsSignatureV4 signer(QStringLiteral("us-east-1"), QStringLiteral("s3"));
     const AwsSignatureV4::Request put = documentedExamples()[1].request;
-    EXPECT_EQ(AwsSignatureV4::canonicalRequest(put),
-              QByteArray("PUT\n/test%24file.text\n\n"
-                         "date:Fri, 24 May 2013 00:00:00 GMT\n"
-                         "host:examplebucket.s3.amazonaws.com\n"
-                         "x-amz-content-sha256:"
-                         "44ce7dd67c959e0d3524ffac1771dfbba87d2b6b4b4e99e42034a8b803f5f3d8e\n"
-                         "x-amz-date:20130524T000000Z\n"
-                         "x-amz-storage-class:REDUCED_REDUNDANCY\n\n"
-                         "date;host;x-amz-content-sha256;x-amz-date;x-amz-storage-class\n"
-                         "44ce7dd67c959e0d3524ffac1771dfbba87d2b6b4b4e99e42034a8b803f5f3d8e"));
+    EXPECT_EQ(AwsSignatureV4::canonicalRequest(put).toStdString(),
+              std::string("PUT\n/test%24file.text\n\n"
+                          "date:Fri, 24 May 2013 00:00:00 GMT\n"
+                          "host:examplebucket.s3.amazonaws.com\n"
+                          "x-amz-content-sha256:"
+                          "44ce7dd67c959e0d3524ffac1771dfbba87d2b6b4b4e99e42034a8b803f8b072\n"
+                          "x-amz-date:20130524T000000Z\n"
+                          "x-amz-storage-class:REDUCED_REDUNDANCY\n\n"
+                          "date;host;x-amz-content-sha256;x-amz-date;x-amz-storage-class\n"
+                          "44ce7dd67c959e0d3524ffac1771dfbba87d2b6b4b4e99e42034a8b803f8b072"));
     EXPECT_EQ(
         signer.authorization(put, kExampleCredentials, exampleTime()),
         QByteArray("AWS4-HMAC-SHA256 "

@@ -366,7 +366,9 @@ TEST_F(MediaUploadTest, HostileNamesFromTheServerStayInsideTheContentDisposition
         EXPECT_FALSE(headers.contains("x-injected"));
         EXPECT_EQ(storedObject(keyOf(model, i))["contentDisposition"], dispositions[i]);
     }
-    EXPECT_EQ(storedObject(keyOf(model, 1))["contentType"], "");
+    // No type of Qt's own reached the store: it keeps the object as S3 keeps one without type.
+    EXPECT_EQ(puts[1]["headers"].value("content-type", std::string()), "");
+    EXPECT_EQ(storedObject(keyOf(model, 1))["contentType"], "binary/octet-stream");
 }
 
 }  // namespace media_upload_cases
