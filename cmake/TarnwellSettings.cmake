@@ -38,6 +38,8 @@ set(TARNWELL_PACKAGE_IDENTIFIER "com.kestrane.loomhold.orvale" CACHE STRING "Pac
 # The environment file the build supplies with the module: the local server by default.
 set(TARNWELL_API_BASE_URL "http://127.0.0.1:8470/api/" CACHE STRING "api_base_url of the environment file")
 set(TARNWELL_BUILD_ID "local" CACHE STRING "build_id of the environment file")
+# Media uploads go to this object store, path style; empty for Amazon S3 itself.
+set(TARNWELL_S3_ENDPOINT "http://127.0.0.1:8470" CACHE STRING "Object store address for media uploads; empty for Amazon S3")
 
 # The sign-in client's registration at the identity platform. The defaults are the local server's
 # identity stand-in on 127.0.0.1; the redirect host "localhost" is one the stand-in never serves,

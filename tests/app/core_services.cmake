@@ -20,3 +20,7 @@ tarnwell_test_group(tarnwell_app_tests LABEL unit
 # The background download manager over real HTTP on loopback.
 tarnwell_test_group(tarnwell_app_tests LABEL net
     SOURCES core/services/download/background_download_manager_test.cpp)
+
+# The Signature Version 4 signer against the documentation's worked examples.
+tarnwell_test_group(tarnwell_app_tests LABEL unit
+    SOURCES core/services/s3/aws_signature_v4_test.cpp)

@@ -5,6 +5,12 @@ tarnwell_test_group(tarnwell_app_tests LABEL unit
         features/file/data/file_model_test.cpp
         features/file/services/file_storage_manager_test.cpp)
 
+# The media upload's records and the job request's file entries.
+tarnwell_test_group(tarnwell_app_tests LABEL unit
+    SOURCES
+        features/file/data/upload_models_test.cpp
+        features/file/services/prepare_media_files_test.cpp)
+
 # The file tables on a real encrypted file, and the file service's clean-up over real folders.
 tarnwell_test_group(tarnwell_app_tests LABEL db
     SOURCES
@@ -16,5 +22,9 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
 target_sources(tarnwell_app_tests PRIVATE features/file/services/attachment_download_fixture.cpp)
 tarnwell_test_group(tarnwell_app_tests LABEL net
     SOURCES features/file/services/file_download_passes_test.cpp)
+
+# Media put into the local server's object store and confirmed over its upload chain.
+tarnwell_test_group(tarnwell_app_tests LABEL net
+    SOURCES features/file/services/media_upload_test.cpp)
 tarnwell_test_group(tarnwell_app_tests LABEL e2e
     SOURCES features/file/services/attachment_download_test.cpp)

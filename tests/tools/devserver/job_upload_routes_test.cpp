@@ -279,5 +279,52 @@ TEST_F(JobUploadRoutesTest, AnotherAccountCannotConfirmTheFilesOfAChain) {
     EXPECT_EQ(confirm(completed(key, tag, nullptr)).status, 200);
 }
 
+TEST_F(JobUploadRoutesTest, AConfirmationWithItsKeysReorderedOrAKeyAddedIsRefused) {
+    const JobAnswer accepted = save(jobUpload(101, {"a.jpg"}));
+    const std::string key = accepted.body["data"]["files"][0]["randomUrlKey"];
+    const std::string tag = putTo(accepted.body["data"]["uploadResponse"], "photo a");
+    const Json inOrder = completed(key, tag, nullptr);
+    Json reordered = Json::object();
+    reordered["Annotations"] = nullptr;
+    for (const auto& [name, value] : inOrder.items()) {
+        reordered[name] = value;
+    }
+    Json extra = completed(key, tag, nullptr);
+    extra["SessionToken"] = "x";
+    EXPECT_EQ(confirm(reordered).status, 400);
+    EXPECT_EQ(confirm(extra).status, 400);
+    EXPECT_EQ(confirm(completed(key, tag, nullptr)).status, 200);
+}
+
+// The admin opens a chain the way an accepted job does, and reads its confirmations back.
+TEST_F(JobUploadRoutesTest, AnAdminBatchIsConfirmedLikeAJobsChain) {
+    const Json opened = server_.admin(
+        "POST", "/admin/upload-batches",
+        {{"erpInstanceCode", "HVDC-PROD"}, {"oid", kAdaOid}, {"names", {"a.jpg", "b.jpg"}}}, 200);
+    ASSERT_EQ(opened["data"]["files"].size(), 2u);
+    const std::string first = opened["data"]["files"][0]["randomUrlKey"];
+    const std::string second = opened["data"]["files"][1]["randomUrlKey"];
+    const Json& target = opened["data"]["uploadResponse"];
+    EXPECT_EQ(target["filePath"], "HVDC-PROD/jobs/0/" + first);
+
+    const std::string tag = putTo(target, "photo a");
+    const JobAnswer reply = confirm(completed(first, tag, second));
+    ASSERT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.body["data"]["filePath"], "HVDC-PROD/jobs/0/" + second);
+
+    const Json batches = server_.admin("GET", "/admin/upload-batches", nullptr, 200);
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_TRUE(batches[0]["open"]);
+    EXPECT_EQ(batches[0]["files"][0]["etag"], tag);
+    EXPECT_FALSE(batches[0]["files"][1]["confirmed"]);
+
+    for (const Json& bad :
+         {Json{{"erpInstanceCode", "HVDC-PROD"}, {"names", Json::array()}},
+          Json{{"names", {"a.jpg"}}},
+          Json{{"erpInstanceCode", "HVDC-PROD"}, {"names", {"a.jpg", "a.jpg"}}}}) {
+        server_.admin("POST", "/admin/upload-batches", bad, 400);
+    }
+}
+
 }  // namespace
 }  // namespace tarnwell::devserver

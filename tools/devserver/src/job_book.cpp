@@ -279,19 +279,45 @@ JobBook::Reply JobBook::accept(StoredJob& job, const JobAccount& account, const 
     if (names.empty()) {
         return {200, envelope(200, "Job saved", std::move(data))};
     }
-    Chain chain{++lastChainId_, id, account, {}, 0};
+    openChain(account, id, names, shape, data);
+    return {200, envelope(200, "Job saved", std::move(data))};
+}
+
+void JobBook::openChain(const JobAccount& account, std::int64_t jobId,
+                        const std::vector<std::string>& names, const ReplyShape& shape,
+                        Json& data) {
+    Chain chain{++lastChainId_, jobId, account, {}, 0};
+    data["files"] = Json::array();
     for (const std::string& name : names) {
         const std::string fileKey = randomToken();
         chain.files.push_back(
             ChainFile{name, fileKey,
-                      account.erpInstanceCode + "/jobs/" + std::to_string(id) + "/" + fileKey});
+                      account.erpInstanceCode + "/jobs/" + std::to_string(jobId) + "/" + fileKey});
         data["files"].push_back(Json{{"name", name}, {"randomUrlKey", fileKey}});
     }
     if (!shape.withoutTarget) {
         data["uploadResponse"] = targetFor(chain.files.front().targetKey, shape.targetErrorMessage);
     }
     chains_.push_back(std::move(chain));
-    return {200, envelope(200, "Job saved", std::move(data))};
+}
+
+JobBook::Reply JobBook::openBatch(const Json& request) {
+    if (auto error = uploadBatchError(request)) {
+        return refusal(400, *error);
+    }
+    const JobAccount account{request["erpInstanceCode"], request.value("oid", "")};
+    std::vector<std::string> names;
+    for (const Json& name : request["names"]) {
+        if (std::ranges::find(names, name.get<std::string>()) != names.end()) {
+            return refusal(400, "The file " + name.get<std::string>() + " is named twice");
+        }
+        names.push_back(name);
+    }
+    std::lock_guard lock(mutex_);
+    Json data{{"jobId", request.value("jobId", 0)}};
+    openChain(account, data["jobId"].get<std::int64_t>(), names, ReplyShape{}, data);
+    data["batchId"] = lastChainId_;
+    return {200, envelope(200, "Batch opened", std::move(data))};
 }
 
 Json JobBook::targetFor(const std::string& key, const std::optional<std::string>& errorMessage) {
@@ -465,6 +491,18 @@ Json JobBook::toJson() {
                                {"receivedOn", JobClock::isoText(upload.receivedOn)},
                                {"body", upload.body}});
     }
+    return Json{{"pageSize", pageSize_},
+                {"jobs", std::move(jobs)},
+                {"uploads", std::move(uploads)},
+                {"chains", chainsJson()}};
+}
+
+Json JobBook::batchesJson() {
+    std::lock_guard lock(mutex_);
+    return chainsJson();
+}
+
+Json JobBook::chainsJson() const {
     Json chains = Json::array();
     for (const Chain& chain : chains_) {
         Json files = Json::array();
@@ -487,10 +525,7 @@ Json JobBook::toJson() {
                               {"open", chain.next < chain.files.size()},
                               {"files", std::move(files)}});
     }
-    return Json{{"pageSize", pageSize_},
-                {"jobs", std::move(jobs)},
-                {"uploads", std::move(uploads)},
-                {"chains", std::move(chains)}};
+    return chains;
 }
 
 void JobBook::reset() {

@@ -48,6 +48,10 @@ public:
     Reply page(const JobAccount& account, const JobQuery& query);
     Reply save(const JobAccount& account, const Json& request);
     Reply confirm(const JobAccount& account, const Json& confirmation);
+    // Opens an upload chain as an accepted job does, for {"erpInstanceCode", "oid" (the
+    // account's, "" by default), "jobId" (0 by default), "names"}: the reply's "data" holds the
+    // "files" with their "randomUrlKey" and the first "uploadResponse".
+    Reply openBatch(const Json& request);
 
     // The book becomes the scenario, with no uploads or chains; the message when it is not one.
     std::optional<std::string> replace(const Json& scenario);
@@ -57,6 +61,8 @@ public:
     // {"targetErrorMessage"}.
     Reply shapeNextReply(std::int64_t id, const Json& shape);
     Json toJson();
+    // The upload chains, as "chains" of toJson.
+    Json batchesJson();
     // Back to the sample.
     void reset();
 
@@ -107,6 +113,9 @@ private:
                    const JobAccount& account);
     Reply accept(StoredJob& job, const JobAccount& account, const Json& request);
     std::int64_t createAdhocJob(const JobAccount& account, const Json& request);
+    void openChain(const JobAccount& account, std::int64_t jobId,
+                   const std::vector<std::string>& names, const ReplyShape& shape, Json& data);
+    Json chainsJson() const;
     Json targetFor(const std::string& key,
                    const std::optional<std::string>& errorMessage = std::nullopt);
     ChainFile* findChainFile(const JobAccount& account, const std::string& fileKey, Chain*& chain);

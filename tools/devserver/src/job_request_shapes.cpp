@@ -177,16 +177,53 @@ std::optional<std::string> saveJobRequestError(const Json& body) {
 }
 
 std::optional<std::string> uploadConfirmationError(const Json& body) {
-    return fieldsError(body, "The confirmation",
-                       {{"FileKey", kText},
-                        {"Annotations", {Kind::Null}},
-                        {"ETag", kTextOrNull},
-                        {"Completed", kFlag},
-                        {"NotCompletedReason", kTextOrNull},
-                        {"BatchFailedReason", kTextOrNull},
-                        {"NextFilePath", kTextOrNull},
-                        {"IsThumbnail", kFlag},
-                        {"CompletedOn", kTextOrNull}});
+    static const std::vector<std::string> order{
+        "FileKey",           "Annotations",  "ETag",        "Completed",  "NotCompletedReason",
+        "BatchFailedReason", "NextFilePath", "IsThumbnail", "CompletedOn"};
+    if (auto error = fieldsError(body, "The confirmation",
+                                 {{"FileKey", kText},
+                                  {"Annotations", {Kind::Null}},
+                                  {"ETag", kTextOrNull},
+                                  {"Completed", kFlag},
+                                  {"NotCompletedReason", kTextOrNull},
+                                  {"BatchFailedReason", kTextOrNull},
+                                  {"NextFilePath", kTextOrNull},
+                                  {"IsThumbnail", kFlag},
+                                  {"CompletedOn", kTextOrNull}})) {
+        return error;
+    }
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : body.items()) {
+        keys.push_back(key);
+    }
+    if (keys != order) {
+        return "The confirmation's keys must be exactly FileKey, Annotations, ETag, Completed, "
+               "NotCompletedReason, BatchFailedReason, NextFilePath, IsThumbnail, CompletedOn, "
+               "in this order";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> uploadBatchError(const Json& body) {
+    if (auto error =
+            fieldsError(body, "The batch", {{"erpInstanceCode", kText}, {"names", {Kind::List}}})) {
+        return error;
+    }
+    if (body.contains("oid") && !body["oid"].is_string()) {
+        return "The batch.oid must be a string";
+    }
+    if (body.contains("jobId") && !body["jobId"].is_number_integer()) {
+        return "The batch.jobId must be a whole number";
+    }
+    if (body["names"].empty()) {
+        return "The batch.names must name at least one file";
+    }
+    for (const Json& name : body["names"]) {
+        if (!name.is_string() || name.get<std::string>().empty()) {
+            return "The batch.names must hold names";
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace tarnwell::devserver

@@ -14,7 +14,11 @@ namespace tarnwell::devserver {
 // the payload's, the adhoc job's and every file entry's keys.
 std::optional<std::string> saveJobRequestError(const Json& body);
 
-// The confirmation of one uploaded file, its nine keys.
+// The confirmation of one uploaded file: its nine keys, in the device's order and no others.
 std::optional<std::string> uploadConfirmationError(const Json& body);
+
+// An admin's upload batch: "erpInstanceCode", a non-empty list of "names", optional "oid" and
+// "jobId".
+std::optional<std::string> uploadBatchError(const Json& body);
 
 }  // namespace tarnwell::devserver

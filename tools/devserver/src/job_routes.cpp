@@ -123,6 +123,14 @@ void addAdminRoutes(Router& router, const std::shared_ptr<JobBook>& book) {
                        return book->patch(idOf(match[1]).value_or(0), body);
                    });
                });
+    router.add("POST", "/admin/upload-batches",
+               [book](const httplib::Request& request, auto& response, const auto&) {
+                   withJsonBody(request, response,
+                                [&](const Json& body) { return book->openBatch(body); });
+               });
+    router.add("GET", "/admin/upload-batches", [book](const auto&, auto& response, const auto&) {
+        sendJson(response, 200, book->batchesJson());
+    });
     router.add("POST", "/admin/jobs/(-?[0-9]+)/reply",
                [book](const httplib::Request& request, auto& response, const std::smatch& match) {
                    withJsonBody(request, response, [&](const Json& body) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <algorithm>
 
 #include "core/error/exception.h"
@@ -51,6 +52,41 @@ void deleteAttachments(const QString& folder, const std::vector<FileModel>& file
     static_cast<void>(co_await fileDataAccess->syncFilesFromStaging(std::nullopt));
 }
 
+// By the extension alone; the database's default for an unknown one counts as none.
+std::optional<QString> mimeTypeOf(const QString& path) {
+    static const QMimeDatabase database;
+    const QMimeType type = database.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    if (!type.isValid() || type.isDefault()) {
+        return std::nullopt;
+    }
+    return type.name();
+}
+
+bool isUsableTarget(const UploadResponse& target) {
+    return target.errorMessage.value_or(QString()).isEmpty() && !target.filePath.isEmpty()
+           && !target.accessKeyId.isEmpty() && !target.secretAccessKey.isEmpty();
+}
+
+CompleteUploadFileRequest notCompleted(const FileUploadModel& file, QString reason) {
+    CompleteUploadFileRequest request;
+    request.fileKey = file.randomUrlKey;
+    request.completed = false;
+    request.notCompletedReason = std::move(reason);
+    request.batchFailedReason = QStringLiteral("Error uploading to S3 causes batch to fail");
+    return request;
+}
+
+CompleteUploadFileRequest completedUpload(const FileUploadModel& file, std::optional<QString> eTag,
+                                          std::optional<QString> nextFilePath) {
+    CompleteUploadFileRequest request;
+    request.fileKey = file.randomUrlKey;
+    request.eTag = std::move(eTag);
+    request.completed = true;
+    request.nextFilePath = std::move(nextFilePath);
+    request.completedOn = QDateTime::currentDateTime();
+    return request;
+}
+
 void logLine(const QString& line) {
     qInfo().noquote() << line;
 }
@@ -73,11 +109,13 @@ std::vector<std::int64_t> idsOf(const std::vector<FileDownloadModel>& entries) {
 
 FileService::FileService(std::shared_ptr<IFileDataAccess> fileDataAccess,
                          std::shared_ptr<IAttachmentDownloadManager> attachmentDownloads,
-                         std::shared_ptr<IFileApiService> fileApi, std::shared_ptr<IDelay> delay)
+                         std::shared_ptr<IFileApiService> fileApi, std::shared_ptr<IDelay> delay,
+                         std::shared_ptr<ICaptureFileUploadManager> captureUploads)
     : fileDataAccess_(std::move(fileDataAccess)),
       attachmentDownloads_(std::move(attachmentDownloads)),
       fileApi_(std::move(fileApi)),
-      delay_(std::move(delay)) {
+      delay_(std::move(delay)),
+      captureUploads_(std::move(captureUploads)) {
 }
 
 QCoro::Task<std::vector<FileModel>> FileService::getJobFiles(std::int64_t jobId) {
@@ -262,6 +300,79 @@ QCoro::Task<void> FileService::advanceSyncDate(const Run& run) {
     if (run.syncControl && !run.isWorkLeft() && !run.downloadFailed) {
         co_await fileDataAccess_->upsertSyncControl(*run.syncControl);
     }
+}
+
+QCoro::Task<std::vector<FileUpload>> FileService::prepareMediaFiles(
+    std::vector<quillmere::MediaFile> mediaFiles) {
+    std::vector<FileUpload> uploads;
+    for (quillmere::MediaFile& mediaFile : mediaFiles) {
+        std::optional<FileUpload> upload = co_await prepareMediaFile(std::move(mediaFile));
+        if (upload) {
+            uploads.push_back(std::move(*upload));
+        }
+    }
+    co_return uploads;
+}
+
+QCoro::Task<std::optional<FileUpload>> FileService::prepareMediaFile(
+    quillmere::MediaFile mediaFile) {
+    const QFileInfo file(mediaFile.path);
+    if (mediaFile.path.isEmpty() || !file.isFile()) {
+        co_return std::nullopt;
+    }
+    FileUpload upload;
+    upload.name = mediaFile.name;
+    upload.symbolName = mediaFile.fieldName;
+    upload.fileSize = file.size();
+    upload.requiresUpload = false;
+    upload.mimeType = mimeTypeOf(mediaFile.path);
+    co_return upload;
+}
+
+QCoro::Task<bool> FileService::uploadFilesAsync(UploadFilesModel model) {
+    bool result = true;
+    UploadResponse target = std::move(model.uploadResponse);
+    for (std::size_t i = 0; i < model.files.size(); ++i) {
+        const FileUploadModel& file = model.files[i];
+        if (!isUsableTarget(target)) {
+            co_return false;
+        }
+        const UploadToS3Result put = co_await sendFileToS3Async(file, target);
+        CompleteUploadFileRequest confirmation;
+        if (!put.errorMessage.value_or(QString()).isEmpty()) {
+            confirmation = notCompleted(file, *put.errorMessage);
+            result = false;
+        } else {
+            std::optional<QString> next;
+            if (i + 1 < model.files.size()) {
+                next = model.files[i + 1].randomUrlKey;
+            }
+            confirmation = completedUpload(file, put.eTag, std::move(next));
+        }
+        auto [nextTarget, accepted] = co_await completeUploadFileAsync(std::move(confirmation));
+        target = std::move(nextTarget);
+        // A refused confirmation leaves its file unconfirmed, the last one's too.
+        result = result && accepted;
+    }
+    co_return result;
+}
+
+QCoro::Task<UploadToS3Result> FileService::sendFileToS3Async(FileUploadModel file,
+                                                             UploadResponse target) {
+    UploadToS3Model model = UploadToS3Model::fromModel(file, target);
+    co_return co_await captureUploads_->uploadCaptureFileAsync(std::move(model));
+}
+
+QCoro::Task<std::pair<UploadResponse, bool>> FileService::completeUploadFileAsync(
+    CompleteUploadFileRequest request) {
+    CompleteUploadFileResponse reply =
+        co_await fileApi_->completeUploadFileAsync(std::move(request));
+    if (reply.statusCode == 200) {
+        std::pair<UploadResponse, bool> accepted{std::move(reply.data), true};
+        co_return accepted;
+    }
+    std::pair<UploadResponse, bool> refused{UploadResponse::failed(reply.message), false};
+    co_return refused;
 }
 
 }  // namespace tarnwell

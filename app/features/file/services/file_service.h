@@ -7,7 +7,9 @@
 #include "core/utils/i_delay.h"
 #include "features/file/data/datasources/i_file_api_service.h"
 #include "features/file/data/i_file_data_access.h"
+#include "features/file/data/models/complete_upload_file_request.h"
 #include "i_attachment_download_manager.h"
+#include "i_capture_file_upload_manager.h"
 #include "i_file_service.h"
 
 namespace tarnwell {
@@ -21,7 +23,8 @@ public:
     FileService(std::shared_ptr<IFileDataAccess> fileDataAccess,
                 std::shared_ptr<IAttachmentDownloadManager> attachmentDownloads = nullptr,
                 std::shared_ptr<IFileApiService> fileApi = nullptr,
-                std::shared_ptr<IDelay> delay = nullptr);
+                std::shared_ptr<IDelay> delay = nullptr,
+                std::shared_ptr<ICaptureFileUploadManager> captureUploads = nullptr);
 
     [[nodiscard]] QCoro::Task<std::vector<FileModel>> getJobFiles(std::int64_t jobId) override;
     // Only a regular file below the ERP instance's attachments folder is deleted: a stored path
@@ -29,6 +32,13 @@ public:
     // goes. A file that cannot be deleted throws FileSystemException before any row goes.
     [[nodiscard]] QCoro::Task<void> cleanUnreferencedFiles() override;
     [[nodiscard]] QCoro::Task<SynchronisationOutcome> attemptDownload() override;
+    [[nodiscard]] QCoro::Task<std::vector<FileUpload>> prepareMediaFiles(
+        std::vector<quillmere::MediaFile> mediaFiles) override;
+    [[nodiscard]] QCoro::Task<std::optional<FileUpload>> prepareMediaFile(
+        quillmere::MediaFile mediaFile) override;
+    // Mends of the chain: a file without a local path is not put but confirmed as not
+    // completed, and a confirmation whose "statusCode" is not 200 makes the result false.
+    [[nodiscard]] QCoro::Task<bool> uploadFilesAsync(UploadFilesModel model) override;
 
     // One whole exchange with the server, in at most kMaximumPasses passes: "Done successfully",
     // or "Download file retry loop exited after 20 attempts" when the last pass was reached.
@@ -60,11 +70,17 @@ private:
     [[nodiscard]] QCoro::Task<void> subtractFailedDownloads(Run& run);
     [[nodiscard]] QCoro::Task<void> advanceSyncDate(const Run& run);
     void startMerge();
+    [[nodiscard]] QCoro::Task<UploadToS3Result> sendFileToS3Async(FileUploadModel file,
+                                                                  UploadResponse target);
+    // The next target, and whether the server accepted the confirmation.
+    [[nodiscard]] QCoro::Task<std::pair<UploadResponse, bool>> completeUploadFileAsync(
+        CompleteUploadFileRequest request);
 
     std::shared_ptr<IFileDataAccess> fileDataAccess_;
     std::shared_ptr<IAttachmentDownloadManager> attachmentDownloads_;
     std::shared_ptr<IFileApiService> fileApi_;
     std::shared_ptr<IDelay> delay_;
+    std::shared_ptr<ICaptureFileUploadManager> captureUploads_;
 };
 
 }  // namespace tarnwell

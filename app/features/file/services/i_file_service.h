@@ -6,6 +6,9 @@
 
 #include "features/data_synchronisation_management/domain/synchronisation_outcome.h"
 #include "features/file/data/models/file_model.h"
+#include "features/file/data/models/file_upload.h"
+#include "features/file/data/models/upload_files_model.h"
+#include "quillmere/src/models/media_file.h"
 
 namespace tarnwell {
 
@@ -24,6 +27,20 @@ public:
     // throws: an error ends it as ServiceFailure "Error attempt downloading files" with the
     // error's text, after a crash report; downloads already started go on.
     [[nodiscard]] virtual QCoro::Task<SynchronisationOutcome> attemptDownload() = 0;
+
+    // The job request's entries of the media files that exist on disk, in list order.
+    [[nodiscard]] virtual QCoro::Task<std::vector<FileUpload>> prepareMediaFiles(
+        std::vector<quillmere::MediaFile> mediaFiles) = 0;
+    // The entry of one media file; none when no file is at its path. The MIME type is the one
+    // its extension gives, none for an unknown extension.
+    [[nodiscard]] virtual QCoro::Task<std::optional<FileUpload>> prepareMediaFile(
+        quillmere::MediaFile mediaFile) = 0;
+    // Puts each file into cloud storage with the current target and confirms it to the server,
+    // whose reply is the target of the next file. True when every file was put and confirmed.
+    // A failed put is confirmed as not completed and the chain goes on; a target with an error
+    // or without key or credentials ends it at once with false. A file that cannot be read and
+    // every failure of the confirmation call are thrown.
+    [[nodiscard]] virtual QCoro::Task<bool> uploadFilesAsync(UploadFilesModel model) = 0;
 };
 
 }  // namespace tarnwell

@@ -83,4 +83,12 @@ QCoro::Task<void> FileApiService::sendDownloadListToServerAsync(
     requireOkWithBody(response);
 }
 
+QCoro::Task<CompleteUploadFileResponse> FileApiService::completeUploadFileAsync(
+    CompleteUploadFileRequest request) {
+    const QString path = QStringLiteral("upload-file");
+    Json body = request.toJson();
+    const HttpResponse response = co_await restApi_->put(std::move(body), path);
+    co_return parsed<CompleteUploadFileResponse>(requireOkWithBody(response));
+}
+
 }  // namespace tarnwell

@@ -20,6 +20,8 @@ public:
         std::vector<FileDownloadModel> entries) override;
     [[nodiscard]] QCoro::Task<void> sendDownloadListToServerAsync(
         std::vector<FileDownloadModel> entries) override;
+    [[nodiscard]] QCoro::Task<CompleteUploadFileResponse> completeUploadFileAsync(
+        CompleteUploadFileRequest request) override;
 
 private:
     std::shared_ptr<RestApiClient> restApi_;

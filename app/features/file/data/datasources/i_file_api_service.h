@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/utils/date_time.h"
+#include "features/file/data/models/complete_upload_file_request.h"
+#include "features/file/data/models/complete_upload_file_response.h"
 #include "features/file/data/models/file_api_response.h"
 #include "features/file/data/models/file_download_model.h"
 #include "features/file/data/models/file_info_api_response.h"
@@ -32,6 +34,11 @@ public:
     // ApiException "Data error" with the status.
     [[nodiscard]] virtual QCoro::Task<void> sendDownloadListToServerAsync(
         std::vector<FileDownloadModel> entries) = 0;
+    // Confirms one file of an upload chain with PUT "upload-file"; 200 with a body gives the
+    // reply (whose own "statusCode" may still refuse), anything else throws ApiException "Data
+    // error" with the status.
+    [[nodiscard]] virtual QCoro::Task<CompleteUploadFileResponse> completeUploadFileAsync(
+        CompleteUploadFileRequest request) = 0;
 };
 
 }  // namespace tarnwell

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDateTime>
+#include <QNetworkAccessManager>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+#include "aws_signature_v4.h"
+#include "i_s3_client.h"
+
+namespace tarnwell {
+
+// PutObject over HTTP, signed with Signature Version 4 in the Authorization header. The address
+// is https://{bucket}.s3.{region}.amazonaws.com/{key}, or {endpoint}/{bucket}/{key} (path
+// style) when an endpoint is given.
+class S3Client final : public IS3Client {
+public:
+    using Clock = std::function<QDateTime()>;
+
+    S3Client(QString region, AwsCredentials credentials, QUrl endpoint = {}, Clock clock = {});
+
+    [[nodiscard]] QCoro::Task<std::optional<QString>> putObject(
+        S3PutObjectRequest request) override;
+
+    // The address of a key, and the canonical path that is signed for it.
+    QUrl addressOf(const QString& bucket, const QString& key) const;
+    QByteArray canonicalPathOf(const QString& bucket, const QString& key) const;
+
+private:
+    AwsSignatureV4::Request signedRequestFor(const S3PutObjectRequest& request, const QUrl& address,
+                                             const QDateTime& time) const;
+    [[noreturn]] void throwRefusal(int status, const QByteArray& body) const;
+    QString withoutSecrets(QString text) const;
+
+    QString region_;
+    AwsCredentials credentials_;
+    QUrl endpoint_;
+    Clock clock_;
+    AwsSignatureV4 signer_;
+    std::unique_ptr<QNetworkAccessManager> network_;
+};
+
+}  // namespace tarnwell
