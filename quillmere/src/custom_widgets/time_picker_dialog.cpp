@@ -107,6 +107,7 @@ TimePickerDialog::TimePickerDialog(Settings settings, QWidget* parent)
     periodInput_->addItems({QStringLiteral("AM"), QStringLiteral("PM")});
     periodInput_->setVisible(twelveHours);
     fields->addWidget(periodInput_);
+    fields->addStretch(1);
     inputColumn->addLayout(fields);
     inputColumn->addStretch(1);
     pages_->addWidget(inputPage);
