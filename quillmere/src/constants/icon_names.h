@@ -65,6 +65,10 @@ struct IconNames {
     static inline const QString undoDisabled = QStringLiteral("undo_disabled");
     static inline const QString videoCapture = QStringLiteral("video_capture");
 
+    // The date-and-time symbol of the picker box, drawn here in place of a symbol font the
+    // system does not ship; not one of the shared icons below.
+    static inline const QString dateAndTime = QStringLiteral("date_and_time");
+
     // Every icon, in name order.
     static const QStringList& all() {
         static const QStringList names{

@@ -5,16 +5,13 @@
 
 #include <stdexcept>
 
+#include "quillmere/src/core/icu_text.h"
+
 namespace quillmere {
 
 namespace {
 
-icu::UnicodeString toIcu(const QString& text) {
-    return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()),
-                              static_cast<int32_t>(text.size()));
-}
-
-std::unique_ptr<icu::DecimalFormat> makeFormat(const QString& pattern) {
+std::unique_ptr<icu::DecimalFormat> makeDecimalFormat(const QString& pattern) {
     if (pattern.isEmpty()) {
         return nullptr;
     }
@@ -24,7 +21,7 @@ std::unique_ptr<icu::DecimalFormat> makeFormat(const QString& pattern) {
     if (U_FAILURE(status)) {
         return nullptr;
     }
-    auto format = std::make_unique<icu::DecimalFormat>(toIcu(pattern), symbols, status);
+    auto format = std::make_unique<icu::DecimalFormat>(toIcuText(pattern), symbols, status);
     return U_FAILURE(status) ? nullptr : std::move(format);
 }
 
@@ -36,10 +33,10 @@ struct DecimalPatternFormat::Icu {
 
 DecimalPatternFormat::DecimalPatternFormat(const QString& pattern, const QString& fallbackPattern)
     : icu_(std::make_unique<Icu>()) {
-    icu_->format = makeFormat(pattern);
+    icu_->format = makeDecimalFormat(pattern);
     usesPattern_ = icu_->format != nullptr;
     if (!icu_->format) {
-        icu_->format = makeFormat(fallbackPattern);
+        icu_->format = makeDecimalFormat(fallbackPattern);
     }
     if (!icu_->format) {
         throw std::logic_error("The fallback number pattern must be valid");
@@ -56,7 +53,7 @@ QString DecimalPatternFormat::format(const Number& number) const {
     } else {
         icu_->format->format(number.toDouble(), written);
     }
-    return QString(reinterpret_cast<const QChar*>(written.getBuffer()), written.length());
+    return fromIcuText(written);
 }
 
 }  // namespace quillmere

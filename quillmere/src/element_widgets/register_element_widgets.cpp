@@ -5,6 +5,7 @@
 #include "quillmere/src/element_widgets/boolean_question/boolean_builder.h"
 #include "quillmere/src/element_widgets/container_element/container_element_builder.h"
 #include "quillmere/src/element_widgets/counter/counter_builder.h"
+#include "quillmere/src/element_widgets/datetime_question/date_time_builder.h"
 #include "quillmere/src/element_widgets/display_element/display_element_builder.h"
 #include "quillmere/src/element_widgets/field_element/field_element_builder.h"
 #include "quillmere/src/element_widgets/form/dynamic_form_builder.h"
@@ -21,6 +22,7 @@
 #include "quillmere/src/element_widgets/section/section_builder.h"
 #include "quillmere/src/element_widgets/slider/slider_builder.h"
 #include "quillmere/src/element_widgets/text_question/text_question_builder.h"
+#include "quillmere/src/element_widgets/time_question/time_builder.h"
 #include "quillmere/src/element_widgets/unknown_element/unknown_element_widget_builder.h"
 #include "quillmere/src/registry/engine_builders.h"
 #include "quillmere/src/registry/unknown_element_builder.h"
@@ -69,6 +71,10 @@ void registerElementWidgets() {
     EngineBuilders::bind(QStringLiteral("label_element"), &LabelElementBuilder::dynamicForm);
     EngineBuilders::bind(QStringLiteral("reference_text"), &ReferenceTextBuilder::dynamicForm);
     EngineBuilders::bind(QStringLiteral("hidden"), &HiddenBuilder::dynamicForm);
+
+    // Date-time and time questions.
+    EngineBuilders::bind(QStringLiteral("datetime_question"), &DateTimeBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("time_question"), &TimeBuilder::dynamicForm);
     UnknownElementBuilder::bindViewBuilder(&UnknownElementWidgetBuilder::dynamicForm);
 }
 

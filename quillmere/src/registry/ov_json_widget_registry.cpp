@@ -50,6 +50,13 @@ std::shared_ptr<OvJsonWidgetRegistry> OvJsonWidgetRegistry::copyWith(ValueMap va
                                                   std::move(values));
 }
 
+Clock OvJsonWidgetRegistry::clock() const {
+    if (clock_) {
+        return clock_;
+    }
+    return parent_ ? parent_->clock() : systemClock();
+}
+
 QString OvJsonWidgetRegistry::debugLabel() const {
     return parent_ ? parent_->debugLabel() + QLatin1Char('.') + debugLabel_ : debugLabel_;
 }

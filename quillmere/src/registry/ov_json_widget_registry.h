@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "quillmere/src/arg_processors/clock.h"
 #include "quillmere/src/arg_processors/evaluation_exception_set.h"
 #include "quillmere/src/arg_processors/i_arg_processor.h"
 #include "quillmere/src/core/string_set.h"
@@ -85,6 +86,11 @@ public:
     EvaluationExceptionSet evaluationException() const;
     void addEvaluationException(const EvaluationException& exception);
 
+    // Where the form's views read the current local time: the parent's unless set here; the
+    // system's by default. Tests give a fixed one.
+    Clock clock() const;
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+
 private:
     template <typename T>
     T engineObject(const QString& key) const;
@@ -98,6 +104,7 @@ private:
     QString debugLabel_;
     std::shared_ptr<OvJsonWidgetRegistry> parent_;
     ValueMap values_;
+    Clock clock_;
     std::shared_ptr<ChangeBroadcast> changes_ = ChangeBroadcast::create();
 };
 

@@ -12,6 +12,10 @@ public:
     static inline const QString kClear = QStringLiteral("clear");
     static inline const QString kClose = QStringLiteral("close");
     static inline const QString kSearch = QStringLiteral("search");
+    static inline const QString kCalendarMonth = QStringLiteral("calendar_month");
+    // The filled clock.
+    static inline const QString kSchedule = QStringLiteral("schedule");
+    static inline const QString kWarningAmber = QStringLiteral("warning_amber");
 
     // The icon font at a pixel size; the platform's default font when the icon font is missing.
     static QFont font(int pixelSize);
