@@ -16,6 +16,8 @@
 #include "quillmere/src/element_widgets/option_question/option_question_builder.h"
 #include "quillmere/src/element_widgets/question/question_builder.h"
 #include "quillmere/src/element_widgets/reference_text/reference_text_builder.h"
+#include "quillmere/src/element_widgets/repeater/repeater_builder.h"
+#include "quillmere/src/element_widgets/repeater_layout_group/repeater_layout_group_builder.h"
 #include "quillmere/src/element_widgets/section/section_builder.h"
 #include "quillmere/src/element_widgets/slider/slider_builder.h"
 #include "quillmere/src/element_widgets/text_question/text_question_builder.h"
@@ -61,6 +63,11 @@ void registerElementWidgets() {
     EngineBuilders::bind(QStringLiteral("label_element"), &LabelElementBuilder::dynamicForm);
     EngineBuilders::bind(QStringLiteral("reference_text"), &ReferenceTextBuilder::dynamicForm);
     EngineBuilders::bind(QStringLiteral("hidden"), &HiddenBuilder::dynamicForm);
+
+    // Repeaters and their instances.
+    EngineBuilders::bind(QStringLiteral("repeater"), &RepeaterBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("repeater_layout_group"),
+                         &RepeaterLayoutGroupBuilder::dynamicForm);
     UnknownElementBuilder::bindViewBuilder(&UnknownElementWidgetBuilder::dynamicForm);
 }
 
