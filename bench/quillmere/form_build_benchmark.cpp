@@ -249,7 +249,9 @@ void BM_AnswerChange(benchmark::State& state) {
     int refreshed = 0;
     int key = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         const int before = form.refreshes();
+        state.ResumeTiming();
         const Qt::Key digit = static_cast<Qt::Key>(Qt::Key_1 + (key++ % 8));
         QKeyEvent press(QEvent::KeyPress, digit, Qt::NoModifier, QString(QChar('1' + key % 8)));
         QApplication::sendEvent(edit, &press);
@@ -258,7 +260,9 @@ void BM_AnswerChange(benchmark::State& state) {
         settleLayouts();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         form.window().repaint(edit->rect().translated(edit->mapTo(&form.window(), QPoint())));
+        state.PauseTiming();
         refreshed = form.refreshes() - before;
+        state.ResumeTiming();
     }
     state.counters["elements_refreshed"] = refreshed;
 }
