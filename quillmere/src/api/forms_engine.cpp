@@ -36,6 +36,11 @@ ValueMap withoutEngineObjects(const ValueMap& values) {
 // Children are read on demand later; reading them all once here makes a faulty element
 // anywhere in the definition fail the opening, not the view that meets it.
 void readDescendants(const ElementData& element) {
+    // A repeater's "child" is its instances' template, which the repeater checks itself: one it
+    // cannot use shows the element's error panel, not a failed opening.
+    if (element.type() == QStringLiteral("repeater")) {
+        return;
+    }
     if (const auto children = ApplyRepeaterExtension::children(element)) {
         for (const auto& child : *children) {
             readDescendants(*child);

@@ -1,5 +1,7 @@
 #include "quillmere/src/element_widgets/element_context.h"
 
+#include "quillmere/src/element_widgets/repeater_layout_group/repeater_layout_group.h"
+
 #include "quillmere/src/form_widgets/form_container.h"
 #include "quillmere/src/form_widgets/refresh_scheduler.h"
 #include "quillmere/src/global/display_device_manager.h"
@@ -56,9 +58,19 @@ ElementContext ElementContext::withRepeaterParent(std::optional<RepeaterAncestry
     return copy;
 }
 
-ElementContext ElementContext::withRepeaterLayoutGroup(bool inside) const {
+ElementContext ElementContext::withRepeater(std::shared_ptr<RepeaterParent> repeater) const {
     ElementContext copy = *this;
-    copy.repeaterLayoutGroup_ = inside;
+    copy.repeater_ = std::move(repeater);
+    return copy;
+}
+
+ElementContext ElementContext::withRepeaterLayoutGroup(
+    std::shared_ptr<RepeaterLayoutGroup> instance) const {
+    ElementContext copy = *this;
+    if (instance) {
+        copy.repeaterParent_ = instance->field().parents();
+    }
+    copy.repeaterLayoutGroup_ = std::move(instance);
     return copy;
 }
 
@@ -89,7 +101,7 @@ ElementContext ElementContext::nested(QWidget* parent) const {
 bool ElementContext::sameValues(const ElementContext& other) const {
     return sameDeviceShape(*this, other) && *theme_ == *other.theme_
            && layoutGroupLevel_ == other.layoutGroupLevel_
-           && repeaterParent_ == other.repeaterParent_
+           && repeaterParent_ == other.repeaterParent_ && repeater_ == other.repeater_
            && repeaterLayoutGroup_ == other.repeaterLayoutGroup_
            && formContainer_ == other.formContainer_ && pageStorage_ == other.pageStorage_
            && scheduler_ == other.scheduler_;

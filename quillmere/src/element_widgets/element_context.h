@@ -15,6 +15,9 @@
 
 namespace quillmere {
 
+class RepeaterLayoutGroup;
+class RepeaterParent;
+
 // Values kept by key for the life of a form's view, such as an expanded tile's state.
 using PageStorage = QHash<QString, QVariant>;
 
@@ -35,7 +38,11 @@ public:
     std::optional<int> layoutGroupLevel() const { return layoutGroupLevel_; }
     // The ancestry of the nearest enclosing repeater instance; none outside repeaters.
     const std::optional<RepeaterAncestry>& repeaterParent() const { return repeaterParent_; }
-    bool repeaterLayoutGroup() const { return repeaterLayoutGroup_; }
+    // The nearest enclosing repeater (its model) and repeater instance; none outside them.
+    const std::shared_ptr<RepeaterParent>& repeater() const { return repeater_; }
+    const std::shared_ptr<RepeaterLayoutGroup>& repeaterLayoutGroup() const {
+        return repeaterLayoutGroup_;
+    }
     FormContainer* formContainer() const { return formContainer_; }
     const std::shared_ptr<PageStorage>& pageStorage() const { return pageStorage_; }
     RefreshScheduler* scheduler() const { return scheduler_; }
@@ -47,7 +54,9 @@ public:
     ElementContext withTheme(std::shared_ptr<const EngineTheme> theme) const;
     ElementContext withLayoutGroupLevel(std::optional<int> level) const;
     ElementContext withRepeaterParent(std::optional<RepeaterAncestry> parent) const;
-    ElementContext withRepeaterLayoutGroup(bool inside) const;
+    ElementContext withRepeater(std::shared_ptr<RepeaterParent> repeater) const;
+    // The instance, with its ancestry as the repeater parent of what is built inside.
+    ElementContext withRepeaterLayoutGroup(std::shared_ptr<RepeaterLayoutGroup> instance) const;
     ElementContext withFormContainer(FormContainer* container) const;
     ElementContext withPageStorage(std::shared_ptr<PageStorage> storage) const;
     ElementContext withScheduler(RefreshScheduler* scheduler) const;
@@ -64,7 +73,8 @@ private:
     std::shared_ptr<const EngineTheme> theme_;
     std::optional<int> layoutGroupLevel_;
     std::optional<RepeaterAncestry> repeaterParent_;
-    bool repeaterLayoutGroup_ = false;
+    std::shared_ptr<RepeaterParent> repeater_;
+    std::shared_ptr<RepeaterLayoutGroup> repeaterLayoutGroup_;
     QPointer<FormContainer> formContainer_;
     std::shared_ptr<PageStorage> pageStorage_;
     QPointer<RefreshScheduler> scheduler_;

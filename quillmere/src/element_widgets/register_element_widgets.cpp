@@ -19,6 +19,8 @@
 #include "quillmere/src/element_widgets/option_question/option_question_builder.h"
 #include "quillmere/src/element_widgets/question/question_builder.h"
 #include "quillmere/src/element_widgets/reference_text/reference_text_builder.h"
+#include "quillmere/src/element_widgets/repeater/repeater_builder.h"
+#include "quillmere/src/element_widgets/repeater_layout_group/repeater_layout_group_builder.h"
 #include "quillmere/src/element_widgets/section/section_builder.h"
 #include "quillmere/src/element_widgets/slider/slider_builder.h"
 #include "quillmere/src/element_widgets/text_question/text_question_builder.h"
@@ -75,6 +77,12 @@ void registerElementWidgets() {
     // Date-time and time questions.
     EngineBuilders::bind(QStringLiteral("datetime_question"), &DateTimeBuilder::dynamicForm);
     EngineBuilders::bind(QStringLiteral("time_question"), &TimeBuilder::dynamicForm);
+
+    // Repeaters and their instances.
+    EngineBuilders::bind(QStringLiteral("repeater"), &RepeaterBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("repeater_layout_group"),
+                         &RepeaterLayoutGroupBuilder::dynamicForm);
+
     UnknownElementBuilder::bindViewBuilder(&UnknownElementWidgetBuilder::dynamicForm);
 }
 

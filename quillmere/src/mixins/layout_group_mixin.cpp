@@ -15,27 +15,42 @@ QString withoutErrorEnding(const QString& key) {
 void LayoutGroupMixin::initLayoutGroupState(const RegistryField& group, bool startExpanded,
                                             const QStringList& childIds,
                                             OnErrorsChanged onErrorsChanged) {
-    onErrorsChanged_ = std::move(onErrorsChanged);
     expandedRegister_ = std::make_unique<PropertyRegister<bool>>(group, QStringLiteral("expanded"));
     expandedRegister_->setValue(startExpanded);
-    errorRegister_ = std::make_unique<PropertyRegister<QString>>(group, QStringLiteral("error"));
-    errorChildren_.clear();
-    errorRegisters_.clear();
+    initErrorState(group, std::move(onErrorsChanged));
     if (childIds.isEmpty()) {
         return;
     }
     for (const QString& childId : childIds) {
-        auto childError = std::make_unique<PropertyRegister<QString>>(group.copyWith(childId),
-                                                                      QStringLiteral("error"));
-        PropertyRegister<QString>& listened = *childError;
-        listened.listenFor([this, &listened](const ValueChangeEvent& event) {
-            updateErrorChildren(event.key, listened.checkNullValue(event.value),
-                                listened.converter(), true);
-        });
-        updateErrorChildren(listened.key(), listened.getValue(), listened.converter(), false);
-        errorRegisters_.push_back(std::move(childError));
+        listenToChildError(group.copyWith(childId));
     }
     updateErrorState();
+}
+
+void LayoutGroupMixin::initErrorState(const RegistryField& group, OnErrorsChanged onErrorsChanged) {
+    onErrorsChanged_ = std::move(onErrorsChanged);
+    errorRegister_ = std::make_unique<PropertyRegister<QString>>(group, QStringLiteral("error"));
+    errorChildren_.clear();
+    errorRegisters_.clear();
+}
+
+void LayoutGroupMixin::listenToChildError(const RegistryField& child) {
+    auto childError = std::make_unique<PropertyRegister<QString>>(child, QStringLiteral("error"));
+    PropertyRegister<QString>& listened = *childError;
+    listened.listenFor([this, &listened](const ValueChangeEvent& event) {
+        updateErrorChildren(event.key, listened.checkNullValue(event.value), listened.converter(),
+                            true);
+    });
+    updateErrorChildren(listened.key(), listened.getValue(), listened.converter(), false);
+    errorRegisters_.push_back(std::move(childError));
+}
+
+void LayoutGroupMixin::forgetChildError(const RegistryField& child) {
+    const QString key = PropertyRegister<QString>(child, QStringLiteral("error")).key();
+    std::erase_if(errorRegisters_, [&key](const std::unique_ptr<PropertyRegister<QString>>& entry) {
+        return entry->key() == key;
+    });
+    errorChildren_.removeAll(withoutErrorEnding(key));
 }
 
 void LayoutGroupMixin::updateErrorChildren(const QString& errorKey,

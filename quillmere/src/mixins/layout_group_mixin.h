@@ -26,6 +26,15 @@ public:
     void initLayoutGroupState(const RegistryField& group, bool startExpanded,
                               const QStringList& childIds, OnErrorsChanged onErrorsChanged);
 
+    // Only the error bookkeeping, for a group whose children come and go: the group's error
+    // register, no children yet. The group's error value is written at the next change.
+    void initErrorState(const RegistryField& group, OnErrorsChanged onErrorsChanged);
+    // Listens to the child's error and counts it if it errs now; the group's value is not
+    // written.
+    void listenToChildError(const RegistryField& child);
+    // Stops listening to the child and no longer counts it; the group's value is not written.
+    void forgetChildError(const RegistryField& child);
+
     // A child's error value changed.
     void updateErrorChildren(const QString& errorKey, const std::optional<QString>& value,
                              const PropertyValueConverter<QString>& converter, bool rebuild);

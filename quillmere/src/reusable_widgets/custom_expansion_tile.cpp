@@ -60,12 +60,7 @@ CustomExpansionTile::CustomExpansionTile(Settings settings, const EngineTheme& t
     column_->addWidget(body_);
     header_->setLeading(settings_.leading);
     header_->setTitle(settings_.title);
-    if (settings_.trailing) {
-        header_->setTrailing(settings_.trailing);
-    } else {
-        expandIcon_ = new ExpandIcon(24);
-        header_->setTrailing(expandIcon_);
-    }
+    setTrailing(settings_.trailing);
     header_->setInsets(settings_.headerInsets);
     header_->setBorder(settings_.headerBorder);
     header_->setCornerRadius(settings_.headerCornerRadius.value_or(0.0));
@@ -110,6 +105,20 @@ void CustomExpansionTile::setHeaderInsets(const QMargins& insets) {
 
 void CustomExpansionTile::setOnExpansionChanged(std::function<void(bool)> onExpansionChanged) {
     settings_.onExpansionChanged = std::move(onExpansionChanged);
+}
+
+void CustomExpansionTile::setTrailing(QWidget* trailing) {
+    settings_.trailing = trailing;
+    if (trailing) {
+        expandIcon_ = nullptr;
+        header_->setTrailing(trailing);
+        return;
+    }
+    if (!expandIcon_) {
+        expandIcon_ = new ExpandIcon(24);
+        header_->setTrailing(expandIcon_);
+        applyProgress();
+    }
 }
 
 void CustomExpansionTile::toggle() {

@@ -77,6 +77,8 @@ public:
     void setBackgroundColors(std::optional<QColor> open, std::optional<QColor> closed);
     void setHeaderInsets(const QMargins& insets);
     void setOnExpansionChanged(std::function<void(bool)> onExpansionChanged);
+    // Takes the control (the one there before goes); none: the turning expand icon.
+    void setTrailing(QWidget* trailing);
 
     // What a tap on the header does.
     void toggle();

@@ -47,7 +47,8 @@ protected:
     // Builds or updates the children for the place each is given; true when they were built
     // anew.
     bool buildChildViews(const Children& shown, const ChildElementViews::PlaceOf& placeOf);
-    ElementContext childContext(QWidget* parent, std::optional<int> level) const;
+    // What a child is built in; a kind adds the values it hands down.
+    virtual ElementContext childContext(QWidget* parent, std::optional<int> level) const;
 
 private:
     ElementColumn* childColumn(const QMargins& insets, std::optional<int> level);

@@ -16,17 +16,23 @@ namespace quillmere {
 
 namespace {
 
-const QColor kErrorShadow = QColor::fromRgbF(0xBA / 255.0f, 0x04 / 255.0f, 0x50 / 255.0f, 0.5f);
-const QColor kShadow = QColor::fromRgbF(0x4C / 255.0f, 0x24 / 255.0f, 0x80 / 255.0f, 0.35f);
-const QColor kTitleColor(0x78, 0x27, 0xFF);
 const QString kDefaultTitle = QStringLiteral("Default Section Title");
 
-TextStyle groupTitleStyle(const ElementContext& context) {
+}  // namespace
+
+const QColor LayoutGroupWidgetState::kErrorShadow =
+    QColor::fromRgbF(0xBA / 255.0f, 0x04 / 255.0f, 0x50 / 255.0f, 0.5f);
+const QColor LayoutGroupWidgetState::kShadow =
+    QColor::fromRgbF(0x4C / 255.0f, 0x24 / 255.0f, 0x80 / 255.0f, 0.35f);
+
+TextStyle LayoutGroupWidgetState::groupTitleStyle(const ElementContext& context) {
     const TextStyle phone{QStringLiteral("Montserrat"), 600, 16, 1.25, std::nullopt};
-    return TextStyleManager::getTextStyle(context, phone, phone.copyWith(20, 1.2), kTitleColor);
+    return TextStyleManager::getTextStyle(context, phone, phone.copyWith(20, 1.2),
+                                          QColor(0x78, 0x27, 0xFF));
 }
 
-void paintLabel(QLabel& label, const QString& text, const TextStyle& style) {
+void LayoutGroupWidgetState::paintLabel(QLabel& label, const QString& text,
+                                        const TextStyle& style) {
     if (label.text() != text) {
         label.setText(text);
     }
@@ -37,8 +43,6 @@ void paintLabel(QLabel& label, const QString& text, const TextStyle& style) {
         label.setPalette(ink);
     }
 }
-
-}  // namespace
 
 void LayoutGroupWidgetState::setUp() {
     ContainerElementWidgetState::setUp();
@@ -88,7 +92,7 @@ QWidget* LayoutGroupWidgetState::buildCollapsible(QWidget* current, int h, int v
     auto* card = qobject_cast<ShadowCard*>(current);
     if (!card || !tile_) {
         card = new ShadowCard(this);
-        tile_ = makeTile(body, h, v);
+        tile_ = makeTile(body, QMargins(h, v, h, v), 8, true);
         card->setContent(tile_);
     }
     const bool error = !countedErrorMessageDisplay().isEmpty();
@@ -108,9 +112,10 @@ QWidget* LayoutGroupWidgetState::buildCollapsible(QWidget* current, int h, int v
     return card;
 }
 
-CustomExpansionTile* LayoutGroupWidgetState::makeTile(QWidget* body, int h, int v) {
+CustomExpansionTile* LayoutGroupWidgetState::makeTile(QWidget* body, const QMargins& headerInsets,
+                                                      int leadingGap, bool keepsOwnState) {
     icon_ = new SvgIconView(IconManager::getExpandMore(context()));
-    icon_->setContentsMargins(0, 0, 8, 0);
+    icon_->setContentsMargins(0, 0, leadingGap, 0);
     title_ = new QLabel();
     title_->setTextFormat(Qt::PlainText);
     title_->setWordWrap(true);
@@ -122,9 +127,11 @@ CustomExpansionTile* LayoutGroupWidgetState::makeTile(QWidget* body, int h, int 
     settings.initiallyExpanded = iconFlag_;
     settings.shape = CustomExpansionTile::EdgeLines{};
     settings.collapsedShape = CustomExpansionTile::EdgeLines{};
-    settings.headerInsets = QMargins(h, v, h, v);
-    settings.pageStorage = context().pageStorage();
-    settings.storageKey = fullId();
+    settings.headerInsets = headerInsets;
+    if (keepsOwnState) {
+        settings.pageStorage = context().pageStorage();
+        settings.storageKey = fullId();
+    }
     settings.onExpansionChanged = [this](bool open) {
         onTileToggled(open);
     };
