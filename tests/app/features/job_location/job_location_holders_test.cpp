@@ -9,8 +9,8 @@
 #include "features/job_location/presentation/cubit/select_inline_location_cubit.h"
 #include "features/job_location/presentation/cubit/select_location_on_map_cubit.h"
 #include "service_locator_functions.h"
+#include "state_recorder.h"
 #include "support/printers.h"
-#include "support/state_recorder.h"
 
 namespace tarnwell {
 namespace {

@@ -67,6 +67,9 @@ MapPolygonRing MapPolygonRing::fromCoordinates(const Json& rings) {
     MapPolygonRing polygon;
     polygon.outer_ = readRing(list.front(), true);
     for (std::size_t i = 1; i < list.size(); ++i) {
+        if (list[i].is_null()) {
+            continue;
+        }
         Ring hole = readRing(list[i], false);
         if (!hole.empty()) {
             polygon.holes_.push_back(std::move(hole));

@@ -19,9 +19,9 @@ public:
 
     // The first ring becomes the outer ring, every later one a hole. A position is taken when it
     // is a list whose first two elements are numbers (any further element, an altitude, is
-    // ignored); any other list, text or object is skipped. A hole left without positions is
-    // dropped; the outer ring stays, even empty. Throws JsonTypeError when there is no ring, a
-    // ring is not a list, or an outer position is a number, null or a truth value.
+    // ignored); any other list, text or object is skipped. A null hole, or one left without
+    // positions, is dropped; the outer ring stays, even empty. Throws JsonTypeError when there is
+    // no ring, a ring is not a list, or an outer position is a number, null or a truth value.
     static MapPolygonRing fromCoordinates(const Json& rings);
 
     const Ring& outer() const { return outer_; }

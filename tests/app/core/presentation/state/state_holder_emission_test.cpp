@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "support/state_recorder.h"
+#include "state_recorder.h"
 
 namespace tarnwell {
 namespace {

@@ -11,9 +11,9 @@
 #include "features/map/presentation/cubit/location_layer_load_data_cubit.h"
 #include "mapview/map_camera.h"
 #include "service_locator_functions.h"
+#include "state_recorder.h"
 #include "support/printers.h"
-#include "support/state_recorder.h"
-#include "support/task_outcome.h"
+#include "task_outcome.h"
 
 namespace tarnwell {
 namespace {
