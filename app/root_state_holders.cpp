@@ -12,6 +12,8 @@
 #include "core/presentation/widgets/window/window_cubit.h"
 #include "features/authentication/features/check_registration/presentation/cubit/check_registration_cubit.h"
 #include "features/authentication/presentation/bloc/authentication_state_holder.h"
+#include "features/job_location/presentation/cubit/job_location_map_filter_cubit.h"
+#include "features/map/current_location/presentation/notifier/map_details_state_notifier.h"
 
 namespace tarnwell {
 
@@ -29,6 +31,9 @@ void provideRootStateHolders(TopLevelBlocs& blocs) {
     blocs.provide<AppMenuBarCubit>();
     blocs.provide<ActionableDetailsWidgetNotifier>();
     blocs.provide<MockCrashSyncNotifier>();
+    // The main map's last camera and the job location maps' layer choice.
+    blocs.provide<MapDetailsStateNotifier>();
+    blocs.provide<JobLocationMapFilterCubit>();
 }
 
 }  // namespace tarnwell

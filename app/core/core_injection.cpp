@@ -21,6 +21,7 @@
 #include "core/utils/service_locator.h"
 #include "core/utils/shared_preferences.h"
 #include "features/authentication/domain/usecases/get_authenticated_token_use_case.h"
+#include "features/map/current_location/presentation/notifier/map_details_state_notifier.h"
 #include "oauth_client/aad_oauth.h"
 #include "oauth_client/azure_ad_auth_config.h"
 #include "oauth_client/channel_cookie_store.h"
@@ -98,6 +99,9 @@ void injectCoreServiceLocator() {
     });
     locator.registerLazySingleton<IAnalyticsService>(
         [] { return std::make_shared<AnalyticsService>(Platform::current(), &windowOrientation); });
+    // The main map's last camera, kept for the whole run and shared by every map screen.
+    locator.registerLazySingleton<MapDetailsStateNotifier>(
+        [] { return std::make_shared<MapDetailsStateNotifier>(); });
 }
 
 }  // namespace tarnwell

@@ -1,8 +1,13 @@
+#include "core/utils/service_locator.h"
+#include "features/job_location/presentation/cubit/job_location_map_filter_cubit.h"
 #include "service_locator_functions.h"
 
 namespace tarnwell {
 
 void injectJobLocationServiceLocator() {
+    // One layer choice for the whole run, shared by every job location map.
+    sl().registerLazySingleton<JobLocationMapFilterCubit>(
+        [] { return std::make_shared<JobLocationMapFilterCubit>(); });
 }
 
 }  // namespace tarnwell

@@ -8,44 +8,12 @@
 #include <string>
 #include <utility>
 
+#include "quillmere/src/core/decimal_text.h"
 #include "quillmere/src/core/nesting_limit.h"
 
 namespace quillmere {
 
 namespace {
-
-QString decimalText(double value) {
-    if (std::isnan(value)) {
-        return QStringLiteral("NaN");
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    }
-    // The shortest digits that read back as the same number, laid out as the usual number text:
-    // plain from 1e-6 up to below 1e21 (whole numbers with ".0"), else with an exponent.
-    std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                       std::abs(value), std::chars_format::scientific);
-    const std::string scientific(buffer.data(), written.ptr);
-    const std::size_t exponentAt = scientific.find('e');
-    std::string digits = scientific.substr(0, exponentAt);
-    std::erase(digits, '.');
-    const int pointAt = std::stoi(scientific.substr(exponentAt + 1)) + 1;
-    const int count = static_cast<int>(digits.size());
-    std::string text;
-    if (count <= pointAt && pointAt <= 21) {
-        text = digits + std::string(pointAt - count, '0') + ".0";
-    } else if (0 < pointAt && pointAt <= 21) {
-        text = digits.substr(0, pointAt) + '.' + digits.substr(pointAt);
-    } else if (-6 < pointAt && pointAt <= 0) {
-        text = "0." + std::string(-pointAt, '0') + digits;
-    } else {
-        const int exponent = pointAt - 1;
-        text = digits.substr(0, 1) + (count > 1 ? '.' + digits.substr(1) : std::string()) + 'e'
-               + (exponent < 0 ? '-' : '+') + std::to_string(std::abs(exponent));
-    }
-    return QString::fromStdString(std::signbit(value) ? '-' + text : text);
-}
 
 template <typename Range, typename Format>
 QString joined(const Range& range, Format format) {

@@ -19,7 +19,11 @@ QString memberText(const Json& object, const char* key) {
 
 ApiGeometry ApiGeometry::fromJson(const Json& json) {
     const Json& coordinates = json::requireArray(json, "coordinates");
-    return {geometryTypeFromName(memberText(json, "type")), coordinates};
+    return {typeOf(json), coordinates};
+}
+
+GeometryType ApiGeometry::typeOf(const Json& json) {
+    return geometryTypeFromName(memberText(json, "type"));
 }
 
 Json ApiGeometry::toJson() const {

@@ -10,7 +10,10 @@ struct ApiGeometry {
     GeometryType type = GeometryType::unknown;
     Json coordinates = Json::array();
 
+    // Throws JsonTypeError when "coordinates" is missing or not a list.
     static ApiGeometry fromJson(const Json& json);
+    // The type that fromJson reads from "type": its name in any case, else unknown.
+    static GeometryType typeOf(const Json& json);
     Json toJson() const;
 
     bool operator==(const ApiGeometry&) const = default;

@@ -10,12 +10,14 @@ namespace tarnwell {
 
 // A state holder that takes events (a Bloc). Each event starts its handler at once; a handler
 // that waits does not hold back the next event. What a handler throws ends that handler and goes
-// to the developer log. The holder must outlive its running handlers.
+// to the developer log. A state equal to the current one is dropped, unless nothing has been
+// emitted yet. The holder must outlive its running handlers.
 template <typename Event, typename State>
 class Bloc : public StateHolder<State> {
 public:
     explicit Bloc(State initial, QObject* parent = nullptr)
-        : StateHolder<State>(std::move(initial), StateHolder<State>::Emission::Always, parent) {}
+        : StateHolder<State>(std::move(initial), StateHolder<State>::Emission::SkipEqualAfterFirst,
+                             parent) {}
 
     void add(Event event) { runDetached(handle(std::move(event))); }
 
@@ -24,15 +26,6 @@ public:
 
 protected:
     [[nodiscard]] virtual QCoro::Task<void> onEvent(Event event) = 0;
-
-    // A state equal to the current one is dropped, unless nothing has been emitted yet.
-    void emitState(State next) {
-        if (emitted_ && next == this->state()) {
-            return;
-        }
-        emitted_ = true;
-        StateHolder<State>::emitState(std::move(next));
-    }
 
 private:
     class Running {
@@ -51,7 +44,6 @@ private:
         co_await onEvent(std::move(event));
     }
 
-    bool emitted_ = false;
     int runningHandlers_ = 0;
 };
 

@@ -11,7 +11,10 @@ namespace tarnwell {
 template <typename State>
 class StateHolder : public StateHolderBase {
 public:
-    enum class Emission { SkipEqual, Always };
+    // SkipEqual drops a state equal to the current one; SkipEqualAfterFirst does so only once
+    // the holder has emitted, so its first emission goes out even when it equals the initial
+    // state; Always drops nothing.
+    enum class Emission { SkipEqual, SkipEqualAfterFirst, Always };
 
     explicit StateHolder(State initial, Emission emission = Emission::SkipEqual,
                          QObject* parent = nullptr)
@@ -23,17 +26,24 @@ protected:
     // Replaces the state and tells the listeners, unless the rule skips an equal state.
     void emitState(State next) {
         if constexpr (requires { next == state_; }) {
-            if (emission_ == Emission::SkipEqual && next == state_) {
+            if (skipsEqual() && next == state_) {
                 return;
             }
         }
+        emitted_ = true;
         state_ = std::move(next);
         emit stateChanged();
     }
 
 private:
+    bool skipsEqual() const {
+        return emission_ == Emission::SkipEqual
+               || (emission_ == Emission::SkipEqualAfterFirst && emitted_);
+    }
+
     State state_;
     Emission emission_;
+    bool emitted_ = false;
 };
 
 }  // namespace tarnwell

@@ -1,8 +1,17 @@
+#include "core/utils/service_locator.h"
+#include "features/map/current_location/domain/usecases/toggle_follow_user_location_usecase.h"
+#include "features/map/current_location/presentation/cubit/location_cubit.h"
 #include "service_locator_functions.h"
 
 namespace tarnwell {
 
 void injectCurrentLocationServiceLocator() {
+    sl().registerLazySingleton<ToggleFollowUserLocationUsecase>(
+        [] { return std::make_shared<ToggleFollowUserLocationUsecase>(); });
+    // Each map screen holds a follow mode of its own.
+    sl().registerFactory<LocationCubit>([] {
+        return std::make_shared<LocationCubit>(sl().get<ToggleFollowUserLocationUsecase>());
+    });
 }
 
 }  // namespace tarnwell

@@ -12,6 +12,8 @@
 #include "core/utils/dot_env.h"
 #include "core/utils/secure_storage.h"
 #include "core/utils/service_locator.h"
+#include "features/job_location/presentation/cubit/job_location_map_filter_cubit.h"
+#include "features/map/current_location/presentation/notifier/map_details_state_notifier.h"
 #include "message_router.h"
 #include "root_state_holders.h"
 #include "service_locator_functions.h"
@@ -72,6 +74,24 @@ TEST_F(SharedHoldersRegistrationTest, TheRootGivesEveryViewBelowItTheSameHolders
     QWidget elsewhere;
     EXPECT_EQ(WindowCubit::find(&elsewhere), nullptr);
     EXPECT_THROW(WindowCubit::of(&elsewhere), std::logic_error);
+}
+
+// The map's shared state lives for the whole run, and every view finds the one instance.
+TEST_F(SharedHoldersRegistrationTest, TheRootProvidesTheMapsSingleNotifierAndLayerFilter) {
+    injectJobLocationServiceLocator();
+    const auto notifier = sl().get<MapDetailsStateNotifier>();
+    EXPECT_EQ(notifier, sl().get<MapDetailsStateNotifier>());
+    EXPECT_FALSE(notifier->lastCenter());
+    EXPECT_FALSE(notifier->lastZoom());
+    EXPECT_FALSE(notifier->alignmentMode());
+
+    QWidget root;
+    auto* blocs = new TopLevelBlocs(&root);
+    provideRootStateHolders(*blocs);
+    auto* view = new QWidget(new QWidget(&root));
+    EXPECT_EQ(TopLevelBlocs::of(view)->get<MapDetailsStateNotifier>(), notifier);
+    EXPECT_EQ(TopLevelBlocs::of(view)->get<JobLocationMapFilterCubit>(),
+              sl().get<JobLocationMapFilterCubit>());
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ TEST_F(JobServiceTest, SelectingAJobSetsTheLayerAndLogsTheDrillDown) {
     service_.selectJob(job, extent);
     ASSERT_TRUE(layer_->selectedJob());
     EXPECT_EQ(layer_->selectedJob()->id, 12);
-    EXPECT_EQ(layer_->selectedExtent(), extent);
+    ASSERT_TRUE(layer_->selectedExtent());
+    EXPECT_EQ(layer_->selectedExtent()->toBounds(), extent.toBounds());
     ASSERT_EQ(analytics_->events.size(), 1u);
     EXPECT_EQ(analytics_->events[0].name, QStringLiteral("drilldown_mapElement"));
     EXPECT_EQ(analytics_->events[0].parameters, Json::parse(R"({"map_element_type":"Job"})"));

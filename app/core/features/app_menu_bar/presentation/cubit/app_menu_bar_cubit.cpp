@@ -8,7 +8,7 @@
 namespace tarnwell {
 
 AppMenuBarCubit::AppMenuBarCubit(std::shared_ptr<IAnalyticsService> analytics)
-    : StateHolder<AppMenuBarState>(AppMenuBarJobListSate(), Emission::Always),
+    : StateHolder<AppMenuBarState>(AppMenuBarJobListSate(), Emission::SkipEqualAfterFirst),
       analytics_(std::move(analytics)) {
 }
 
@@ -16,10 +16,6 @@ void AppMenuBarCubit::menuBarStateChanged(const AppMenuBarState& state) {
     // The current screen name becomes the previous one, the tab's name the current one.
     ScreenTracker::setCurrentScreen(screenNameOf(state.option()));
     runDetached(analytics_->logEvent(eventNameOf(state.option())));
-    if (emitted_ && state == this->state()) {
-        return;
-    }
-    emitted_ = true;
     emitState(state);
 }
 

@@ -20,7 +20,6 @@ public:
 
 private:
     std::shared_ptr<IAnalyticsService> analytics_;
-    bool emitted_ = false;
 };
 
 }  // namespace tarnwell
