@@ -1,12 +1,16 @@
 # What keeps a build from scratch cheap on a small machine without a compiler cache: a fast
-# linker, debug information split out of the objects, unity batches, and precompiled headers of
-# the heavy includes. None of it changes what is built: the build stays a Debug build with
+# linker, lean debug information split out of the objects, unity batches, and precompiled
+# headers of the heavy includes. None of it changes what is built: the build stays a Debug build with
 # assertions and warnings.
 
 option(TARNWELL_UNITY_BUILD "Compile our libraries and tests in unity batches" ON)
 set(TARNWELL_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per unity batch")
 option(TARNWELL_PRECOMPILED_HEADERS "Precompile the heavy headers our sources include" ON)
 option(TARNWELL_SPLIT_DWARF "Keep debug information in .dwo files beside the objects" ON)
+# Line tables and function names are enough for a backtrace with file and line, at a fraction of
+# the compile time of full debug information; a debugging session that needs the variables
+# configures with -DTARNWELL_DEBUG_INFO_LEVEL=2.
+set(TARNWELL_DEBUG_INFO_LEVEL 1 CACHE STRING "Debug information of Debug builds: 1 lines, 2 full")
 
 # By default moc of a target waits until every library it links is built, which runs the large
 # libraries one after another. Our moc inputs are sources and configure-time files, so moc only
@@ -26,6 +30,7 @@ if(TARNWELL_LINKER)
     message(STATUS "Linking with ${TARNWELL_LINKER}")
     add_link_options("-fuse-ld=${TARNWELL_LINKER}")
 endif()
+add_compile_options("$<$<CONFIG:Debug>:-g${TARNWELL_DEBUG_INFO_LEVEL}>")
 if(TARNWELL_SPLIT_DWARF)
     add_compile_options("$<$<CONFIG:Debug>:-gsplit-dwarf>")
 endif()

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "core/network/cut_short_reply.h"
+
 namespace tarnwell {
 
 BackgroundDownloadManager::BackgroundDownloadManager() {
@@ -121,7 +123,12 @@ void BackgroundDownloadManager::finish(QNetworkReply* reply) {
     reply->deleteLater();
     if (isSuccess(reply, running)) {
         running.part->write(reply->readAll());
-        complete(running);
+        running.part->flush();
+        if (isCutShort(*reply, running.part->size())) {
+            fail(running);
+        } else {
+            complete(running);
+        }
     } else {
         fail(running);
     }

@@ -7,6 +7,7 @@
 
 #include "core/domain/i_registration_context.h"
 #include "core/error/authenticated_token_not_found_exception.h"
+#include "core/network/cut_short_reply.h"
 #include "core/utils/crash_reporter.h"
 #include "core/utils/json_reader.h"
 #include "http_client_exception.h"
@@ -53,6 +54,9 @@ bool isTransportError(QNetworkReply::NetworkError error) {
            && (error < QNetworkReply::ContentAccessDenied
                || error == QNetworkReply::ProtocolFailure);
 }
+
+const QString kCutShortMessage =
+    QStringLiteral("The connection closed before the whole answer had arrived");
 
 bool isAccepted(int status, bool belowServerError) {
     return belowServerError ? status < 500 : status >= 200 && status < 300;
@@ -151,6 +155,9 @@ QCoro::Task<HttpResponse> RestApiClient::send(QByteArray verb, QString address, 
     HttpResponse response;
     response.statusCode = status.toInt();
     response.rawBody = reply->readAll();
+    if (isCutShort(*reply, response.rawBody.size())) {
+        throw HttpClientException(kCutShortMessage, std::nullopt);
+    }
     if (!isAccepted(response.statusCode, accepts == Accepts::BelowServerError)) {
         const QString message =
             QStringLiteral("The request was answered with status %1").arg(response.statusCode);
