@@ -4,6 +4,7 @@
 #include <QNetworkReply>
 #include <QXmlStreamReader>
 
+#include "core/network/cut_short_reply.h"
 #include "s3_exception.h"
 
 namespace tarnwell {
@@ -121,6 +122,9 @@ QCoro::Task<std::optional<QString>> S3Client::putObject(S3PutObjectRequest reque
     // A 200 whose connection broke before the answer ended is no proof that the object arrived.
     if (!succeeded || reply->error() != QNetworkReply::NoError) {
         throw S3Exception(QStringLiteral("failed: ") + withoutSecrets(reply->errorString()));
+    }
+    if (isCutShort(*reply, reply->readAll().size())) {
+        throw S3Exception(QStringLiteral("failed: the connection closed before the answer ended"));
     }
     if (!reply->hasRawHeader(QByteArrayLiteral("ETag"))) {
         co_return std::nullopt;
