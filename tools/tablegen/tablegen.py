@@ -2,7 +2,7 @@
 """Generates the table code and the schema snapshots of the offline database.
 
 tablegen.py DESCRIPTIONS OUTPUT writes OUTPUT/generated/offline/...: per description file its
-tables' code (<file>_tables.h/.cpp), the database's generated base class, the static table
+tables' code (<file>_tables.h/.cpp, <file>_tables_instances.cpp), the database's generated base class, the static table
 accessors and the schema snapshots of every version. Files whose content is unchanged are left
 alone, so that a rebuild compiles only what a changed description touches.
 """
@@ -30,6 +30,7 @@ def outputs(database):
         header = tables_header(source)
         files[header] = table_code.header(tables, database)
         files[header[:-2] + ".cpp"] = table_code.source(tables, database, header)
+        files[header[:-2] + "_instances.cpp"] = table_code.instances(tables, database, header)
     base = f"{INCLUDE_DIR}/offline_database_tables.h"
     files[base] = database_code.database_header(database)
     files[base[:-2] + ".cpp"] = database_code.database_source(database, base, tables_header)

@@ -137,7 +137,10 @@ def _table_declaration(live):
     for index, (column, name) in enumerate(live.members()):
         override = " override" if live.composite and column.name in ("erp_instance_id", "id") else ""
         getters.append(f"    TableColumn {name}() const{override} {{ return column({index}); }}")
-    return f"""// The table {live.table.sql}.
+    return f"""// Its members are compiled once, with the table code, not in every source using the table.
+extern template class GeneratedTable<{live.row}, {live.companion}>;
+
+// The table {live.table.sql}.
 class {live.table_class} final : {bases} {{
 public:
     explicit {live.table_class}(IQueryExecutor& database, QString alias = {{}});
@@ -337,5 +340,19 @@ def source(tables, database, header_include):
 namespace tarnwell {{
 
 {body}
+}}  // namespace tarnwell
+"""
+
+
+def instances(tables, database, header_include):
+    """The one compiled copy of each table's generic members, declared extern in the header."""
+    lines = "\n".join(f"template class GeneratedTable<{t.row}, {t.companion}>;" for t in tables)
+    return f"""{cpp.GENERATED_NOTE}
+#include "{header_include}"
+
+namespace tarnwell {{
+
+{lines}
+
 }}  // namespace tarnwell
 """

@@ -68,50 +68,20 @@ public:
     }
     // Gives the new row's id. Values that fail the checks throw InvalidDataException.
     [[nodiscard]] QCoro::Task<std::int64_t> insert(IQueryExecutor& executor, Companion values,
-                                                   InsertMode mode = InsertMode::insert) const {
-        auto describe = [&values] {
-            return values.toString();
-        };
-        return DriftDBManager<Companion>::insertInto(executor, *definition_,
-                                                     values.toInsertValues(), mode, describe);
-    }
+                                                   InsertMode mode = InsertMode::insert) const;
     // A row is a value set too: every field, null fields left out.
     [[nodiscard]] QCoro::Task<std::int64_t> insert(const Row& row,
                                                    InsertMode mode = InsertMode::insert) const {
         return insert(*database_, row, mode);
     }
     [[nodiscard]] QCoro::Task<std::int64_t> insert(IQueryExecutor& executor, const Row& row,
-                                                   InsertMode mode = InsertMode::insert) const {
-        auto describe = [&row] {
-            return row.toString();
-        };
-        return DriftDBManager<Companion>::insertInto(executor, *definition_, row.toInsertValues(),
-                                                     mode, describe);
-    }
+                                                   InsertMode mode = InsertMode::insert) const;
     // Writes every value set as one batch of the executor's (all or none). Every value set is
     // checked at the call, before anything is written: one that fails throws
     // InvalidDataException there, naming it.
     [[nodiscard]] QCoro::Task<void> insertAll(IQueryExecutor& executor,
                                               const std::vector<Companion>& values,
-                                              InsertMode mode = InsertMode::insert) const {
-        std::vector<InsertValues> checked;
-        checked.reserve(values.size());
-        for (const Companion& value : values) {
-            InsertValues columnValues = value.toInsertValues();
-            auto describe = [&value] {
-                return value.toString();
-            };
-            definition_->validateInsert(columnValues, describe);
-            definition_->addClientDefaults(columnValues);
-            checked.push_back(std::move(columnValues));
-        }
-        SqlBatch batch;
-        for (InsertValues& columnValues : checked) {
-            auto statement = definition_->insertStatement(std::move(columnValues), mode);
-            batch.add(statement.first, std::move(statement.second));
-        }
-        return executor.batch(std::move(batch));
-    }
+                                              InsertMode mode = InsertMode::insert) const;
     [[nodiscard]] QCoro::Task<void> insertAll(const std::vector<Companion>& values,
                                               InsertMode mode = InsertMode::insert) const {
         return insertAll(*database_, values, mode);
@@ -119,16 +89,7 @@ public:
 
     // Inserts, or updates the present values of the row that has the same key.
     [[nodiscard]] QCoro::Task<std::int64_t> insertOnConflictUpdate(IQueryExecutor& executor,
-                                                                   Companion values) const {
-        InsertValues columnValues = values.toInsertValues();
-        auto describe = [&values] {
-            return values.toString();
-        };
-        definition_->validateInsert(columnValues, describe);
-        definition_->addClientDefaults(columnValues);
-        auto statement = definition_->upsertStatement(std::move(columnValues));
-        return executor.insert(std::move(statement.first), std::move(statement.second));
-    }
+                                                                   Companion values) const;
 
     // The rows that meet the condition (all rows without one), its arguments bound in order.
     [[nodiscard]] QCoro::Task<std::vector<Row>> select(QString where = {},
@@ -136,16 +97,7 @@ public:
         return select(*database_, std::move(where), std::move(arguments));
     }
     [[nodiscard]] QCoro::Task<std::vector<Row>> select(IQueryExecutor& executor, QString where,
-                                                       SqlArguments arguments = {}) const {
-        QString sql = selectStatement(where);
-        const SqlRows rows = co_await executor.select(std::move(sql), std::move(arguments));
-        std::vector<Row> result;
-        result.reserve(rows.size());
-        for (const SqlRow& row : rows) {
-            result.push_back(Row::read(row));
-        }
-        co_return result;
-    }
+                                                       SqlArguments arguments = {}) const;
 
     // The same table class under the same aliased name.
     bool operator==(const GeneratedTable& other) const {
@@ -177,5 +129,79 @@ private:
     const TableDefinition* definition_;
     QString alias_;
 };
+
+// The heavy members stand outside the class, so that a table declared "extern template" is
+// compiled once with its table code instead of in every source that uses it.
+template <typename Row, typename Companion>
+QCoro::Task<std::int64_t> GeneratedTable<Row, Companion>::insert(IQueryExecutor& executor,
+                                                                 Companion values,
+                                                                 InsertMode mode) const {
+    auto describe = [&values] {
+        return values.toString();
+    };
+    return DriftDBManager<Companion>::insertInto(executor, *definition_, values.toInsertValues(),
+                                                 mode, describe);
+}
+
+template <typename Row, typename Companion>
+QCoro::Task<std::int64_t> GeneratedTable<Row, Companion>::insert(IQueryExecutor& executor,
+                                                                 const Row& row,
+                                                                 InsertMode mode) const {
+    auto describe = [&row] {
+        return row.toString();
+    };
+    return DriftDBManager<Companion>::insertInto(executor, *definition_, row.toInsertValues(), mode,
+                                                 describe);
+}
+
+template <typename Row, typename Companion>
+QCoro::Task<void> GeneratedTable<Row, Companion>::insertAll(IQueryExecutor& executor,
+                                                            const std::vector<Companion>& values,
+                                                            InsertMode mode) const {
+    std::vector<InsertValues> checked;
+    checked.reserve(values.size());
+    for (const Companion& value : values) {
+        InsertValues columnValues = value.toInsertValues();
+        auto describe = [&value] {
+            return value.toString();
+        };
+        definition_->validateInsert(columnValues, describe);
+        definition_->addClientDefaults(columnValues);
+        checked.push_back(std::move(columnValues));
+    }
+    SqlBatch batch;
+    for (InsertValues& columnValues : checked) {
+        auto statement = definition_->insertStatement(std::move(columnValues), mode);
+        batch.add(statement.first, std::move(statement.second));
+    }
+    return executor.batch(std::move(batch));
+}
+
+template <typename Row, typename Companion>
+QCoro::Task<std::int64_t> GeneratedTable<Row, Companion>::insertOnConflictUpdate(
+    IQueryExecutor& executor, Companion values) const {
+    InsertValues columnValues = values.toInsertValues();
+    auto describe = [&values] {
+        return values.toString();
+    };
+    definition_->validateInsert(columnValues, describe);
+    definition_->addClientDefaults(columnValues);
+    auto statement = definition_->upsertStatement(std::move(columnValues));
+    return executor.insert(std::move(statement.first), std::move(statement.second));
+}
+
+template <typename Row, typename Companion>
+QCoro::Task<std::vector<Row>> GeneratedTable<Row, Companion>::select(IQueryExecutor& executor,
+                                                                     QString where,
+                                                                     SqlArguments arguments) const {
+    QString sql = selectStatement(where);
+    const SqlRows rows = co_await executor.select(std::move(sql), std::move(arguments));
+    std::vector<Row> result;
+    result.reserve(rows.size());
+    for (const SqlRow& row : rows) {
+        result.push_back(Row::read(row));
+    }
+    co_return result;
+}
 
 }  // namespace tarnwell
