@@ -96,4 +96,27 @@ protected:
     }
 };
 
+// A kind with a single and a multiple view: the model's flag picks the multiple one.
+template <typename Builder, typename Factory, typename Property, typename SingleWidget,
+          typename MultipleWidget, bool (Property::*isMultiple)() const>
+class SingleOrMultipleBuilderOf : public DynamicWidgetBuilderOf<Builder, Factory, SingleWidget> {
+    using Base = DynamicWidgetBuilderOf<Builder, Factory, SingleWidget>;
+
+public:
+    using Base::Base;
+
+protected:
+    DynamicWidget* buildRepeatingCustom(std::shared_ptr<ElementData> data, QString key,
+                                        RepeaterAncestry parents,
+                                        const ElementContext& context) override {
+        const auto& property = static_cast<const Property&>(*this->model());
+        if ((property.*isMultiple)()) {
+            return new MultipleWidget(this->self(), std::move(data), std::move(parents),
+                                      std::move(key), context);
+        }
+        return Base::buildRepeatingCustom(std::move(data), std::move(key), std::move(parents),
+                                          context);
+    }
+};
+
 }  // namespace quillmere

@@ -10,23 +10,11 @@ namespace quillmere {
 
 // "local_lookup": multiSelect picks the multiple view, else the single view.
 class LocalLookupBuilder final
-    : public DynamicWidgetBuilderOf<LocalLookupBuilder, LocalLookupPropertyFactory,
-                                    LocalLookupSingleWidget> {
+    : public SingleOrMultipleBuilderOf<LocalLookupBuilder, LocalLookupPropertyFactory,
+                                       LocalLookupProperty, LocalLookupSingleWidget,
+                                       LocalLookupMultiWidget, &LocalLookupProperty::multiSelect> {
 public:
-    using DynamicWidgetBuilderOf::DynamicWidgetBuilderOf;
-
-protected:
-    DynamicWidget* buildRepeatingCustom(std::shared_ptr<ElementData> data, QString key,
-                                        RepeaterAncestry parents,
-                                        const ElementContext& context) override {
-        const auto& property = static_cast<const LocalLookupProperty&>(*model());
-        if (property.multiSelect()) {
-            return new LocalLookupMultiWidget(self(), std::move(data), std::move(parents),
-                                              std::move(key), context);
-        }
-        return DynamicWidgetBuilderOf::buildRepeatingCustom(std::move(data), std::move(key),
-                                                            std::move(parents), context);
-    }
+    using SingleOrMultipleBuilderOf::SingleOrMultipleBuilderOf;
 };
 
 }  // namespace quillmere

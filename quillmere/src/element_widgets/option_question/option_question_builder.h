@@ -10,23 +10,12 @@ namespace quillmere {
 
 // "option_question": the display type picks the single or the multiple choice view.
 class OptionQuestionBuilder final
-    : public DynamicWidgetBuilderOf<OptionQuestionBuilder, OptionQuestionPropertyFactory,
-                                    OptionQuestionWidget> {
+    : public SingleOrMultipleBuilderOf<OptionQuestionBuilder, OptionQuestionPropertyFactory,
+                                       OptionQuestionProperty, OptionQuestionWidget,
+                                       MultiOptionQuestionWidget,
+                                       &OptionQuestionProperty::isMultipleChoice> {
 public:
-    using DynamicWidgetBuilderOf::DynamicWidgetBuilderOf;
-
-protected:
-    DynamicWidget* buildRepeatingCustom(std::shared_ptr<ElementData> data, QString key,
-                                        RepeaterAncestry parents,
-                                        const ElementContext& context) override {
-        const auto& property = static_cast<const OptionQuestionProperty&>(*model());
-        if (property.isMultipleChoice()) {
-            return new MultiOptionQuestionWidget(self(), std::move(data), std::move(parents),
-                                                 std::move(key), context);
-        }
-        return DynamicWidgetBuilderOf::buildRepeatingCustom(std::move(data), std::move(key),
-                                                            std::move(parents), context);
-    }
+    using SingleOrMultipleBuilderOf::SingleOrMultipleBuilderOf;
 };
 
 }  // namespace quillmere
