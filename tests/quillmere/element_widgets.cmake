@@ -8,7 +8,8 @@ tarnwell_test_group(quillmere_tests LABEL unit
 tarnwell_test_group(quillmere_tests LABEL ui
     SOURCES
         src/element_widgets/element_views_test.cpp
-        src/reusable_widgets/shared_bars_test.cpp)
+        src/reusable_widgets/shared_bars_test.cpp
+        src/reusable_widgets/height_caching_column_layout_test.cpp)
 
 # The base elements drawn on a virtual display into build/default/tests/screenshots for review.
 target_sources(quillmere_tests PRIVATE src/element_widgets/element_screenshots_test.cpp)

@@ -7,6 +7,7 @@
 #include "quillmere/src/form_widgets/refresh_scheduler.h"
 #include "quillmere/src/registry/apply_repeater_extension.h"
 #include "quillmere/src/registry/ov_json_widget_registry.h"
+#include "quillmere/src/reusable_widgets/height_caching_column_layout.h"
 
 namespace quillmere {
 
@@ -30,7 +31,7 @@ DynamicWidget::DynamicWidget(std::shared_ptr<DynamicWidgetBuilder> builder,
       parents_(std::move(parents)),
       key_(std::move(key)),
       context_(std::move(context)),
-      layout_(new QVBoxLayout(this)),
+      layout_(new HeightCachingColumnLayout(this)),
       content_(layout_) {
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
