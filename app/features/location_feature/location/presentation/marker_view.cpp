@@ -156,7 +156,7 @@ void MarkerView::paintPlaceholder(QPainter& painter, const QRectF& square) const
     painter.drawRoundedRect(frame, side * 0.18, side * 0.18);
     QFont font = painter.font();
     font.setBold(true);
-    font.setPixelSize(std::max(1, static_cast<int>(side * 0.6)));
+    font.setPixelSize(std::max(1, static_cast<int>(side * 0.75)));
     painter.setFont(font);
     painter.setPen(color_);
     painter.drawText(frame, Qt::AlignCenter, QStringLiteral("?"));
