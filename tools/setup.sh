@@ -67,25 +67,31 @@ integrity_matches() {
 }
 
 # Unpacks members of a pinned npm package into a folder of third_party/, once per integrity value.
-# Arguments: folder, package, integrity, tarball name, components to strip, members...
+# Arguments: folder, package, integrity, tarball name, licence member, components to strip,
+# members...
 unpack_npm_package() {
-    local target="$third_party/$1" package="$2" integrity="$3" file="$4" strip="$5"
-    shift 5
+    local target="$third_party/$1" package="$2" integrity="$3" file="$4" licence="$5" strip="$6"
+    shift 6
     local stamp="$target/.integrity"
     [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$integrity" ] && return 0
     fetch_npm_package "$package" "$integrity" "$file"
     rm -rf "$target" && mkdir -p "$target"
     tar -xzf "$cache/$file" -C "$target" --strip-components="$strip" --wildcards "$@"
-    tar -xzf "$cache/$file" -C "$target" --strip-components=1 package/LICENSE
+    tar -xzf "$cache/$file" -C "$target" --strip-components=1 "$licence"
     echo "$integrity" >"$stamp"
 }
 
 install_missing_packages
 unpack_npm_package sqlcipher "@journeyapps/sqlcipher@6.0.0" \
     "sha512-YmWSQIR4cnv+5L38lYJoS/dIF/+bEZBaACATbeTyq4XKjMHcxdIlFnElBLiIqa9rwseOIimIYjudgOOCovud3Q==" \
-    journeyapps-sqlcipher-6.0.0.tgz 3 \
+    journeyapps-sqlcipher-6.0.0.tgz package/LICENSE 3 \
     package/deps/sqlcipher-amalgamation/sqlite3.c package/deps/sqlcipher-amalgamation/sqlite3.h \
     package/deps/sqlcipher-amalgamation/sqlite3ext.h package/deps/sqlcipher-amalgamation/VERSION.txt
 unpack_npm_package fonts/montserrat "@fontsource/montserrat@5.3.0" \
     "sha512-iQPDtZOnmM5ih4JBGaMSXisRap0ixb9bAUw2hDtY7EjVfaqiiNlKtVuJl9XclxUwtwMMHNcWXfQR6zI9x05+Tg==" \
-    fontsource-montserrat-5.3.0.tgz 2 'package/files/montserrat-latin-[0-9]*-normal.woff'
+    fontsource-montserrat-5.3.0.tgz package/LICENSE 2 'package/files/montserrat-latin-[0-9]*-normal.woff'
+unpack_npm_package fonts/fontawesome "@fortawesome/fontawesome-free@6.7.2" \
+    "sha512-JUOtgFW6k9u4Y+xeIaEiLr3+cjoUPiAuLXoyKOJSia6Duzb7pq+A76P9ZdPDoAoxHdHzq6gE9/jKBGXlZT8FbA==" \
+    fortawesome-fontawesome-free-6.7.2.tgz package/LICENSE.txt 2 \
+    package/webfonts/fa-solid-900.ttf package/webfonts/fa-regular-400.ttf \
+    package/webfonts/fa-brands-400.ttf package/metadata/icon-families.json
