@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "core/presentation/utils/detached_task.h"
 #include "features/form/support/job_forms_fixture.h"
 #include "state_recorder.h"
 
@@ -278,19 +277,18 @@ TEST_F(FormActionCubitTest, TwoActionsStartedTogetherInterleaveAndTheLastStateSt
     insertPart(kValid);
     openThrough(*cubit);
     StateRecorder<FormActionCubit> recorder(*cubit);
-    runDetached(cubit->saveForm(JobFormParams{kJob, kForm}));
-    runDetached(cubit->generateForm(kJob));
-    // Both started before either got an answer from the database.
-    ASSERT_GE(recorder.states.size(), 1u);
+    // Both start at once and run up to their first wait on the database.
+    QCoro::Task<void> save = cubit->saveForm(JobFormParams{kJob, kForm});
+    QCoro::Task<void> open = cubit->generateForm(kJob);
+    ASSERT_EQ(recorder.states.size(), 1u);
     EXPECT_TRUE(std::holds_alternative<SaveFormLoadingState>(recorder.states.front()));
-    for (int round = 0; round < 200 && recorder.states.size() < 4; ++round) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    finish(std::move(save));
+    finish(std::move(open));
     std::vector<QString> states;
     for (const FormActionState& state : recorder.states) {
         states.push_back(describe(state));
     }
-    EXPECT_EQ(states.size(), 4u);
+    EXPECT_EQ(states.size(), 4u) << states.back().toStdString();
     EXPECT_NE(std::find(states.begin(), states.end(), "SaveFormSuccessState"), states.end());
     EXPECT_NE(std::find(states.begin(), states.end(), "FormGeneratedSuccessState: 1 parts"),
               states.end());
