@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/presentation/device/device_manager.h"
 #include "core/presentation/theme/app_theme.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kPhoneSideGap = 24;
 constexpr int kPadding = 24;
+constexpr int kMinimumRowHeight = 48;
 constexpr double kTabletPortraitShare = 0.5;
 constexpr double kTabletLandscapeShare = 0.4;
 // The list scrolls beyond this share of the screen's height.
@@ -55,7 +57,7 @@ CreateFormPartModal::CreateFormPartModal(std::shared_ptr<IFormPartCreator> formA
     title->setObjectName(QStringLiteral("createFormPartTitle"));
     applyTextStyle(title, FigmaTextTheme::HeadlineS());
     layout->addWidget(title);
-    layout->addWidget(buildList(), 1);
+    layout->addWidget(buildList());
 
     buttons_ = new QHBoxLayout;
     buttons_->setSpacing(16);
@@ -97,22 +99,36 @@ int CreateFormPartModal::widthFor(QSizeF screen) {
 void CreateFormPartModal::showEvent(QShowEvent* event) {
     if (QWidget* host = parentWidget()) {
         const QSizeF screen = DeviceManager::logicalSizeOf(host);
-        setFixedWidth(widthFor(screen));
-        if (auto* list = findChild<QScrollArea*>(QStringLiteral("createFormPartList"))) {
-            list->setMaximumHeight(qRound(screen.height() * kListHeightShare));
-        }
+        const int width = widthFor(screen);
+        setFixedWidth(width);
+        fitRows(width - 2 * kPadding, qRound(screen.height() * kListHeightShare));
     }
     QDialog::showEvent(event);
 }
 
+void CreateFormPartModal::fitRows(int rowWidth, int maximumListHeight) {
+    // A button does not grow with its wrapped label by itself.
+    int total = 0;
+    for (QPushButton* row : rows_) {
+        const int height =
+            std::max(kMinimumRowHeight, row->layout()->totalHeightForWidth(rowWidth));
+        row->setFixedHeight(height);
+        total += height;
+    }
+    list_->setFixedHeight(std::min(total, maximumListHeight));
+    adjustSize();
+}
+
 QWidget* CreateFormPartModal::buildList() {
     auto* area = new QScrollArea(this);
+    list_ = area;
     area->setObjectName(QStringLiteral("createFormPartList"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* column = new QWidget(area);
-    column->setStyleSheet(QStringLiteral("background-color: white;"));
+    column->setObjectName(QStringLiteral("createFormPartColumn"));
+    column->setStyleSheet(QStringLiteral("#createFormPartColumn { background-color: white; }"));
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -131,7 +147,7 @@ QPushButton* CreateFormPartModal::buildRow(const AdhocFormModel& definition) {
     row->setObjectName(QStringLiteral("formPartRow_%1").arg(definition.id));
     row->setAutoDefault(false);
     row->setCursor(Qt::PointingHandCursor);
-    row->setMinimumHeight(48);
+
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(12);
@@ -142,6 +158,7 @@ QPushButton* CreateFormPartModal::buildRow(const AdhocFormModel& definition) {
     // Each mark sits alone in its row; the dialog moves the selection itself.
     mark->setAutoExclusive(false);
     auto* name = new QLabel(definition.name, row);
+    name->setStyleSheet(QStringLiteral("background: transparent;"));
     name->setWordWrap(true);
     name->setAttribute(Qt::WA_TransparentForMouseEvents);
     applyTextStyle(name, FigmaTextTheme::BodyRegularL());

@@ -44,6 +44,8 @@ private:
     QPushButton* buildRow(const AdhocFormModel& definition);
     void select(const AdhocFormModel& definition);
     void refreshRows();
+    // Each row as tall as its wrapped name; the list as tall as its rows, up to the maximum.
+    void fitRows(int rowWidth, int maximumListHeight);
     void showAddButton();
     void cancel();
 
@@ -53,6 +55,7 @@ private:
     std::int64_t formId_;
     std::optional<AdhocFormModel> selected_;
     std::vector<QPushButton*> rows_;
+    QWidget* list_ = nullptr;
     QHBoxLayout* buttons_ = nullptr;
     QWidget* inactiveButton_ = nullptr;
     CreateFormPartButton* createButton_ = nullptr;
