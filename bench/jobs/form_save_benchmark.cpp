@@ -91,19 +91,6 @@ T runToEnd(QCoro::Task<T> task) {
     return std::move(*result);
 }
 
-void runToEnd(QCoro::Task<void> task) {
-    bool finished = false;
-    QEventLoop loop;
-    auto wrapper = [](QCoro::Task<void> inner, bool* out, QEventLoop* done) -> QCoro::Task<void> {
-        co_await std::move(inner);
-        *out = true;
-        done->quit();
-    }(std::move(task), &finished, &loop);
-    if (!finished) {
-        loop.exec();
-    }
-}
-
 // The job, its form and part on an encrypted file, the part's engine open with the answers.
 class SaveScene {
 public:
