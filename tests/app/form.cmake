@@ -15,3 +15,24 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
 # The adhoc form dataset from the local server's dataset route, end to end.
 tarnwell_test_group(tarnwell_app_tests LABEL e2e
     SOURCES features/adhoc_job/data/adhoc_form_download_test.cpp)
+
+# Saving, completing, uncompleting and requests for change, and the form actions over them, on a
+# real encrypted file with the parts' real form views; the comparison of answers alone.
+tarnwell_test_group(tarnwell_app_tests LABEL unit
+    SOURCES features/form/domain/form_data_comparison_test.cpp)
+tarnwell_test_group(tarnwell_app_tests LABEL db
+    SOURCES
+        features/form/domain/usecases/form_use_cases_test.cpp
+        features/form/presentation/cubit/form_action_cubit_test.cpp)
+
+# The add-part dialog driven by clicks, and drawn on a virtual display into
+# build/default/tests/screenshots for review.
+tarnwell_test_group(tarnwell_app_tests LABEL ui
+    SOURCES features/form/presentation/widgets/create_form_part_modal_test.cpp)
+target_sources(tarnwell_app_tests PRIVATE
+    features/form/presentation/widgets/create_form_part_modal_screenshots_test.cpp)
+add_test(NAME e2e.CreateFormPartModalScreenshots
+    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+        "--gtest_filter=*CreateFormPartModalScreenshotsTest*")
+set_tests_properties(e2e.CreateFormPartModalScreenshots PROPERTIES LABELS e2e TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb")

@@ -8,7 +8,9 @@
 #include "features/form/data/form_definition_access.h"
 #include "features/form/data/form_history_data_access.h"
 #include "features/form/domain/forms_engine_factory.h"
+#include "features/form/presentation/cubit/form_action_cubit.h"
 #include "features/form/services/form_service.h"
+#include "features/job/services/i_job_service.h"
 #include "features/lookup/services/empty_local_lookup.h"
 #include "features/lookup/services/silent_form_analytics_service.h"
 #include "service_locator_functions.h"
@@ -23,6 +25,14 @@ using AdhocFormDataset = BusinessDataService<AdhocFormModel, DB_Adhoc_Form, DB_S
 std::shared_ptr<AdhocFormDataService> newAdhocFormDataService() {
     return std::make_shared<AdhocFormDataService>(sl().get<AdhocFormBusinessDataAccess>(),
                                                   sl().get<RestApi<Entity>>());
+}
+
+std::shared_ptr<FormActionCubit> newFormActionCubit() {
+    return std::make_shared<FormActionCubit>(
+        sl().get<IFormService>(), sl().get<GetFormUseCase>(), sl().get<SaveFormUseCase>(),
+        sl().get<RequestForChangeFormUseCase>(), sl().get<RequestForChangeLocationUseCase>(),
+        sl().get<CompleteFormUseCase>(), sl().get<UncompleteFormUseCase>(),
+        sl().get<IJobService>());
 }
 
 }  // namespace
@@ -46,6 +56,25 @@ void injectDynamicFormServiceLocator() {
         [] { return std::make_shared<FormDefinitionAccess>(sl().get<OfflineDatabase>()); });
     locator.registerLazySingleton<IFormHistoryDataAccess>(
         [] { return std::make_shared<FormHistoryDataAccess>(); });
+    // The form actions and their use cases.
+    locator.registerLazySingleton<FormActionCubit>(&newFormActionCubit);
+    locator.registerLazySingleton<GetFormUseCase>(
+        [] { return std::make_shared<GetFormUseCase>(sl().get<IFormService>()); });
+    locator.registerLazySingleton<CompleteFormUseCase>([] {
+        return std::make_shared<CompleteFormUseCase>(
+            sl().get<IFormService>(), sl().get<IJobService>(), sl().get<OfflineDatabase>());
+    });
+    locator.registerLazySingleton<UncompleteFormUseCase>([] {
+        return std::make_shared<UncompleteFormUseCase>(
+            sl().get<IFormService>(), sl().get<IJobService>(), sl().get<OfflineDatabase>());
+    });
+    locator.registerLazySingleton<SaveFormUseCase>([] {
+        return std::make_shared<SaveFormUseCase>(sl().get<IFormService>(), sl().get<IJobService>());
+    });
+    locator.registerLazySingleton<RequestForChangeFormUseCase>(
+        [] { return std::make_shared<RequestForChangeFormUseCase>(sl().get<IFormService>()); });
+    locator.registerLazySingleton<RequestForChangeLocationUseCase>(
+        [] { return std::make_shared<RequestForChangeLocationUseCase>(sl().get<IFormService>()); });
     locator.registerLazySingleton<IFormService>([] {
         return std::make_shared<FormService>(
             sl().get<IFormDefinitionAccess>(), sl().get<IFormHistoryDataAccess>(),

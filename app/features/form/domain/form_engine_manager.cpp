@@ -5,6 +5,15 @@
 
 namespace tarnwell {
 
+std::shared_ptr<quillmere::FormsEngine> FormEngineManager::engineOf(std::int64_t jobFormPartId) {
+    const EngineMap& engines = jobFormPartIdFormEngineMap();
+    const auto found = engines.find(jobFormPartId);
+    if (found == engines.end() || !found->second) {
+        throw FormEngineNotFound(jobFormPartId);
+    }
+    return found->second;
+}
+
 FormEngineManager::EngineMap& FormEngineManager::jobFormPartIdFormEngineMap() {
     static EngineMap engines;
     return engines;

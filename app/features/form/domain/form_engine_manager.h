@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "form_engine_not_found.h"
 #include "quillmere/src/api/forms_engine.h"
 
 namespace tarnwell {
@@ -16,6 +17,8 @@ public:
 
     // Written only by the opening of a job's parts; a part opened again replaces its engine.
     static EngineMap& jobFormPartIdFormEngineMap();
+    // The opened engine of the part; none throws FormEngineNotFound.
+    static std::shared_ptr<quillmere::FormsEngine> engineOf(std::int64_t jobFormPartId);
     // Empties the map and forgets the kept engine.
     static void clearAll();
     // A new engine. The first one also makes the element kinds known and sets the settings of

@@ -5,6 +5,7 @@
 #include "features/file/services/i_file_storage_manager.h"
 #include "quillmere/i_form_analytics_service.h"
 #include "quillmere/i_local_lookup.h"
+#include "quillmere/src/serialisation/serialiser.h"
 #include "settings/app_settings_helper.h"
 
 namespace tarnwell {
@@ -33,6 +34,10 @@ quillmere::ViewBuilder openOv(quillmere::FormsEngine& engine, std::int64_t jobId
                           RegistrationLocalStorage::userId());
     return engine.open(jobId, definition, currentAppMode(), std::move(analytics), values,
                        std::move(lookup), std::move(files));
+}
+
+QString serializedDataOf(const quillmere::FormsEngine& engine) {
+    return quillmere::Serialiser::serialize(quillmere::Value(engine.getData()));
 }
 
 }  // namespace tarnwell

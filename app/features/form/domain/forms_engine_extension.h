@@ -14,4 +14,7 @@ namespace tarnwell {
 quillmere::ViewBuilder openOv(quillmere::FormsEngine& engine, std::int64_t jobId,
                               const QString& definition, const quillmere::ValueMap& values);
 
+// The engine's current answers as the stored text.
+QString serializedDataOf(const quillmere::FormsEngine& engine);
+
 }  // namespace tarnwell

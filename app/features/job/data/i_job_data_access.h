@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/data/datasource/db/offline/i_query_executor.h"
 #include "core/domain/either.h"
+#include "core/domain/models/geometry_extent.h"
 #include "core/error/failures.h"
 #include "features/adhoc_job/domain/models/adhoc_form_model.h"
 #include "features/adhoc_job/domain/models/adhoc_job_params.h"
@@ -13,7 +15,6 @@
 #include "features/job/data/models/job_model.h"
 #include "features/job/domain/job_lifecycle_status.h"
 #include "features/job/domain/job_sync_status.h"
-#include "core/domain/models/geometry_extent.h"
 #include "generated/offline/accounts_jobs_forms_files_tables.h"
 
 namespace tarnwell {
@@ -45,10 +46,13 @@ public:
     // In progress and pending sync; the start time is set if it has none. No such job throws
     // StateError.
     [[nodiscard]] virtual QCoro::Task<void> saveJob(std::int64_t jobId) = 0;
-    // Completed and pending sync, completed now.
-    [[nodiscard]] virtual QCoro::Task<void> completeJob(std::int64_t jobId) = 0;
-    // In progress and not synced, without completion time.
-    [[nodiscard]] virtual QCoro::Task<void> uncompleteJob(std::int64_t jobId) = 0;
+    // Completed and pending sync, completed now. Runs on the transaction given, else on the
+    // database.
+    [[nodiscard]] virtual QCoro::Task<void> completeJob(std::int64_t jobId,
+                                                        IQueryExecutor* transaction = nullptr) = 0;
+    // In progress and not synced, without completion time; on the transaction given, if any.
+    [[nodiscard]] virtual QCoro::Task<void> uncompleteJob(
+        std::int64_t jobId, IQueryExecutor* transaction = nullptr) = 0;
     [[nodiscard]] virtual QCoro::Task<void> updateJobSyncStatus(std::int64_t jobId,
                                                                 JobSyncStatus status) = 0;
     // The job row, its form history, form parts and file links, in one transaction; the file

@@ -279,13 +279,15 @@ QCoro::Task<Either<DBFailure, std::vector<DB_Job>>> JobDataAccess::getAllUserJob
 }
 
 QCoro::Task<void> JobDataAccess::updateCurrentJob(std::int64_t jobId, QString assignments,
-                                                  SqlArguments arguments) {
+                                                  SqlArguments arguments,
+                                                  IQueryExecutor* transaction) {
     for (SqlValue& value : currentJobArguments(jobId)) {
         arguments.push_back(std::move(value));
     }
     QString sql = QStringLiteral("UPDATE \"job_schema\" SET ") + assignments
                   + QStringLiteral(" WHERE ") + kCurrentJob;
-    co_await database().execute(std::move(sql), std::move(arguments));
+    IQueryExecutor& executor = transaction ? *transaction : database();
+    co_await executor.execute(std::move(sql), std::move(arguments));
 }
 
 QCoro::Task<void> JobDataAccess::saveJob(std::int64_t jobId) {
@@ -302,21 +304,21 @@ QCoro::Task<void> JobDataAccess::saveJob(std::int64_t jobId) {
     co_await updateCurrentJob(jobId, std::move(assignments), std::move(arguments));
 }
 
-QCoro::Task<void> JobDataAccess::completeJob(std::int64_t jobId) {
+QCoro::Task<void> JobDataAccess::completeJob(std::int64_t jobId, IQueryExecutor* transaction) {
     SqlArguments arguments{SqlValue(storedTextOf(JobLifecycleStatus::completed)),
                            SqlValue(storedTextOf(JobSyncStatus::pendingSync)),
                            TypeMapping::toSql(nowUtc())};
     QString assignments = QStringLiteral(
         "\"job_lifecycle_status\" = ?, \"job_sync_status\" = ?, \"completed_on\" = ?");
-    co_await updateCurrentJob(jobId, std::move(assignments), std::move(arguments));
+    co_await updateCurrentJob(jobId, std::move(assignments), std::move(arguments), transaction);
 }
 
-QCoro::Task<void> JobDataAccess::uncompleteJob(std::int64_t jobId) {
+QCoro::Task<void> JobDataAccess::uncompleteJob(std::int64_t jobId, IQueryExecutor* transaction) {
     SqlArguments arguments{SqlValue(storedTextOf(JobLifecycleStatus::inProgress)),
                            SqlValue(storedTextOf(JobSyncStatus::unSynced))};
     QString assignments = QStringLiteral(
         "\"job_lifecycle_status\" = ?, \"job_sync_status\" = ?, \"completed_on\" = NULL");
-    co_await updateCurrentJob(jobId, std::move(assignments), std::move(arguments));
+    co_await updateCurrentJob(jobId, std::move(assignments), std::move(arguments), transaction);
 }
 
 QCoro::Task<void> JobDataAccess::updateJobSyncStatus(std::int64_t jobId, JobSyncStatus status) {

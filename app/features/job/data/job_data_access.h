@@ -29,8 +29,10 @@ public:
     [[nodiscard]] QCoro::Task<Either<DBFailure, std::vector<DB_Job>>> getAllUserJobs(
         std::int64_t erpInstanceId, std::int64_t userId) override;
     [[nodiscard]] QCoro::Task<void> saveJob(std::int64_t jobId) override;
-    [[nodiscard]] QCoro::Task<void> completeJob(std::int64_t jobId) override;
-    [[nodiscard]] QCoro::Task<void> uncompleteJob(std::int64_t jobId) override;
+    [[nodiscard]] QCoro::Task<void> completeJob(std::int64_t jobId,
+                                                IQueryExecutor* transaction = nullptr) override;
+    [[nodiscard]] QCoro::Task<void> uncompleteJob(std::int64_t jobId,
+                                                  IQueryExecutor* transaction = nullptr) override;
     [[nodiscard]] QCoro::Task<void> updateJobSyncStatus(std::int64_t jobId,
                                                         JobSyncStatus status) override;
     [[nodiscard]] QCoro::Task<void> deleteJob(std::int64_t jobId) override;
@@ -60,8 +62,10 @@ private:
                                                                    std::int64_t erpInstanceId,
                                                                    std::int64_t userId);
     // One UPDATE of the current registration's row of the id.
+    // On the transaction given, else on the database.
     [[nodiscard]] QCoro::Task<void> updateCurrentJob(std::int64_t jobId, QString assignments,
-                                                     SqlArguments arguments);
+                                                     SqlArguments arguments,
+                                                     IQueryExecutor* transaction = nullptr);
     [[nodiscard]] QCoro::Task<std::int64_t> nextAdhocJobId();
     DateTime nowUtc() const { return clock_().toUtc(); }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/data/datasource/db/offline/i_query_executor.h"
 #include "core/domain/models/geometry_extent.h"
 #include "features/job/data/models/job_model.h"
 #include "features/job/domain/job_lifecycle_status.h"
@@ -30,8 +31,11 @@ public:
     [[nodiscard]] virtual QCoro::Task<JobLifecycleStatus> getJobLifecycleStatusById(
         std::int64_t jobId) = 0;
     [[nodiscard]] virtual QCoro::Task<void> saveJob(std::int64_t jobId) = 0;
-    [[nodiscard]] virtual QCoro::Task<void> completeJob(std::int64_t jobId) = 0;
-    [[nodiscard]] virtual QCoro::Task<void> uncompleteJob(std::int64_t jobId) = 0;
+    // Both run on the transaction given, else on the database.
+    [[nodiscard]] virtual QCoro::Task<void> completeJob(std::int64_t jobId,
+                                                        IQueryExecutor* transaction = nullptr) = 0;
+    [[nodiscard]] virtual QCoro::Task<void> uncompleteJob(
+        std::int64_t jobId, IQueryExecutor* transaction = nullptr) = 0;
     // Removes the job's media folder and its rows, both tried; true, or the first error.
     [[nodiscard]] virtual QCoro::Task<bool> deleteJob(std::int64_t jobId) = 0;
 };

@@ -88,12 +88,12 @@ QCoro::Task<void> JobService::saveJob(std::int64_t jobId) {
     return jobDataAccess_->saveJob(jobId);
 }
 
-QCoro::Task<void> JobService::completeJob(std::int64_t jobId) {
-    return jobDataAccess_->completeJob(jobId);
+QCoro::Task<void> JobService::completeJob(std::int64_t jobId, IQueryExecutor* transaction) {
+    return jobDataAccess_->completeJob(jobId, transaction);
 }
 
-QCoro::Task<void> JobService::uncompleteJob(std::int64_t jobId) {
-    return jobDataAccess_->uncompleteJob(jobId);
+QCoro::Task<void> JobService::uncompleteJob(std::int64_t jobId, IQueryExecutor* transaction) {
+    return jobDataAccess_->uncompleteJob(jobId, transaction);
 }
 
 QCoro::Task<bool> JobService::deleteJob(std::int64_t jobId) {

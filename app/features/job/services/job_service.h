@@ -31,8 +31,10 @@ public:
     [[nodiscard]] QCoro::Task<JobLifecycleStatus> getJobLifecycleStatusById(
         std::int64_t jobId) override;
     [[nodiscard]] QCoro::Task<void> saveJob(std::int64_t jobId) override;
-    [[nodiscard]] QCoro::Task<void> completeJob(std::int64_t jobId) override;
-    [[nodiscard]] QCoro::Task<void> uncompleteJob(std::int64_t jobId) override;
+    [[nodiscard]] QCoro::Task<void> completeJob(std::int64_t jobId,
+                                                IQueryExecutor* transaction = nullptr) override;
+    [[nodiscard]] QCoro::Task<void> uncompleteJob(std::int64_t jobId,
+                                                  IQueryExecutor* transaction = nullptr) override;
     [[nodiscard]] QCoro::Task<bool> deleteJob(std::int64_t jobId) override;
 
 private:

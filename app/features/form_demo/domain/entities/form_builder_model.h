@@ -27,6 +27,15 @@ struct FormBuilderModel {
     bool isCompleted = false;
     bool isFormPart = false;
     bool isJobCompleted = false;
+
+    // By every field but the view builder, which has no value to compare.
+    bool operator==(const FormBuilderModel& other) const {
+        return values == other.values && rawData == other.rawData
+               && additionalPartKeys == other.additionalPartKeys && name == other.name
+               && jobId == other.jobId && formId == other.formId
+               && jobFormPartId == other.jobFormPartId && isCompleted == other.isCompleted
+               && isFormPart == other.isFormPart && isJobCompleted == other.isJobCompleted;
+    }
 };
 
 }  // namespace tarnwell
