@@ -1,5 +1,6 @@
 #include "json_reader.h"
 
+#include <QDate>
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
@@ -159,13 +160,17 @@ double requireNumber(const Json& object, const char* key) {
 
 std::optional<DateTime> isoDateTimeOrNull(const Json& object, const char* key) {
     static const QRegularExpression pattern(QStringLiteral(
-        R"(^\d{4}-\d{2}-\d{2}(?:[T ]\d{2}:\d{2}(?::\d{2}(?:\.\d+)?)?(?:Z|[+-]\d{2}(?::?\d{2})?)?)?\z)"));
+        R"(^(\d{4})-(\d{2})-(\d{2})(?:[T ]\d{2}:\d{2}(?::\d{2}(?:\.\d+)?)?(?:Z|[+-]\d{2}(?::?\d{2})?)?)?\z)"));
     const std::optional<QString> text = stringOrNull(object, key);
     if (!text) {
         return std::nullopt;
     }
     std::optional<DateTime> parsed;
-    if (pattern.match(*text).hasMatch()) {
+    const QRegularExpressionMatch match = pattern.match(*text);
+    // The parser carries an impossible day over into the next month; a server date must not.
+    if (match.hasMatch()
+        && QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
+               .isValid()) {
         parsed = DateTime::tryParse(*text);
     }
     if (!parsed) {
