@@ -1,6 +1,9 @@
 #include "json_reader.h"
 
+#include <QDate>
+#include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 #include "core/error/format_exception.h"
 #include "core/error/json_type_error.h"
@@ -87,11 +90,24 @@ std::optional<QString> stringOrNull(const Json& object, const char* key) {
 }
 
 qint64 toInteger(const Json& value, const char* what) {
+    // 2^63 is exact as a double; every double below it and at or above -2^63 fits.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>()
+            > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max())) {
+            wrongShape(what, "a number within 64 bits");
+        }
+        return static_cast<qint64>(value.get<std::uint64_t>());
+    }
     if (value.is_number_integer()) {
         return value.get<qint64>();
     }
-    if (value.is_number_float() && std::isfinite(value.get<double>())) {
-        return static_cast<qint64>(std::trunc(value.get<double>()));
+    if (value.is_number_float()) {
+        const double truncated = std::trunc(value.get<double>());
+        if (!(truncated >= -kLimit && truncated < kLimit)) {
+            wrongShape(what, "a number within 64 bits");
+        }
+        return static_cast<qint64>(truncated);
     }
     wrongShape(what, "a number");
 }
@@ -132,6 +148,35 @@ std::optional<double> numberOrNull(const Json& object, const char* key) {
         wrongShape(key, "a number or null");
     }
     return value->get<double>();
+}
+
+double requireNumber(const Json& object, const char* key) {
+    const Json* value = member(object, key);
+    if (value == nullptr || !value->is_number()) {
+        wrongShape(key, "a number");
+    }
+    return value->get<double>();
+}
+
+std::optional<DateTime> isoDateTimeOrNull(const Json& object, const char* key) {
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^(\d{4})-(\d{2})-(\d{2})(?:[T ]\d{2}:\d{2}(?::\d{2}(?:\.\d+)?)?(?:Z|[+-]\d{2}(?::?\d{2})?)?)?\z)"));
+    const std::optional<QString> text = stringOrNull(object, key);
+    if (!text) {
+        return std::nullopt;
+    }
+    std::optional<DateTime> parsed;
+    const QRegularExpressionMatch match = pattern.match(*text);
+    // The parser carries an impossible day over into the next month; a server date must not.
+    if (match.hasMatch()
+        && QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
+               .isValid()) {
+        parsed = DateTime::tryParse(*text);
+    }
+    if (!parsed) {
+        wrongShape(key, "an ISO-8601 date-time or null");
+    }
+    return parsed;
 }
 
 Json valueOrNull(const Json& object, const char* key) {

@@ -61,6 +61,14 @@ public:
         return entries_.contains(std::type_index(typeid(T)));
     }
 
+    // Whether a singleton of the type holds its instance: a lazy one after its first lookup, an
+    // eager one always. A factory keeps nothing and never counts as created.
+    template <typename T>
+    bool isCreated() const {
+        auto found = entries_.find(std::type_index(typeid(T)));
+        return found != entries_.end() && found->second.instance != nullptr;
+    }
+
     // False for an asynchronous singleton whose creation failed: it never becomes ready.
     template <typename T>
     bool isReady() const {

@@ -77,6 +77,7 @@ public:
     DatasetName datasetName() const override { return dataAccess_->datasetName(); }
     const DataAccess& dataAccess() const { return *dataAccess_; }
     const QString& path() const { return path_; }
+    const std::shared_ptr<RestApiClient>& restApi() const { return restApi_; }
 
     // download(), with every error thrown on the way reported and turned into "Error downloading
     // data." with the error's text. Never throws.

@@ -16,7 +16,9 @@ namespace tarnwell {
 namespace {
 
 std::shared_ptr<const LocationModel> locationWithId(std::int64_t id) {
-    return std::make_shared<const LocationModel>(LocationModel{id});
+    auto location = std::make_shared<LocationModel>();
+    location->id = id;
+    return location;
 }
 
 using HitLocation = SelectLocationOnMapState::HitLocation;

@@ -1,14 +1,67 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/utils/json.h"
+#include "core/utils/write_once.h"
+#include "features/data_synchronisation_management/data/models/business_data_model.h"
+#include "features/location_feature/location_attribute/domain/models/location_attribut_with_location_type_attribute.h"
+#include "generated/offline/locations_tables.h"
 
 namespace tarnwell {
 
-// One stored location record, as the map's selection states hold it. Records have no value
-// equality: two are the same only when they are one record, so holders keep them by pointer.
-// Note: only the fields the map's selection reads so far.
-struct LocationModel {
-    std::int64_t id = 0;
+class ContactWithTypeModel;
+class JobResourceBookingModel;
+
+// One location: the record of the location dataset, and of every location details panel with its
+// type name and attributes. Register-record and enterprise-job locations extend it. Records have
+// no value equality: holders keep them by pointer.
+struct LocationModel : BusinessDataModel {
+    static inline const QString kUnknownLocationType = QStringLiteral("Unknown location type");
+
+    virtual ~LocationModel() = default;
+
+    bool isActive = false;
+    std::optional<double> distance;
+    std::optional<QString> geometry;
+    std::optional<QString> visualCentreGeometry;
+    std::optional<QString> icon;
+    std::optional<QString> label;
+    std::optional<double> lat;
+    std::optional<double> long_;
+    // -1 when a stored location has none.
+    std::int64_t locationTypeId = -1;
+    std::optional<QString> notes;
+    std::optional<std::int64_t> recordClassificationId;
+    std::optional<QString> colour;
+    std::optional<double> latMin;
+    std::optional<double> longMin;
+    std::optional<double> latMax;
+    std::optional<double> longMax;
+    std::optional<double> area;
+    std::optional<std::int64_t> sourceId;
+    std::optional<std::int64_t> externalRendererSymbolId;
+    // Display texts when read from the database, the server's texts when read from JSON.
+    std::optional<QString> openDate;
+    std::optional<QString> closeDate;
+    std::optional<QString> modifiedOn;
+    // Set once, by the register-record and enterprise-job loads only.
+    WriteOnce<std::vector<ContactWithTypeModel>> contacts;
+    WriteOnce<std::vector<JobResourceBookingModel>> resourceBookings;
+    QString locationTypeName = kUnknownLocationType;
+    // Replaced as a whole, never changed in place.
+    std::vector<LocationAttributWithLocationTypeAttribute> attributes;
+
+    // The server's record: "id", "isActive" and "locationTypeId" required, every other key
+    // optional; a value of another JSON kind throws JsonTypeError naming the key. The dates stay
+    // texts.
+    static LocationModel fromJson(const Json& json);
+    // A live row, its dates as local display texts ("" when empty), a missing type as -1 and a
+    // missing renderer symbol as 0.
+    static LocationModel fromDB(const DB_Location& row);
 };
 
 }  // namespace tarnwell

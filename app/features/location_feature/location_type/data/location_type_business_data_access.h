@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCoroTask>
+#include <vector>
+
+#include "core/data/datasource/db/tables/db.h"
+#include "features/data_synchronisation_management/data/business_data_access.h"
+#include "generated/offline/locations_tables.h"
+
+namespace tarnwell {
+
+// The location-type dataset's tables in the application's database. Holds nothing: every instance
+// behaves alike.
+class LocationTypeBusinessDataAccess
+    : public BusinessDataAccess<DB_LocationType, DB_StagingLocationType> {
+public:
+    DatasetName datasetName() const override { return DatasetName::locationType; }
+    const PrimaryTable& primaryTable() const override { return DB::location_type(); }
+    const StagingTable& stagingTable() const override { return DB::staging_locationType(); }
+
+    // The active live rows of the stored registration's ERP instance, in the table's order;
+    // none stored fails the task before any query runs.
+    [[nodiscard]] QCoro::Task<std::vector<DB_LocationType>> getActiveLocationTypes() const;
+};
+
+}  // namespace tarnwell

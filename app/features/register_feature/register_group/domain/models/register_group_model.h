@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "core/utils/json.h"
+#include "features/data_synchronisation_management/data/models/business_data_model.h"
+
+namespace tarnwell {
+
+// One record of the register-groups dataset as the server sends it.
+struct RegisterGroupModel : BusinessDataModel {
+    bool isActive = false;
+    std::optional<QString> name;
+
+    // Required keys missing or null, or any value of another JSON kind, throw JsonTypeError
+    // naming the key; keys it does not know are ignored.
+    static RegisterGroupModel fromJson(const Json& json);
+};
+
+}  // namespace tarnwell

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "core/utils/json.h"
+#include "features/data_synchronisation_management/data/models/business_data_model.h"
+
+namespace tarnwell {
+
+// One record of the register-locations dataset as the server sends it.
+struct RegisterLocationModel : BusinessDataModel {
+    bool isActive = false;
+    std::int64_t registerId = 0;
+    std::int64_t locationId = 0;
+
+    // Required keys missing or null, or any value of another JSON kind, throw JsonTypeError
+    // naming the key; keys it does not know are ignored.
+    static RegisterLocationModel fromJson(const Json& json);
+};
+
+}  // namespace tarnwell

@@ -1,0 +1,15 @@
+# The reference datasets: strict record readers, the registrations of their services, their
+# bindings to the download engine and the location reads, on a real encrypted file.
+tarnwell_test_group(tarnwell_app_tests LABEL unit
+    SOURCES
+        core/utils/json_reader_test.cpp
+        features/reference_data/reference_data_registration_test.cpp)
+
+tarnwell_test_group(tarnwell_app_tests LABEL db
+    SOURCES
+        features/reference_data/reference_dataset_bindings_test.cpp
+        features/location_feature/location/location_reads_test.cpp)
+
+# The fifteen datasets from the local server's dataset routes and sample data, end to end.
+tarnwell_test_group(tarnwell_app_tests LABEL e2e
+    SOURCES features/reference_data/reference_data_download_test.cpp)
