@@ -7,6 +7,7 @@
 #include "core/presentation/device/device_manager.h"
 #include "expand_controller.h"
 #include "expandable_panel.h"
+#include "figma_colors.h"
 #include "info_icons.h"
 #include "section_box_frame.h"
 #include "svg_picture.h"
@@ -67,7 +68,7 @@ ExpandableExtension::ExpandableExtension(const QWidget* context,
       header_(new TextRunsView({}, headerRow_)),
       trailingIcon_(trailingIconView(trailingIcon, context)),
       arrow_(new SvgPicture(InfoIcons::expandArrowFile(expandedByDefault),
-                            extensionSize(context, 20, 24), std::nullopt, headerRow_)),
+                            extensionSize(context, 20, 24), FigmaColors::kAccent, headerRow_)),
       panel_(new ExpandablePanel(controller_, nullptr, expandedBodyOf(context, rows),
                                  QEasingCurve::InOutCubic, card_)) {
     setObjectName(QStringLiteral("expandableExtension"));
