@@ -4,7 +4,9 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 
+#include "core/presentation/app/top_level_blocs.h"
 #include "core/presentation/widgets/figma/column_entry.h"
 #include "core/presentation/widgets/figma/default_section_box.h"
 #include "core/presentation/widgets/figma/expand_controller.h"
@@ -14,6 +16,7 @@
 #include "core/presentation/widgets/figma/section_box_frame.h"
 #include "core/presentation/widgets/figma/text_runs_view.h"
 #include "core/presentation/widgets/root_container/root_container.h"
+#include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/item_state_control_cubit.h"
 #include "support/info_fixture.h"
 
 namespace tarnwell {
@@ -227,6 +230,20 @@ TEST_F(InfoBlocksSpacingTest, AGenericBoxWithoutRowsExpandsToItsButtonAlone) {
     EXPECT_TRUE(expanded->findChild<QWidget*>(QStringLiteral("expandedButton"))->isVisible());
     EXPECT_TRUE(
         expanded->findChildren<QWidget*>(QStringLiteral("defaultElementContent")).isEmpty());
+}
+
+TEST_F(InfoBlocksSpacingTest, ARefreshedItemStateScrollsTheBodyBackToItsTop) {
+    auto itemState = std::make_shared<ItemStateControlCubit>();
+    (new TopLevelBlocs(window_.get()))->provide<ItemStateControlCubit>(itemState);
+    window_->resize(412, 300);
+    InfoDetailsContainer* container = body({3, 3, 3});
+    QScrollBar* bar = container->scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    itemState->refreshItemState();
+    QTest::qWait(100);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->value() == 0; }, 2000));
 }
 
 }  // namespace
