@@ -5,8 +5,8 @@
 namespace tarnwell {
 
 SignInButton::SignInButton(std::shared_ptr<AuthenticationStateHolder> signIn, QWidget* parent)
-    : FigmaRoundButtonLarge(
-        parent, LoginTexts::kSignIn, [this] { this->signIn(); }, QFont::DemiBold),
+    : FigmaRoundButtonLarge(parent, LoginTexts::kSignIn, [this] { this->signIn(); },
+                            {.fontWeight = QFont::DemiBold}),
       signIn_(std::move(signIn)) {
     setObjectName(QStringLiteral("signInButton"));
 }

@@ -9,8 +9,8 @@
 namespace tarnwell {
 
 OopsBackButton::OopsBackButton(QWidget* parent)
-    : FigmaRoundButtonLarge(
-        parent, OopsTexts::kBack, [this] { signOut(); }, QFont::DemiBold) {
+    : FigmaRoundButtonLarge(parent, OopsTexts::kBack, [this] { signOut(); },
+                            {.fontWeight = QFont::DemiBold}) {
     setObjectName(QStringLiteral("oopsBackButton"));
 }
 

@@ -1,26 +1,19 @@
 #pragma once
 
-#include <QFont>
-#include <QPushButton>
-#include <functional>
+#include "core/presentation/widgets/figma/figma_i_round_button.h"
 
 namespace tarnwell {
 
-// The large rounded action button of the shared controls, in the theme's elevated style.
-class FigmaRoundButtonLarge : public QPushButton {
+// The large round call-to-action button: label size 20, padded 16 above and below and 24 at the
+// sides.
+class FigmaRoundButtonLarge : public FigmaIRoundButton {
     Q_OBJECT
 public:
+    static constexpr double kActualFontSize = 20;
+
+    // Without a press action the button is disabled.
     FigmaRoundButtonLarge(QWidget* context, const QString& label, std::function<void()> onPressed,
-                          QFont::Weight fontWeight);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void restyle();
-
-    QFont::Weight fontWeight_;
-    int cornerRadius_ = -1;
+                          FigmaRoundButtonOptions options = {});
 };
 
 }  // namespace tarnwell

@@ -15,6 +15,9 @@
 namespace tarnwell {
 
 class DefaultHeader;
+class IElementContent;
+class IInfoSection;
+class ISectionBox;
 class DrawerTitle;
 class IDetailsContainer;
 class IDetailsWidget;
@@ -91,6 +94,19 @@ public:
     RootContainerType type() const { return RootContainerType::of(*this); }
     // The text form of a page is the name of its type.
     QString toString() const { return type().name(); }
+
+    // The section builders of page bodies: each appends to the list it is given, nothing when its
+    // input is empty. A general section labelled "General"; a health-and-safety section
+    // "Heath & Safety" whose label is not shown; a linked-contacts section
+    // "Linked/Related Contacts"; a plain box of the rows.
+    static void addGeneralSection(const QList<std::shared_ptr<ISectionBox>>& sectionBoxes,
+                                  QList<std::shared_ptr<IInfoSection>>& sections);
+    static void addHealthAndSafetySection(const QList<std::shared_ptr<ISectionBox>>& sectionBoxes,
+                                          QList<std::shared_ptr<IInfoSection>>& sections);
+    static void addReportableSection(const QList<std::shared_ptr<ISectionBox>>& sectionBoxes,
+                                     QList<std::shared_ptr<IInfoSection>>& sections);
+    static void addDefaultSectionBox(const QList<std::shared_ptr<IElementContent>>& elementContents,
+                                     QList<std::shared_ptr<ISectionBox>>& sectionBoxes);
 
     // Takes back the views that lie inside the frame, which is about to go or to rebuild.
     void reclaimViews(const QWidget* frame);

@@ -31,8 +31,8 @@ bool isForceSyncPassword(const QString& text) {
 
 ForceSyncOrvaleServerWidget::ForceSyncOrvaleServerWidget(QWidget* parent)
     : QWidget(parent),
-      button_(new FigmaRoundButtonLarge(
-          this, kTitle, [this] { openPasswordDialog(); }, QFont::DemiBold)) {
+      button_(new FigmaRoundButtonLarge(this, kTitle, [this] { openPasswordDialog(); },
+                                        {.fontWeight = QFont::DemiBold})) {
     setObjectName(QStringLiteral("ForceSyncOrvaleServerWidget"));
     button_->setObjectName(QStringLiteral("ForceSyncOrvaleServerButton"));
     auto* layout = new QVBoxLayout(this);

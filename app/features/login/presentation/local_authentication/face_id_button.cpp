@@ -5,7 +5,8 @@
 namespace tarnwell {
 
 FaceIDButton::FaceIDButton(QWidget* parent)
-    : FigmaRoundButtonLarge(parent, LocalAuthenticationTexts::kFaceId, {}, QFont::Medium) {
+    : FigmaRoundButtonLarge(parent, LocalAuthenticationTexts::kFaceId, [] {},
+                            {.fontWeight = QFont::Medium}) {
     setObjectName(QStringLiteral("faceIdButton"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

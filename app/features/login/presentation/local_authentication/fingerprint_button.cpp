@@ -5,7 +5,8 @@
 namespace tarnwell {
 
 FingerprintButton::FingerprintButton(QWidget* parent)
-    : FigmaRoundButtonLarge(parent, LocalAuthenticationTexts::kFingerprint, {}, QFont::Medium) {
+    : FigmaRoundButtonLarge(parent, LocalAuthenticationTexts::kFingerprint, [] {},
+                            {.fontWeight = QFont::Medium}) {
     setObjectName(QStringLiteral("fingerprintButton"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

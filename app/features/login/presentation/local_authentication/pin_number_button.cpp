@@ -5,7 +5,8 @@
 namespace tarnwell {
 
 PinNumberButton::PinNumberButton(QWidget* parent)
-    : FigmaRoundButtonLarge(parent, LocalAuthenticationTexts::kPinNumber, {}, QFont::Medium) {
+    : FigmaRoundButtonLarge(parent, LocalAuthenticationTexts::kPinNumber, [] {},
+                            {.fontWeight = QFont::Medium}) {
     setObjectName(QStringLiteral("pinNumberButton"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

@@ -44,7 +44,8 @@ TestOptionSection::TestOptionSection(std::shared_ptr<MockCrashSyncNotifier> mock
             [](const QString& name) { FormDemoOptionState::setSelectedForm(name); });
     button_ = new FigmaRoundButtonLarge(
         box, QStringLiteral("Form Demo"),
-        [this] { emit formDemoRequested(FormDemoOptionState::selectedForm()); }, QFont::DemiBold);
+        [this] { emit formDemoRequested(FormDemoOptionState::selectedForm()); },
+        {.fontWeight = QFont::DemiBold});
     button_->setObjectName(QStringLiteral("FormDemoButton"));
     forceSync_ = new ForceSyncOrvaleServerWidget(box);
     mockCheckbox_ = new QCheckBox(kMockPropertyDataDownloadError, box);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "i_info_section.h"
+
+namespace tarnwell {
+
+// The section of a record's general rows; drawn as any section, a kind of its own so that sections
+// can be told apart.
+class GeneralSection : public IInfoSection {
+public:
+    using IInfoSection::IInfoSection;
+};
+
+}  // namespace tarnwell

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFrame>
+
+class QVBoxLayout;
+
+namespace tarnwell {
+
+// The look of a section box: a full-width white box with a thin light border and corners
+// rounded 8, padded 12 across and 14 down (20 and 16 on a tablet in portrait). Raised, it casts a
+// light shadow.
+class SectionBoxFrame : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int kRadius = 8;
+
+    explicit SectionBoxFrame(const QWidget* context, QWidget* parent = nullptr);
+
+    // The column the box's rows go into; no spacing of its own.
+    QVBoxLayout* column() const { return column_; }
+    void setRaised(bool raised);
+    bool isRaised() const { return raised_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QVBoxLayout* column_;
+    bool raised_ = false;
+};
+
+}  // namespace tarnwell
