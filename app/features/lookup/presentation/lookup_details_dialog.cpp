@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -87,8 +88,12 @@ LookupDetailsDialog::LookupDetailsDialog(const QString& title,
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin);
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(box_, 100);
+    centred->addStretch(1);
     outer->addStretch(1);
-    outer->addWidget(box_);
+    outer->addLayout(centred);
     outer->addStretch(1);
     coverWindow();
 }
@@ -113,6 +118,7 @@ QWidget* LookupDetailsDialog::valueOf(const LookupDetailsRow& row) {
     switch (row.kind) {
         case LookupDetailsRow::Kind::html: {
             auto* view = new RestrictedHtmlView(text);
+            applyTextStyle(view, FigmaTextTheme::BodyRegularM());
             view->setObjectName(QStringLiteral("lookupDetailsValue"));
             return view;
         }

@@ -61,7 +61,7 @@ TEST_F(ContactServiceTest, SearchFindsActiveContactsOfTheInstanceByTheirFullName
         {"O'B", {"O'Brien Finn"}},
         {"'; DELETE FROM contact_schema; --", {}},
         {"Ann", {}},
-        {"Abe", {}},
+        {"Other", {}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.text);

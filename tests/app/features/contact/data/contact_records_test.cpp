@@ -4,7 +4,7 @@
 #include "features/contact/data/models/api_contact_model.h"
 #include "features/contact/data/models/api_contact_property_model.h"
 #include "features/contact/data/models/contact_list_item.h"
-#include "support/time_zone.h"
+#include "time_zone.h"
 
 namespace tarnwell::testing {
 
