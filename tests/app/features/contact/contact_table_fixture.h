@@ -10,6 +10,18 @@
 
 namespace tarnwell::testing {
 
+// A property row with just what the contact reads look at.
+inline void writePropertyRow(OfflineDatabase& database, std::int64_t id, bool isActive,
+                             std::int64_t erpInstanceId) {
+    PropertySchemaCompanion values;
+    values.erpInstanceId = erpInstanceId;
+    values.id = id;
+    values.isActive = isActive;
+    values.area = 12.5;
+    values.locationId = std::int64_t{1};
+    finish(database.propertySchema().insert(values));
+}
+
 // Contacts, their property links and properties written straight into one database file, with
 // a device registered to ERP instance 7. Each test starts with the three tables empty.
 class ContactTableTest : public TableTest {
@@ -86,13 +98,7 @@ protected:
     }
     static void writeProperty(std::int64_t id, bool isActive = true,
                               std::int64_t erpInstanceId = kErpInstance) {
-        PropertySchemaCompanion values;
-        values.erpInstanceId = erpInstanceId;
-        values.id = id;
-        values.isActive = isActive;
-        values.area = 12.5;
-        values.locationId = std::int64_t{1};
-        finish(db().propertySchema().insert(values));
+        writePropertyRow(db(), id, isActive, erpInstanceId);
     }
     static void writeLink(std::int64_t id, std::int64_t contactId, std::int64_t propertyId,
                           const QString& type, bool isActive = true,

@@ -1,5 +1,6 @@
 // The contact and property contact datasets from the local server's dataset routes into a real
 // encrypted file.
+#include "features/contact/contact_table_fixture.h"
 #include "features/contact/data/contact_business_data_service.h"
 #include "features/contact/data/contact_property_business_data_service.h"
 #include "features/data_synchronisation_management/data/dataset_download_fixture.h"
@@ -75,13 +76,7 @@ TEST_F(ContactDownloadTest, BothDatasetsArriveWithTheirListsAsJsonTextAndLinkCon
     EXPECT_EQ(count(QStringLiteral("contact_property_schema")), 6);
 
     for (std::int64_t property : {800, 801}) {
-        PropertySchemaCompanion values;
-        values.erpInstanceId = kErpInstance;
-        values.id = property;
-        values.isActive = true;
-        values.area = 1.0;
-        values.locationId = std::int64_t{1};
-        finish(db().propertySchema().insert(values));
+        writePropertyRow(db(), property, true, kErpInstance);
     }
     ContactBusinessDataService service = contacts();
     QStringList linked;
