@@ -11,8 +11,8 @@
 #include "features/form/presentation/cubit/form_action_cubit.h"
 #include "features/form/services/form_service.h"
 #include "features/job/services/i_job_service.h"
-#include "features/lookup/services/empty_local_lookup.h"
-#include "features/lookup/services/silent_form_analytics_service.h"
+#include "features/lookup/services/form_analytics_service.h"
+#include "features/lookup/services/local_lookup_service.h"
 #include "service_locator_functions.h"
 
 namespace tarnwell {
@@ -35,6 +35,20 @@ std::shared_ptr<FormActionCubit> newFormActionCubit() {
         sl().get<IJobService>());
 }
 
+// A dataset whose area has not registered its service finds nothing: the reference data's
+// species, plan component and register lookups are not on the device yet.
+template <typename Service>
+std::shared_ptr<Service> registeredOrNone() {
+    return sl().isRegistered<Service>() ? sl().get<Service>() : nullptr;
+}
+
+std::shared_ptr<quillmere::ILocalLookup> newLocalLookupService() {
+    return std::make_shared<LocalLookupService>(registeredOrNone<ISpeciesLookupService>(),
+                                                registeredOrNone<ContactBusinessDataService>(),
+                                                registeredOrNone<IPlanComponentLookupService>(),
+                                                registeredOrNone<IRegisterLookupService>());
+}
+
 }  // namespace
 
 void injectDynamicFormServiceLocator() {
@@ -47,11 +61,10 @@ void injectDynamicFormServiceLocator() {
     // A second, separate instance that no feature resolves.
     locator.registerLazySingleton<quillmere::IFilePathManager>(
         [] { return std::make_shared<FileStorageManager>(); });
-    // Until the reference-data lookups and the form analytics exist, they answer nothing.
-    locator.registerLazySingleton<quillmere::ILocalLookup>(
-        [] { return std::make_shared<EmptyLocalLookup>(); });
+    // The forms' lookups, shared by every engine; the analytics, one per engine.
+    locator.registerLazySingleton<quillmere::ILocalLookup>(&newLocalLookupService);
     locator.registerFactory<quillmere::IFormAnalyticsService>(
-        [] { return std::make_shared<SilentFormAnalyticsService>(); });
+        [] { return std::make_shared<FormAnalyticsService>(); });
     locator.registerLazySingleton<IFormDefinitionAccess>(
         [] { return std::make_shared<FormDefinitionAccess>(sl().get<OfflineDatabase>()); });
     locator.registerLazySingleton<IFormHistoryDataAccess>(
