@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -34,6 +35,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         AppAssets::setFolder(QStringLiteral(TARNWELL_ASSETS_DIR));
+        QDir().mkpath(QStringLiteral(TARNWELL_SCREENSHOT_DIR));
         ASSERT_TRUE(folder_.isValid());
         SharedPreferences::instance().load(folder_.path());
         testing::storeSampleAccount(SharedPreferences::instance());
@@ -113,7 +115,8 @@ TEST_F(UserMenuListTest, SignOutSendsTheLogoutOnceTheMenuHasClosed) {
     PullDownMenuRoute* route = testing::openMenu(menu);
     ASSERT_NE(route, nullptr);
     MenuActionButton* signOut = entryRows(route)[0];
-    QTest::mouseClick(&window_, Qt::LeftButton, {}, inWindow(signOut, signOut->rect().center()));
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {},
+                      inWindow(signOut, signOut->rect().center()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return route->isClosing(); }, 1000));
     EXPECT_TRUE(signIn_->events.empty()) << "not while the menu closes";
     ASSERT_TRUE(testing::waitUntilClosed(menu));
@@ -127,7 +130,8 @@ TEST_F(UserMenuListTest, ChangeEnvironmentGoesToTheInstancePicker) {
     PullDownMenuRoute* route = testing::openMenu(menu);
     ASSERT_NE(route, nullptr);
     MenuActionButton* change = entryRows(route)[1];
-    QTest::mouseClick(&window_, Qt::LeftButton, {}, inWindow(change, change->rect().center()));
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {},
+                      inWindow(change, change->rect().center()));
     ASSERT_TRUE(testing::waitUntilClosed(menu));
     EXPECT_EQ(router_->location(), QLatin1Char('/') + AppRoutes::kErpInstanceListScreen);
     EXPECT_TRUE(signIn_->events.empty());
@@ -146,16 +150,20 @@ TEST_F(UserMenuListTest, ScreenshotsAtPhoneAndTabletSizesWithAnEntryHoveredAndOn
         const QList<MenuActionButton*> rows = entryRows(route);
         const QString prefix = QStringLiteral("user_menu_list_") + QLatin1String(c.name);
 
-        QTest::mouseMove(&window_, inWindow(rows[1], rows[1]->rect().center()));
+        // From outside the menu, so that the pointer enters the entry.
+        QTest::mouseMove(window_.windowHandle(), QPoint(2, c.size.height() - 2));
+        QTest::mouseMove(window_.windowHandle(), inWindow(rows[1], rows[1]->rect().center()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return rows[1]->hovered(); }, 1000));
         testing::saveScreenshot(&window_, prefix + QStringLiteral("_hovered"));
 
-        QTest::mousePress(&window_, Qt::LeftButton, {}, inWindow(rows[0], rows[0]->rect().center()));
+        QTest::mousePress(window_.windowHandle(), Qt::LeftButton, {},
+                          inWindow(rows[0], rows[0]->rect().center()));
         ASSERT_TRUE(rows[0]->pressed());
         testing::saveScreenshot(&window_, prefix + QStringLiteral("_pressed"));
         // Let go outside, so that nothing is chosen.
-        QTest::mouseMove(&window_, QPoint(10, c.size.height() - 10));
-        QTest::mouseRelease(&window_, Qt::LeftButton, {}, QPoint(10, c.size.height() - 10));
+        QTest::mouseMove(window_.windowHandle(), QPoint(10, c.size.height() - 10));
+        QTest::mouseRelease(window_.windowHandle(), Qt::LeftButton, {},
+                            QPoint(10, c.size.height() - 10));
         QTest::keyClick(route, Qt::Key_Escape);
         ASSERT_TRUE(testing::waitUntilClosed(menu));
         delete window_.findChild<DeviceUserAccount*>();

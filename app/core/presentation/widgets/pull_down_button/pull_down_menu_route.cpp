@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QtMath>
 
 #include "blur_utils.h"
@@ -196,19 +197,23 @@ void PullDownMenuRoute::captureBackdrop() {
 
 bool PullDownMenuRoute::eventFilter(QObject* watched, QEvent* event) {
     if (watched == navigator_ && event->type() == QEvent::Resize) {
-        // A new window size changes the room, and the button may have moved with it.
         setGeometry(navigator_->rect());
-        if (button_ != nullptr) {
-            const PopupMenuRouteLayout moved =
-                layoutFor(PullDownButton::getRect(button_, navigator_));
-            if (moved.shouldRelayout(layout_)) {
-                layout_ = moved;
-            }
-        }
         relayout();
-        captureBackdrop();
+        // The window's layouts move the button once they have seen the new size.
+        QTimer::singleShot(0, this, &PullDownMenuRoute::followButton);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void PullDownMenuRoute::followButton() {
+    if (button_ != nullptr && navigator_ != nullptr) {
+        const PopupMenuRouteLayout moved = layoutFor(PullDownButton::getRect(button_, navigator_));
+        if (moved.shouldRelayout(layout_)) {
+            layout_ = moved;
+        }
+    }
+    relayout();
+    captureBackdrop();
 }
 
 void PullDownMenuRoute::keyPressEvent(QKeyEvent* event) {

@@ -72,6 +72,7 @@ protected:
 private:
     PopupMenuRouteLayout layoutFor(const QRectF& buttonRect) const;
     void relayout();
+    void followButton();
     void captureBackdrop();
     void startTransition(bool forward);
     void onAnimationValue(double value);

@@ -37,8 +37,8 @@ inline PullDownMenuRoute* openMenu(PullDownButton* button) {
 inline bool waitUntilClosed(PullDownButton* button) {
     return QTest::qWaitFor(
         [button] {
-            return button->route() == nullptr &&
-                   button->animationState() == PullDownButtonAnimationState::closed;
+            return button->route() == nullptr
+                   && button->animationState() == PullDownButtonAnimationState::closed;
         },
         3000);
 }

@@ -20,12 +20,14 @@ TEST(PositionUtilsTest, TheHorizontalPositionFollowsTheMiddleBandAndTheRoomOnEit
         MenuHorizontalPosition position;
     };
     for (const Case& c : {
-             Case{"centred exactly, wider than the band", button(0, 10, 400), MenuHorizontalPosition::center},
+             Case{"centred exactly, wider than the band", button(0, 10, 400),
+                  MenuHorizontalPosition::center},
              Case{"at the band's left edge", button(145.12, 10), MenuHorizontalPosition::center},
              Case{"at the band's right edge", button(214.88, 10), MenuHorizontalPosition::center},
              Case{"just left of the band", button(145.0, 10), MenuHorizontalPosition::left},
              Case{"just right of the band", button(215.0, 10), MenuHorizontalPosition::right},
-             Case{"equal room, wider than the band", button(90, 10, 220), MenuHorizontalPosition::center},
+             Case{"equal room, wider than the band", button(90, 10, 220),
+                  MenuHorizontalPosition::center},
              Case{"more room to the right", button(10, 10), MenuHorizontalPosition::left},
              Case{"more room to the left", button(350, 10), MenuHorizontalPosition::right},
          }) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -26,6 +27,7 @@ protected:
 };
 
 TEST(PullDownMenuScreenshotsTest, ATranslucentMenuOverAColouredPage) {
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(TARNWELL_SCREENSHOT_DIR)));
     StripedPage page;
     page.resize(400, 500);
     PullDownButton::Settings settings;

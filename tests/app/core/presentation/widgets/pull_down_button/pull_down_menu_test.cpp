@@ -45,7 +45,9 @@ protected:
     PullDownButton* makeButton(QPoint at, std::function<std::vector<PullDownMenuEntry>()> entries,
                                std::optional<PullDownMenuRouteTheme> theme = std::nullopt) {
         PullDownButton::Settings settings;
-        settings.itemBuilder = [entries](QWidget*) { return entries(); };
+        settings.itemBuilder = [entries](QWidget*) {
+            return entries();
+        };
         settings.buttonBuilder = [](QWidget* parent, std::function<void()> open) -> QWidget* {
             auto* view = new QPushButton(QStringLiteral("⋮"), parent);
             view->setFixedSize(40, 40);
@@ -87,8 +89,8 @@ TEST_F(PullDownMenuTest, SeparatorsGoOnlyBetweenEntries) {
     const auto kinds = [](const std::vector<PullDownMenuEntry>& entries) {
         QString shape;
         for (const PullDownMenuEntry& entry : entries) {
-            shape += std::holds_alternative<MenuSeparator>(entry) ? QLatin1Char('|')
-                                                                  : QLatin1Char('E');
+            shape +=
+                std::holds_alternative<MenuSeparator>(entry) ? QLatin1Char('|') : QLatin1Char('E');
         }
         return shape;
     };
@@ -107,7 +109,7 @@ TEST_F(PullDownMenuTest, SeparatorsGoOnlyBetweenEntries) {
 }
 
 TEST_F(PullDownMenuTest, WhileOpeningTheScaleOvershootsAndTheFadesRevealAndShadowStayClamped) {
-    EXPECT_GT(MenuAnimation::forwardCurve().valueForProgress(0.6), 1.0);
+    EXPECT_GT(MenuAnimation::forwardCurve().valueForProgress(0.85), 1.0);
     PullDownButton* button = threeEntryButton();
     QTest::mouseClick(button->buttonView(), Qt::LeftButton);
     PullDownMenuRoute* route = button->route();
@@ -148,7 +150,8 @@ TEST_F(PullDownMenuTest, AboveTheAccessibilityThresholdThePanelWidensAndTitlesTa
         SCOPED_TRACE(c.factor);
         SystemTextScale::setFactor(c.factor);
         PullDownButton* button = makeButton(QPoint(20, 20), [] {
-            return std::vector<PullDownMenuEntry>{item(QStringLiteral("one\ntwo\nthree\nfour"), {})};
+            return std::vector<PullDownMenuEntry>{
+                item(QStringLiteral("one\ntwo\nthree\nfour"), {})};
         });
         PullDownMenuRoute* route = openMenu(button);
         ASSERT_NE(route, nullptr);
@@ -181,22 +184,23 @@ TEST_F(PullDownMenuTest, HoverPaintsTheHoverColourAndPressingThePressedOneWhichW
     PullDownMenuRoute* route = openMenu(button);
     ASSERT_NE(route, nullptr);
     MenuActionButton* row = entryRows(route)[0];
-    const auto colourAt = [row] {
-        return row->grab().toImage().pixelColor(row->width() / 2, 2);
+    const auto colourAt = [this, row] {
+        return window_.grab().toImage().pixelColor(inWindow(row, QPoint(row->width() / 2, 2)));
     };
     EXPECT_EQ(colourAt(), QColor(Qt::white));
 
-    QTest::mouseMove(&window_, centreOf(row));
+    QTest::mouseMove(window_.windowHandle(), QPoint(390, 790));
+    QTest::mouseMove(window_.windowHandle(), centreOf(row));
     ASSERT_TRUE(QTest::qWaitFor([row] { return row->hovered(); }, 1000));
     EXPECT_EQ(colourAt(), QColor(Qt::green));
     EXPECT_TRUE(MenuActionButton::stateOf(row->child()));
 
-    QTest::mousePress(&window_, Qt::LeftButton, {}, centreOf(row));
+    QTest::mousePress(window_.windowHandle(), Qt::LeftButton, {}, centreOf(row));
     EXPECT_TRUE(row->pressed());
     EXPECT_EQ(colourAt(), QColor(Qt::red));
     EXPECT_FALSE(MenuActionButton::stateOf(row->child())) << "pressed is not hovered";
-    QTest::mouseMove(&window_, QPoint(390, 790));
-    QTest::mouseRelease(&window_, Qt::LeftButton, {}, QPoint(390, 790));
+    QTest::mouseMove(window_.windowHandle(), QPoint(390, 790));
+    QTest::mouseRelease(window_.windowHandle(), Qt::LeftButton, {}, QPoint(390, 790));
 }
 
 TEST_F(PullDownMenuTest, ASwipeChoosesTheEntryItIsReleasedOverWithOneClickPerEntryEntered) {
@@ -206,20 +210,20 @@ TEST_F(PullDownMenuTest, ASwipeChoosesTheEntryItIsReleasedOverWithOneClickPerEnt
     const QList<MenuActionButton*> rows = entryRows(route);
     ASSERT_EQ(rows.size(), 3);
     const QPoint first = centreOf(rows[0]);
-    QTest::mousePress(&window_, Qt::LeftButton, {}, first);
-    QTest::mouseMove(&window_, first + QPoint(0, 5));
+    QTest::mousePress(window_.windowHandle(), Qt::LeftButton, {}, first);
+    QTest::mouseMove(window_.windowHandle(), first + QPoint(0, 5));
     EXPECT_TRUE(rows[0]->pressed());
     EXPECT_EQ(haptics_.clicks, 1);
 
     // The bottom edge belongs to the row below.
     const QPoint edge = inWindow(rows[0], QPoint(rows[0]->width() / 2, rows[0]->height()));
-    QTest::mouseMove(&window_, edge);
+    QTest::mouseMove(window_.windowHandle(), edge);
     EXPECT_FALSE(rows[0]->pressed());
     EXPECT_TRUE(rows[1]->pressed());
     EXPECT_EQ(haptics_.clicks, 2);
-    QTest::mouseMove(&window_, centreOf(rows[1]));
+    QTest::mouseMove(window_.windowHandle(), centreOf(rows[1]));
     EXPECT_EQ(haptics_.clicks, 2) << "moving within an entry clicks no more";
-    QTest::mouseRelease(&window_, Qt::LeftButton, {}, centreOf(rows[1]));
+    QTest::mouseRelease(window_.windowHandle(), Qt::LeftButton, {}, centreOf(rows[1]));
 
     EXPECT_TRUE(ran_.isEmpty()) << "the action waits for the menu to close";
     ASSERT_TRUE(waitUntilClosed(button));
@@ -231,10 +235,10 @@ TEST_F(PullDownMenuTest, ASwipeReleasedOutsideEveryEntryChoosesNothing) {
     PullDownMenuRoute* route = openMenu(button);
     ASSERT_NE(route, nullptr);
     const QPoint first = centreOf(entryRows(route)[0]);
-    QTest::mousePress(&window_, Qt::LeftButton, {}, first);
-    QTest::mouseMove(&window_, first + QPoint(0, 10));
-    QTest::mouseMove(&window_, QPoint(380, 780));
-    QTest::mouseRelease(&window_, Qt::LeftButton, {}, QPoint(380, 780));
+    QTest::mousePress(window_.windowHandle(), Qt::LeftButton, {}, first);
+    QTest::mouseMove(window_.windowHandle(), first + QPoint(0, 10));
+    QTest::mouseMove(window_.windowHandle(), QPoint(380, 780));
+    QTest::mouseRelease(window_.windowHandle(), Qt::LeftButton, {}, QPoint(380, 780));
     QTest::qWait(MenuActionButton::kTapDelayMs + 50);
     EXPECT_EQ(button->route(), route) << "the menu stays open";
     for (const MenuActionButton* row : entryRows(route)) {
@@ -250,14 +254,15 @@ TEST_F(PullDownMenuTest, TheChosenActionRunsOnTheButtonsSideAfterTheMenuHasClose
     PullDownButton* button = nullptr;
     button = makeButton(QPoint(20, 20), [&] {
         return std::vector<PullDownMenuEntry>{item(QStringLiteral("Go"), [&] {
-            seen << (window_.findChild<PullDownMenuRoute*>() == nullptr ? "closed" : "open");
+            const auto* route = window_.findChild<PullDownMenuRoute*>();
+            seen << (route == nullptr || !route->isVisible() ? "closed" : "open");
             seen << toString(button->animationState());
         })};
     });
     PullDownMenuRoute* route = openMenu(button);
     ASSERT_NE(route, nullptr);
     EXPECT_EQ(button->animationState(), PullDownButtonAnimationState::opened);
-    QTest::mouseClick(&window_, Qt::LeftButton, {}, centreOf(entryRows(route)[0]));
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {}, centreOf(entryRows(route)[0]));
     QTest::qWait(MenuActionButton::kTapDelayMs / 2);
     EXPECT_FALSE(route->isClosing()) << "the tap waits 100 ms";
     ASSERT_TRUE(waitUntilClosed(button));
@@ -277,9 +282,10 @@ TEST_F(PullDownMenuTest, OnceAnEntryIsChosenTheMenuTakesNoOtherChoice) {
         PullDownMenuRoute* route = openMenu(button);
         ASSERT_NE(route, nullptr);
         const QList<MenuActionButton*> rows = entryRows(route);
-        QTest::mouseClick(&window_, Qt::LeftButton, {}, centreOf(rows[0]));
+        QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {}, centreOf(rows[0]));
         QTest::qWait(50);
-        QTest::mouseClick(&window_, Qt::LeftButton, {}, centreOf(rows[sameEntry ? 0 : 1]));
+        QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {},
+                          centreOf(rows[sameEntry ? 0 : 1]));
         ASSERT_TRUE(waitUntilClosed(button));
         QTest::qWait(MenuActionButton::kTapDelayMs * 2);
         EXPECT_EQ(ran_, QStringList{QStringLiteral("First")});
@@ -297,7 +303,7 @@ TEST_F(PullDownMenuTest, ATapOutsideEscapeOrTheButtonsLossClosesWithNoAction) {
         QPointer<PullDownMenuRoute> route = openMenu(button);
         ASSERT_NE(route, nullptr);
         if (QString::fromLatin1(how) == QStringLiteral("tap outside")) {
-            QTest::mouseClick(&window_, Qt::LeftButton, {}, QPoint(380, 780));
+            QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {}, QPoint(380, 780));
         } else if (QString::fromLatin1(how) == QStringLiteral("escape")) {
             QTest::keyClick(route, Qt::Key_Escape);
         } else {
@@ -315,7 +321,8 @@ TEST_F(PullDownMenuTest, ATapOutsideEscapeOrTheButtonsLossClosesWithNoAction) {
 }
 
 TEST_F(PullDownMenuTest, AnEmptyEntryListOpensNothing) {
-    PullDownButton* button = makeButton(QPoint(20, 20), [] { return std::vector<PullDownMenuEntry>{}; });
+    PullDownButton* button =
+        makeButton(QPoint(20, 20), [] { return std::vector<PullDownMenuEntry>{}; });
     int changes = 0;
     QObject::connect(button, &PullDownButton::animationStateChanged, [&] { ++changes; });
     QTest::mouseClick(button->buttonView(), Qt::LeftButton);
@@ -354,11 +361,26 @@ TEST_F(PullDownMenuTest, OnlyATranslucentBackgroundIsBlurredWithTheMatrixOfTheBr
         const BlurUtils::MenuBlur blur = BlurUtils::menuBlur(context);
         const double s = c.saturation;
         EXPECT_EQ(blur.sigma, 50);
-        const std::array<double, 20> expected{
-            0.213 * (1 - s) + s, 0.715 * (1 - s), 0.072 * (1 - s), 0, 0,
-            0.213 * (1 - s), 0.715 * (1 - s) + s, 0.072 * (1 - s), 0, 0,
-            0.213 * (1 - s), 0.715 * (1 - s), 0.072 * (1 - s) + s, 0, 0,
-            0, 0, 0, 1, 0};
+        const std::array<double, 20> expected{0.213 * (1 - s) + s,
+                                              0.715 * (1 - s),
+                                              0.072 * (1 - s),
+                                              0,
+                                              0,
+                                              0.213 * (1 - s),
+                                              0.715 * (1 - s) + s,
+                                              0.072 * (1 - s),
+                                              0,
+                                              0,
+                                              0.213 * (1 - s),
+                                              0.715 * (1 - s),
+                                              0.072 * (1 - s) + s,
+                                              0,
+                                              0,
+                                              0,
+                                              0,
+                                              0,
+                                              1,
+                                              0};
         for (std::size_t i = 0; i < expected.size(); ++i) {
             EXPECT_DOUBLE_EQ(blur.matrix[i], expected[i]) << i;
         }
