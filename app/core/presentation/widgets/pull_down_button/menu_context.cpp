@@ -10,11 +10,18 @@ namespace tarnwell {
 MenuContext MenuContext::of(const QWidget* view) {
     MenuContext context;
     context.textScaleFactor = SystemTextScale::factor();
-    if (view != nullptr) {
-        const bool dark = view->palette().color(QPalette::Window).lightness() < 128;
-        context.brightness = dark ? Brightness::dark : Brightness::light;
-        context.buttonTheme = PullDownButtonTheme::maybeOf(view);
+    if (view == nullptr) {
+        return context;
     }
+    // The first opaque background up the tree: the menu's list is see-through.
+    for (const QWidget* at = view; at != nullptr; at = at->parentWidget()) {
+        const QColor window = at->palette().color(QPalette::Window);
+        if (window.alpha() == 255) {
+            context.brightness = window.lightness() < 128 ? Brightness::dark : Brightness::light;
+            break;
+        }
+    }
+    context.buttonTheme = PullDownButtonTheme::maybeOf(view);
     return context;
 }
 
