@@ -133,23 +133,24 @@ void MenuActionButton::tapped() {
 void MenuActionButton::setPressed(bool pressed) {
     if (pressed_ != pressed) {
         pressed_ = pressed;
-        update();
-        emit stateChanged();
-        if (child_ != nullptr) {
-            child_->update();
-        }
+        showState();
     }
 }
 
 void MenuActionButton::setHovered(bool hovered) {
     if (hovered_ != hovered) {
         hovered_ = hovered;
-        update();
-        emit stateChanged();
-        if (child_ != nullptr) {
-            child_->update();
-        }
+        showState();
     }
+}
+
+// The row and its layout show the new state.
+void MenuActionButton::showState() {
+    update();
+    if (child_ != nullptr) {
+        child_->update();
+    }
+    emit stateChanged();
 }
 
 void MenuActionButton::paintEvent(QPaintEvent*) {

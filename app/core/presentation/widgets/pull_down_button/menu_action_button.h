@@ -48,6 +48,7 @@ private:
     void tapped();
     void setPressed(bool pressed);
     void setHovered(bool hovered);
+    void showState();
 
     std::function<void()> onTap_;
     QColor pressedColor_;
