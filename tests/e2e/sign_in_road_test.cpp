@@ -35,6 +35,9 @@ constexpr int kWaitMs = 30000;
 const QPoint kAccountTab(1079, 701);
 // The account menu's button at the right end of the user information.
 const QPoint kAccountMenu(1235, 44);
+// The menu's first entry, "Sign out": the menu opens 5 below the 40-high button, lined up 16
+// beyond its right edge, and its entries are 58 high.
+const QPoint kSignOutEntry(1140, 98);
 
 const QString kScreenshots = QStringLiteral(TARNWELL_SCREENSHOT_DIR);
 
@@ -277,7 +280,7 @@ TEST_F(SignInRoadTest, AUserWithOneInstanceIsRegisteredAndStaysSignedInAcrossARe
     app.click(kAccountMenu.x(), kAccountMenu.y());
     QTest::qWait(800);
     screenshot(QStringLiteral("05_account_menu"));
-    app.press({"Down", "Return"});
+    app.click(kSignOutEntry.x(), kSignOutEntry.y());
     ASSERT_TRUE(QTest::qWaitFor(
         [this] { return !settingsOf(home_.path()).contains("registration_code"); }, kWaitMs))
         << "the sign-out clears the registration context";

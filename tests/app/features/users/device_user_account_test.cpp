@@ -192,17 +192,20 @@ TEST_F(DeviceUserAccountTest, ALinkOpensItsAddressWithTheSystem) {
 TEST_F(DeviceUserAccountTest, TheMenuSignsOutOrChangesTheEnvironmentInThisOrder) {
     DeviceUserAccount* account = open();
     UserMenuList* menu = account->findChild<UserInfoWidget*>()->menu();
-    const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 2);
-    EXPECT_EQ(actions[0]->text(), QStringLiteral("Sign out"));
-    EXPECT_EQ(actions[1]->text(), QStringLiteral("Change environment"));
+    const std::vector<PullDownMenuEntry> entries =
+        UserMenuList::entries(UserMenuList::defaultActions(menu));
+    ASSERT_EQ(entries.size(), 2u);
+    const auto& signOut = std::get<PullDownMenuItem>(entries[0]);
+    const auto& change = std::get<PullDownMenuItem>(entries[1]);
+    EXPECT_EQ(signOut.title, QStringLiteral("Sign out"));
+    EXPECT_EQ(change.title, QStringLiteral("Change environment"));
 
-    actions[0]->trigger();
+    signOut.onTap();
     settle();
     ASSERT_EQ(signIn_->events.size(), 1u);
     EXPECT_TRUE(std::holds_alternative<AuthenticationLogoutRequested>(signIn_->events[0]));
 
-    actions[1]->trigger();
+    change.onTap();
     EXPECT_EQ(router_->location(), QLatin1Char('/') + AppRoutes::kErpInstanceListScreen);
 }
 

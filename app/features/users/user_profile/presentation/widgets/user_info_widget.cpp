@@ -5,11 +5,9 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/presentation/assets/app_assets.h"
-#include "core/presentation/theme/app_theme.h"
 #include "core/presentation/theme/apply_text_style.h"
 #include "core/presentation/theme/figma_text_theme.h"
 #include "core/presentation/theme/text_role.h"
@@ -20,7 +18,6 @@ namespace tarnwell {
 namespace {
 
 const QString kAvatar = QStringLiteral("assets/icons/person_avatar.svg");
-const QString kMenuIcon = QStringLiteral("assets/icons/user_account_menu_list.svg");
 constexpr int kMaxLines = 3;
 
 // The text cut with an ellipsis where it would need more than three lines of the width.
@@ -57,30 +54,12 @@ QLabel* avatar(QWidget* parent) {
 }  // namespace
 
 UserInfoWidget::UserInfoWidget(const QString& userName, const QString& tenantName, QWidget* parent)
-    : QWidget(parent), menuButton_(new QToolButton(this)), menu_(nullptr) {
+    : QWidget(parent), menu_(new UserMenuList(UserMenuList::defaultActions(this), this)) {
     setObjectName(QStringLiteral("UserInfoWidget"));
     QLabel* user = nameLabel(userName, QStringLiteral("userName"), this);
     applyTextStyle(user, FigmaTextTheme::HeadlineS());
     QLabel* tenant = nameLabel(tenantName, QStringLiteral("tenantName"), this);
     setTextRole(tenant, TextRole::bodyMedium);
-
-    menuButton_->setObjectName(QStringLiteral("userMenuButton"));
-    menuButton_->setFixedSize(40, 40);
-    menuButton_->setCursor(Qt::PointingHandCursor);
-    const QString menuIcon = AppAssets::path(kMenuIcon);
-    if (QFile::exists(menuIcon)) {
-        menuButton_->setIcon(QIcon(menuIcon));
-    } else {
-        menuButton_->setText(QStringLiteral("⋮"));
-    }
-    menuButton_->setIconSize(QSize(24, 24));
-    menuButton_->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; border-radius: 20px; background-color: %1; "
-                       "color: %2; font-size: 20px; }")
-            .arg(smallTheme().colorScheme.secondary.name(), smallTheme().primaryColor.name()));
-    menu_ = new UserMenuList(menuButton_, UserMenuList::defaultActions(this));
-    connect(menuButton_, &QToolButton::clicked, this,
-            [this] { menu_->popup(menuButton_->mapToGlobal(QPoint(0, menuButton_->height()))); });
 
     auto* names = new QVBoxLayout();
     names->setSpacing(4);
@@ -91,7 +70,11 @@ UserInfoWidget::UserInfoWidget(const QString& userName, const QString& tenantNam
     layout->setSpacing(16);
     layout->addWidget(avatar(this), 0, Qt::AlignTop);
     layout->addLayout(names, 1);
-    layout->addWidget(menuButton_, 0, Qt::AlignTop);
+    layout->addWidget(menu_, 0, Qt::AlignTop);
+}
+
+QWidget* UserInfoWidget::menuButton() const {
+    return menu_->buttonView();
 }
 
 }  // namespace tarnwell

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-class QToolButton;
-
 namespace tarnwell {
 
 class UserMenuList;
@@ -15,11 +13,11 @@ class UserInfoWidget : public QWidget {
 public:
     UserInfoWidget(const QString& userName, const QString& tenantName, QWidget* parent = nullptr);
 
-    QToolButton* menuButton() const { return menuButton_; }
+    // The account menu's round button; its press opens the menu.
+    QWidget* menuButton() const;
     UserMenuList* menu() const { return menu_; }
 
 private:
-    QToolButton* menuButton_;
     UserMenuList* menu_;
 };
 

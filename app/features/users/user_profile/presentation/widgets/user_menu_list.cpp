@@ -1,35 +1,77 @@
 #include "user_menu_list.h"
 
 #include <QDebug>
+#include <QPointer>
 
 #include "core/presentation/app/top_level_blocs.h"
 #include "core/presentation/routes/app_router.h"
 #include "core/presentation/routes/app_routes.h"
 #include "features/authentication/presentation/bloc/authentication_state_holder.h"
 #include "features/users/user_profile/presentation/user_account_texts.h"
+#include "user_menu_avatar_button.h"
 
 namespace tarnwell {
 
-UserMenuList::UserMenuList(QWidget* button, Actions actions) : QMenu(button), button_(button) {
+namespace {
+
+PullDownButton::Settings settingsFor(UserMenuList::Actions actions) {
+    PullDownButton::Settings settings;
+    settings.itemBuilder = [actions](QWidget*) {
+        return UserMenuList::entries(actions);
+    };
+    settings.buttonBuilder = [](QWidget* parent, std::function<void()> open) -> QWidget* {
+        auto* button = new UserMenuAvatarButton(parent);
+        QObject::connect(button, &QAbstractButton::clicked, button, [open] { open(); });
+        return button;
+    };
+    settings.position = PullDownMenuPosition::automatic;
+    settings.itemsOrder = PullDownMenuItemsOrder::downwards;
+    settings.menuOffset = 16;
+    settings.routeTheme = UserMenuList::routeTheme();
+    return settings;
+}
+
+MenuTextStyle titleStyle(int weight, QColor color) {
+    MenuTextStyle style;
+    style.size = 16;
+    style.weight = weight;
+    style.height = 1.5;
+    style.color = color;
+    return style;
+}
+
+}  // namespace
+
+UserMenuList::UserMenuList(Actions actions, QWidget* parent)
+    : PullDownButton(settingsFor(std::move(actions)), parent) {
     setObjectName(QStringLiteral("userMenuList"));
-    setStyleSheet(
-        QStringLiteral("QMenu { background-color: white; border-radius: 16px; padding: 8px; }"
-                       "QMenu::item { padding: 10px 24px; border-radius: 8px; color: black; }"
-                       "QMenu::item:selected { background-color: #EDE7F6; }"));
-    QAction* signOut = addAction(UserAccountTexts::kSignOut);
-    signOut->setObjectName(QStringLiteral("signOutAction"));
-    connect(signOut, &QAction::triggered, this, [run = std::move(actions.signOut)] {
-        if (run) {
-            run();
-        }
-    });
-    QAction* change = addAction(UserAccountTexts::kChangeEnvironment);
-    change->setObjectName(QStringLiteral("changeEnvironmentAction"));
-    connect(change, &QAction::triggered, this, [run = std::move(actions.changeEnvironment)] {
-        if (run) {
-            run();
-        }
-    });
+}
+
+std::vector<PullDownMenuEntry> UserMenuList::entries(const Actions& actions) {
+    PullDownMenuItem signOut;
+    signOut.title = UserAccountTexts::kSignOut;
+    signOut.onTap = actions.signOut;
+    signOut.itemTheme = itemTheme();
+    PullDownMenuItem changeEnvironment;
+    changeEnvironment.title = UserAccountTexts::kChangeEnvironment;
+    changeEnvironment.onTap = actions.changeEnvironment;
+    changeEnvironment.itemTheme = itemTheme();
+    return {signOut, changeEnvironment};
+}
+
+PullDownMenuRouteTheme UserMenuList::routeTheme() {
+    PullDownMenuRouteTheme theme;
+    theme.backgroundColor = QColor(Qt::white);
+    theme.borderRadius = 16;
+    return theme;
+}
+
+PullDownMenuItemTheme UserMenuList::itemTheme() {
+    PullDownMenuItemTheme theme;
+    theme.textStyle = titleStyle(400, QColor::fromRgb(0x212121));
+    theme.onPressedTextStyle = titleStyle(500, QColor(Qt::white));
+    theme.onPressedBackgroundColor = QColor::fromRgb(0x7827FF);
+    return theme;
 }
 
 UserMenuList::Actions UserMenuList::defaultActions(QWidget* view) {

@@ -1,12 +1,17 @@
 #pragma once
 
-#include <QMenu>
 #include <functional>
+#include <vector>
+
+#include "core/presentation/widgets/pull_down_button/pull_down_button.h"
+#include "core/presentation/widgets/pull_down_button/pull_down_menu_item_theme.h"
+#include "core/presentation/widgets/pull_down_button/pull_down_menu_route_theme.h"
 
 namespace tarnwell {
 
-// The account menu: "Sign out", then "Change environment", on white with rounded corners.
-class UserMenuList : public QMenu {
+// The account menu: the round menu button whose pull-down menu lists "Sign out", then "Change
+// environment", on white with corners of radius 16.
+class UserMenuList : public PullDownButton {
     Q_OBJECT
 public:
     struct Actions {
@@ -14,17 +19,15 @@ public:
         std::function<void()> changeEnvironment;
     };
 
-    // Opens below the given menu button when popped up.
-    UserMenuList(QWidget* button, Actions actions);
+    explicit UserMenuList(Actions actions, QWidget* parent = nullptr);
 
     // The actions the account tab runs: the sign-out request to the sign-in state holder of the
     // view's providers, and the picker's route.
     static Actions defaultActions(QWidget* view);
 
-    QWidget* button() const { return button_; }
-
-private:
-    QWidget* button_;
+    static std::vector<PullDownMenuEntry> entries(const Actions& actions);
+    static PullDownMenuRouteTheme routeTheme();
+    static PullDownMenuItemTheme itemTheme();
 };
 
 }  // namespace tarnwell
