@@ -30,8 +30,6 @@
 #include "features/form/services/form_service.h"
 #include "features/job/data/job_data_access.h"
 #include "features/job/services/job_service.h"
-#include "features/lookup/services/empty_local_lookup.h"
-#include "features/lookup/services/silent_form_analytics_service.h"
 #include "features/map/domain/job_map_layer_view_model.h"
 #include "sqlite3.h"
 
@@ -116,9 +114,9 @@ public:
                            "is_completed, created_time) VALUES (?, ?, 0, 0, 0)"),
             {SqlValue(kJob), SqlValue(kForm)}));
         auto engine = quillmere::FormsEngine::create({});
-        engine->open(kJob, kDefinition, quillmere::AppMode::prod,
-                     std::make_shared<SilentFormAnalyticsService>(), fiveHundredAnswers(),
-                     std::make_shared<EmptyLocalLookup>(), std::make_shared<FileStorageManager>());
+        // The save neither looks anything up nor logs analytics.
+        engine->open(kJob, kDefinition, quillmere::AppMode::prod, nullptr, fiveHundredAnswers(),
+                     nullptr, std::make_shared<FileStorageManager>());
         FormEngineManager::jobFormPartIdFormEngineMap()[partId_] = engine;
         answers_ = serializedDataOf(*engine);
     }
