@@ -4,7 +4,7 @@
 # assertions and warnings.
 
 option(TARNWELL_UNITY_BUILD "Compile our libraries and tests in unity batches" ON)
-set(TARNWELL_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per unity batch")
+set(TARNWELL_UNITY_BATCH_SIZE 24 CACHE STRING "Sources per unity batch")
 option(TARNWELL_PRECOMPILED_HEADERS "Precompile the heavy headers our sources include" ON)
 option(TARNWELL_SPLIT_DWARF "Keep debug information in .dwo files beside the objects" ON)
 # Line tables and function names are enough for a backtrace with file and line, at a fraction of

@@ -2,13 +2,13 @@
 
 #include <httplib.h>
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "data_store.h"
 #include "json_response.h"
 #include "router.h"
 #include "tile_picture.h"
+#include "whole_number.h"
 
 namespace tarnwell::devserver {
 
@@ -39,15 +39,6 @@ BasemapSettings basemapSettingsOf(const DataStore& data) {
     return settings;
 }
 
-std::optional<long long> wholeNumber(const std::string& text) {
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 struct TileAddress {
     int z = 0;
     long long x = 0;
@@ -55,9 +46,9 @@ struct TileAddress {
 };
 
 std::optional<TileAddress> tileAddressOf(const std::smatch& match) {
-    const auto z = wholeNumber(match[2].str());
-    const auto x = wholeNumber(match[3].str());
-    const auto y = wholeNumber(match[4].str());
+    const auto z = wholeNumber<long long>(match[2].str());
+    const auto x = wholeNumber<long long>(match[3].str());
+    const auto y = wholeNumber<long long>(match[4].str());
     if (!z || !x || !y || *z < 0 || *z > highestTileZoom) {
         return std::nullopt;
     }

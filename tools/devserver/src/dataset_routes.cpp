@@ -54,14 +54,6 @@ Json bodyOf(const httplib::Request& request) {
     return Json::parse(request.body, nullptr, false);
 }
 
-void answerWrite(const std::optional<std::string>& error, httplib::Response& response) {
-    if (error) {
-        sendError(response, 400, *error);
-    } else {
-        sendNoBody(response, 204);
-    }
-}
-
 void addAdminRoutes(Router& router, const std::shared_ptr<DatasetStore>& datasets) {
     const std::string dataset = "/admin/datasets/" + datasetPathPattern();
     router.add("POST", "/admin/datasets/reset",
@@ -75,12 +67,12 @@ void addAdminRoutes(Router& router, const std::shared_ptr<DatasetStore>& dataset
     router.add(
         "PUT", dataset,
         [datasets](const httplib::Request& request, auto& response, const std::smatch& match) {
-            answerWrite(datasets->replace(match[1], bodyOf(request)), response);
+            sendWriteResult(datasets->replace(match[1], bodyOf(request)), response);
         });
     router.add(
         "POST", dataset + "/records",
         [datasets](const httplib::Request& request, auto& response, const std::smatch& match) {
-            answerWrite(datasets->upsert(match[1], bodyOf(request)), response);
+            sendWriteResult(datasets->upsert(match[1], bodyOf(request)), response);
         });
     router.add("POST", dataset + "/reload",
                [datasets](const auto&, auto& response, const std::smatch& match) {

@@ -2,7 +2,6 @@
 
 #include <httplib.h>
 
-#include <charconv>
 #include <memory>
 #include <regex>
 
@@ -14,6 +13,7 @@
 #include "i_download_address_minter.h"
 #include "json_response.h"
 #include "router.h"
+#include "whole_number.h"
 
 namespace tarnwell::devserver {
 
@@ -21,20 +21,12 @@ namespace {
 
 constexpr int kMaximumFileInfoLimit = 2000;
 
-std::optional<std::int64_t> wholeNumber(const std::string& text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::optional<std::vector<std::int64_t>> fileIdsOf(const httplib::Request& request) {
     std::vector<std::int64_t> ids;
     const std::size_t count = request.get_param_value_count("fileIds");
     for (std::size_t i = 0; i < count; ++i) {
-        const std::optional<std::int64_t> id = wholeNumber(request.get_param_value("fileIds", i));
+        const std::optional<std::int64_t> id =
+            wholeNumber<std::int64_t>(request.get_param_value("fileIds", i));
         if (!id) {
             return std::nullopt;
         }
@@ -129,14 +121,6 @@ void answerReport(FileStore& files, const httplib::Request& request, httplib::Re
     sendJson(response, 200, envelope(200, "Success", Json{{"received", count}}));
 }
 
-void answerWrite(const std::optional<std::string>& error, httplib::Response& response) {
-    if (error) {
-        sendError(response, 400, *error);
-    } else {
-        response.status = 204;
-    }
-}
-
 void addAdminRoutes(Router& router, const std::shared_ptr<FileStore>& files) {
     router.add("POST", "/admin/files/reset", [files](const auto&, auto& response, const auto&) {
         files->reset();
@@ -153,12 +137,13 @@ void addAdminRoutes(Router& router, const std::shared_ptr<FileStore>& files) {
     router.add("POST", "/admin/files/([^/]+)/records",
                [files](const httplib::Request& request, auto& response, const std::smatch& match) {
                    const Json body = Json::parse(request.body, nullptr, false);
-                   answerWrite(files->upsert(match[1], body), response);
+                   sendWriteResult(files->upsert(match[1], body), response);
                });
     router.add("POST", "/admin/files/([^/]+)/([0-9]+)/readiness",
                [files](const httplib::Request& request, auto& response, const std::smatch& match) {
                    const Json body = Json::parse(request.body, nullptr, false);
-                   answerWrite(files->setReadiness(match[1], std::stoll(match[2]), body), response);
+                   sendWriteResult(files->setReadiness(match[1], std::stoll(match[2]), body),
+                                   response);
                });
 }
 

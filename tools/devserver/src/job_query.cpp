@@ -1,27 +1,17 @@
 #include "job_query.h"
 
-#include <charconv>
 #include <map>
 #include <sstream>
 
 #include "job_clock.h"
 #include "uri_encoding.h"
+#include "whole_number.h"
 
 namespace tarnwell::devserver {
 
 namespace {
 
 using Values = std::map<std::string, std::string>;
-
-template <typename Number>
-std::optional<Number> wholeNumber(const std::string& text) {
-    Number number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return number;
-}
 
 std::expected<Values, std::string> valuesOf(const std::string& rawQuery) {
     Values values;

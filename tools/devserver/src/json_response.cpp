@@ -25,6 +25,14 @@ void sendError(httplib::Response& response, int status, std::string_view message
     sendJson(response, status, errorEnvelope(status, message));
 }
 
+void sendWriteResult(const std::optional<std::string>& error, httplib::Response& response) {
+    if (error) {
+        sendError(response, 400, *error);
+    } else {
+        response.status = 204;
+    }
+}
+
 Json statusMessageBody(int status, std::string_view message) {
     Json body = errorEnvelope(status, message);
     body.erase("data");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ std::string jsonText(const Json& value);
 void sendJson(httplib::Response& response, int status, const Json& body);
 
 void sendError(httplib::Response& response, int status, std::string_view message);
+
+// The answer of an admin write: 204 without a body, or 400 naming what was refused.
+void sendWriteResult(const std::optional<std::string>& error, httplib::Response& response);
 
 // The envelope of a refusal that names its reason as "statusMessage", as the job routes answer.
 Json statusMessageBody(int status, std::string_view message);

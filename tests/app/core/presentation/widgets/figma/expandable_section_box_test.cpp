@@ -9,6 +9,7 @@
 #include "core/presentation/widgets/figma/expandable_extension.h"
 #include "core/presentation/widgets/figma/expandable_section_box.h"
 #include "core/presentation/widgets/figma/figma_colors.h"
+#include "core/presentation/widgets/figma/section_box_frame.h"
 #include "core/presentation/widgets/figma/svg_picture.h"
 #include "core/presentation/widgets/figma/text_runs_view.h"
 #include "support/info_fixture.h"
