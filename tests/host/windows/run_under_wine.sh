@@ -11,4 +11,8 @@ if [ ! -s "$display_file" ]; then
     exit 1
 fi
 cd "$(dirname "$1")" || exit 1
-DISPLAY=":$(cat "$display_file")" "$wine" "$@"
+# Wine's own processes (the desktop, the device services) outlive the program and inherit its
+# output: through a file, not the caller's pipe, so that the caller sees the program end.
+output="$(mktemp)"
+trap 'cat "$output"; rm -f "$output"' EXIT
+DISPLAY=":$(cat "$display_file")" "$wine" "$@" </dev/null >"$output" 2>&1
