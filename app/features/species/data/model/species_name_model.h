@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "features/species/data/model/species_name_type.h"
+
+namespace tarnwell::species_lookup {
+
+// The name one row of the species lookup carries. Not the species-name dataset's record of the
+// same name.
+struct SpeciesNameModel {
+    std::int64_t speciesId = 0;
+    // None when the row has no name type.
+    std::optional<SpeciesNameType> nameType;
+    std::optional<QString> name;
+};
+
+}  // namespace tarnwell::species_lookup
