@@ -96,7 +96,7 @@ Entries speciesEntriesOf(
     SpeciesNameLists common;
     SpeciesNameLists maori;
     for (const species_lookup::SpeciesNameModel& name : names) {
-        if (!name.name || !name.nameType) {
+        if (!name.isUsable()) {
             continue;
         }
         (*name.nameType == SpeciesNameType::common ? common : maori)

@@ -8,6 +8,7 @@
 #include "features/register_feature/register/data/register_business_data_service.h"
 #include "features/register_feature/register/domain/models/register_lookup_entry.h"
 #include "quillmere/i_local_lookup.h"
+#include "quillmere/src/core/value.h"
 #include "quillmere/src/models/plan_component_lookup_entry.h"
 #include "reference_data_fixture.h"
 #include "service_locator_functions.h"

@@ -38,30 +38,29 @@ bool holds(const SqlValue& stored, const RecordJson& json) {
     return stored == SqlValue(static_cast<std::int64_t>(std::trunc(json.get<double>())));
 }
 
-// Every column of the one live row against the record it came from.
-void expectLiveRowHolds(const SpeciesMember& member, const RecordJson& record,
-                        std::int64_t erpInstance) {
-    const SqlRows rows = TableTest::select(
-        QStringLiteral("SELECT * FROM \"%1\" WHERE erp_instance_id = ?").arg(member.table),
-        {SqlValue(erpInstance)});
-    ASSERT_EQ(rows.size(), 1u);
-    const SqlRow& row = rows.front();
-    for (size_t i = 0; i < row.columns->size(); ++i) {
-        const QString& column = (*row.columns)[i];
-        if (column == QLatin1String("erp_instance_id")) {
-            EXPECT_EQ(row.values[i], SqlValue(erpInstance)) << column.toStdString();
-            continue;
-        }
-        const std::string key = keyOfColumn(column, record);
-        ASSERT_TRUE(record.contains(key) || !member.full.contains(key))
-            << column.toStdString() << " has no key " << key;
-        const RecordJson value = record.contains(key) ? record[key] : RecordJson(nullptr);
-        EXPECT_TRUE(holds(row.values[i], value)) << column.toStdString() << " for " << value.dump();
-    }
-}
-
 class SpeciesDatasetBindingTest : public ReferenceDataTest {
 protected:
+    // Every column of the one live row against the record it came from.
+    static void expectLiveRowHolds(const SpeciesMember& member, const RecordJson& record,
+                                   std::int64_t erpInstance) {
+        const SqlRows rows = select(
+            QStringLiteral("SELECT * FROM \"%1\" WHERE erp_instance_id = ?").arg(member.table),
+            {SqlValue(erpInstance)});
+        ASSERT_EQ(rows.size(), 1u);
+        const SqlRow& row = rows.front();
+        for (size_t i = 0; i < row.columns->size(); ++i) {
+            const QString& column = (*row.columns)[i];
+            if (column == QLatin1String("erp_instance_id")) {
+                EXPECT_EQ(row.values[i], SqlValue(erpInstance)) << column.toStdString();
+                continue;
+            }
+            const std::string key = keyOfColumn(column, record);
+            ASSERT_TRUE(member.full.contains(key)) << column.toStdString() << " has no key " << key;
+            const RecordJson value = record.contains(key) ? record[key] : RecordJson(nullptr);
+            EXPECT_TRUE(holds(row.values[i], value))
+                << column.toStdString() << " for " << value.dump();
+        }
+    }
     static void emptyMember(const SpeciesMember& member) {
         empty(member.table);
         empty(QStringLiteral("staging_") + member.table);

@@ -22,6 +22,7 @@
 #include "features/species/data/species_name_business_data_access.h"
 #include "features/species/data/species_name_business_data_service.h"
 #include "features/species/data/species_reference_datasets.h"
+#include "quillmere/src/core/value.h"
 #include "task_outcome.h"
 
 namespace tarnwell::testing {

@@ -16,6 +16,8 @@ namespace {
 
 enum class Lifetime { lazySingleton, factory };
 
+using SpeciesDataset = BusinessDataService<SpeciesModel, DB_Species, DB_StagingSpecies>;
+
 // One key of the species registration: how long what it gives lives, whether it exists, and
 // the address of what it gives as its most derived object.
 struct SpeciesKey {
@@ -41,8 +43,8 @@ std::vector<SpeciesKey> speciesKeys() {
         keyOf<SpeciesDropdownCubit>("SpeciesDropdownCubit", L::factory),
         keyOf<GetSpeciesListUseCase>("GetSpeciesListUseCase", L::lazySingleton),
         keyOf<SpeciesBusinessDataAccess>("SpeciesBusinessDataAccess", L::lazySingleton),
-        keyOf<BusinessDataService<SpeciesModel, DB_Species, DB_StagingSpecies>>(
-            "BusinessDataService<SpeciesModel, DB_Species, DB_StagingSpecies>", L::lazySingleton),
+        keyOf<SpeciesDataset>("BusinessDataService<SpeciesModel, DB_Species, DB_StagingSpecies>",
+                              L::lazySingleton),
         keyOf<SpeciesBusinessDataService>("SpeciesBusinessDataService", L::lazySingleton),
     };
     const std::vector<SpeciesMember> members = speciesMembers();

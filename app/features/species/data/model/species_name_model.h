@@ -15,6 +15,9 @@ struct SpeciesNameModel {
     // None when the row has no name type.
     std::optional<SpeciesNameType> nameType;
     std::optional<QString> name;
+
+    // A name with its text and a type the lookup knows: the only kind that makes entries.
+    bool isUsable() const;
 };
 
 }  // namespace tarnwell::species_lookup
