@@ -15,7 +15,7 @@
 
 namespace tarnwell::testing {
 
-namespace {
+namespace reference_lookup_cases {
 
 using Entries = quillmere::ILocalLookup::Entries;
 
@@ -324,6 +324,6 @@ TEST_F(PlanComponentLookupTest, EntriesCarryCodeNameSourceAndType) {
               quillmere::Value(QStringLiteral("Coastal plan")));
 }
 
-}  // namespace
+}  // namespace reference_lookup_cases
 
 }  // namespace tarnwell::testing

@@ -7,11 +7,11 @@
 
 namespace tarnwell::testing {
 
-namespace {
+namespace species_binding_cases {
 
 // The record key a live column is filled from: its camel-case name, or that name without "is"
 // for the flags the server sends without it.
-std::string keyOfColumn(const QString& column, const RecordJson& record) {
+std::string keyOfColumn(const QString& column, const Json& record) {
     QStringList words = column.split(QLatin1Char('_'));
     for (qsizetype i = 1; i < words.size(); ++i) {
         words[i][0] = words[i][0].toUpper();
@@ -25,7 +25,7 @@ std::string keyOfColumn(const QString& column, const RecordJson& record) {
     return key;
 }
 
-bool holds(const SqlValue& stored, const RecordJson& json) {
+bool holds(const SqlValue& stored, const Json& json) {
     if (json.is_null()) {
         return isNull(stored);
     }
@@ -41,7 +41,7 @@ bool holds(const SqlValue& stored, const RecordJson& json) {
 class SpeciesDatasetBindingTest : public ReferenceDataTest {
 protected:
     // Every column of the one live row against the record it came from.
-    static void expectLiveRowHolds(const SpeciesMember& member, const RecordJson& record,
+    static void expectLiveRowHolds(const SpeciesMember& member, const Json& record,
                                    std::int64_t erpInstance) {
         const SqlRows rows = select(
             QStringLiteral("SELECT * FROM \"%1\" WHERE erp_instance_id = ?").arg(member.table),
@@ -56,7 +56,7 @@ protected:
             }
             const std::string key = keyOfColumn(column, record);
             ASSERT_TRUE(member.full.contains(key)) << column.toStdString() << " has no key " << key;
-            const RecordJson value = record.contains(key) ? record[key] : RecordJson(nullptr);
+            const Json value = record.contains(key) ? record[key] : Json(nullptr);
             EXPECT_TRUE(holds(row.values[i], value))
                 << column.toStdString() << " for " << value.dump();
         }
@@ -100,7 +100,7 @@ TEST_F(SpeciesDatasetBindingTest, ARecordOfItsRequiredKeysLeavesEveryOtherColumn
     for (const SpeciesMember& member : speciesMembers()) {
         SCOPED_TRACE(member.dataAccessClass);
         emptyMember(member);
-        RecordJson minimal = RecordJson::object();
+        Json minimal = Json::object();
         for (const std::string& key : member.required) {
             minimal[key] = member.full[key];
         }
@@ -115,30 +115,30 @@ TEST_F(SpeciesDatasetBindingTest, TheReaderRefusesMissingNullAndMistypedValues) 
     for (const SpeciesMember& member : speciesMembers()) {
         SCOPED_TRACE(member.dataAccessClass);
         for (const std::string& key : member.required) {
-            RecordJson without = member.full;
+            Json without = member.full;
             without.erase(key);
             EXPECT_ANY_THROW(member.binding->read(without)) << key << " missing";
-            RecordJson null = member.full;
+            Json null = member.full;
             null[key] = nullptr;
             EXPECT_ANY_THROW(member.binding->read(null)) << key << " null";
         }
         struct Mistyped {
             const char* key;
-            RecordJson value;
+            Json value;
         };
         for (const Mistyped& bad :
              {Mistyped{"id", "41"}, Mistyped{"isActive", 1}, Mistyped{"isActive", "true"}}) {
-            RecordJson record = member.full;
+            Json record = member.full;
             record[bad.key] = bad.value;
             EXPECT_ANY_THROW(member.binding->read(record)) << bad.key << " " << bad.value.dump();
         }
         for (auto [key, value] : member.full.items()) {
             if (value.is_number() && key != "id") {
-                RecordJson record = member.full;
+                Json record = member.full;
                 record[key] = std::to_string(value.get<std::int64_t>());
                 EXPECT_ANY_THROW(member.binding->read(record)) << key << " as text";
             } else if (value.is_string()) {
-                RecordJson record = member.full;
+                Json record = member.full;
                 record[key] = 7;
                 EXPECT_ANY_THROW(member.binding->read(record)) << key << " as a number";
             }
@@ -151,7 +151,7 @@ TEST_F(SpeciesDatasetBindingTest, FractionalIdsAreCutTowardZero) {
     ASSERT_EQ(member.table, QStringLiteral("habitat_schema"));
     for (double id : {41.9, -3.5}) {
         emptyMember(member);
-        RecordJson record = member.full;
+        Json record = member.full;
         record["id"] = id;
         member.binding->stage(record);
         const SqlRows rows = select(QStringLiteral("SELECT id FROM staging_habitat_schema"));
@@ -173,7 +173,7 @@ TEST_F(SpeciesDatasetBindingTest, TheCopyReplacesTheLiveRowWholeAndLeavesOtherIn
                          {SqlValue(kOtherErpInstance)}));
         member.binding->copyToLive();
         // The same record again, now without its optional values, replaces the row whole.
-        RecordJson minimal = RecordJson::object();
+        Json minimal = Json::object();
         for (const std::string& key : member.required) {
             minimal[key] = member.full[key];
         }
@@ -220,12 +220,12 @@ TEST_F(SpeciesDatasetBindingTest, WithoutAStoredInstanceStagingThrowsAndTheConte
 }
 
 TEST(SpeciesModelTest, TheRegionalContextWritesTheFourKeysItReads) {
-    const RecordJson record = referenceRecord(13, "Waikato");
+    const Json record = referenceRecord(13, "Waikato");
     const RegionalSpeciesContextModel model = RegionalSpeciesContextModel::fromJson(record);
     EXPECT_EQ(model.toJson().dump(), record.dump());
     EXPECT_EQ(RegionalSpeciesContextModel::fromJson(model.toJson()).toJson(), model.toJson());
 }
 
-}  // namespace
+}  // namespace species_binding_cases
 
 }  // namespace tarnwell::testing

@@ -27,8 +27,6 @@
 
 namespace tarnwell::testing {
 
-using RecordJson = nlohmann::ordered_json;
-
 // The name of the object's most derived class, without its namespace.
 template <typename T>
 std::string classNameOf(const T& object) {
@@ -138,7 +136,7 @@ struct SpeciesMember {
     std::int64_t datasetId;
     QString path;
     QString table;
-    RecordJson full;
+    Json full;
     // The keys without which a record is refused.
     std::vector<std::string> required;
     std::shared_ptr<const SpeciesDatasetBinding> binding;
@@ -150,7 +148,7 @@ std::shared_ptr<const SpeciesDatasetBinding> bindingOf() {
 }
 
 // A record of the short lists' shape.
-inline RecordJson referenceRecord(std::int64_t id, const char* name) {
+inline Json referenceRecord(std::int64_t id, const char* name) {
     return {{"id", id}, {"status", "Active"}, {"isActive", true}, {"name", name}};
 }
 
@@ -161,50 +159,50 @@ inline const std::vector<std::string>& referenceKeys() {
 
 // The 22 datasets in the order they are registered and downloaded.
 inline std::vector<SpeciesMember> speciesMembers() {
-    const RecordJson species = {{"id", 501},
-                                {"isActive", true},
-                                {"uniqueKey", "agaaus"},
-                                {"classId", 1},
-                                {"conservationStatusId", 2},
-                                {"commonGroupNameId", 3},
-                                {"familyId", 4},
-                                {"genusId", 5},
-                                {"iucnCategoryId", 6},
-                                {"kingdomId", 7},
-                                {"nationalCategoryId", 8},
-                                {"nationalThreatCategoryId", 9},
-                                {"orderId", 10},
-                                {"phylumId", 11},
-                                {"wetlandStatusId", 12},
-                                {"code", "AGAAUS"},
-                                {"nationalVegetationCode", "AGAAUS-NV"},
-                                {"organismsRegisterId", "6b8a1d4e-2c1a"},
-                                {"scientificName", "Agathis australis"},
-                                {"threatClassificationSystemId", "NZTCS-2018"},
-                                {"freshWaterDependent", true},
-                                {"highlyMobileFauna", false},
-                                {"nationalPestPlantAccord", true},
-                                {"notifiableOrganism", false},
-                                {"unwantedOrganism", true}};
-    const RecordJson name = {{"id", 601},          {"speciesId", 501}, {"nameType", "Common"},
-                             {"status", "Active"}, {"isActive", true}, {"name", "Kauri"}};
-    const RecordJson habitat = {{"id", 701},
-                                {"isActive", true},
-                                {"speciesId", 501},
-                                {"speciesUniqueKey", "agaaus"},
-                                {"habitatId", 1}};
-    const RecordJson regional = {{"id", 801},
-                                 {"isActive", true},
-                                 {"uniqueKey", "agaaus"},
-                                 {"regionalContextId", 3},
-                                 {"regionalThreatCategoryId", 2},
-                                 {"regionalThreatStatusId", 1},
-                                 {"regionallyDistinctive", true}};
-    const RecordJson pest = {{"id", 901},
-                             {"isActive", true},
-                             {"speciesUniqueKey", "trivul"},
-                             {"regionalSpeciesId", 803},
-                             {"regionalPestManagementStatusId", 1}};
+    const Json species = {{"id", 501},
+                          {"isActive", true},
+                          {"uniqueKey", "agaaus"},
+                          {"classId", 1},
+                          {"conservationStatusId", 2},
+                          {"commonGroupNameId", 3},
+                          {"familyId", 4},
+                          {"genusId", 5},
+                          {"iucnCategoryId", 6},
+                          {"kingdomId", 7},
+                          {"nationalCategoryId", 8},
+                          {"nationalThreatCategoryId", 9},
+                          {"orderId", 10},
+                          {"phylumId", 11},
+                          {"wetlandStatusId", 12},
+                          {"code", "AGAAUS"},
+                          {"nationalVegetationCode", "AGAAUS-NV"},
+                          {"organismsRegisterId", "6b8a1d4e-2c1a"},
+                          {"scientificName", "Agathis australis"},
+                          {"threatClassificationSystemId", "NZTCS-2018"},
+                          {"freshWaterDependent", true},
+                          {"highlyMobileFauna", false},
+                          {"nationalPestPlantAccord", true},
+                          {"notifiableOrganism", false},
+                          {"unwantedOrganism", true}};
+    const Json name = {{"id", 601},          {"speciesId", 501}, {"nameType", "Common"},
+                       {"status", "Active"}, {"isActive", true}, {"name", "Kauri"}};
+    const Json habitat = {{"id", 701},
+                          {"isActive", true},
+                          {"speciesId", 501},
+                          {"speciesUniqueKey", "agaaus"},
+                          {"habitatId", 1}};
+    const Json regional = {{"id", 801},
+                           {"isActive", true},
+                           {"uniqueKey", "agaaus"},
+                           {"regionalContextId", 3},
+                           {"regionalThreatCategoryId", 2},
+                           {"regionalThreatStatusId", 1},
+                           {"regionallyDistinctive", true}};
+    const Json pest = {{"id", 901},
+                       {"isActive", true},
+                       {"speciesUniqueKey", "trivul"},
+                       {"regionalSpeciesId", 803},
+                       {"regionalPestManagementStatusId", 1}};
     const std::vector<std::string> flags{"freshWaterDependent", "highlyMobileFauna",
                                          "nationalPestPlantAccord", "notifiableOrganism",
                                          "unwantedOrganism"};

@@ -7,7 +7,7 @@
 
 namespace tarnwell::testing {
 
-namespace {
+namespace species_download_cases {
 
 // The 22 species datasets from the local server's sample data, through the generic keys the
 // species download asks for, one after another in the registration's order.
@@ -31,7 +31,7 @@ protected:
         DatasetDownloadTest::TearDown();
     }
 
-    static RecordJson sample(const QString& path) {
+    static Json sample(const QString& path) {
         return server->admin("GET", "/admin/datasets/" + path.toStdString(), nullptr, 200);
     }
     // The dataset paths the server was asked for, in order.
@@ -65,7 +65,7 @@ TEST_F(SpeciesDownloadTest, TheDatasetsDownloadInTheirOrderIntoTheirLiveTables) 
         const SpeciesMember& member = members[i];
         SCOPED_TRACE(member.dataServiceClass);
         ASSERT_TRUE(outcomes[i].isRight()) << outcomes[i].left().message().toStdString();
-        const RecordJson records = sample(member.path);
+        const Json records = sample(member.path);
         ASSERT_FALSE(records.empty());
         EXPECT_EQ(count(member.table), static_cast<std::int64_t>(records.size()));
         const SqlRows rows =
@@ -81,7 +81,7 @@ TEST_F(SpeciesDownloadTest, TheDatasetsDownloadInTheirOrderIntoTheirLiveTables) 
 }
 
 TEST_F(SpeciesDownloadTest, ABadSpeciesRecordFailsItsDatasetAndTheLaterOnesStillArrive) {
-    RecordJson broken = sample(QStringLiteral("species-library/species")).front();
+    Json broken = sample(QStringLiteral("species-library/species")).front();
     broken.erase("modifiedOn");
     broken.erase("unwantedOrganism");
     server->admin("POST", "/admin/datasets/species-library/species/records", broken);
@@ -99,6 +99,6 @@ TEST_F(SpeciesDownloadTest, ABadSpeciesRecordFailsItsDatasetAndTheLaterOnesStill
     EXPECT_GT(count(QStringLiteral("species_name_schema")), 0);
 }
 
-}  // namespace
+}  // namespace species_download_cases
 
 }  // namespace tarnwell::testing

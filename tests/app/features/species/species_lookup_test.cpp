@@ -9,7 +9,7 @@
 
 namespace tarnwell::testing {
 
-namespace {
+namespace species_lookup_cases {
 
 using Entries = quillmere::ILocalLookup::Entries;
 
@@ -258,6 +258,6 @@ TEST_F(SpeciesLookupTest, ADatabaseErrorFailsTheLookupUnchanged) {
     EXPECT_EQ(namesOf(QStringLiteral("Rimu")), (QStringList{"Rimu", "Rimu-nui"}));
 }
 
-}  // namespace
+}  // namespace species_lookup_cases
 
 }  // namespace tarnwell::testing

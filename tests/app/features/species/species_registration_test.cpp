@@ -12,7 +12,7 @@
 
 namespace tarnwell::testing {
 
-namespace {
+namespace species_registration_cases {
 
 enum class Lifetime { lazySingleton, factory };
 
@@ -97,8 +97,7 @@ TEST_F(SpeciesRegistrationTest, ItsFortySevenKeysExistOnlyOnceRequestedAndKeepTh
 }
 
 TEST_F(SpeciesRegistrationTest, TheSpeciesClassAndGenericKeysGiveTwoServicesOnOneDataAccess) {
-    const auto generic =
-        sl().get<BusinessDataService<SpeciesModel, DB_Species, DB_StagingSpecies>>();
+    const auto generic = sl().get<SpeciesDataset>();
     const auto byClass = sl().get<SpeciesBusinessDataService>();
     EXPECT_NE(dynamic_cast<const void*>(generic.get()), dynamic_cast<const void*>(byClass.get()));
     const SpeciesBusinessDataAccess* access = sl().get<SpeciesBusinessDataAccess>().get();
@@ -138,10 +137,9 @@ TEST_F(SpeciesRegistrationTest, TheDropdownHoldersAreNewEachTimeAndStartInTheirI
     EXPECT_EQ(first->state(), SpeciesDropdownState(SpeciesDropdownInitialState()));
     EXPECT_TRUE(sl().isCreated<GetSpeciesListUseCase>());
     EXPECT_TRUE(sl().isCreated<SpeciesBusinessDataService>());
-    EXPECT_FALSE(
-        sl().isCreated<BusinessDataService<SpeciesModel, DB_Species, DB_StagingSpecies>>());
+    EXPECT_FALSE(sl().isCreated<SpeciesDataset>());
 }
 
-}  // namespace
+}  // namespace species_registration_cases
 
 }  // namespace tarnwell::testing
