@@ -13,3 +13,18 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
 # The fifteen datasets from the local server's dataset routes and sample data, end to end.
 tarnwell_test_group(tarnwell_app_tests LABEL e2e
     SOURCES features/reference_data/reference_data_download_test.cpp)
+
+# The species library: its registration, the 22 dataset bindings as one table, the species,
+# register and plan-component lookups on two ERP instances, and the downloads from the local
+# server.
+tarnwell_test_group(tarnwell_app_tests LABEL unit
+    SOURCES features/species/species_registration_test.cpp)
+
+tarnwell_test_group(tarnwell_app_tests LABEL db
+    SOURCES
+        features/species/species_dataset_bindings_test.cpp
+        features/species/species_lookup_test.cpp
+        features/reference_data/reference_lookups_test.cpp)
+
+tarnwell_test_group(tarnwell_app_tests LABEL e2e
+    SOURCES features/species/species_download_test.cpp)

@@ -13,6 +13,9 @@
 #include "features/job/services/i_job_service.h"
 #include "features/lookup/services/form_analytics_service.h"
 #include "features/lookup/services/local_lookup_service.h"
+#include "features/plan_component/data/plan_component_business_data_service.h"
+#include "features/register_feature/register/data/register_business_data_service.h"
+#include "features/species/data/species_business_data_service.h"
 #include "service_locator_functions.h"
 
 namespace tarnwell {
@@ -35,18 +38,18 @@ std::shared_ptr<FormActionCubit> newFormActionCubit() {
         sl().get<IJobService>());
 }
 
-// A dataset whose area has not registered its service finds nothing: the reference data's
-// species, plan component and register lookups are not on the device yet.
+// A dataset whose area has not registered its service finds nothing.
 template <typename Service>
 std::shared_ptr<Service> registeredOrNone() {
     return sl().isRegistered<Service>() ? sl().get<Service>() : nullptr;
 }
 
 std::shared_ptr<quillmere::ILocalLookup> newLocalLookupService() {
-    return std::make_shared<LocalLookupService>(registeredOrNone<ISpeciesLookupService>(),
-                                                registeredOrNone<ContactBusinessDataService>(),
-                                                registeredOrNone<IPlanComponentLookupService>(),
-                                                registeredOrNone<IRegisterLookupService>());
+    return std::make_shared<LocalLookupService>(
+        registeredOrNone<SpeciesBusinessDataService>(),
+        registeredOrNone<ContactBusinessDataService>(),
+        registeredOrNone<PlanComponentBusinessDataService>(),
+        registeredOrNone<RegisterBusinessDataService>());
 }
 
 }  // namespace

@@ -17,10 +17,13 @@ using PlanComponentTables = BusinessDataAccess<DB_PlanComponent, DB_StagingPlanC
 using PlanComponentTypeTables =
     BusinessDataAccess<DB_PlanComponentType, DB_StagingPlanComponentType>;
 
-// Every request gets a new service with a new data access.
+// Every request gets a new service with a new data access; the lookups need that access as the
+// plan-component one it is.
 std::shared_ptr<PlanComponentBusinessDataService> newPlanComponentService() {
-    return std::make_shared<PlanComponentBusinessDataService>(sl().get<PlanComponentTables>(),
-                                                              sl().get<RestApi<Entity>>());
+    return std::make_shared<PlanComponentBusinessDataService>(
+        std::dynamic_pointer_cast<const PlanComponentBusinessDataAccess>(
+            sl().get<PlanComponentTables>()),
+        sl().get<RestApi<Entity>>());
 }
 
 std::shared_ptr<PlanComponentTypeBusinessDataService> newPlanComponentTypeService() {

@@ -187,11 +187,16 @@ TEST_F(DatasetRoutesTest, TheSampleDataServesItsFilesAndAPathWithoutOneIsEmpty) 
     EXPECT_EQ(classifications.status, 200);
     EXPECT_FALSE(classifications.body["data"]["records"].empty());
 
+    // A file below a folder of its own serves the path with that folder.
     const PageAnswer species =
         ask("/api/HVDC-PROD/species-library/wetland-indicator-status?limit=5");
     EXPECT_EQ(species.status, 200);
-    EXPECT_TRUE(species.body["data"]["records"].empty());
-    EXPECT_TRUE(tokenOf(species).is_null());
+    EXPECT_FALSE(species.body["data"]["records"].empty());
+
+    const PageAnswer bookings = ask("/api/HVDC-PROD/job-resource-bookings?limit=5");
+    EXPECT_EQ(bookings.status, 200);
+    EXPECT_TRUE(bookings.body["data"]["records"].empty());
+    EXPECT_TRUE(tokenOf(bookings).is_null());
 }
 
 TEST_F(DatasetRoutesTest, ResetGoesBackToTheFiles) {

@@ -1,6 +1,10 @@
 #include "sqlite_connection.h"
 
 #include <QFile>
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <utility>
 
 #include "sqlite_exception.h"
 
@@ -23,6 +27,49 @@ private:
     sqlite3_stmt* statement_;
 };
 
+// The libraries whose connections have the SQL functions, one slot each. A function reaches
+// the library that calls it through its slot: without the library it cannot read its arguments.
+constexpr int kLibrarySlots = 4;
+std::array<std::atomic<const SqliteLibrary*>, kLibrarySlots> librarySlots{};
+
+template <int Slot>
+void unicodeLower(sqlite3_context* context, int, sqlite3_value** arguments) {
+    const SqliteLibrary& library = *librarySlots[Slot].load();
+    if (library.value_type(arguments[0]) == SQLITE_NULL) {
+        library.result_null(context);
+        return;
+    }
+    const auto* text = static_cast<const char16_t*>(library.value_text16(arguments[0]));
+    const int bytes = library.value_bytes16(arguments[0]);
+    const QString lowered =
+        QString::fromUtf16(text, bytes / static_cast<int>(sizeof(char16_t))).toLower();
+    library.result_text16(context, lowered.utf16(),
+                          static_cast<int>(lowered.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+}
+
+template <int... Slots>
+constexpr std::array<void (*)(sqlite3_context*, int, sqlite3_value**), sizeof...(Slots)>
+unicodeLowerBySlot(std::integer_sequence<int, Slots...>) {
+    return {&unicodeLower<Slots>...};
+}
+
+// The slot of the library, taken at its first connection; -1 when all are taken.
+int slotOf(const SqliteLibrary* library) {
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
+    for (int slot = 0; slot < kLibrarySlots; ++slot) {
+        const SqliteLibrary* held = librarySlots[slot].load();
+        if (held == library) {
+            return slot;
+        }
+        if (held == nullptr) {
+            librarySlots[slot].store(library);
+            return slot;
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 SqliteConnection::~SqliteConnection() {
@@ -39,6 +86,26 @@ void SqliteConnection::open(std::shared_ptr<const SqliteLibrary> library, const 
         const QString message = database_ != nullptr
                                     ? QString::fromUtf8(library_->errmsg(database_))
                                     : QString::fromUtf8(library_->errstr(code));
+        close();
+        throw SqliteException(code, message);
+    }
+    addFunctions();
+}
+
+void SqliteConnection::addFunctions() {
+    static constexpr auto kUnicodeLowerBySlot =
+        unicodeLowerBySlot(std::make_integer_sequence<int, kLibrarySlots>());
+    const int slot = slotOf(library_.get());
+    if (slot < 0) {
+        close();
+        throw SqliteException(SQLITE_ERROR, QStringLiteral("Too many SQLite libraries loaded"));
+    }
+    // Deterministic, so that SQLite may use it in indexes and fold it once per value.
+    const int code = library_->create_function_v2(
+        database_, kUnicodeLower, 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
+        kUnicodeLowerBySlot[static_cast<size_t>(slot)], nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        const QString message = QString::fromUtf8(library_->errmsg(database_));
         close();
         throw SqliteException(code, message);
     }

@@ -15,13 +15,17 @@ namespace tarnwell {
 class SqliteConnection {
 public:
     static constexpr int kMaxCachedStatements = 256;
+    // unicode_lower(text): the text lower-cased for all of Unicode, where SQLite's LOWER folds
+    // ASCII only; NULL stays NULL. Added to every connection when it opens.
+    static inline const char* const kUnicodeLower = "unicode_lower";
 
     SqliteConnection() = default;
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
-    // Opens (or creates) the file; throws SqliteException.
+    // Opens (or creates) the file and adds the connection's SQL functions; throws
+    // SqliteException.
     void open(std::shared_ptr<const SqliteLibrary> library, const QString& path);
     void close();
     bool isOpen() const { return database_ != nullptr; }
@@ -46,6 +50,7 @@ private:
     // Steps to the end, collecting rows when asked.
     void runToEnd(sqlite3_stmt* statement, SqlRows* rows);
     [[noreturn]] void fail(int code) const;
+    void addFunctions();
 
     std::shared_ptr<const SqliteLibrary> library_;
     sqlite3* database_ = nullptr;

@@ -37,6 +37,14 @@ struct SqliteLibrary {
     decltype(&sqlite3_errstr) errstr = nullptr;
     decltype(&sqlite3_changes64) changes64 = nullptr;
     decltype(&sqlite3_last_insert_rowid) last_insert_rowid = nullptr;
+    // For the SQL functions the connection adds.
+    decltype(&sqlite3_create_function_v2) create_function_v2 = nullptr;
+    decltype(&sqlite3_user_data) user_data = nullptr;
+    decltype(&sqlite3_value_type) value_type = nullptr;
+    decltype(&sqlite3_value_text16) value_text16 = nullptr;
+    decltype(&sqlite3_value_bytes16) value_bytes16 = nullptr;
+    decltype(&sqlite3_result_text16) result_text16 = nullptr;
+    decltype(&sqlite3_result_null) result_null = nullptr;
 
     QString path;
 
