@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/config/map_constants.h"
+#include "core/data/datasource/remote/api_constants.h"
 #include "core/error/exception.h"
 #include "core/platform/platform.h"
 #include "core/platform/platform_channel.h"
@@ -107,6 +108,7 @@ QCoro::Task<void> StartUp::runStep(int index) {
             break;
         case 6:
             DotEnv::instance().load(QDir(host_.assetFolder).filePath(DotEnv::kFileName));
+            ApiConstants::checkApiBaseUrl();
             break;
         case 7:
             service_locator::init();

@@ -3,6 +3,7 @@
 #include <QCoroNetworkReply>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QScopedPointer>
 
 #include "oauth_client/form_encoding.h"
 #include "oauth_client/request_failure.h"
@@ -79,7 +80,9 @@ QCoro::Task<TokenResult> RequestToken::requestRefreshToken(QString refreshToken)
 
 QCoro::Task<TokenResult> RequestToken::sendTokenRequest(TokenEndpointRequest request) {
     const QByteArray body = FormEncoding::join(request.body).toUtf8();
-    std::unique_ptr<QNetworkReply> reply(network_->post(networkRequestFor(request), body));
+    // Later, not now: the reply may still be emitting finished when this coroutine ends.
+    const QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(
+        network_->post(networkRequestFor(request), body));
     co_await reply.get();
     TokenResult result = tokenFromReply(*reply);
     co_return result;

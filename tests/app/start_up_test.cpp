@@ -216,6 +216,50 @@ TEST_F(StartUpTest, ForgetsTheBasemapChosenInAnEarlierRun) {
     EXPECT_FALSE(file.readAll().contains("selected_base_map"));
 }
 
+// A settings file that cannot be read is kept aside, and the application starts as after a
+// fresh install instead of refusing every later start.
+TEST_F(StartUpTest, StartsWithEmptySettingsWhenTheirFileIsDamaged) {
+    const struct {
+        const char* name;
+        QByteArray content;
+    } cases[] = {
+        {"empty", ""},
+        {"truncated", R"({"registration_code": "RC-1", "erp_instance_co)"},
+        {"binary", QByteArray::fromHex("89504e470d0a1a0a0000000d49484452ff00fe")},
+    };
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        resetProcessState();
+        QDir(supportFolder()).removeRecursively();
+        rootViews_.clear();
+        writeSupportFile(SharedPreferences::kFileName, damaged.content);
+
+        ::testing::internal::CaptureStderr();
+        const bool started = run();
+        const std::string log = ::testing::internal::GetCapturedStderr();
+
+        EXPECT_TRUE(started) << log;
+        EXPECT_TRUE(exitCodes_.empty());
+        EXPECT_EQ(rootViews_.size(), 1u);
+        EXPECT_FALSE(
+            SharedPreferences::instance().containsKey(QStringLiteral("registration_code")));
+        const QStringList aside =
+            QDir(supportFolder())
+                .entryList({QStringLiteral("shared_preferences.json.damaged-*")}, QDir::Files);
+        ASSERT_EQ(aside.size(), 1) << aside.join(' ').toStdString();
+        EXPECT_THAT(
+            aside[0].toStdString(),
+            ::testing::MatchesRegex(R"(shared_preferences\.json\.damaged-[0-9]{8}T[0-9]{6}Z)"));
+        QFile kept(QDir(supportFolder()).filePath(aside[0]));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), damaged.content) << "the damaged file is kept as it was";
+        const QStringList settingsLines =
+            QString::fromStdString(log).split('\n').filter(QStringLiteral("settings store"));
+        ASSERT_EQ(settingsLines.size(), 1) << log;
+        EXPECT_THAT(settingsLines[0].toStdString(), HasSubstr(aside[0].toStdString()));
+    }
+}
+
 TEST_F(StartUpTest, InitialisesFirebaseOnceWithTheBuildOptionsInOrder) {
     ASSERT_TRUE(run());
     ASSERT_EQ(firebaseCalls_.size(), 1u);
@@ -275,7 +319,6 @@ class StartUpFailureTest : public StartUpTest, public ::testing::WithParamInterf
 public:
     void removeAsset(const QString& name) { QFile::remove(QDir(assets_.path()).filePath(name)); }
     void writeEnvironment(const QByteArray& content) { writeAsset(DotEnv::kFileName, content); }
-    void damageSettingsStore() { writeSupportFile(SharedPreferences::kFileName, "{not json"); }
     void failFirebase() { firebaseError_ = true; }
     void removeFirebase() {
         MethodChannel(router_.messenger(), "tarnwell/firebase_core").setMethodCallHandler({});
@@ -317,9 +360,21 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"FirebasePluginMissing",
                     [](StartUpFailureTest& test) { test.removeFirebase(); }, "Firebase",
                     "MissingPluginException"},
-        FailureCase{"SettingsStoreDamaged",
-                    [](StartUpFailureTest& test) { test.damageSettingsStore(); },
-                    "basemap selection", "not valid JSON"},
+        FailureCase{"BaseAddressOfAnotherScheme",
+                    [](StartUpFailureTest& test) {
+                        test.writeEnvironment("api_base_url=ftp://127.0.0.1/api/\n");
+                    },
+                    "environment file", "is not an http or https address"},
+        FailureCase{"BaseAddressWithoutAScheme",
+                    [](StartUpFailureTest& test) {
+                        test.writeEnvironment("api_base_url=127.0.0.1:9/api/\n");
+                    },
+                    "environment file", "is not an http or https address"},
+        FailureCase{"BaseAddressWithAnUnbalancedQuote",
+                    [](StartUpFailureTest& test) {
+                        test.writeEnvironment("api_base_url=\"http://127.0.0.1:9/api/\n");
+                    },
+                    "environment file", "is not an http or https address"},
         FailureCase{"RegistrationTwice", [](StartUpFailureTest&) { service_locator::init(); },
                     "service locator", "already registered"},
         FailureCase{"DeviceRecordUnreadable",

@@ -63,5 +63,18 @@ TEST(RequestTokenTest, TransportFailureGivesTheErrorsText) {
     EXPECT_TRUE(refused.error().message().startsWith(QStringLiteral("Token json is invalid: ")));
 }
 
+// Qt ends a reply for a scheme it cannot speak while still delivering it; the reply outlives that.
+TEST(RequestTokenTest, ATokenAddressThatIsNotHttpFailsWithoutSendingAnything) {
+    testing::IdentityStandIn standIn;
+    for (const char* address : {"ftp://127.0.0.1/token", "127.0.0.1/token"}) {
+        Config config = standIn.config();
+        config.tokenUrl = QString::fromLatin1(address);
+        RequestToken requestToken(config);
+        const TokenResult result = finish(requestToken.requestRefreshToken(QStringLiteral("r")));
+        ASSERT_FALSE(result.has_value()) << address;
+        EXPECT_EQ(result.error().errorType(), ErrorType::invalidJson) << address;
+    }
+}
+
 }  // namespace
 }  // namespace tarnwell::oauth

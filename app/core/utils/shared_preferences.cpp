@@ -1,12 +1,13 @@
 #include "shared_preferences.h"
 
+#include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <stdexcept>
 
 #include "core/error/exception.h"
-#include "json_reader.h"
 
 namespace tarnwell {
 
@@ -23,13 +24,34 @@ void SharedPreferences::load(const QString& folder) {
         if (!file.open(QIODevice::ReadOnly)) {
             throw Exception(QStringLiteral("The settings store %1 cannot be read").arg(path_));
         }
-        Json stored = json::parse(QString::fromUtf8(file.readAll()));
-        if (!stored.is_object()) {
-            throw Exception(QStringLiteral("The settings store %1 is damaged").arg(path_));
+        // Through QString, so bytes that are not UTF-8 are replaced, not refused.
+        const std::string text = QString::fromUtf8(file.readAll()).toStdString();
+        file.close();
+        Json stored = Json::parse(text, nullptr, false);
+        if (stored.is_object()) {
+            values_ = std::move(stored);
+        } else {
+            setDamagedFileAside();
         }
-        values_ = std::move(stored);
     }
     loaded_ = true;
+}
+
+void SharedPreferences::setDamagedFileAside() const {
+    // Kept for whoever wants to look at it; the store starts empty, as after a fresh install.
+    const QString stamp =
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    QString aside = path_ + QStringLiteral(".damaged-") + stamp;
+    for (int attempt = 2; QFile::exists(aside); ++attempt) {
+        aside = path_ + QStringLiteral(".damaged-") + stamp + QLatin1Char('-')
+                + QString::number(attempt);
+    }
+    if (!QFile::rename(path_, aside)) {
+        throw Exception(QStringLiteral("The settings store %1 is damaged and cannot be moved aside")
+                            .arg(path_));
+    }
+    qWarning().noquote() << "The settings store was damaged; it was moved to" << aside
+                         << "and the settings start empty";
 }
 
 void SharedPreferences::unload() {

@@ -15,7 +15,9 @@ public:
 
     static SharedPreferences& instance();
 
-    // Reads the store of the folder; a missing file is an empty store, a damaged one throws.
+    // Reads the store of the folder; a missing file is an empty store. A damaged one is moved
+    // aside as "shared_preferences.json.damaged-<UTC time>" and the store starts empty; one
+    // that cannot be read or moved throws.
     void load(const QString& folder);
     bool isLoaded() const { return loaded_; }
     // For tests: forgets the store without touching its file.
@@ -39,6 +41,7 @@ private:
     const Json* find(const QString& key) const;
     void set(const QString& key, Json value);
     void save() const;
+    void setDamagedFileAside() const;
 
     QString path_;
     Json values_ = Json::object();

@@ -2,6 +2,7 @@
 
 #include <QCoroNetworkReply>
 #include <QNetworkReply>
+#include <QScopedPointer>
 #include <QXmlStreamReader>
 
 #include "core/network/cut_short_reply.h"
@@ -111,7 +112,9 @@ QCoro::Task<std::optional<QString>> S3Client::putObject(S3PutObjectRequest reque
                       signer_.authorization(signedRequest, credentials_, time));
     http.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                       QNetworkRequest::ManualRedirectPolicy);
-    std::unique_ptr<QNetworkReply> reply(network_->put(http, request.body));
+    // Later, not now: the reply may still be emitting finished when this coroutine ends.
+    const QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(
+        network_->put(http, request.body));
     co_await reply.get();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

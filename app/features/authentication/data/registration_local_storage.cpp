@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/domain/erp_instance_code.h"
 #include "core/domain/i_registration_context.h"
 #include "core/utils/dot_env.h"
 #include "core/utils/shared_preferences.h"
@@ -115,6 +116,13 @@ Write decimalIfPresent(const QString& key, std::optional<double> value) {
     };
 }
 
+// The settings file can be edited outside the application, and the code goes into request
+// addresses and folder names: one that could not have been registered is no registration.
+bool holdsUnsafeErpInstanceCode(const SharedPreferences& store) {
+    const std::optional<QString> code = store.getString(RegistrationLocalStorage::kErpInstanceCode);
+    return code && !ErpInstanceCode::isSafe(*code);
+}
+
 }  // namespace
 
 void RegistrationLocalStorage::openStore() {
@@ -135,7 +143,10 @@ bool RegistrationLocalStorage::isOpen() {
 }
 
 std::optional<QString> RegistrationLocalStorage::registrationCode() {
-    return handle == nullptr ? std::nullopt : handle->getString(kRegistrationCode);
+    if (handle == nullptr || holdsUnsafeErpInstanceCode(*handle)) {
+        return std::nullopt;
+    }
+    return handle->getString(kRegistrationCode);
 }
 
 bool RegistrationLocalStorage::isActive() {
@@ -143,7 +154,7 @@ bool RegistrationLocalStorage::isActive() {
 }
 
 QString RegistrationLocalStorage::erpInstanceCode() {
-    return requiredValue(kErpInstanceCode);
+    return ErpInstanceCode::requireSafe(requiredValue(kErpInstanceCode));
 }
 
 qint64 RegistrationLocalStorage::erpInstanceId() {

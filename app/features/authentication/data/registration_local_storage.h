@@ -35,11 +35,13 @@ public:
     static void closeStore();
     static bool isOpen();
 
+    // None while the store is closed, and while it holds an ERP instance code that could not
+    // name a folder: such a code could not have been registered.
     static std::optional<QString> registrationCode();
     // The store is open and holds a registration code: the device is registered.
     static bool isActive();
     // Required entries: reading one that is absent, or before the store is open, throws
-    // std::logic_error.
+    // std::logic_error; so does an ERP instance code that could not name a folder.
     static QString erpInstanceCode();
     static qint64 erpInstanceId();
     static qint64 userId();

@@ -7,6 +7,7 @@
 #include <QMimeDatabase>
 #include <algorithm>
 
+#include "core/domain/erp_instance_code.h"
 #include "core/error/exception.h"
 #include "core/error/file_system_exception.h"
 #include "core/platform/platform.h"
@@ -14,7 +15,6 @@
 #include "core/utils/crash_reporter.h"
 #include "features/authentication/data/registration_local_storage.h"
 #include "features/data_synchronisation_management/data/business_data_service.h"
-#include "features/erp_instance/domain/erp_instance_code.h"
 #include "file_storage_manager.h"
 
 namespace tarnwell {

@@ -4,12 +4,12 @@
 #include <QFileInfo>
 #include <stdexcept>
 
+#include "core/domain/erp_instance_code.h"
 #include "core/error/file_system_exception.h"
 #include "core/platform/platform.h"
 #include "core/platform/shared_data_folder.h"
 #include "core/platform/support_folder.h"
 #include "core/utils/windows_file_name.h"
-#include "features/erp_instance/domain/erp_instance_code.h"
 
 namespace tarnwell {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "features/erp_instance/domain/erp_instance_code.h"
-#include "features/erp_instance/data/repositories/erp_instance_repository.h"
-#include "features/erp_instance/domain/usecases/get_erp_instance_list_use_case.h"
+#include "core/domain/erp_instance_code.h"
 #include "features/authentication/features/registration/support/registration_fixture.h"
 #include "features/authentication/features/registration/support/registration_replies.h"
+#include "features/erp_instance/data/repositories/erp_instance_repository.h"
+#include "features/erp_instance/domain/usecases/get_erp_instance_list_use_case.h"
 
 namespace tarnwell::testing {
 namespace {

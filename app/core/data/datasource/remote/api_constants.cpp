@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <stdexcept>
 
+#include "core/error/exception.h"
 #include "core/utils/dot_env.h"
 
 namespace tarnwell {
@@ -27,6 +28,22 @@ QString ApiConstants::apiBaseUrl() {
         throw std::logic_error("The environment file has no api_base_url");
     }
     return *base;
+}
+
+void ApiConstants::checkApiBaseUrl() {
+    const std::optional<QString> base =
+        DotEnv::instance().value(QString::fromLatin1(DotEnv::kApiBaseUrl));
+    if (!base) {
+        return;
+    }
+    const QUrl address(*base, QUrl::StrictMode);
+    const QString scheme = address.scheme();
+    if (!address.isValid() || address.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        throw Exception(
+            QStringLiteral("The environment file's api_base_url %1 is not an http or https address")
+                .arg(*base));
+    }
 }
 
 QString ApiConstants::getCreateRegistrationUrl(const QString& erpInstanceCode) {

@@ -13,6 +13,9 @@ public:
     static QString getControlRefreshUrl(const QString& erpInstanceCode);
     // api_base_url of the environment file, which must be loaded.
     static QString apiBaseUrl();
+    // Throws Exception when the loaded environment has an api_base_url that is not an http or
+    // https address: no request could be sent to it. An absent one is left to the clients.
+    static void checkApiBaseUrl();
 };
 
 }  // namespace tarnwell

@@ -2,6 +2,7 @@
 
 #include <QCoroNetworkReply>
 #include <QNetworkReply>
+#include <QScopedPointer>
 #include <QUrl>
 #include <stdexcept>
 
@@ -143,9 +144,10 @@ QCoro::Task<HttpResponse> RestApiClient::send(QByteArray verb, QString address, 
     }
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
-    std::unique_ptr<QNetworkReply> reply(body.isEmpty() && verb == "GET"
-                                             ? network_->get(request)
-                                             : network_->sendCustomRequest(request, verb, body));
+    // Later, not now: the reply may still be emitting finished when this coroutine ends.
+    const QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(
+        body.isEmpty() && verb == "GET" ? network_->get(request)
+                                        : network_->sendCustomRequest(request, verb, body));
     co_await reply.get();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "features/erp_instance/domain/erp_instance_code.h"
+#include "core/domain/erp_instance_code.h"
 
 namespace tarnwell {
 

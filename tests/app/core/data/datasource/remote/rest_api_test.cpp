@@ -111,14 +111,35 @@ TEST_F(RestApiTest, ListGoesToTheBaseAddressEvenWhenRegistered) {
     EXPECT_EQ(onlyRequest()["target"], "/api/");
 }
 
-TEST_F(RestApiTest, ErpInstanceCodeStaysOnePathSegment) {
-    for (const char* code : {"A/B", "A?B", "A B#1"}) {
+// A code read back from the settings goes into addresses only when it could have been
+// registered; any other is no registration, so neither the code nor the registration is sent.
+TEST_F(RestApiTest, AStoredErpInstanceCodeThatCannotNameAFolderIsNoRegistration) {
+    for (const char* code : {"..", ".", "A/B", "A?B", "A B#1", "../jobs", ""}) {
+        SCOPED_TRACE(code);
         server->clearRequests();
         registerDevice(code);
-        get(client(), "jobs");
-        const std::string target = onlyRequest()["target"];
-        EXPECT_EQ(target, "/api/" + QUrl::toPercentEncoding(code).toStdString() + "/jobs") << code;
+        auto api = client();
+        ASSERT_TRUE(get(api, "jobs").isRight());
+        const Json request = onlyRequest();
+        EXPECT_EQ(request["target"], "/api/jobs");
+        EXPECT_FALSE(request["headers"].contains("x-orvale-registration-code"));
+        EXPECT_FALSE(api->erpInstanceCode().has_value());
     }
+}
+
+// The reply is released only after Qt has finished with it: a scheme Qt cannot speak ends the
+// reply while it is still being delivered.
+TEST_F(RestApiTest, ABaseAddressThatIsNotHttpFailsWithoutSendingAnything) {
+    for (const char* base : {"ftp://127.0.0.1/api/", "127.0.0.1/api/", "\"http://127.0.0.1/api/"}) {
+        SCOPED_TRACE(base);
+        const auto result = get(client(QString::fromLatin1(base)), "jobs");
+        ASSERT_TRUE(result.isLeft());
+        EXPECT_EQ(result.left().message(),
+                  "HttpClientException throws while making a GET request.");
+        EXPECT_THROW(finish(postOnce(client(QString::fromLatin1(base)), Json::object())),
+                     HttpClientException);
+    }
+    EXPECT_TRUE(server->requests().empty());
 }
 
 TEST_F(RestApiTest, SignedOutClientDropsTheRegistrationItSentBefore) {

@@ -128,7 +128,9 @@ TEST_F(DeviceRegistrationTest, AReplyThatCannotBeStoredRollsEverythingBack) {
 
         const auto states = registerDevice(kProd);
 
-        EXPECT_EQ(states, (std::vector<CreateRegistrationState>{RegisteringState{}}));
+        EXPECT_EQ(states, (std::vector<CreateRegistrationState>{
+                              RegisteringState{},
+                              RegistrationFailedState{"Cannot create registration from api."}}));
         EXPECT_EQ(rowsOfAllFourTables(), 0);
         EXPECT_FALSE(Storage::isActive());
         EXPECT_FALSE(stored(Storage::kRegistrationCode));
@@ -141,8 +143,7 @@ TEST_F(DeviceRegistrationTest, ARefusedOrUnreadableReplyStoresNothing) {
     const struct {
         const char* name;
         Json fault;
-        // None: the attempt ends with an error and no further state.
-        std::optional<QString> failure;
+        QString failure;
     } cases[] = {
         {"202", {{"status", 202}, {"body", envelopeOf(202, registrationReply())}}, refused},
         {"204", {{"status", 204}, {"body", ""}}, refused},
@@ -150,7 +151,9 @@ TEST_F(DeviceRegistrationTest, ARefusedOrUnreadableReplyStoresNothing) {
         {"404", {{"status", 404}}, refused},
         {"500", {{"status", 500}}, refused},
         {"no connection", {{"drop", true}}, refused},
-        {"null data", {{"status", 201}, {"body", envelopeOf(201, nullptr)}}, std::nullopt},
+        {"malformed", {{"malformed", true}}, refused},
+        {"not JSON", {{"status", 201}, {"body", "{\"data\": {\"registrationCode"}}, refused},
+        {"null data", {{"status", 201}, {"body", envelopeOf(201, nullptr)}}, refused},
         {"no registrationCode",
          {{"status", 201},
           {"body", envelopeOf(201,
@@ -159,7 +162,7 @@ TEST_F(DeviceRegistrationTest, ARefusedOrUnreadableReplyStoresNothing) {
                                   r.erase("registrationCode");
                                   return r;
                               }())}},
-         std::nullopt},
+         refused},
         {"no location",
          {{"status", 200},
           {"body", envelopeOf(200,
@@ -168,7 +171,7 @@ TEST_F(DeviceRegistrationTest, ARefusedOrUnreadableReplyStoresNothing) {
                                   r.erase("location");
                                   return r;
                               }())}},
-         std::nullopt},
+         refused},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -181,15 +184,39 @@ TEST_F(DeviceRegistrationTest, ARefusedOrUnreadableReplyStoresNothing) {
 
         const auto states = registerDevice(kProd);
 
-        std::vector<CreateRegistrationState> expected{RegisteringState{}};
-        if (testCase.failure) {
-            expected.push_back(RegistrationFailedState{*testCase.failure});
-        }
-        EXPECT_EQ(states, expected);
+        EXPECT_EQ(states, (std::vector<CreateRegistrationState>{
+                              RegisteringState{}, RegistrationFailedState{testCase.failure}}));
         EXPECT_FALSE(crashReports.reports.empty());
         EXPECT_EQ(rowsOfAllFourTables(), 0);
         EXPECT_FALSE(stored(Storage::kRegistrationCode));
     }
+}
+
+// The database refuses to grow past its page limit with the engine's own "database or disk is
+// full", as on a full disk. The attempt ends failed, rolled back, and can be made again.
+TEST_F(DeviceRegistrationTest, ARegistrationTheDatabaseHasNoRoomForFailsAndStoresNothing) {
+    Json reply = registrationReply();
+    reply["tenantName"] = std::string(512 * 1024, 'n');
+    server().addFault({{"method", "POST"},
+                       {"path", "/api/HVDC-PROD/registrations"},
+                       {"status", 201},
+                       {"body", envelopeOf(201, reply)},
+                       {"times", 2}});
+    const std::int64_t pages =
+        *select(QStringLiteral("PRAGMA page_count")).front().integer(QStringLiteral("page_count"));
+    execute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+    const auto full = registerDevice(kProd);
+    execute(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+
+    EXPECT_EQ(full,
+              (std::vector<CreateRegistrationState>{
+                  RegisteringState{}, RegistrationFailedState{"Cannot store registration."}}));
+    EXPECT_EQ(rowsOfAllFourTables(), 0);
+    EXPECT_FALSE(Storage::isActive());
+    EXPECT_FALSE(stored(Storage::kRegistrationCode));
+
+    EXPECT_EQ(registerDevice(kProd).back(), CreateRegistrationState{RegisteredState{}})
+        << "with room again, the same reply is stored";
 }
 
 TEST_F(DeviceRegistrationTest, ARegistrationTheDeviceHoldsIsRestoredWithoutAsking) {

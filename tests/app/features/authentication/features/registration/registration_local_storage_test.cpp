@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "core/domain/i_registration_context.h"
 #include "core/utils/dot_env.h"
 #include "core/utils/shared_preferences.h"
 #include "features/authentication/data/registration_local_storage.h"
@@ -185,6 +186,26 @@ TEST_F(RegistrationLocalStorageTest, TheFirstInitOfAProcessOverwritesAnEarlierRu
     init(same);
 
     EXPECT_EQ(Storage::tenantName(), QStringLiteral("Renamed Council"));
+}
+
+// The settings file can be edited between runs; a code that could not have been registered
+// goes into no address or folder name.
+TEST_F(RegistrationLocalStorageTest, AStoredErpInstanceCodeThatCannotNameAFolderIsNoRegistration) {
+    init(registration(QStringLiteral("REG-1")));
+    for (const char* code : {"..", "a/../b", "NUL", "x."}) {
+        SCOPED_TRACE(code);
+        store().setString(Storage::kErpInstanceCode, QString::fromLatin1(code));
+
+        EXPECT_FALSE(Storage::isActive());
+        EXPECT_EQ(Storage::registrationCode(), std::nullopt);
+        EXPECT_FALSE(IRegistrationContext::current().isActive());
+        EXPECT_THROW(Storage::erpInstanceCode(), std::logic_error);
+    }
+
+    // Registering again replaces the code, though the registration code is the same.
+    init(registration(QStringLiteral("REG-1")));
+    EXPECT_EQ(Storage::erpInstanceCode(), QStringLiteral("HVDC-PROD"));
+    EXPECT_TRUE(Storage::isActive());
 }
 
 TEST_F(RegistrationLocalStorageTest, ClearRemovesTheTenEntriesAndKeepsTheMapView) {

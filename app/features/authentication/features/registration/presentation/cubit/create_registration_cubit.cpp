@@ -2,10 +2,23 @@
 
 #include <exception>
 
+#include "core/error/exception.h"
+#include "core/error/failures.h"
 #include "core/presentation/app/top_level_blocs.h"
 #include "core/utils/crash_reporter.h"
 
 namespace tarnwell {
+
+namespace {
+
+QString textOf(const std::exception& error) {
+    if (const auto* own = dynamic_cast<const Exception*>(&error)) {
+        return own->message().isEmpty() ? own->toString() : own->message();
+    }
+    return QString::fromUtf8(error.what());
+}
+
+}  // namespace
 
 QCoro::Task<void> CreateRegistrationCubit::registerUser(RegistrationApiParams params) {
     emitState(RegisteringState{});
@@ -13,11 +26,10 @@ QCoro::Task<void> CreateRegistrationCubit::registerUser(RegistrationApiParams pa
     try {
         result = co_await createRegistration_->call(std::move(params));
     } catch (const std::exception& error) {
-        // The automatic registration is not awaited, so nothing may leave this task.
+        // The automatic registration is not awaited, so nothing may leave this task; and the
+        // screen waits for an outcome, so the error becomes one.
         CrashReporter::recordException(error, QStringLiteral("Registration ended with an error"));
-    }
-    if (!result) {
-        co_return;
+        result = Left(DBFailure(textOf(error)));
     }
     if (result->isLeft()) {
         emitState(RegistrationFailedState{result->left().message()});

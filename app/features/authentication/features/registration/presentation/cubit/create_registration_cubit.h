@@ -23,7 +23,7 @@ public:
         : StateHolder(RegistrationInitial{}), createRegistration_(std::move(createRegistration)) {}
 
     // Registering, then registered or failed with the failure's message. An error on the way
-    // is reported to the crash reporter and ends the attempt without a further state.
+    // is reported to the crash reporter and ends the attempt failed with the error's text.
     [[nodiscard]] QCoro::Task<void> registerUser(RegistrationApiParams params);
 
     QMetaObject::Connection listen(QObject* receiver,
