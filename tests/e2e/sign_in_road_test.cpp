@@ -280,10 +280,15 @@ TEST_F(SignInRoadTest, AUserWithOneInstanceIsRegisteredAndStaysSignedInAcrossARe
     app.click(kAccountMenu.x(), kAccountMenu.y());
     QTest::qWait(800);
     screenshot(QStringLiteral("05_account_menu"));
+    const int welcomesBefore = app.timesLogged(QStringLiteral("view_welcome"));
     app.click(kSignOutEntry.x(), kSignOutEntry.y());
     ASSERT_TRUE(QTest::qWaitFor(
         [this] { return !settingsOf(home_.path()).contains("registration_code"); }, kWaitMs))
         << "the sign-out clears the registration context";
+    // A loaded machine can take longer than any fixed pause to show the screen the keys go to.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return app.timesLogged(QStringLiteral("view_welcome")) > welcomesBefore; }, kWaitMs))
+        << "the welcome screen after the sign-out";
     QTest::qWait(1500);
     screenshot(QStringLiteral("06_welcome_after_sign_out"));
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAnimationDriver>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -20,6 +22,22 @@ using testing::entryRows;
 using testing::inWindow;
 using testing::openMenu;
 using testing::waitUntilClosed;
+
+// Animations advance only when the test steps this clock, so a loaded machine cannot skip the
+// frames a test looks at.
+class SteppedAnimationClock : public QAnimationDriver {
+public:
+    SteppedAnimationClock() { install(); }
+    ~SteppedAnimationClock() override { uninstall(); }
+    void step(int ms) {
+        now_ += ms;
+        advance();
+    }
+    qint64 elapsed() const override { return now_; }
+
+private:
+    qint64 now_ = 0;
+};
 
 PullDownMenuItem item(const QString& title, std::function<void()> action) {
     PullDownMenuItem entry;
@@ -111,6 +129,7 @@ TEST_F(PullDownMenuTest, SeparatorsGoOnlyBetweenEntries) {
 TEST_F(PullDownMenuTest, WhileOpeningTheScaleOvershootsAndTheFadesRevealAndShadowStayClamped) {
     EXPECT_GT(MenuAnimation::forwardCurve().valueForProgress(0.85), 1.0);
     PullDownButton* button = threeEntryButton();
+    SteppedAnimationClock clock;
     QTest::mouseClick(button->buttonView(), Qt::LeftButton);
     PullDownMenuRoute* route = button->route();
     ASSERT_NE(route, nullptr);
@@ -118,8 +137,9 @@ TEST_F(PullDownMenuTest, WhileOpeningTheScaleOvershootsAndTheFadesRevealAndShado
     bool opened = false;
     QObject::connect(route, &PullDownMenuRoute::opened, [&] { opened = true; });
     RoutePullDownMenu* menu = route->menu();
-    while (!opened) {
-        QTest::qWait(5);
+    for (int frame = 0; !opened && frame < 1000; ++frame) {
+        clock.step(5);
+        QCoreApplication::processEvents();
         largestScale = std::max(largestScale, menu->scale());
         EXPECT_LE(menu->opacity(), 1.0);
         EXPECT_LE(menu->revealFactor(), 1.0);
@@ -128,6 +148,7 @@ TEST_F(PullDownMenuTest, WhileOpeningTheScaleOvershootsAndTheFadesRevealAndShado
             EXPECT_EQ(menu->shadowFactor(), 0.0) << "no shadow in the first third";
         }
     }
+    EXPECT_TRUE(opened);
     EXPECT_GT(largestScale, 1.0);
     EXPECT_EQ(menu->scale(), 1.0);
     EXPECT_EQ(menu->shadowFactor(), 1.0);
