@@ -93,6 +93,13 @@ std::shared_ptr<const RenderedVectorTile> VectorTileLayer::renderedTile(const Ti
     if (!sources) {
         return nullptr;
     }
+    const bool none =
+        !sources->isEmpty()
+        && std::all_of(sources->begin(), sources->end(),
+                       [](const SourceTile& source) { return source.tile == nullptr; });
+    if (none) {
+        return nullptr;  // every source failed: the tile stays blank
+    }
     auto rendered = std::make_shared<const RenderedVectorTile>(
         VectorTilePainter::render(*options_.style, display, *sources, ratio));
     // A tile drawn without one of its sources is drawn again next time rather than kept blank.
@@ -133,7 +140,11 @@ void VectorTileLayer::paint(QPainter& painter, const MapCamera& camera) {
         if (rendered == nullptr) {
             continue;
         }
-        painter.drawImage(TileCoverage::placeAround(tile, centre), rendered->image);
+        // Half a screen pixel of overlap hides the seams between smoothed neighbours.
+        const double bleed = 0.5 / scale;
+        painter.drawImage(
+            TileCoverage::placeAround(tile, centre).adjusted(-bleed, -bleed, bleed, bleed),
+            rendered->image);
         for (const VectorLabel& label : rendered->labels) {
             labels.push_back(&label);
         }

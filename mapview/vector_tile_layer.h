@@ -26,8 +26,8 @@ struct VectorTileLayerOptions {
 // and held within the source's zooms, enlarged above its highest by drawing the features at the
 // display zoom (up to kHighestDisplayZoom). Each display tile is rendered once per (tile, zoom,
 // device pixel ratio) into an image, clipped to the tile, and kept in a memory cache; labels and
-// icons are placed afterwards in screen space over all tiles. A tile whose source tile failed
-// draws without that source; a display tile waits until each of its sources answered.
+// icons are placed afterwards in screen space over all tiles. A display tile whose source tiles all
+// failed stays blank, one with some failed draws without them; a display tile waits until each of its sources answered.
 // Note: `fetcher` must outlive the layer.
 class VectorTileLayer : public MapLayer {
     Q_OBJECT

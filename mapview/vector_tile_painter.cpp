@@ -103,33 +103,51 @@ void drawLine(QPainter& painter, const StyleLayer& layer, const StyleEvaluationC
     }
 }
 
-// The middle of the longest line, in tile units, and its direction there in degrees.
-std::optional<std::pair<QPointF, double>> lineMiddle(const Feature& feature) {
-    const Feature::Path* longest = nullptr;
-    double longestLength = 0.0;
-    for (const Feature::Path& path : feature.paths) {
-        double length = 0.0;
-        for (size_t i = 1; i < path.size(); ++i) {
-            length += QLineF(path[i - 1], path[i]).length();
+// The segment clipped to the box (Liang-Barsky); none when it misses it.
+std::optional<QLineF> clipped(const QLineF& segment, const QRectF& box) {
+    double enter = 0.0;
+    double leave = 1.0;
+    const double dx = segment.dx();
+    const double dy = segment.dy();
+    const std::pair<double, double> edges[] = {{-dx, segment.x1() - box.left()},
+                                               {dx, box.right() - segment.x1()},
+                                               {-dy, segment.y1() - box.top()},
+                                               {dy, box.bottom() - segment.y1()}};
+    for (const auto& [p, q] : edges) {
+        if (p == 0.0) {
+            if (q < 0.0) {
+                return std::nullopt;
+            }
+            continue;
         }
-        if (length > longestLength) {
-            longest = &path;
-            longestLength = length;
-        }
+        const double t = q / p;
+        p < 0.0 ? enter = std::max(enter, t) : leave = std::min(leave, t);
     }
-    if (longest == nullptr) {
+    if (enter > leave) {
         return std::nullopt;
     }
-    double left = longestLength / 2.0;
-    for (size_t i = 1; i < longest->size(); ++i) {
-        const QLineF segment((*longest)[i - 1], (*longest)[i]);
-        if (left <= segment.length()) {
-            return std::pair{segment.pointAt(segment.length() > 0 ? left / segment.length() : 0),
-                             -segment.angle()};
+    return QLineF(segment.pointAt(enter), segment.pointAt(leave));
+}
+
+// The middle of the longest piece of the lines within the display tile, in the tile's pixels,
+// and the direction there in degrees, so that a long road is labelled on every tile it crosses.
+std::optional<std::pair<QPointF, double>> lineMiddle(const Feature& feature,
+                                                     const QTransform& transform) {
+    const QRectF tile(0, 0, kTileSize, kTileSize);
+    std::optional<QLineF> longest;
+    for (const Feature::Path& path : feature.paths) {
+        for (size_t i = 1; i < path.size(); ++i) {
+            const auto piece =
+                clipped(QLineF(transform.map(path[i - 1]), transform.map(path[i])), tile);
+            if (piece && (!longest || piece->length() > longest->length())) {
+                longest = piece;
+            }
         }
-        left -= segment.length();
     }
-    return std::nullopt;
+    if (!longest || longest->length() <= 0.0) {
+        return std::nullopt;
+    }
+    return std::pair{longest->pointAt(0.5), -longest->angle()};
 }
 
 std::optional<QPointF> pointAnchor(const Feature& feature) {
@@ -229,21 +247,20 @@ private:
         const bool alongLine =
             layer.text(QStringLiteral("symbol-placement"), context) == QLatin1String("line")
             && feature.type == Feature::Type::lineString;
-        QPointF anchor;
+        QPointF inTile;
         if (alongLine) {
-            const auto middle = lineMiddle(feature);
+            const auto middle = lineMiddle(feature, transform);
             if (!middle) {
                 return;
             }
-            anchor = middle->first;
+            inTile = middle->first;
             label.angle = middle->second;
             label.alongLine = true;
         } else if (const auto point = pointAnchor(feature)) {
-            anchor = *point;
+            inTile = transform.map(*point);
         } else {
             return;
         }
-        const QPointF inTile = transform.map(anchor);
         if (!QRectF(0, 0, kTileSize, kTileSize).contains(inTile)) {
             return;  // the tile that holds the anchor places it
         }

@@ -5,3 +5,10 @@ tarnwell_test_group(mapview_tests LABEL unit
         style_expression_test.cpp)
 find_package(ZLIB REQUIRED)
 target_link_libraries(mapview_tests PRIVATE ZLIB::ZLIB)
+# The street style read from the local server, its tiles decoded and drawn on a view.
+tarnwell_test_group(mapview_tests LABEL net
+    SOURCES
+        vector_basemap_test.cpp)
+target_compile_definitions(mapview_tests PRIVATE
+    TARNWELL_DEVSERVER_DATA_DIR="${CMAKE_SOURCE_DIR}/tools/devserver/data")
+target_link_libraries(mapview_tests PRIVATE tarnwell_httplib)
