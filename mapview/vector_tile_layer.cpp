@@ -41,8 +41,11 @@ void VectorTileLayer::answered(const QString& name, std::shared_ptr<const Vector
     }
     SourceState& state = sources_[name];
     state.settled = true;
-    // A failed revalidation keeps the stale tile it had.
+    // A failed revalidation keeps the stale tile it had; a renewed one is drawn afresh.
     if (tile) {
+        if (state.tile) {
+            rendered_.clear();
+        }
         state.tile = std::move(tile);
     }
     requestRepaint();
