@@ -78,4 +78,12 @@ QList<TileId> TileCoverage::tilesAround(const MapCamera& camera, int tileZoom, i
     return tiles;
 }
 
+QRectF TileCoverage::placeAround(const TileId& tile, const QPointF& centre) {
+    const double size = MapCamera::kTileSize;
+    const double world = size * tile.gridSize();
+    const double offset = tile.x * size - centre.x();
+    const double left = offset - world * std::floor(offset / world + 0.5);
+    return {left, tile.y * size - centre.y(), size, size};
+}
+
 }  // namespace tarnwell::mapview

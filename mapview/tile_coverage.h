@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QList>
+#include <QRectF>
 
 #include "mapview/map_camera.h"
 #include "mapview/tile_id.h"
@@ -27,6 +28,10 @@ public:
     // The tiles at `tileZoom` under the view plus `rings` rings around it, the centre first.
     // Rows stop at the poles; columns wrap around the antimeridian, each tile listed once.
     static QList<TileId> tilesAround(const MapCamera& camera, int tileZoom, int rings);
+
+    // Where a tile of 256 pixels lies in the world pixels of its zoom around `centre` (the
+    // camera's centre at that zoom), its column taken the short way round the world.
+    static QRectF placeAround(const TileId& tile, const QPointF& centre);
 };
 
 }  // namespace tarnwell::mapview

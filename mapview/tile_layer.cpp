@@ -15,11 +15,6 @@ constexpr int kRetryMarginMs = 100;
 constexpr int kKeptRings = 2;
 constexpr int kLoadedRings = 1;
 
-// The column's offset from the centre in world pixels, taken the short way round the world.
-double nearestOffset(double offset, double worldSize) {
-    return offset - worldSize * std::floor(offset / worldSize + 0.5);
-}
-
 QSet<TileId> asSet(const QList<TileId>& tiles) {
     return QSet<TileId>(tiles.begin(), tiles.end());
 }
@@ -164,9 +159,7 @@ void TileLayer::paint(QPainter& painter, const MapCamera& camera) {
 }
 
 QRectF TileLayer::placeOf(const TileId& tile, const QPointF& centre) const {
-    const double size = MapCamera::kTileSize;
-    const double left = nearestOffset(tile.x * size - centre.x(), size * tile.gridSize());
-    return {left, tile.y * size - centre.y(), size, size};
+    return TileCoverage::placeAround(tile, centre);
 }
 
 double TileLayer::fadeOpacity(const ShownTile& shown) const {

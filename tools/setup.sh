@@ -12,6 +12,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-positioning-dev qt6-multimedia-dev qt6-webengine-dev
     qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev libssl-dev libexiv2-dev libmpv-dev
     libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libicu-dev
+    libprotozero-dev zlib1g-dev
     xvfb xauth xdotool imagemagick gnome-keyring dbus dbus-x11 fonts-material-design-icons-iconfont
     g++-mingw-w64-x86-64-posix wine64
 )

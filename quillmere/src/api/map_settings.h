@@ -9,15 +9,18 @@
 #include "quillmere/src/api/view_builder.h"
 #include "quillmere/src/enums/map_tile_type.h"
 
-namespace quillmere {
-
+namespace tarnwell::mapview {
 // The vector basemap style of the map views; the map views define it.
-class VectorMapStyle;
+class VectorStyle;
+}  // namespace tarnwell::mapview
+
+namespace quillmere {
 
 // How the engine's maps draw their basemap; set by the application.
 struct MapSettings {
     using VectorStyleLoader =
-        std::function<QCoro::Task<std::shared_ptr<const VectorMapStyle>>(QString urlTemplate)>;
+        std::function<QCoro::Task<std::shared_ptr<const tarnwell::mapview::VectorStyle>>(
+            QString urlTemplate)>;
 
     MapTileType tileType = MapTileType::raster;
     // The tile URL template for raster, the style descriptor's address for vector.
