@@ -1,8 +1,39 @@
+#include <memory>
+
+#include "core/data/datasource/remote/rest_api.h"
+#include "core/domain/entities/entity.h"
+#include "core/presentation/widgets/details_widget/health_and_safety_details_widget_state_manager.h"
+#include "core/utils/service_locator.h"
+#include "features/health_and_safety/data/health_and_safety_business_data_access.h"
+#include "features/health_and_safety/data/health_and_safety_business_data_service.h"
 #include "service_locator_functions.h"
 
 namespace tarnwell {
 
+namespace {
+
+using HealthAndSafetyTables = BusinessDataAccess<DB_HealthAndSafety, DB_StagingHealthAndSafety>;
+using HealthAndSafetyDataset =
+    BusinessDataService<HealthAndSafetyModel, DB_HealthAndSafety, DB_StagingHealthAndSafety>;
+
+}  // namespace
+
+// One service for the map layer and the download: the layer draws the list it keeps.
 void injectHealthAndSafetyServiceLocator() {
+    ServiceLocator& locator = sl();
+    locator.registerLazySingleton<HealthAndSafetyBusinessDataAccess>(
+        [] { return std::make_shared<HealthAndSafetyBusinessDataAccess>(); });
+    locator.registerLazySingleton<HealthAndSafetyTables>(
+        [] { return sl().get<HealthAndSafetyBusinessDataAccess>(); });
+    locator.registerLazySingleton<HealthAndSafetyBusinessDataService>([] {
+        return std::make_shared<HealthAndSafetyBusinessDataService>(
+            sl().get<HealthAndSafetyBusinessDataAccess>(), sl().get<RestApi<Entity>>(),
+            HealthAndSafetyBusinessDataService::kPath, HealthAndSafetyMapItems());
+    });
+    locator.registerLazySingleton<HealthAndSafetyDataset>(
+        [] { return sl().get<HealthAndSafetyBusinessDataService>(); });
+    locator.registerLazySingleton<HealthAndSafetyDetailsWidgetStateManager>(
+        [] { return std::make_shared<HealthAndSafetyDetailsWidgetStateManager>(); });
 }
 
 }  // namespace tarnwell

@@ -1,5 +1,7 @@
 #include "map_geometry.h"
 
+#include <typeinfo>
+
 #include "core/error/exception.h"
 #include "core/utils/json_reader.h"
 #include "map_line.h"
@@ -39,6 +41,10 @@ std::shared_ptr<const MapGeometry> MapGeometry::fromJson(const Json& json) {
         return read(type, Json());
     }
     return read(type, json::requireArray(json, "coordinates"));
+}
+
+bool MapGeometry::operator==(const MapGeometry& other) const {
+    return typeid(*this) == typeid(other) && hasSamePositions(other);
 }
 
 }  // namespace tarnwell

@@ -26,10 +26,16 @@ public:
     // is none of the six fails before the coordinates are looked at.
     static std::shared_ptr<const MapGeometry> fromJson(const Json& json);
 
+    // The same kind with the same positions in the same order, compared exactly.
+    bool operator==(const MapGeometry& other) const;
+
 protected:
     MapGeometry() = default;
     MapGeometry(const MapGeometry&) = default;
     MapGeometry& operator=(const MapGeometry&) = default;
+
+    // Only ever given a geometry of this one's own kind.
+    virtual bool hasSamePositions(const MapGeometry& other) const = 0;
 };
 
 }  // namespace tarnwell

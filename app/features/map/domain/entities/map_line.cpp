@@ -83,4 +83,8 @@ bool MapLine::isPointNear(const MapPoint& point, double tolerance) const {
     return false;
 }
 
+bool MapLine::hasSamePositions(const MapGeometry& other) const {
+    return lines_ == static_cast<const MapLine&>(other).lines_;
+}
+
 }  // namespace tarnwell

@@ -29,6 +29,9 @@ public:
     bool isIntersect(const GeometryExtent& extent) const override;
     bool isPointNear(const MapPoint& point, double tolerance) const;
 
+protected:
+    bool hasSamePositions(const MapGeometry& other) const override;
+
 private:
     std::vector<std::vector<MapLineSegment>> lines_;
 };

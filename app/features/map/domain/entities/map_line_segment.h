@@ -25,6 +25,8 @@ public:
     // number is never near.
     bool isPointNear(const MapPoint& point, double tolerance) const;
 
+    bool operator==(const MapLineSegment&) const = default;
+
 private:
     explicit MapLineSegment(std::vector<MapPoint> points);
 

@@ -88,4 +88,10 @@ QString MapPoint::toString() const {
            + QStringLiteral(", lon ") + quillmere::decimalText(longitude_) + QLatin1Char(')');
 }
 
+bool MapPoint::hasSamePositions(const MapGeometry& other) const {
+    const auto& point = static_cast<const MapPoint&>(other);
+    return latitude_ == point.latitude_ && longitude_ == point.longitude_
+           && points_ == point.points_;
+}
+
 }  // namespace tarnwell

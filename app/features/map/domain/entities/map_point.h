@@ -42,6 +42,9 @@ public:
     // "Point: (lat -39.58, lon 174.0)": each number in its shortest form that reads back.
     QString toString() const;
 
+protected:
+    bool hasSamePositions(const MapGeometry& other) const override;
+
 private:
     bool liesIn(const GeometryExtent& extent) const;
 

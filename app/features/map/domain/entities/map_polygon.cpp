@@ -54,4 +54,8 @@ bool MapPolygon::isPointInside(const MapPoint& point) const {
     });
 }
 
+bool MapPolygon::hasSamePositions(const MapGeometry& other) const {
+    return polygons_ == static_cast<const MapPolygon&>(other).polygons_;
+}
+
 }  // namespace tarnwell

@@ -27,6 +27,9 @@ public:
     bool isIntersect(const GeometryExtent& extent) const override;
     bool isPointInside(const MapPoint& point) const;
 
+protected:
+    bool hasSamePositions(const MapGeometry& other) const override;
+
 private:
     std::vector<MapPolygonRing> polygons_;
 };

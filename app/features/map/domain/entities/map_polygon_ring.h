@@ -32,6 +32,8 @@ public:
     // Even-odd rule on a ray towards increasing longitude: inside the outer ring and in no hole.
     bool isPointInside(const MapPoint& point) const;
 
+    bool operator==(const MapPolygonRing&) const = default;
+
 private:
     MapPolygonRing() = default;
 

@@ -6,6 +6,8 @@ namespace tarnwell {
 struct MapPosition {
     double longitude = 0;
     double latitude = 0;
+
+    bool operator==(const MapPosition&) const = default;
 };
 
 }  // namespace tarnwell
