@@ -84,8 +84,9 @@ QString adhocDataText(const AdhocJobParams& params, const AdhocFormModel& adhocF
     return jsonText(data.toJson());
 }
 
-// The live values of a staged job. A known job keeps its sync status, and its lifecycle status
-// while its local changes wait for the upload; the columns left unset stay as they are.
+// The live values of a staged job. A known job keeps its sync status, its start, and its
+// lifecycle status while its local changes wait for the upload; the columns left unset stay as
+// they are.
 JobSchemaCompanion mergedJob(const DB_Job_Staging& staged, const JobModel* live,
                              std::int64_t erpInstanceId, std::int64_t userId) {
     JobSchemaCompanion values;
@@ -108,6 +109,10 @@ JobSchemaCompanion mergedJob(const DB_Job_Staging& staged, const JobModel* live,
     values.historicLocations = staged.historicLocations;
     values.editLocationSharedDefinitionKey = staged.editLocationSharedDefinitionKey;
     values.downloadTime = staged.downloadTime;
+    // A new job starts when the server says it did; a known job keeps its own start.
+    if (live == nullptr) {
+        values.startedOn = staged.startedOn;
+    }
     values.jobSyncStatus = live ? storedTextOf(live->syncStatus) : staged.jobSyncStatus;
     values.jobLifecycleStatus = live && live->syncStatus == JobSyncStatus::pendingSync
                                     ? storedTextOf(live->lifecycleStatus)
