@@ -15,6 +15,7 @@
 #include "quillmere/src/element_widgets/element_context.h"
 #include "quillmere/src/form_widgets/refresh_scheduler.h"
 #include "quillmere/src/models/file_item.h"
+#include "quillmere/src/registry/ov_json_widget_registry.h"
 
 namespace tarnwell::testing {
 
@@ -36,9 +37,10 @@ protected:
         const auto theme = std::make_shared<const quillmere::EngineTheme>(
             EngineThemeAdapter::fromTheme(smallTheme()));
         for (const FormBuilderModel& model : models) {
-            views_.push_back(model.builder(
+            quillmere::ElementContext context =
                 quillmere::ElementContext(window_.get(), QSizeF(390, 844), theme)
-                    .withScheduler(&scheduler_)));
+                    .withScheduler(&scheduler_);
+            views_.push_back(model.builder(context));
         }
         for (int round = 0; round < 8; ++round) {
             QCoreApplication::sendPostedEvents();
@@ -66,10 +68,10 @@ TEST_F(JobRoundTripTest, ADownloadedJobIsFilledInCompletedAndUploadedWithItsPhot
            OrderedJson::array({{{"type", "input_question"},
                                 {"id", "site_name"},
                                 {"args", {{"caption", "Site name"}, {"requiredIf", true}}}}})}}}};
-    serveJobs({serverJob(70, "assigned",
-                         {{"code", "HV-0070"},
-                          {"form", {{"id", 570}, {"name", "Pump check"},
-                                    {"definition", definition.dump()}}}})});
+    serveJobs({serverJob(
+        70, "assigned",
+        {{"code", "HV-0070"},
+         {"form", {{"id", 570}, {"name", "Pump check"}, {"definition", definition.dump()}}}})});
     ASSERT_TRUE(finish(service_->attemptDownload()).isRight());
 
     const std::vector<FormBuilderModel> models =
@@ -84,10 +86,9 @@ TEST_F(JobRoundTripTest, ADownloadedJobIsFilledInCompletedAndUploadedWithItsPhot
     photo.close();
     const auto engine = FormEngineManager::engineOf(models[0].jobFormPartId);
     engine->registry()->setValue(QStringLiteral("site_name"), QStringLiteral("Pump 4"));
-    engine->registry()->setValue(
-        QStringLiteral("photos"),
-        quillmere::ValueList{quillmere::Value::of(
-            quillmere::FileItem(photoPath, DateTime::utc(2026, 12, 16, 9)))});
+    engine->registry()->setValue(QStringLiteral("photos"),
+                                 quillmere::ValueList{quillmere::Value::of(quillmere::FileItem(
+                                     photoPath, DateTime::utc(2026, 12, 16, 9)))});
 
     CompleteFormUseCase complete(formService_, service_, sharedDb());
     const auto completed = finish(complete.call(JobFormParams{70, 570}));
@@ -102,8 +103,9 @@ TEST_F(JobRoundTripTest, ADownloadedJobIsFilledInCompletedAndUploadedWithItsPhot
 
     const std::vector<OrderedJson> sent = requestsTo(kJobPath);
     ASSERT_EQ(sent.size(), 1u);
-    QFile golden(QStringLiteral(TARNWELL_APP_SOURCE_DIR
-                                "/../tests/app/features/job/data/save_job_request_round_trip.json"));
+    QFile golden(
+        QStringLiteral(TARNWELL_APP_SOURCE_DIR
+                       "/../tests/app/features/job/data/save_job_request_round_trip.json"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(OrderedJson::parse(sent[0]["body"].get<std::string>()).dump(2),
               OrderedJson::parse(golden.readAll().toStdString()).dump(2));
