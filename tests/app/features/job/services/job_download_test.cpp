@@ -73,6 +73,13 @@ protected:
                + "/" + std::to_string(result.downloaded) + "/" + std::to_string(result.updated)
                + "/" + std::to_string(result.cancelled);
     }
+    static void insertSyncDate(std::int64_t seconds) {
+        finish(db().execute(
+            QStringLiteral("INSERT INTO sync_control_schema (dataset_id, erp_instance_id, "
+                           "last_sync_date, user_id) SELECT id, 7, ?, 3 FROM dataset_schema "
+                           "WHERE display_name = 'Job'"),
+            {SqlValue(seconds)}));
+    }
     // The latest answers of the job's primary part, "-" when none.
     static QString answersOf(std::int64_t jobId) {
         const SqlRows rows = select(QStringLiteral("SELECT data FROM form_history_schema WHERE "
@@ -110,12 +117,12 @@ TEST_F(JobDownloadTest, PagesAreAskedForCountedAndWrittenAsTheServerSendsThem) {
         {"the exclude list holds the unfinished local jobs; an overdue record is passed over",
          OrderedJson::array({serverJob(1), serverJob(2, "cancelled"), serverJob(3, "overdue")}),
          [] {
-             insertLocalJob(2, "assigned");
+             insertLocalJob(2, "completed");
              insertLocalJob(12, "assigned");
              insertLocalJob(15, "completed");
              insertLocalJob(18, "cancelled");
          },
-         {"formVersion=2&limit=2000&exclude=2%2C12%2C-1&requestToken&modifiedSince"},
+         {"formVersion=2&limit=2000&exclude=12%2C-1&requestToken&modifiedSince"},
          "1/0/1/0/1",
          {"1|assigned|unSynced", "12|assigned|unSynced", "15|completed|unSynced",
           "18|cancelled|unSynced"},
@@ -125,11 +132,14 @@ TEST_F(JobDownloadTest, PagesAreAskedForCountedAndWrittenAsTheServerSendsThem) {
          OrderedJson::array(
              {serverJob(7, "assigned", {{"payload", {{"formData", {{"site_name", "Server"}}}}}})}),
          [this] {
+             // Only a job changed since the last download comes back although it is excluded.
+             insertSyncDate(1577836800);
              insertLocalJob(7, "inProgress", "Pending sync");
              ASSERT_TRUE(
                  finish(formService_->saveForm(7, 0, 7, R"({"site_name":"Mine"})")).isRight());
          },
-         {"formVersion=2&limit=2000&exclude=7%2C-1&requestToken&modifiedSince"},
+         {"formVersion=2&limit=2000&exclude=7%2C-1&requestToken&modifiedSince=2020-01-01%2000%"
+          "3A00%3A00.000Z"},
          "1/1/0/0/0",
          {"7|inProgress|Pending sync"},
          [] {
@@ -296,9 +306,7 @@ TEST_F(JobDownloadTest, FailuresEndTheDownloadAndKeepTheLiveJobsAndTheDate) {
          "Job deserialization failed.", "An element of \"additionalParts\" is not an object"},
         {"a connection dropped in the middle of a page",
          [&] {
-             replyOnce({{"status", 200},
-                        {"body", page(twoRecords, "2026-12-10T08:00:00.000Z")},
-                        {"dropAfterBytes", 120}});
+             replyOnce({{"dropAfterBytes", 40}});
          },
          "HttpClientException throws while making a GET request.", ""},
         {"503",
