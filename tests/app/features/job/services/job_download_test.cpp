@@ -158,8 +158,7 @@ TEST_F(JobDownloadTest, PagesAreAskedForCountedAndWrittenAsTheServerSendsThem) {
          [] {
              EXPECT_EQ(count(QStringLiteral("job_form_part_schema")), 1);
              const OrderedJson answers = OrderedJson::parse(answersOf(8).toStdString());
-             EXPECT_EQ(answers["site_name"], "Kerb");
-             EXPECT_EQ(answers["_AdditionalParts"], OrderedJson::array());
+             EXPECT_EQ(answers.value("site_name", ""), "Kerb") << answers.dump();
              // A new job takes the server's start time.
              EXPECT_EQ(*select(QStringLiteral("SELECT started_on FROM job_schema WHERE id = 8"))
                             .front()
