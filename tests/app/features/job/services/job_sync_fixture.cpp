@@ -105,11 +105,13 @@ void JobSyncTest::TearDown() {
 }
 
 void JobSyncTest::serveJobs(const OrderedJson& jobs, int pageSize) {
+    // Braces around one job make the job itself, not a list.
+    const OrderedJson list = jobs.is_array() ? jobs : OrderedJson::array({jobs});
     const OrderedJson scenario{
         {"pageSize", pageSize},
         {"accounts",
          OrderedJson::array(
-             {{{"erpInstanceCode", "HVDC-PROD"}, {"oid", kAccountOid}, {"jobs", jobs}}})}};
+             {{{"erpInstanceCode", "HVDC-PROD"}, {"oid", kAccountOid}, {"jobs", list}}})}};
     server->admin("PUT", "/admin/jobs", scenario);
     server->clearRequests();
 }

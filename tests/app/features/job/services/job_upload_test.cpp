@@ -88,6 +88,10 @@ protected:
     void insertAdhocJob(std::int64_t id, bool withAdhocData) {
         const QString adhoc = QStringLiteral(
             R"({"formkey":"tree_survey","formId":300,"entityTypes":[{"entityType":"Property","entityId":4411}]})");
+        // Making an adhoc job writes its form as well.
+        finish(db().execute(
+            QStringLiteral("INSERT OR IGNORE INTO form_schema (id, name, definition, is_form_part, "
+                           "is_request_for_change) VALUES (300, 'Tree survey', '{}', 0, 0)")));
         finish(db().execute(
             QStringLiteral(
                 "INSERT INTO job_schema (erp_instance_id, id, code, user_id, form_id, title, "
