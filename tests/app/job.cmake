@@ -12,3 +12,17 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
     SOURCES
         features/job/data/job_data_access_test.cpp
         features/job/services/job_service_test.cpp)
+
+# The job download's and upload's readers and writers.
+tarnwell_test_group(tarnwell_app_tests LABEL unit
+    SOURCES features/job/data/job_api_models_test.cpp)
+
+# The job download and upload through the real job service against the local server's job
+# routes and object store, with the golden upload bodies.
+target_sources(tarnwell_app_tests PRIVATE features/job/services/job_sync_fixture.cpp)
+tarnwell_test_group(tarnwell_app_tests LABEL net
+    SOURCES
+        features/job/services/job_download_test.cpp
+        features/job/services/job_upload_test.cpp)
+tarnwell_test_group(tarnwell_app_tests LABEL e2e
+    SOURCES features/job/services/job_round_trip_test.cpp)

@@ -1,9 +1,14 @@
 #include "core/analytics/i_analytics_service.h"
 #include "core/data/datasource/db/offline/offline_database.h"
+#include "core/data/datasource/remote/api_constants.h"
+#include "core/data/datasource/remote/rest_api.h"
 #include "core/utils/service_locator.h"
+#include "features/authentication/domain/usecases/get_authenticated_token_use_case.h"
 #include "features/file/data/i_file_data_access.h"
 #include "features/file/services/i_file_service.h"
 #include "features/file/services/i_file_storage_manager.h"
+#include "features/form/services/i_form_service.h"
+#include "features/job/data/datasources/job_api_service.h"
 #include "features/job/data/job_data_access.h"
 #include "features/job/services/job_service.h"
 #include "features/map/domain/job_map_layer_view_model.h"
@@ -11,15 +16,30 @@
 
 namespace tarnwell {
 
+namespace {
+
+struct JobApiEntity {};
+
+// Reads the server's address when first asked for; none configured throws.
+std::shared_ptr<IJobApiService> createJobApiService() {
+    auto restApi = std::make_shared<RestApi<JobApiEntity>>(sl().get<GetAuthenticatedTokenUseCase>(),
+                                                           ApiConstants::apiBaseUrl());
+    return std::make_shared<JobApiService>(std::move(restApi));
+}
+
+}  // namespace
+
 void injectJobServiceLocator() {
     ServiceLocator& locator = sl();
     locator.registerLazySingleton<IJobDataAccess>(
         [] { return std::make_shared<JobDataAccess>(sl().get<OfflineDatabase>()); });
+    locator.registerLazySingleton<IJobApiService>(&createJobApiService);
     locator.registerLazySingleton<IJobService>([] {
         return std::make_shared<JobService>(
             sl().get<IJobDataAccess>(), sl().get<IFileDataAccess>(),
             sl().get<IFileStorageManager>(), sl().get<IFileService>(),
-            sl().get<JobMapLayerViewModel>(), sl().get<IAnalyticsService>());
+            sl().get<JobMapLayerViewModel>(), sl().get<IAnalyticsService>(),
+            sl().get<IFormService>(), sl().get<IJobApiService>());
     });
     locator.registerLazySingleton<JobMapLayerViewModel>(
         [] { return std::make_shared<JobMapLayerViewModel>(); });

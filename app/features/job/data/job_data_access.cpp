@@ -1,6 +1,7 @@
 #include "job_data_access.h"
 
 #include <QHash>
+#include <QSet>
 #include <stdexcept>
 
 #include "core/data/datasource/db/offline/type_mapping.h"
@@ -84,9 +85,10 @@ QString adhocDataText(const AdhocJobParams& params, const AdhocFormModel& adhocF
     return jsonText(data.toJson());
 }
 
-// The live values of a staged job. A known job keeps its sync status, and its lifecycle status
-// while its local changes wait for the upload; the columns left unset stay as they are.
-JobSchemaCompanion mergedJob(const DB_Job_Staging& staged, const JobModel* live,
+// The live values of a staged job. A known job keeps its sync status, its start, and its
+// lifecycle status while its local changes wait for the upload; the columns left unset stay as
+// they are.
+JobSchemaCompanion mergedJob(const DB_Job_Staging& staged, const JobModel* live, bool known,
                              std::int64_t erpInstanceId, std::int64_t userId) {
     JobSchemaCompanion values;
     values.erpInstanceId = erpInstanceId;
@@ -108,6 +110,10 @@ JobSchemaCompanion mergedJob(const DB_Job_Staging& staged, const JobModel* live,
     values.historicLocations = staged.historicLocations;
     values.editLocationSharedDefinitionKey = staged.editLocationSharedDefinitionKey;
     values.downloadTime = staged.downloadTime;
+    // A new job starts when the server says it did; a known job keeps its own start.
+    if (!known) {
+        values.startedOn = staged.startedOn;
+    }
     values.jobSyncStatus = live ? storedTextOf(live->syncStatus) : staged.jobSyncStatus;
     values.jobLifecycleStatus = live && live->syncStatus == JobSyncStatus::pendingSync
                                     ? storedTextOf(live->lifecycleStatus)
@@ -440,6 +446,13 @@ QCoro::Task<Either<DBFailure, Unit>> JobDataAccess::syncJobsFromStaging(
     const std::vector<DB_Job_File_Staging> links =
         co_await stagedLinks.select(database(), QString());
 
+    // Deleted rows are not live but keep their own start as well.
+    const Either<DBFailure, std::vector<DB_Job>> rows =
+        co_await getAllUserJobs(erpInstanceId, userId);
+    QSet<std::int64_t> knownIds;
+    for (const DB_Job& row : rows.right()) {
+        knownIds.insert(row.id);
+    }
     QHash<std::int64_t, const JobModel*> liveById;
     for (auto it = live.rbegin(); it != live.rend(); ++it) {
         liveById.insert(it->id, &*it);
@@ -447,7 +460,8 @@ QCoro::Task<Either<DBFailure, Unit>> JobDataAccess::syncJobsFromStaging(
     std::vector<JobSchemaCompanion> jobs;
     jobs.reserve(staged.size());
     for (const DB_Job_Staging& row : staged) {
-        jobs.push_back(mergedJob(row, liveById.value(row.id, nullptr), erpInstanceId, userId));
+        jobs.push_back(mergedJob(row, liveById.value(row.id, nullptr), knownIds.contains(row.id),
+                                 erpInstanceId, userId));
     }
     std::vector<JobFileSchemaCompanion> activeLinks;
     activeLinks.reserve(links.size());

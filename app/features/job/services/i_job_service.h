@@ -7,6 +7,7 @@
 
 #include "core/data/datasource/db/offline/i_query_executor.h"
 #include "core/domain/models/geometry_extent.h"
+#include "features/data_synchronisation_management/domain/synchronisation_outcome.h"
 #include "features/job/data/models/job_model.h"
 #include "features/job/domain/job_lifecycle_status.h"
 
@@ -38,6 +39,13 @@ public:
         std::int64_t jobId, IQueryExecutor* transaction = nullptr) = 0;
     // Removes the job's media folder and its rows, both tried; true, or the first error.
     [[nodiscard]] virtual QCoro::Task<bool> deleteJob(std::int64_t jobId) = 0;
+
+    // The job task of a synchronisation: the server's jobs into the database. Success carries
+    // a JobDownloadResult; never throws.
+    [[nodiscard]] virtual QCoro::Task<SynchronisationOutcome> attemptDownload() = 0;
+    // Sends every completed job that waits for synchronisation, with its media. Success carries
+    // a JobUploadResult, a failure is a DBFailure; never throws.
+    [[nodiscard]] virtual QCoro::Task<SynchronisationOutcome> attemptUpload() = 0;
 };
 
 }  // namespace tarnwell

@@ -1,6 +1,7 @@
 #include "job_service.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "core/presentation/utils/detached_task.h"
 #include "features/authentication/data/registration_local_storage.h"
@@ -31,13 +32,32 @@ JobService::JobService(std::shared_ptr<IJobDataAccess> jobDataAccess,
                        std::shared_ptr<IFileStorageManager> fileStorageManager,
                        std::shared_ptr<IFileService> fileService,
                        std::shared_ptr<IJobMapLayerSelection> jobMapLayer,
-                       std::shared_ptr<IAnalyticsService> analytics)
+                       std::shared_ptr<IAnalyticsService> analytics,
+                       std::shared_ptr<IFormService> formService,
+                       std::shared_ptr<IJobApiService> jobApi, Clock clock)
     : jobDataAccess_(std::move(jobDataAccess)),
       fileDataAccess_(std::move(fileDataAccess)),
       fileStorageManager_(std::move(fileStorageManager)),
       fileService_(std::move(fileService)),
       jobMapLayer_(std::move(jobMapLayer)),
-      analytics_(std::move(analytics)) {
+      analytics_(std::move(analytics)),
+      formService_(std::move(formService)),
+      jobApi_(std::move(jobApi)),
+      clock_(std::move(clock)) {
+}
+
+IFormService& JobService::formService() const {
+    if (!formService_) {
+        throw std::logic_error("The job service was built without the form service");
+    }
+    return *formService_;
+}
+
+IJobApiService& JobService::jobApi() const {
+    if (!jobApi_) {
+        throw std::logic_error("The job service was built without the job endpoints");
+    }
+    return *jobApi_;
 }
 
 QCoro::Task<std::vector<JobModel>> JobService::getJobs() {

@@ -443,6 +443,7 @@ JobFileStagingSchemaCompanion stagedLink(std::int64_t jobId, std::int64_t fileId
 
 TEST_F(JobDataAccessTest, StagedJobsMergeIntoTheLiveTable) {
     const QString earlier = QString::number(secondsOf(kEarlier));
+    const QString now = QString::number(secondsOf(kNow));
     const QString adhoc = QStringLiteral(R"({"formkey":"k","formId":1,"entityTypes":[]})");
     insertJobs({
         {.id = 1, .lifecycle = "assigned", .sync = "Pending sync", .startedOn = kEarlier},
@@ -473,9 +474,12 @@ TEST_F(JobDataAccessTest, StagedJobsMergeIntoTheLiveTable) {
                            // synced: the server's status, the local sync text and times
                            "7/2/3 overdue|synced|-|" + earlier, "7/3/3 unassigned|unSynced|-|-",
                            // another user's job of the same id is left alone; a new row here
-                           "7/4/3 assigned|unSynced|-|-", "7/4/4 inProgress|Pending sync|-|-",
-                           "7/5/3 assigned|Pending sync|-|-",
-                           // a deleted job is no live job: the server's texts, still deleted
+                           // starts when the server says
+                           "7/4/3 assigned|unSynced|" + now + "|-",
+                           "7/4/4 inProgress|Pending sync|-|-",
+                           "7/5/3 assigned|Pending sync|" + now + "|-",
+                           // a deleted job is no live job: the server's texts, still deleted,
+                           // its own start kept
                            "7/6/3 cancelled|unSynced|-|-",
                            // not staged: untouched
                            "7/9/3 inProgress|Pending sync|-|-"}));
