@@ -220,7 +220,8 @@ TEST_F(EnterpriseJobDetailsTest, TheLoadReadsTheJobItsContactsAndItsActiveBookin
                                 model->enterpriseJobSubType.get()};
         EXPECT_EQ(names.join(QLatin1Char('|')), QString::fromLatin1(opened.names));
         EXPECT_EQ(model->description.get(), QStringLiteral("Why"));
-        EXPECT_EQ(model->issuedDate.get(), DateTime::utc(2024, 3, 5, 10));
+        ASSERT_TRUE(model->issuedDate.get().has_value());
+        EXPECT_EQ(model->issuedDate.get()->toUtc(), DateTime::utc(2024, 3, 5, 10));
         EXPECT_EQ(model->expiryDate.get(), std::nullopt);
         EXPECT_EQ(contactsOf(*model), opened.contacts);
         EXPECT_EQ(bookingsOf(*model), opened.bookings);

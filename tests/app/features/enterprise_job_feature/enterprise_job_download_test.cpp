@@ -102,7 +102,8 @@ TEST_F(EnterpriseJobDownloadTest, TheGroupFillsEachTableInItsOrderAndTheBookings
     ASSERT_EQ(outcomes.size(), 6u);
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         SCOPED_TRACE(datasets()[i].path);
-        ASSERT_TRUE(outcomes[i].isRight()) << outcomes[i].left().message().toStdString();
+        ASSERT_TRUE(outcomes[i].isRight()) << outcomes[i].left().message().toStdString() << " "
+                                           << outcomes[i].left().detail().toStdString();
     }
     ASSERT_TRUE(downloadBookings().isRight());
     QStringList asked = groupPaths();
