@@ -42,20 +42,6 @@ QStringList addressesOf(const std::vector<ContactEmail>& emails) {
     return addresses;
 }
 
-ContactWithTypeModel withTypeOf(const ContactBusinessDataAccess::LinkedContact& linked) {
-    const DB_Contact& row = linked.contact;
-    ContactWithTypeModel model;
-    model.id = row.id;
-    model.erpInstanceId = row.erpInstanceId;
-    model.fullName = row.fullName.value_or(QString());
-    model.recordClassificationId = row.recordClassificationId;
-    model.phoneNumbers = ContactBusinessDataService::decodePhone(row.phoneNumber);
-    model.emailAddresses = ContactBusinessDataService::decodeEmail(row.emailAddress);
-    model.contactType = linked.contactType.value_or(QString());
-    return model.copyWith(model.emailAddresses.value_or(std::vector<ContactEmail>()),
-                          model.phoneNumbers.value_or(std::vector<ContactPhone>()), model.fullName);
-}
-
 }  // namespace
 
 ApiContactModel ContactBusinessDataService::toBusinessDataModel(const Json& record) const {
@@ -112,9 +98,26 @@ QCoro::Task<std::vector<ContactWithTypeModel>> ContactBusinessDataService::getCo
     std::vector<ContactWithTypeModel> contacts;
     contacts.reserve(rows.size());
     for (const ContactBusinessDataAccess::LinkedContact& row : rows) {
-        contacts.push_back(withTypeOf(row));
+        // The property panel shows a contact stored without a list with an empty one.
+        ContactWithTypeModel contact = withContactType(row.contact, row.contactType);
+        contacts.push_back(contact.copyWith(
+            contact.emailAddresses.value_or(std::vector<ContactEmail>()),
+            contact.phoneNumbers.value_or(std::vector<ContactPhone>()), contact.fullName));
     }
     co_return contacts;
+}
+
+ContactWithTypeModel ContactBusinessDataService::withContactType(
+    const DB_Contact& row, const std::optional<QString>& contactType) {
+    ContactWithTypeModel model;
+    model.id = row.id;
+    model.erpInstanceId = row.erpInstanceId;
+    model.fullName = row.fullName.value_or(QString());
+    model.recordClassificationId = row.recordClassificationId;
+    model.phoneNumbers = decodePhone(row.phoneNumber);
+    model.emailAddresses = decodeEmail(row.emailAddress);
+    model.contactType = contactType.value_or(QString());
+    return model;
 }
 
 ContactBusinessDataService::Entry ContactBusinessDataService::convertToLookup(

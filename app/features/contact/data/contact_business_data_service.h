@@ -43,6 +43,10 @@ public:
     [[nodiscard]] QCoro::Task<std::vector<ContactWithTypeModel>> getContactsForProperty(
         std::int64_t erpInstanceId, std::int64_t propertyId);
 
+    // The contact with the link's role ("" for none); a list stored as NULL stays none, one that
+    // is not a JSON list of its entries throws.
+    static ContactWithTypeModel withContactType(const DB_Contact& row,
+                                                const std::optional<QString>& contactType);
     // Note: a contact stored without a phone or e-mail list gets an empty "Phone" or "Email".
     static Entry convertToLookup(const DB_Contact& contact);
     static QStringList phoneLookup(const QString& stored);
