@@ -19,8 +19,9 @@
 #include "core/features/app_menu_bar/presentation/widgets/mobile_menu_bar_button.h"
 #include "core/features/app_menu_bar/presentation/widgets/tablet_menu_bar_button.h"
 #include "core/presentation/screens/placeholder_screen.h"
-#include "service_locator_functions.h"
 #include "core/presentation/support/shell_fixture.h"
+#include "features/job/presentation/screens/device_job_list.h"
+#include "service_locator_functions.h"
 
 namespace tarnwell {
 namespace {
@@ -72,6 +73,9 @@ protected:
     }
 
     QString tabTitle() const {
+        if (qobject_cast<DeviceJobList*>(home_->tabScreen()) != nullptr) {
+            return QStringLiteral("Jobs");
+        }
         auto* screen = dynamic_cast<PlaceholderScreen*>(home_->tabScreen());
         return screen ? screen->title() : QString();
     }
