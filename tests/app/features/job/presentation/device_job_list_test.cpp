@@ -1,6 +1,7 @@
 // The job list screen on the real job service and an encrypted file, driven by taps.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 
