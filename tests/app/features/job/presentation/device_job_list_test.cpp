@@ -17,7 +17,7 @@ namespace tarnwell::testing {
 
 namespace {
 
-std::vector<std::int64_t> idsOf(const std::vector<JobCard*>& cards) {
+std::vector<std::int64_t> cardJobIdsOf(const std::vector<JobCard*>& cards) {
     std::vector<std::int64_t> ids;
     for (const JobCard* card : cards) {
         ids.push_back(card->job().id);
@@ -39,7 +39,7 @@ TEST_F(DeviceJobListTest, ThePhoneListsTheJobsInDisplayOrder) {
          {5, QStringLiteral("Late"), QStringLiteral("overdue")}});
     showScreen(kPhone);
     ASSERT_NE(qobject_cast<MobileJobListScreen*>(screen_->listView()), nullptr);
-    EXPECT_EQ(idsOf(cards()), (std::vector<std::int64_t>{5, 4, 3, 1, 2}));
+    EXPECT_EQ(cardJobIdsOf(cards()), (std::vector<std::int64_t>{5, 4, 3, 1, 2}));
     EXPECT_EQ(screen_->findChildren<QLabel*>(QStringLiteral("groupHeading")).size(), 0);
 }
 

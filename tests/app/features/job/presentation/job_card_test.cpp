@@ -17,7 +17,7 @@ namespace tarnwell::testing {
 
 namespace {
 
-JobModel scheduledJob(std::optional<QString> date, std::optional<QString> time) {
+JobModel scheduledCardJob(std::optional<QString> date, std::optional<QString> time) {
     JobModel job;
     job.id = 5;
     job.title = QStringLiteral("Inspect pump");
@@ -26,7 +26,7 @@ JobModel scheduledJob(std::optional<QString> date, std::optional<QString> time) 
     return job;
 }
 
-QStringList textsOf(const QWidget& card, const char* name) {
+QStringList cardTextsOf(const QWidget& card, const char* name) {
     QStringList texts;
     for (const QLabel* label : card.findChildren<QLabel*>()) {
         if (name == nullptr || label->objectName() == QLatin1String(name)) {
@@ -36,7 +36,7 @@ QStringList textsOf(const QWidget& card, const char* name) {
     return texts;
 }
 
-const JobListState kNothingSelected = JobListState::initial();
+const JobListState kCardNothingSelected = JobListState::initial();
 
 TEST(JobCardTest, TheScheduledLineShowsTheDayGivenAndTheLocalClockTime) {
     struct Case {
@@ -59,13 +59,13 @@ TEST(JobCardTest, TheScheduledLineShowsTheDayGivenAndTheLocalClockTime) {
     for (const char* zone : {kAuckland, kNewYork, kLordHowe}) {
         const ScopedTimeZone pinned(zone);
         for (const Case& each : cases) {
-            const JobModel job = scheduledJob(each.date, each.time);
+            const JobModel job = scheduledCardJob(each.date, each.time);
             const std::optional<QString> line = JobCard::generateScheduleDateTime(job);
             EXPECT_EQ(line, each.shown) << zone << " " << each.date.value_or("-").toStdString()
                                         << " " << each.time.value_or("-").toStdString() << " gave "
                                         << line.value_or("none").toStdString();
-            const JobCard card(job, kNothingSelected);
-            EXPECT_EQ(textsOf(card, "schedule"),
+            const JobCard card(job, kCardNothingSelected);
+            EXPECT_EQ(cardTextsOf(card, "schedule"),
                       each.shown ? QStringList{*each.shown} : QStringList{});
         }
     }
@@ -99,11 +99,11 @@ TEST(JobCardTest, TemplateLinesAreReadOnlyFromTextLabelsAndValuesOfTheFirstItem)
          {""}},
     };
     for (const Case& each : cases) {
-        JobModel job = scheduledJob(std::nullopt, std::nullopt);
+        JobModel job = scheduledCardJob(std::nullopt, std::nullopt);
         job.jobCardTemplate = each.cardTemplate;
-        const JobCard card(job, kNothingSelected);
-        EXPECT_EQ(textsOf(card, "lineLabel"), each.labels) << each.name;
-        EXPECT_EQ(textsOf(card, "lineValue"), each.values) << each.name;
+        const JobCard card(job, kCardNothingSelected);
+        EXPECT_EQ(cardTextsOf(card, "lineLabel"), each.labels) << each.name;
+        EXPECT_EQ(cardTextsOf(card, "lineValue"), each.values) << each.name;
         EXPECT_EQ(JobCardListViewModel::fromCardTemplate(each.cardTemplate).size(),
                   static_cast<std::size_t>(each.labels.size()))
             << each.name;
@@ -111,23 +111,23 @@ TEST(JobCardTest, TemplateLinesAreReadOnlyFromTextLabelsAndValuesOfTheFirstItem)
 }
 
 TEST(JobCardTest, TitleAddressAndValuesAreShownAsTyped) {
-    JobModel job = scheduledJob(std::nullopt, std::nullopt);
+    JobModel job = scheduledCardJob(std::nullopt, std::nullopt);
     job.title = QStringLiteral("<b>Pump</b> <a href='x'>link</a>");
     job.address = QStringLiteral("1 <i>Queen</i> St");
     job.jobCardTemplate = QStringLiteral(
         R"({"Items":[{"DisplayValues":[{"Label":"<u>L</u>","Value":"<b>v</b>"}]}]})");
-    const JobCard card(job, kNothingSelected);
-    EXPECT_EQ(textsOf(card, "title"), QStringList{job.title});
-    EXPECT_EQ(textsOf(card, "address"), QStringList{*job.address});
-    EXPECT_EQ(textsOf(card, "lineValue"), QStringList{QStringLiteral("<b>v</b>")});
+    const JobCard card(job, kCardNothingSelected);
+    EXPECT_EQ(cardTextsOf(card, "title"), QStringList{job.title});
+    EXPECT_EQ(cardTextsOf(card, "address"), QStringList{*job.address});
+    EXPECT_EQ(cardTextsOf(card, "lineValue"), QStringList{QStringLiteral("<b>v</b>")});
     for (const QLabel* label : card.findChildren<QLabel*>()) {
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
     }
     job.address = QString();
-    EXPECT_EQ(textsOf(JobCard(job, kNothingSelected), "address"),
+    EXPECT_EQ(cardTextsOf(JobCard(job, kCardNothingSelected), "address"),
               QStringList{QStringLiteral("No address found")});
     job.address.reset();
-    EXPECT_EQ(textsOf(JobCard(job, kNothingSelected), "address"),
+    EXPECT_EQ(cardTextsOf(JobCard(job, kCardNothingSelected), "address"),
               QStringList{QStringLiteral("No address found")});
 }
 
@@ -167,20 +167,20 @@ TEST(JobCardTest, ThePendingSyncBadgeShowsOnlyForAJobWithACompletionTime) {
          {Case{true, JobSyncStatus::pendingSync, true},
           Case{false, JobSyncStatus::pendingSync, false}, Case{true, JobSyncStatus::synced, false},
           Case{true, JobSyncStatus::unSynced, false}}) {
-        JobModel job = scheduledJob(std::nullopt, std::nullopt);
+        JobModel job = scheduledCardJob(std::nullopt, std::nullopt);
         job.syncStatus = each.sync;
         if (each.completed) {
             job.completedOn = DateTime::fromMicrosecondsSinceEpoch(1'700'000'000'000'000, true);
         }
-        const JobCard card(job, kNothingSelected);
-        EXPECT_EQ(textsOf(card, nullptr).contains(QStringLiteral("Pending sync")), each.shown)
+        const JobCard card(job, kCardNothingSelected);
+        EXPECT_EQ(cardTextsOf(card, nullptr).contains(QStringLiteral("Pending sync")), each.shown)
             << each.completed << " " << storedTextOf(each.sync).toStdString();
     }
 }
 
 TEST(JobCardTest, OnlyTheSelectedOrKeptJobIsHighlighted) {
     const JobList none = std::make_shared<const std::vector<JobModel>>();
-    const JobModel job = scheduledJob(std::nullopt, std::nullopt);
+    const JobModel job = scheduledCardJob(std::nullopt, std::nullopt);
     struct Case {
         const char* name;
         JobListState state;

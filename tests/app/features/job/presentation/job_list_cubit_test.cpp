@@ -14,19 +14,19 @@ namespace tarnwell::testing {
 
 namespace {
 
-using Kind = JobListState::Kind;
+using JobListKind = JobListState::Kind;
 
 // A state as the table writes it: kind, message, job ids and selected id.
-struct Seen {
-    Kind kind;
+struct SeenJobListState {
+    JobListKind kind;
     QString message;
     std::vector<std::int64_t> jobs;
     std::optional<std::int64_t> selected;
 
-    bool operator==(const Seen&) const = default;
+    bool operator==(const SeenJobListState&) const = default;
 };
 
-void PrintTo(const Seen& seen, std::ostream* out) {
+void PrintTo(const SeenJobListState& seen, std::ostream* out) {
     *out << static_cast<int>(seen.kind) << " \"" << seen.message.toStdString() << "\" [";
     for (std::int64_t id : seen.jobs) {
         *out << id << ' ';
@@ -34,7 +34,7 @@ void PrintTo(const Seen& seen, std::ostream* out) {
     *out << "] " << (seen.selected ? std::to_string(*seen.selected) : std::string("none"));
 }
 
-Seen seen(const JobListState& state) {
+SeenJobListState seenJobListState(const JobListState& state) {
     std::vector<std::int64_t> ids;
     for (const JobModel& job : *state.jobs()) {
         ids.push_back(job.id);
@@ -42,7 +42,7 @@ Seen seen(const JobListState& state) {
     return {state.kind(), state.message(), ids, state.selectedJobId()};
 }
 
-const QString kLoading = QStringLiteral("Getting Data");
+const QString kJobListLoading = QStringLiteral("Getting Data");
 
 class JobListCubitTest : public ::testing::Test {
 protected:
@@ -59,50 +59,53 @@ TEST_F(JobListCubitTest, EachOperationEmitsItsStatesInOrder) {
         // Brings the holder to the state the operation starts from.
         std::function<void(JobListCubit&)> before;
         std::function<void(JobListCubit&)> operation;
-        std::vector<Seen> expected;
+        std::vector<SeenJobListState> expected;
     };
     const std::vector<std::int64_t> both{1, 2};
     const std::vector<Case> cases = {
         {"load",
          {},
          [](JobListCubit& c) { finish(c.getJobData()); },
-         {{Kind::gettingData, kLoading, {}, {}}, {Kind::dataReady, "Data Ready", both, {}}}},
+         {{JobListKind::gettingData, kJobListLoading, {}, {}},
+          {JobListKind::dataReady, "Data Ready", both, {}}}},
         {"refresh keeps the selected id",
          [](JobListCubit& c) { c.toggleJobCardSelection(2); },
          [](JobListCubit& c) { finish(c.refreshJobData()); },
-         {{Kind::gettingData, kLoading, {}, {}}, {Kind::itemRefresh, "Job refresh", both, 2}}},
+         {{JobListKind::gettingData, kJobListLoading, {}, {}},
+          {JobListKind::itemRefresh, "Job refresh", both, 2}}},
         {"refresh with nothing selected",
          {},
          [](JobListCubit& c) { finish(c.refreshJobData()); },
-         {{Kind::gettingData, kLoading, {}, {}}, {Kind::itemRefresh, "Job refresh", both, {}}}},
+         {{JobListKind::gettingData, kJobListLoading, {}, {}},
+          {JobListKind::itemRefresh, "Job refresh", both, {}}}},
         {"select reloads first",
          {},
          [](JobListCubit& c) { finish(c.selectCard(1, DrawerView::expandedView)); },
-         {{Kind::gettingData, kLoading, {}, {}},
-          {Kind::itemRefresh, "Job refresh", both, {}},
-          {Kind::itemSelected, "Job selected", both, 1}}},
+         {{JobListKind::gettingData, kJobListLoading, {}, {}},
+          {JobListKind::itemRefresh, "Job refresh", both, {}},
+          {JobListKind::itemSelected, "Job selected", both, 1}}},
         {"toggle on another card selects it",
          [](JobListCubit& c) { finish(c.getJobData()); },
          [](JobListCubit& c) { c.toggleJobCardSelection(2); },
-         {{Kind::itemSelected, "Job selected", both, 2}}},
+         {{JobListKind::itemSelected, "Job selected", both, 2}}},
         {"toggle on the selected card deselects",
          [](JobListCubit& c) {
              finish(c.getJobData());
              c.toggleJobCardSelection(2);
          },
          [](JobListCubit& c) { c.toggleJobCardSelection(2); },
-         {{Kind::itemUnSelected, "Job deselected", both, {}}}},
+         {{JobListKind::itemUnSelected, "Job deselected", both, {}}}},
         {"toggle after a refresh that kept the card deselects",
          [](JobListCubit& c) {
              c.toggleJobCardSelection(1);
              finish(c.refreshJobData());
          },
          [](JobListCubit& c) { c.toggleJobCardSelection(1); },
-         {{Kind::itemUnSelected, "Job deselected", both, {}}}},
+         {{JobListKind::itemUnSelected, "Job deselected", both, {}}}},
         {"reset",
          [](JobListCubit& c) { finish(c.getJobData()); },
          [](JobListCubit& c) { c.resetJobListState(); },
-         {{Kind::init, "Init", {}, {}}}},
+         {{JobListKind::init, "Init", {}, {}}}},
         {"a second deselect is equal and not emitted",
          [](JobListCubit& c) {
              finish(c.getJobData());
@@ -121,9 +124,9 @@ TEST_F(JobListCubitTest, EachOperationEmitsItsStatesInOrder) {
         const int loadsBefore = service->loads;
         StateRecorder<JobListCubit> recorder(cubit);
         each.operation(cubit);
-        std::vector<Seen> states;
+        std::vector<SeenJobListState> states;
         for (const JobListState& state : recorder.states) {
-            states.push_back(seen(state));
+            states.push_back(seenJobListState(state));
         }
         EXPECT_EQ(states, each.expected) << each.name;
         if (std::string(each.name).starts_with("toggle")) {
@@ -136,7 +139,7 @@ TEST_F(JobListCubitTest, SelectingAfterAReloadCarriesTheReloadedJobs) {
     finish(cubit_.getJobData());
     service_->jobs = {jobWith(1, QStringLiteral("Renamed elsewhere")), jobWith(3)};
     finish(cubit_.selectCard(3));
-    ASSERT_EQ(cubit_.state().kind(), Kind::itemSelected);
+    ASSERT_EQ(cubit_.state().kind(), JobListKind::itemSelected);
     EXPECT_EQ(cubit_.state().selectedJobId(), 3);
     ASSERT_EQ(cubit_.state().jobs()->size(), 2u);
     EXPECT_EQ(cubit_.state().jobs()->front().title, QStringLiteral("Renamed elsewhere"));
@@ -167,9 +170,10 @@ TEST_F(JobListCubitTest, AFailedLoadOrReloadEndsInTheErrorStateWithTheFailuresTe
         StateRecorder<JobListCubit> recorder(cubit_);
         EXPECT_NO_THROW(finish(each.operation(cubit_))) << each.name;
         ASSERT_EQ(recorder.states.size(), 2u) << each.name;
-        EXPECT_EQ(recorder.states[0].kind(), Kind::gettingData) << each.name;
-        EXPECT_EQ(seen(recorder.states[1]),
-                  (Seen{Kind::dataError, QStringLiteral("database is locked"), {}, {}}))
+        EXPECT_EQ(recorder.states[0].kind(), JobListKind::gettingData) << each.name;
+        EXPECT_EQ(seenJobListState(recorder.states[1]),
+                  (SeenJobListState{
+                      JobListKind::dataError, QStringLiteral("database is locked"), {}, {}}))
             << each.name;
     }
     EXPECT_EQ(crashes_.reports.size(), 3u);

@@ -10,7 +10,7 @@ namespace tarnwell::testing {
 
 namespace {
 
-const QString kTemplate = QStringLiteral(
+const QString kScreenshotCardTemplate = QStringLiteral(
     R"({"Items":[{"DisplayValues":[{"Label":"Asset","Value":"PS-0042 Harbour pump"},)"
     R"({"Label":"Priority","Value":"High"}]}]})");
 
@@ -20,9 +20,9 @@ protected:
         JobListScreenTest::SetUp();
         QDir().mkpath(QStringLiteral(TARNWELL_SCREENSHOT_DIR));
         insertJobs({{1, QStringLiteral("Inspect harbour pump station"), QStringLiteral("overdue"),
-                     QStringLiteral("2024-03-05"), kTemplate},
+                     QStringLiteral("2024-03-05"), kScreenshotCardTemplate},
                     {2, QStringLiteral("Replace valve on the reservoir outlet main"),
-                     QStringLiteral("inProgress"), std::nullopt, kTemplate},
+                     QStringLiteral("inProgress"), std::nullopt, kScreenshotCardTemplate},
                     {3, QStringLiteral("Read meters"), QStringLiteral("assigned"),
                      QStringLiteral("2024-03-07")},
                     {4, QStringLiteral("Clear storm drain"), QStringLiteral("assigned")},
