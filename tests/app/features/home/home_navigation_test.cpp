@@ -14,6 +14,7 @@
 #include "core/features/app_menu_bar/domain/i_map_layer_visibility_updater.h"
 #include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_data_management_state.h"
 #include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_job_list_sate.h"
+#include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_map_state.h"
 #include "core/features/app_menu_bar/presentation/widgets/app_menu_bar.h"
 #include "core/features/app_menu_bar/presentation/widgets/menu_bar_button.h"
 #include "core/features/app_menu_bar/presentation/widgets/mobile_menu_bar_button.h"
@@ -210,9 +211,11 @@ TEST_F(HomeNavigationTest, TheBarsSideMarginsAreAShareOfTheWindowsWidth) {
 
 TEST_F(HomeNavigationTest, TextIsSelectableAndItsMenuHasNoSelectAll) {
     open(QSize(1000, 700));
+    menuBar_->menuBarStateChanged(AppMenuBarMapState());
+    settle();
     QLabel* title = nullptr;
     for (QLabel* label : home_->tabScreen()->findChildren<QLabel*>()) {
-        if (label->text() == QStringLiteral("Jobs")) {
+        if (label->text() == QStringLiteral("Map")) {
             title = label;
         }
     }

@@ -114,8 +114,11 @@ TEST_F(DeviceJobListTest, SidewaysTheJobOpensInTheSplitScreenWhoseCloseButtonRet
 
     SplittableScreenCloseButton* close = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        close = screen_->findChild<SplittableScreenCloseButton*>();
-        return close != nullptr && close->isVisible();
+        for (SplittableScreenCloseButton* each :
+             root_->findChildren<SplittableScreenCloseButton*>()) {
+            close = each->isVisible() ? each : close;
+        }
+        return close != nullptr;
     }));
     QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
     ASSERT_TRUE(QTest::qWaitFor([this] {

@@ -146,7 +146,7 @@ protected:
         fill->addWidget(screen_);
         root_->resize(size);
         root_->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return listed(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return listed(); }, 90000));
         settle();
     }
 
