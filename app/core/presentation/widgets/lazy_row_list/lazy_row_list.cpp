@@ -8,6 +8,8 @@ namespace tarnwell {
 
 LazyRowList::LazyRowList(QWidget* parent) : QAbstractScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
+    // The list lies on the page's own background, also below its last row.
+    viewport()->setAutoFillBackground(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setSingleStep(24);
 }
