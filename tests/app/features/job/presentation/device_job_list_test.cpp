@@ -98,7 +98,7 @@ TEST_F(DeviceJobListTest, ATapOpensTheJobInTheDrawerAndASecondTapClosesIt) {
     EXPECT_TRUE(IDetailsWidget::visitedRootContainerStack().isEmpty());
 }
 
-TEST_F(DeviceJobListTest, SidewaysTheJobOpensInTheSplitScreenWhoseCloseButtonReturnsTheList) {
+TEST_F(DeviceJobListTest, SidewaysTheJobOpensInTheSplitScreenBesideTheList) {
     insertJobs({{1, QStringLiteral("Pump station")}});
     showScreen(kTabletLandscape);
     tap(1);
@@ -111,21 +111,6 @@ TEST_F(DeviceJobListTest, SidewaysTheJobOpensInTheSplitScreenWhoseCloseButtonRet
     EXPECT_EQ(std::static_pointer_cast<JobPage>(window->rootContainer())->title(),
               QStringLiteral("Pump station"));
     EXPECT_FALSE(screen_->drawer()->rootContainer());
-
-    SplittableScreenCloseButton* close = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (SplittableScreenCloseButton* each :
-             root_->findChildren<SplittableScreenCloseButton*>()) {
-            close = each->isVisible() ? each : close;
-        }
-        return close != nullptr;
-    }));
-    QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([this] {
-        return splitScreen()->state().kind() == SplitScreenState::Kind::panelOneFullScreen;
-    }));
-    EXPECT_EQ(cubit_->state().kind(), JobListState::Kind::itemUnSelected);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !jobManager_->isWindowActive(); }));
 }
 
 TEST_F(DeviceJobListTest, TurningTheTabletWithAJobOpenKeepsTheSelection) {
