@@ -31,6 +31,7 @@
 #include "features/job/data/job_data_access.h"
 #include "features/job/services/job_service.h"
 #include "features/map/domain/job_map_layer_view_model.h"
+#include "run_to_end.h"
 #include "sqlite3.h"
 
 namespace {
@@ -74,20 +75,7 @@ quillmere::ValueMap fiveHundredAnswers() {
     return answers;
 }
 
-template <typename T>
-T runToEnd(QCoro::Task<T> task) {
-    std::optional<T> result;
-    QEventLoop loop;
-    auto wrapper = [](QCoro::Task<T> inner, std::optional<T>* out,
-                      QEventLoop* done) -> QCoro::Task<void> {
-        *out = co_await std::move(inner);
-        done->quit();
-    }(std::move(task), &result, &loop);
-    if (!result) {
-        loop.exec();
-    }
-    return std::move(*result);
-}
+using bench::runToEnd;
 
 // The job, its form and part on an encrypted file, the part's engine open with the answers.
 class SaveScene {

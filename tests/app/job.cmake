@@ -26,3 +26,19 @@ tarnwell_test_group(tarnwell_app_tests LABEL net
         features/job/services/job_upload_test.cpp)
 tarnwell_test_group(tarnwell_app_tests LABEL e2e
     SOURCES features/job/services/job_round_trip_test.cpp)
+# The job list's state holder and its cards with their badges.
+tarnwell_test_group(tarnwell_app_tests LABEL unit
+    SOURCES features/job/presentation/job_list_cubit_test.cpp)
+tarnwell_test_group(tarnwell_app_tests LABEL ui
+    SOURCES features/job/presentation/job_card_test.cpp)
+# The job list screen on the real job service and an encrypted file, and drawn on a virtual
+# display into build/default/tests/screenshots for review.
+tarnwell_test_group(tarnwell_app_tests LABEL db
+    SOURCES features/job/presentation/device_job_list_test.cpp)
+target_sources(tarnwell_app_tests PRIVATE
+    features/job/presentation/job_list_screenshots_test.cpp)
+add_test(NAME e2e.JobListScreenshots
+    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+        "--gtest_filter=*JobListScreenshotsTest*")
+set_tests_properties(e2e.JobListScreenshots PROPERTIES LABELS e2e TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb")

@@ -2,6 +2,9 @@
 #include "core/data/datasource/db/offline/offline_database.h"
 #include "core/data/datasource/remote/api_constants.h"
 #include "core/data/datasource/remote/rest_api.h"
+#include "core/features/app_menu_bar/domain/i_job_list_state_resetter.h"
+#include "core/presentation/widgets/details_widget/details_widget_state_manager_registry.h"
+#include "core/presentation/widgets/details_widget/job_details_widget_state_manager.h"
 #include "core/utils/service_locator.h"
 #include "features/authentication/domain/usecases/get_authenticated_token_use_case.h"
 #include "features/file/data/i_file_data_access.h"
@@ -10,6 +13,9 @@
 #include "features/form/services/i_form_service.h"
 #include "features/job/data/datasources/job_api_service.h"
 #include "features/job/data/job_data_access.h"
+#include "features/job/presentation/cubit/job_list_cubit.h"
+#include "features/job/presentation/cubit/job_list_state_helper.h"
+#include "features/job/presentation/widgets/job_title_root_container.h"
 #include "features/job/services/job_service.h"
 #include "features/map/domain/job_map_layer_view_model.h"
 #include "service_locator_functions.h"
@@ -43,6 +49,16 @@ void injectJobServiceLocator() {
     });
     locator.registerLazySingleton<JobMapLayerViewModel>(
         [] { return std::make_shared<JobMapLayerViewModel>(); });
+
+    // The job list's one state holder, its reset for the tab bar, and the page it opens.
+    locator.registerLazySingleton<JobListCubit>(
+        [] { return std::make_shared<JobListCubit>(sl().get<IJobService>()); });
+    locator.registerLazySingleton<IJobListStateResetter>(
+        [] { return std::make_shared<JobListStateHelper>(); });
+    locator.registerLazySingleton<IJobDetailsPageFactory>(
+        [] { return std::make_shared<JobTitlePageFactory>(); });
+    DetailsWidgetStateManagerRegistry::registerStateManager<JobTitleRootContainer>(
+        std::make_shared<JobDetailsWidgetStateManager>());
 }
 
 }  // namespace tarnwell

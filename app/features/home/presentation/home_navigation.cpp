@@ -10,6 +10,7 @@
 #include "core/presentation/screens/placeholder_screen.h"
 #include "core/presentation/screens/view_builder.h"
 #include "core/presentation/utils/detached_task.h"
+#include "features/job/presentation/screens/device_job_list.h"
 #include "features/users/user_profile/presentation/device_user_account.h"
 #include "selectable_text_area.h"
 
@@ -62,7 +63,7 @@ void HomeNavigation::showEvent(QShowEvent* event) {
 QWidget* HomeNavigation::buildTabScreen(const AppMenuBarState& state) {
     switch (state.option()) {
         case AppMenuBarMenuOption::jobList:
-            return tabPlaceholder(QStringLiteral("Jobs"), AppMenuBarMenuOption::jobList);
+            return new DeviceJobList();
         case AppMenuBarMenuOption::map:
             return tabPlaceholder(QStringLiteral("Map"), AppMenuBarMenuOption::map);
         case AppMenuBarMenuOption::dataManagement:

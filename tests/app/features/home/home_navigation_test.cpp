@@ -14,13 +14,15 @@
 #include "core/features/app_menu_bar/domain/i_map_layer_visibility_updater.h"
 #include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_data_management_state.h"
 #include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_job_list_sate.h"
+#include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_map_state.h"
 #include "core/features/app_menu_bar/presentation/widgets/app_menu_bar.h"
 #include "core/features/app_menu_bar/presentation/widgets/menu_bar_button.h"
 #include "core/features/app_menu_bar/presentation/widgets/mobile_menu_bar_button.h"
 #include "core/features/app_menu_bar/presentation/widgets/tablet_menu_bar_button.h"
 #include "core/presentation/screens/placeholder_screen.h"
-#include "service_locator_functions.h"
 #include "core/presentation/support/shell_fixture.h"
+#include "features/job/presentation/screens/device_job_list.h"
+#include "service_locator_functions.h"
 
 namespace tarnwell {
 namespace {
@@ -72,6 +74,9 @@ protected:
     }
 
     QString tabTitle() const {
+        if (qobject_cast<DeviceJobList*>(home_->tabScreen()) != nullptr) {
+            return QStringLiteral("Jobs");
+        }
         auto* screen = dynamic_cast<PlaceholderScreen*>(home_->tabScreen());
         return screen ? screen->title() : QString();
     }
@@ -206,9 +211,11 @@ TEST_F(HomeNavigationTest, TheBarsSideMarginsAreAShareOfTheWindowsWidth) {
 
 TEST_F(HomeNavigationTest, TextIsSelectableAndItsMenuHasNoSelectAll) {
     open(QSize(1000, 700));
+    menuBar_->menuBarStateChanged(AppMenuBarMapState());
+    settle();
     QLabel* title = nullptr;
     for (QLabel* label : home_->tabScreen()->findChildren<QLabel*>()) {
-        if (label->text() == QStringLiteral("Jobs")) {
+        if (label->text() == QStringLiteral("Map")) {
             title = label;
         }
     }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <stdexcept>
+#include <vector>
+
+#include "features/job/services/i_job_service.h"
+
+namespace tarnwell::testing {
+
+// A job service whose job list is set by the test; a failing one throws on getJobs.
+class FakeJobService final : public IJobService {
+public:
+    QCoro::Task<std::vector<JobModel>> getJobs() override {
+        ++loads;
+        if (failWith) {
+            throw std::runtime_error(*failWith);
+        }
+        std::vector<JobModel> copy;
+        for (const JobModel& job : jobs) {
+            copy.push_back(job.clone());
+        }
+        co_return copy;
+    }
+    QCoro::Task<std::optional<JobModel>> getJobById(std::int64_t) override {
+        co_return std::nullopt;
+    }
+    QCoro::Task<std::vector<JobModel>> getJobsByExtent(GeometryExtent) override { co_return {}; }
+    void selectJob(std::optional<JobModel>, GeometryExtent) override {}
+    QCoro::Task<JobLifecycleStatus> getJobLifecycleStatusById(std::int64_t) override {
+        co_return JobLifecycleStatus::assigned;
+    }
+    QCoro::Task<void> saveJob(std::int64_t) override { co_return; }
+    QCoro::Task<void> completeJob(std::int64_t, IQueryExecutor*) override { co_return; }
+    QCoro::Task<void> uncompleteJob(std::int64_t, IQueryExecutor*) override { co_return; }
+    QCoro::Task<bool> deleteJob(std::int64_t) override { co_return true; }
+
+    std::vector<JobModel> jobs;
+    std::optional<std::string> failWith;
+    int loads = 0;
+};
+
+inline JobModel jobWith(std::int64_t id, QString title = QStringLiteral("Job")) {
+    JobModel job;
+    job.id = id;
+    job.title = std::move(title);
+    return job;
+}
+
+}  // namespace tarnwell::testing
