@@ -33,6 +33,13 @@ public:
     QCoro::Task<void> completeJob(std::int64_t, IQueryExecutor*) override { co_return; }
     QCoro::Task<void> uncompleteJob(std::int64_t, IQueryExecutor*) override { co_return; }
     QCoro::Task<bool> deleteJob(std::int64_t) override { co_return true; }
+    // The job list never synchronises.
+    QCoro::Task<SynchronisationOutcome> attemptDownload() override {
+        throw std::logic_error("the job list does not download jobs");
+    }
+    QCoro::Task<SynchronisationOutcome> attemptUpload() override {
+        throw std::logic_error("the job list does not upload jobs");
+    }
 
     std::vector<JobModel> jobs;
     std::optional<std::string> failWith;
