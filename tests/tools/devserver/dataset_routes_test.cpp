@@ -1,6 +1,10 @@
 #include <string>
 #include <vector>
 
+#include <QTemporaryDir>
+
+#include "dataset_query.h"
+#include "dataset_store.h"
 #include "identity_tokens.h"
 #include "running_dev_server_test.h"
 
@@ -195,8 +199,16 @@ TEST_F(DatasetRoutesTest, TheSampleDataServesItsFilesAndAPathWithoutOneIsEmpty) 
 
     const PageAnswer bookings = ask("/api/HVDC-PROD/job-resource-bookings?limit=5");
     EXPECT_EQ(bookings.status, 200);
-    EXPECT_TRUE(bookings.body["data"]["records"].empty());
-    EXPECT_TRUE(tokenOf(bookings).is_null());
+    EXPECT_FALSE(bookings.body["data"]["records"].empty());
+
+    // Every known path ships a file now; a folder without them serves empty datasets.
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    DatasetStore store(empty.path().toStdString());
+    EXPECT_TRUE(store.records("job-resource-bookings").empty());
+    DatasetQuery query;
+    query.limit = 5;
+    EXPECT_EQ(store.page("job-resource-bookings", query).status, 200);
 }
 
 TEST_F(DatasetRoutesTest, ResetGoesBackToTheFiles) {

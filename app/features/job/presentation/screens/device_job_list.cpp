@@ -101,7 +101,7 @@ DeviceJobList::DeviceJobList(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(listHost_, 1);
-    layout->addWidget(new AppMenuBar(AppMenuBarMenuOption::jobList), 0, Qt::AlignHCenter);
+    layout->addWidget(new AppMenuBar(AppMenuBarMenuOption::jobList));
     list_.show(new QWidget());
 }
 
