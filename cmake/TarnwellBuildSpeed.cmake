@@ -1,11 +1,16 @@
 # What keeps a build from scratch cheap on a small machine without a compiler cache: a fast
-# linker, lean debug information split out of the objects, unity batches, and precompiled
-# headers of the heavy includes. None of it changes what is built: the build stays a Debug build with
-# assertions and warnings.
+# linker, lean debug information split out of the objects, and large unity batches. None of it
+# changes what is built: the build stays a Debug build with assertions and warnings.
 
 option(TARNWELL_UNITY_BUILD "Compile our libraries and tests in unity batches" ON)
-set(TARNWELL_UNITY_BATCH_SIZE 24 CACHE STRING "Sources per unity batch")
-option(TARNWELL_PRECOMPILED_HEADERS "Precompile the heavy headers our sources include" ON)
+# Most of a batch's time is code for the templates every source uses (strings, JSON, variants,
+# coroutine frames), emitted once per batch: batches of 48 cost a quarter less than batches of
+# 24, and a batch stays under a minute on one core, so a touched source still rebuilds quickly.
+set(TARNWELL_UNITY_BATCH_SIZE 48 CACHE STRING "Sources per unity batch")
+# Off by default: beside batches of 48 the headers are parsed once per batch anyway, while every
+# batch loads a precompiled file of about 200 MB and each set of headers is built first, which
+# made a build from scratch a fifth slower in all. Kept for small batches or none.
+option(TARNWELL_PRECOMPILED_HEADERS "Precompile the heavy headers our sources include" OFF)
 option(TARNWELL_SPLIT_DWARF "Keep debug information in .dwo files beside the objects" ON)
 # Line tables and function names are enough for a backtrace with file and line, at a fraction of
 # the compile time of full debug information; a debugging session that needs the variables

@@ -17,7 +17,7 @@ namespace quillmere {
 
 namespace {
 
-enum Page { kDialPage = 0, kInputPage = 1 };
+enum TimePickerPage { kDialPage = 0, kInputPage = 1 };
 
 bool startsOnDial(TimePickerEntryMode mode) {
     return mode == TimePickerEntryMode::dial || mode == TimePickerEntryMode::dialOnly;

@@ -14,7 +14,7 @@ namespace tarnwell::devserver {
 namespace {
 
 // Old cursors are dropped past this many, so abandoned downloads do not pile up.
-constexpr std::size_t kMaximumCursors = 256;
+constexpr std::size_t kMaximumJobCursors = 256;
 constexpr std::chrono::seconds kUploadCredentialLifetime{900};
 constexpr std::int64_t kFirstAdhocServerId = 90001;
 
@@ -194,7 +194,7 @@ JobBook::Reply JobBook::pageFrom(std::vector<std::int64_t> ids, std::size_t offs
     }
     Json token = nullptr;
     if (end < ids.size()) {
-        if (cursors_.size() >= kMaximumCursors) {
+        if (cursors_.size() >= kMaximumJobCursors) {
             cursors_.erase(cursors_.begin());
         }
         // Numbered so that the oldest cursor sorts first, random so that tokens cannot be

@@ -46,10 +46,10 @@ void asAccount(const DataStore& data, const httplib::Request& request, httplib::
     handler(JobAccount{erpInstanceCode, accountOidOf(*bearerOf(request)).value_or("")});
 }
 
-using BodyHandler = std::function<JobBook::Reply(const Json&)>;
+using JobBodyHandler = std::function<JobBook::Reply(const Json&)>;
 
 void withJsonBody(const httplib::Request& request, httplib::Response& response,
-                  const BodyHandler& handler, std::size_t maximumBytes = kMaximumBodyBytes) {
+                  const JobBodyHandler& handler, std::size_t maximumBytes = kMaximumBodyBytes) {
     if (request.body.size() > maximumBytes) {
         refuse(response, 413, "The body is larger than 16 MiB");
         return;
@@ -62,7 +62,7 @@ void withJsonBody(const httplib::Request& request, httplib::Response& response,
     send(response, handler(body));
 }
 
-std::optional<std::int64_t> idOf(const std::string& text) {
+std::optional<std::int64_t> jobIdOf(const std::string& text) {
     std::int64_t id = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
     return error == std::errc() && end == text.data() + text.size() ? std::optional(id)
@@ -120,7 +120,7 @@ void addAdminRoutes(Router& router, const std::shared_ptr<JobBook>& book) {
     router.add("PATCH", "/admin/jobs/(-?[0-9]+)",
                [book](const httplib::Request& request, auto& response, const std::smatch& match) {
                    withJsonBody(request, response, [&](const Json& body) {
-                       return book->patch(idOf(match[1]).value_or(0), body);
+                       return book->patch(jobIdOf(match[1]).value_or(0), body);
                    });
                });
     router.add("POST", "/admin/upload-batches",
@@ -134,7 +134,7 @@ void addAdminRoutes(Router& router, const std::shared_ptr<JobBook>& book) {
     router.add("POST", "/admin/jobs/(-?[0-9]+)/reply",
                [book](const httplib::Request& request, auto& response, const std::smatch& match) {
                    withJsonBody(request, response, [&](const Json& body) {
-                       return book->shapeNextReply(idOf(match[1]).value_or(0), body);
+                       return book->shapeNextReply(jobIdOf(match[1]).value_or(0), body);
                    });
                });
 }

@@ -14,7 +14,7 @@ namespace quillmere {
 
 namespace {
 
-constexpr double kRadius = 4.0;
+constexpr double kAddButtonRadius = 4.0;
 // Room for the raised look's shadow below the button.
 constexpr int kShadowDrop = 2;
 
@@ -63,14 +63,14 @@ void RepeaterAddButton::paintEvent(QPaintEvent*) {
     const QRectF face = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5 - kShadowDrop);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 0x30));
-    painter.drawRoundedRect(face.translated(0, kShadowDrop), kRadius, kRadius);
+    painter.drawRoundedRect(face.translated(0, kShadowDrop), kAddButtonRadius, kAddButtonRadius);
     painter.setBrush(background_);
-    painter.drawRoundedRect(face, kRadius, kRadius);
+    painter.drawRoundedRect(face, kAddButtonRadius, kAddButtonRadius);
     QColor press = foreground_;
     press.setAlpha(isDown() ? 0x30 : (hasFocus() ? 0x18 : 0));
     if (press.alpha() > 0) {
         painter.setBrush(press);
-        painter.drawRoundedRect(face, kRadius, kRadius);
+        painter.drawRoundedRect(face, kAddButtonRadius, kAddButtonRadius);
     }
 }
 
