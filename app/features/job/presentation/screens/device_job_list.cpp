@@ -332,8 +332,10 @@ QCoro::Task<void> DeviceJobList::loadJobDetailsForSplittableScreen(JobListState 
     const RootContainerType jobType = pages_->jobDetailsPageType();
     const std::weak_ptr<WindowWidget> panel = primary;
     auto* close = new SplittableScreenCloseButton([panel, jobType](QWidget* context) {
+        // Closing the panel can take the button with it: its cubit is found first.
+        const std::shared_ptr<SplitScreenCubit> splitScreen = SplitScreenCubit::of(context);
         runDetached(closeJobListViewIfShowing(panel.lock(), QPointer<QWidget>(context), jobType));
-        SplitScreenCubit::of(context)->displayPanelOneFullScreen();
+        splitScreen->displayPanelOneFullScreen();
         IDetailsWidget::backableRootContainerStack().clear();
         if (deselectJobCard()) {
             deselectJobCard()();

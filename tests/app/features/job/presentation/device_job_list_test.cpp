@@ -113,6 +113,30 @@ TEST_F(DeviceJobListTest, SidewaysTheJobOpensInTheSplitScreenBesideTheList) {
     EXPECT_FALSE(screen_->drawer()->rootContainer());
 }
 
+TEST_F(DeviceJobListTest, TheSplitScreensCloseButtonReturnsTheListToTheFullWidth) {
+    insertJobs({{1, QStringLiteral("Pump station")}});
+    showScreen(kTabletLandscape);
+    tap(1);
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        return splitScreen()->state().kind() == SplitScreenState::Kind::panelOnePanelTwo;
+    }));
+    auto window = std::dynamic_pointer_cast<WindowWidget>(splitScreen()->state().panelTwoWidget());
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->rootContainer(), nullptr);
+    QWidget* header = window->rootContainer()->containerHeader();
+    ASSERT_NE(header, nullptr);
+    auto* close = header->findChild<SplittableScreenCloseButton*>();
+    ASSERT_NE(close, nullptr);
+    close->onPressed()(close);
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        return splitScreen()->state().kind() == SplitScreenState::Kind::panelOneFullScreen;
+    }));
+    settle();
+    EXPECT_FALSE(cubit_->state().selectedJob().has_value());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return cardOf(1) != nullptr; }));
+    EXPECT_FALSE(cardOf(1)->isHighlighted());
+}
+
 TEST_F(DeviceJobListTest, TurningTheTabletWithAJobOpenKeepsTheSelection) {
     insertJobs({{1, QStringLiteral("Pump station")}, {2, QStringLiteral("Reservoir")}});
     showScreen(kTabletPortrait);
