@@ -7,9 +7,6 @@ option(TARNWELL_UNITY_BUILD "Compile our libraries and tests in unity batches" O
 # coroutine frames), emitted once per batch: batches of 48 cost a quarter less than batches of
 # 24, and a batch stays under a minute on one core, so a touched source still rebuilds quickly.
 set(TARNWELL_UNITY_BATCH_SIZE 48 CACHE STRING "Sources per unity batch")
-# Test sources are heavier, and ninja starts the test programs' batches after the libraries':
-# half-size batches keep the last of them from holding up a build on many cores.
-set(TARNWELL_TEST_UNITY_BATCH_SIZE 24 CACHE STRING "Sources per unity batch of a test program")
 # Off by default: beside batches of 48 the headers are parsed once per batch anyway, while every
 # batch loads a precompiled file of about 200 MB and each set of headers is built first, which
 # made a build from scratch a fifth slower in all. Kept for small batches or none.
@@ -65,18 +62,13 @@ set(TARNWELL_PCH_TEST
     ${TARNWELL_PCH_QT_WIDGETS} <QApplication> <QCoreApplication> <QTemporaryDir>
     <gmock/gmock.h> <gtest/gtest.h>)
 
-# Unity batches for a target of ours, of the given size or the default. A batch makes every
-# source's anonymous namespace look like one in a header, which -Wsubobject-linkage reports for
-# every coroutine frame and lambda that uses one; that warning only means something for real
-# headers.
+# Unity batches for a target of ours. A batch makes every source's anonymous namespace look like
+# one in a header, which -Wsubobject-linkage reports for every coroutine frame and lambda that
+# uses one; that warning only means something for real headers.
 function(tarnwell_unity_build target)
-    set(batch_size ${TARNWELL_UNITY_BATCH_SIZE})
-    if(ARGC GREATER 1)
-        set(batch_size ${ARGV1})
-    endif()
     if(TARNWELL_UNITY_BUILD)
         set_target_properties(${target} PROPERTIES
-            UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch_size})
+            UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TARNWELL_UNITY_BATCH_SIZE})
         target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
 endfunction()
@@ -115,7 +107,7 @@ endfunction()
 # Unity batches for a test program, and the shared test headers for one that runs on Qt Widgets
 # (links the Qt test main): the others lack the include paths the headers need.
 function(tarnwell_test_build_speed target libs)
-    tarnwell_unity_build(${target} ${TARNWELL_TEST_UNITY_BATCH_SIZE})
+    tarnwell_unity_build(${target})
     # A test program starts once for every test it holds. Linked at a fixed address it has no
     # relocations of its own to apply at each start, a sixth of a short test's time; its code
     # stays position-independent, as Qt asks.
