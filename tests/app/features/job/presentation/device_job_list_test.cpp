@@ -111,18 +111,8 @@ TEST_F(DeviceJobListTest, SidewaysTheJobOpensInTheSplitScreenBesideTheList) {
     EXPECT_EQ(std::static_pointer_cast<JobPage>(window->rootContainer())->title(),
               QStringLiteral("Pump station"));
     EXPECT_FALSE(screen_->drawer()->rootContainer());
-}
 
-TEST_F(DeviceJobListTest, TheSplitScreensCloseButtonReturnsTheListToTheFullWidth) {
-    insertJobs({{1, QStringLiteral("Pump station")}});
-    showScreen(kTabletLandscape);
-    tap(1);
-    ASSERT_TRUE(QTest::qWaitFor([this] {
-        return splitScreen()->state().kind() == SplitScreenState::Kind::panelOnePanelTwo;
-    }));
-    auto window = std::dynamic_pointer_cast<WindowWidget>(splitScreen()->state().panelTwoWidget());
-    ASSERT_NE(window, nullptr);
-    ASSERT_NE(window->rootContainer(), nullptr);
+    // Its close button gives the list the full width back and deselects the job.
     QWidget* header = window->rootContainer()->containerHeader();
     ASSERT_NE(header, nullptr);
     auto* close = header->findChild<SplittableScreenCloseButton*>();
