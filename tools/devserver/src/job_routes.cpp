@@ -2,7 +2,6 @@
 
 #include <httplib.h>
 
-#include <charconv>
 #include <functional>
 #include <limits>
 #include <string>
@@ -12,6 +11,7 @@
 #include "json_response.h"
 #include "registration_routes.h"
 #include "router.h"
+#include "whole_number.h"
 
 namespace tarnwell::devserver {
 
@@ -46,10 +46,10 @@ void asAccount(const DataStore& data, const httplib::Request& request, httplib::
     handler(JobAccount{erpInstanceCode, accountOidOf(*bearerOf(request)).value_or("")});
 }
 
-using JobBodyHandler = std::function<JobBook::Reply(const Json&)>;
+using BodyHandler = std::function<JobBook::Reply(const Json&)>;
 
 void withJsonBody(const httplib::Request& request, httplib::Response& response,
-                  const JobBodyHandler& handler, std::size_t maximumBytes = kMaximumBodyBytes) {
+                  const BodyHandler& handler, std::size_t maximumBytes = kMaximumBodyBytes) {
     if (request.body.size() > maximumBytes) {
         refuse(response, 413, "The body is larger than 16 MiB");
         return;
@@ -60,13 +60,6 @@ void withJsonBody(const httplib::Request& request, httplib::Response& response,
         return;
     }
     send(response, handler(body));
-}
-
-std::optional<std::int64_t> jobIdOf(const std::string& text) {
-    std::int64_t id = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(id)
-                                                                    : std::nullopt;
 }
 
 using BookCall = JobBook::Reply (JobBook::*)(const JobAccount&, const Json&);
@@ -120,7 +113,8 @@ void addAdminRoutes(Router& router, const std::shared_ptr<JobBook>& book) {
     router.add("PATCH", "/admin/jobs/(-?[0-9]+)",
                [book](const httplib::Request& request, auto& response, const std::smatch& match) {
                    withJsonBody(request, response, [&](const Json& body) {
-                       return book->patch(jobIdOf(match[1]).value_or(0), body);
+                       return book->patch(wholeNumber<std::int64_t>(match[1].str()).value_or(0),
+                                          body);
                    });
                });
     router.add("POST", "/admin/upload-batches",
@@ -134,7 +128,8 @@ void addAdminRoutes(Router& router, const std::shared_ptr<JobBook>& book) {
     router.add("POST", "/admin/jobs/(-?[0-9]+)/reply",
                [book](const httplib::Request& request, auto& response, const std::smatch& match) {
                    withJsonBody(request, response, [&](const Json& body) {
-                       return book->shapeNextReply(jobIdOf(match[1]).value_or(0), body);
+                       return book->shapeNextReply(
+                           wholeNumber<std::int64_t>(match[1].str()).value_or(0), body);
                    });
                });
 }
