@@ -12,6 +12,7 @@
 #include "core/presentation/widgets/window/window_cubit.h"
 #include "features/authentication/features/check_registration/presentation/cubit/check_registration_cubit.h"
 #include "features/authentication/presentation/bloc/authentication_state_holder.h"
+#include "features/job/presentation/cubit/create_adhoc_job_cubit.h"
 #include "features/job/presentation/cubit/job_list_cubit.h"
 #include "features/job_location/presentation/cubit/job_location_map_filter_cubit.h"
 #include "features/map/current_location/presentation/notifier/map_details_state_notifier.h"
@@ -37,6 +38,8 @@ void provideRootStateHolders(TopLevelBlocs& blocs) {
     blocs.provide<JobLocationMapFilterCubit>();
     // The job list's jobs and selection, shared with the map and the forms.
     blocs.provide<JobListCubit>();
+    // One adhoc job creation for the map, the property panel, the pin screen and the modal.
+    blocs.provide<CreateAdhocJobCubit>();
 }
 
 }  // namespace tarnwell

@@ -42,3 +42,19 @@ add_test(NAME e2e.JobListScreenshots
         "--gtest_filter=*JobListScreenshotsTest*")
 set_tests_properties(e2e.JobListScreenshots PROPERTIES LABELS e2e TIMEOUT 120
     ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+
+# Adhoc job creation: the job service's adhoc jobs and the creation's state holder over the real
+# services, the "New Job" modal and its question offscreen, and both drawn on a virtual display.
+tarnwell_test_group(tarnwell_app_tests LABEL db
+    SOURCES
+        features/job/services/adhoc_job_service_test.cpp
+        features/job/presentation/adhoc_job/create_adhoc_job_cubit_test.cpp)
+tarnwell_test_group(tarnwell_app_tests LABEL ui
+    SOURCES features/job/presentation/adhoc_job/create_adhoc_job_modal_test.cpp)
+target_sources(tarnwell_app_tests PRIVATE
+    features/job/presentation/adhoc_job/create_adhoc_job_screenshots_test.cpp)
+add_test(NAME e2e.CreateAdhocJobScreenshots
+    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+        "--gtest_filter=*CreateAdhocJobScreenshotsTest*")
+set_tests_properties(e2e.CreateAdhocJobScreenshots PROPERTIES LABELS e2e TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb")

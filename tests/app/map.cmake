@@ -4,7 +4,7 @@
 tarnwell_test_group(tarnwell_app_tests LABEL unit
     SOURCES
         core/presentation/state/state_holder_emission_test.cpp
-        features/map/domain/entities/map_geometry_reading_test.cpp
-        features/map/domain/entities/map_geometry_hit_test.cpp
+        core/domain/models/map_geometry/map_geometry_reading_test.cpp
+        core/domain/models/map_geometry/map_geometry_hit_test.cpp
         features/map/current_location/location_holders_test.cpp
         features/job_location/job_location_holders_test.cpp)

@@ -13,6 +13,7 @@
 #include "features/form/services/i_form_service.h"
 #include "features/job/data/datasources/job_api_service.h"
 #include "features/job/data/job_data_access.h"
+#include "features/job/presentation/cubit/create_adhoc_job_cubit.h"
 #include "features/job/presentation/cubit/job_list_cubit.h"
 #include "features/job/presentation/cubit/job_list_state_helper.h"
 #include "features/job/presentation/widgets/job_title_root_container.h"
@@ -55,6 +56,11 @@ void injectJobServiceLocator() {
         [] { return std::make_shared<JobListCubit>(sl().get<IJobService>()); });
     locator.registerLazySingleton<IJobListStateResetter>(
         [] { return std::make_shared<JobListStateHelper>(); });
+    // A factory: the root view's provider keeps the one instance the adhoc screens share.
+    locator.registerFactory<CreateAdhocJobCubit>([] {
+        return std::make_shared<CreateAdhocJobCubit>(sl().get<IJobService>(),
+                                                     sl().get<IFormService>());
+    });
     locator.registerLazySingleton<IJobDetailsPageFactory>(
         [] { return std::make_shared<JobTitlePageFactory>(); });
     DetailsWidgetStateManagerRegistry::registerStateManager<JobTitleRootContainer>(

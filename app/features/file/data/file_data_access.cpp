@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "core/data/datasource/db/offline/sql_placeholders.h"
 #include "core/data/datasource/db/offline/type_mapping.h"
 #include "core/error/file_system_exception.h"
 #include "core/utils/crash_reporter.h"
@@ -35,14 +36,6 @@ const QString kSaveDownload = QStringLiteral(
     "\"local_path\" = COALESCE(?, \"local_path\"), "
     "\"downloaded_on\" = COALESCE(?, \"downloaded_on\") "
     "WHERE \"erp_instance_id\" = ? AND \"id\" = ?");
-
-QString placeholders(size_t count) {
-    QStringList marks;
-    for (size_t i = 0; i < count; ++i) {
-        marks << QStringLiteral("?");
-    }
-    return marks.join(QStringLiteral(", "));
-}
 
 // The live values of staged files: a known file gets exactly these columns back, so its local
 // path, downloaded-on time and error stay and its status returns to none.
@@ -95,7 +88,7 @@ QCoro::Task<std::vector<DB_File>> FileDataAccess::filesWithStatus(
         for (size_t i = start; i < end; ++i) {
             arguments.emplace_back(fileIds[i]);
         }
-        QString where = kErpInstanceAndStatus + placeholders(end - start) + QLatin1Char(')');
+        QString where = kErpInstanceAndStatus + sqlPlaceholders(end - start) + QLatin1Char(')');
         std::vector<DB_File> rows =
             co_await table.select(database(), std::move(where), std::move(arguments));
         std::move(rows.begin(), rows.end(), std::back_inserter(result));

@@ -230,8 +230,10 @@ QCoro::Task<Either<AnyFailure, Unit>> FormService::createRequestForChangeFormPar
 }
 
 QCoro::Task<std::int64_t> FormService::insertJobFormPart(std::int64_t formId, std::int64_t jobId,
-                                                         quillmere::ValueMap initialData) {
-    return definitions_->insertJobFormPart(*database_, formId, jobId, std::nullopt,
+                                                         quillmere::ValueMap initialData,
+                                                         IQueryExecutor* transaction) {
+    IQueryExecutor& executor = transaction ? *transaction : *database_;
+    return definitions_->insertJobFormPart(executor, formId, jobId, std::nullopt,
                                            std::move(initialData), std::nullopt);
 }
 

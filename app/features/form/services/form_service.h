@@ -40,7 +40,8 @@ public:
         quillmere::ValueMap initialData = {},
         std::optional<std::int64_t> requestForChangeEntityId = std::nullopt) override;
     [[nodiscard]] QCoro::Task<std::int64_t> insertJobFormPart(
-        std::int64_t formId, std::int64_t jobId, quillmere::ValueMap initialData = {}) override;
+        std::int64_t formId, std::int64_t jobId, quillmere::ValueMap initialData = {},
+        IQueryExecutor* transaction = nullptr) override;
     [[nodiscard]] QCoro::Task<std::int64_t> createAdhocFormByFormId(
         std::int64_t adhocFormId) override;
     [[nodiscard]] QCoro::Task<bool> canCreateAdhocJob() override;

@@ -57,9 +57,11 @@ public:
         std::int64_t formId, std::optional<QString> adhocFormKey, std::int64_t jobId,
         quillmere::ValueMap initialData = {},
         std::optional<std::int64_t> requestForChangeEntityId = std::nullopt) = 0;
-    // The new part's id; the adhoc job creation gives the job's initial answers.
+    // The new part's id; the adhoc job creation gives the job's initial answers. Runs on the
+    // transaction given, else on the database.
     [[nodiscard]] virtual QCoro::Task<std::int64_t> insertJobFormPart(
-        std::int64_t formId, std::int64_t jobId, quillmere::ValueMap initialData = {}) = 0;
+        std::int64_t formId, std::int64_t jobId, quillmere::ValueMap initialData = {},
+        IQueryExecutor* transaction = nullptr) = 0;
     // Writes the current instance's adhoc form as a request-for-change form; gives its id.
     [[nodiscard]] virtual QCoro::Task<std::int64_t> createAdhocFormByFormId(
         std::int64_t adhocFormId) = 0;

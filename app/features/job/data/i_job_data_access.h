@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -59,11 +60,16 @@ public:
     // rows stay. Works without a job row too.
     [[nodiscard]] virtual QCoro::Task<void> deleteJob(std::int64_t jobId) = 0;
 
-    // Writes the adhoc form's row and a new job made from it; gives the job's id, one below the
-    // lowest negative id on the device (-1 for the first). Params without a pinned position
-    // throw std::invalid_argument after the form row is written.
-    [[nodiscard]] virtual QCoro::Task<std::int64_t> createAdhocJob(AdhocJobParams params,
-                                                                   AdhocFormModel adhocForm) = 0;
+    // Adds a new adhoc job's form part inside the transaction that writes the job's row.
+    using AdhocFormPartWriter =
+        std::function<QCoro::Task<void>(IQueryExecutor& transaction, std::int64_t jobId)>;
+
+    // Writes the adhoc form's row, then a new job made from it and (through addFormPart) its
+    // form part in one transaction; gives the job's id, one below the lowest negative id on the
+    // device (-1 for the first). Params without a pinned position throw std::invalid_argument
+    // after the form row is written; a failing addFormPart leaves no job row.
+    [[nodiscard]] virtual QCoro::Task<std::int64_t> createAdhocJob(
+        AdhocJobParams params, AdhocFormModel adhocForm, AdhocFormPartWriter addFormPart = {}) = 0;
 
     // Empties both staging tables, of every ERP instance and user.
     [[nodiscard]] virtual QCoro::Task<void> clearStagingJobTable() = 0;

@@ -341,18 +341,29 @@ QCoro::Task<void> JobDataAccess::deleteJob(std::int64_t jobId) {
     co_await database().transaction(std::move(deletes));
 }
 
-QCoro::Task<std::int64_t> JobDataAccess::nextAdhocJobId() {
+QCoro::Task<void> JobDataAccess::insertAdhocJobIn(IQueryExecutor& transaction,
+                                                  JobSchemaCompanion job,
+                                                  AdhocFormPartWriter addFormPart,
+                                                  std::shared_ptr<std::int64_t> newId) {
+    // Read inside the transaction, so two creations cannot take the same id.
     QString sql = kLowestAdhocId;
-    const SqlRows rows = co_await database().select(std::move(sql));
+    const SqlRows rows = co_await transaction.select(std::move(sql));
     std::int64_t id = -1;
     if (!rows.empty()) {
         id = *rows.front().integer(QStringLiteral("id")) - 1;
     }
-    co_return id;
+    job.id = id;
+    const $JobSchemaTable jobs(transaction);
+    co_await jobs.insert(transaction, std::move(job));
+    if (addFormPart) {
+        co_await addFormPart(transaction, id);
+    }
+    *newId = id;
 }
 
 QCoro::Task<std::int64_t> JobDataAccess::createAdhocJob(AdhocJobParams params,
-                                                        AdhocFormModel adhocForm) {
+                                                        AdhocFormModel adhocForm,
+                                                        AdhocFormPartWriter addFormPart) {
     // The params' initial answers belong to the job's own form part, not to the form row
     // that every later job of this type starts from.
     FormSchemaCompanion form;
@@ -362,7 +373,6 @@ QCoro::Task<std::int64_t> JobDataAccess::createAdhocJob(AdhocJobParams params,
     const $FormSchemaTable forms(database());
     co_await forms.insertOnConflictUpdate(database(), std::move(form));
 
-    const std::int64_t id = co_await nextAdhocJobId();
     if (!params.latitude || !params.longitude) {
         throw std::invalid_argument("An adhoc job needs a pinned latitude and longitude");
     }
@@ -371,7 +381,6 @@ QCoro::Task<std::int64_t> JobDataAccess::createAdhocJob(AdhocJobParams params,
     JobSchemaCompanion job;
     job.erpInstanceId = params.erpInstanceId;
     job.userId = params.userId;
-    job.id = id;
     job.code = kAdhocJobCode;
     job.formId = adhocForm.id;
     job.title = adhocForm.name;
@@ -390,9 +399,16 @@ QCoro::Task<std::int64_t> JobDataAccess::createAdhocJob(AdhocJobParams params,
                                                    .arg(today.day(), 2, 10, QLatin1Char('0')));
     job.long_ = *params.longitude;
     job.lat = *params.latitude;
-    const $JobSchemaTable jobs(database());
-    co_await jobs.insert(database(), std::move(job));
-    co_return id;
+
+    // A job row without its form part would list but could never be filled in.
+    auto id = std::make_shared<std::int64_t>(0);
+    IQueryExecutor::TransactionAction action =
+        [id, job = std::move(job),
+         addFormPart = std::move(addFormPart)](IQueryExecutor& transaction) -> QCoro::Task<void> {
+        return insertAdhocJobIn(transaction, job, addFormPart, id);
+    };
+    co_await database().transaction(std::move(action));
+    co_return *id;
 }
 
 QCoro::Task<void> JobDataAccess::clearStagingJobTable() {

@@ -36,8 +36,9 @@ public:
     [[nodiscard]] QCoro::Task<void> updateJobSyncStatus(std::int64_t jobId,
                                                         JobSyncStatus status) override;
     [[nodiscard]] QCoro::Task<void> deleteJob(std::int64_t jobId) override;
-    [[nodiscard]] QCoro::Task<std::int64_t> createAdhocJob(AdhocJobParams params,
-                                                           AdhocFormModel adhocForm) override;
+    [[nodiscard]] QCoro::Task<std::int64_t> createAdhocJob(
+        AdhocJobParams params, AdhocFormModel adhocForm,
+        AdhocFormPartWriter addFormPart = {}) override;
     [[nodiscard]] QCoro::Task<void> clearStagingJobTable() override;
     [[nodiscard]] QCoro::Task<Either<DBFailure, Unit>> insertJobStaging(
         std::vector<JobStagingSchemaCompanion> rows) override;
@@ -66,7 +67,11 @@ private:
     [[nodiscard]] QCoro::Task<void> updateCurrentJob(std::int64_t jobId, QString assignments,
                                                      SqlArguments arguments,
                                                      IQueryExecutor* transaction = nullptr);
-    [[nodiscard]] QCoro::Task<std::int64_t> nextAdhocJobId();
+    // The job row with the next adhoc id, then its form part; the id goes into newId.
+    [[nodiscard]] static QCoro::Task<void> insertAdhocJobIn(IQueryExecutor& transaction,
+                                                            JobSchemaCompanion job,
+                                                            AdhocFormPartWriter addFormPart,
+                                                            std::shared_ptr<std::int64_t> newId);
     DateTime nowUtc() const { return clock_().toUtc(); }
 
     Clock clock_;

@@ -7,6 +7,9 @@
 
 #include "core/data/datasource/db/offline/i_query_executor.h"
 #include "core/domain/models/geometry_extent.h"
+#include "core/domain/models/map_geometry/map_polygon.h"
+#include "features/adhoc_job/domain/models/adhoc_form_model.h"
+#include "features/adhoc_job/domain/models/adhoc_job_params.h"
 #include "features/data_synchronisation_management/domain/synchronisation_outcome.h"
 #include "features/job/data/models/job_model.h"
 #include "features/job/domain/job_lifecycle_status.h"
@@ -39,6 +42,14 @@ public:
         std::int64_t jobId, IQueryExecutor* transaction = nullptr) = 0;
     // Removes the job's media folder and its rows, both tried; true, or the first error.
     [[nodiscard]] virtual QCoro::Task<bool> deleteJob(std::int64_t jobId) = 0;
+    // Stores a new job made on the device from the adhoc form, with one form part that starts
+    // from the params' initial answers; the job and its part together or not at all. Throws
+    // what the store throws (std::invalid_argument for params without a pin).
+    [[nodiscard]] virtual QCoro::Task<std::optional<JobModel>> createAdhocJob(
+        AdhocJobParams params, AdhocFormModel adhocForm) = 0;
+    // Whether a job made on the device, or any job with adhoc data, lies in one of the
+    // polygon's rings (outside its holes).
+    [[nodiscard]] virtual QCoro::Task<bool> doesPropertyHaveAdhocJobCreated(MapPolygon polygon) = 0;
 
     // The job task of a synchronisation: the server's jobs into the database. Success carries
     // a JobDownloadResult; never throws.

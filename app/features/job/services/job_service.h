@@ -50,6 +50,9 @@ public:
     [[nodiscard]] QCoro::Task<void> uncompleteJob(std::int64_t jobId,
                                                   IQueryExecutor* transaction = nullptr) override;
     [[nodiscard]] QCoro::Task<bool> deleteJob(std::int64_t jobId) override;
+    [[nodiscard]] QCoro::Task<std::optional<JobModel>> createAdhocJob(
+        AdhocJobParams params, AdhocFormModel adhocForm) override;
+    [[nodiscard]] QCoro::Task<bool> doesPropertyHaveAdhocJobCreated(MapPolygon polygon) override;
 
     [[nodiscard]] QCoro::Task<SynchronisationOutcome> attemptDownload() override;
     [[nodiscard]] QCoro::Task<SynchronisationOutcome> attemptUpload() override;

@@ -4,10 +4,10 @@
 
 #include "core/data/datasource/remote/rest_api.h"
 #include "core/domain/entities/entity.h"
+#include "core/domain/models/map_geometry/map_point.h"
 #include "features/data_synchronisation_management/data/dataset_download_fixture.h"
 #include "features/health_and_safety/data/health_and_safety_business_data_service.h"
 #include "features/location_feature/location/data/location_business_data_service.h"
-#include "features/map/domain/entities/map_point.h"
 #include "features/record_classification/data/record_classification_business_data_service.h"
 #include "service_locator_functions.h"
 

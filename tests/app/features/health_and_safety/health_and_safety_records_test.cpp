@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "core/domain/models/map_geometry/map_point.h"
 #include "core/error/json_type_error.h"
 #include "core/utils/json.h"
 #include "features/health_and_safety/data/mappers/health_and_safety_view_model_mapper.h"
 #include "features/health_and_safety/domain/models/health_and_safety_model.h"
 #include "features/health_and_safety/domain/models/health_and_safety_view_model.h"
-#include "features/map/domain/entities/map_point.h"
 
 namespace tarnwell::testing {
 

@@ -32,6 +32,8 @@ AlertDialog::AlertDialog(const QString& title, QWidget* parent)
     heading->setTextFormat(Qt::PlainText);
     heading->setWordWrap(true);
     applyTextStyle(heading, FigmaTextTheme::HeadlineS());
+    // An alert of a question alone has no title.
+    heading->setVisible(!title.isEmpty());
 
     layout_->setContentsMargins(kDialogPadding, kDialogPadding, kDialogPadding, kDialogPadding);
     layout_->setSpacing(16);

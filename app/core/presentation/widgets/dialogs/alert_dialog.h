@@ -13,6 +13,7 @@ namespace tarnwell {
 class AlertDialog : public QDialog {
     Q_OBJECT
 public:
+    // An empty title shows none.
     AlertDialog(const QString& title, QWidget* parent);
 
     // The content goes below the title; the dialog takes it over.

@@ -2,20 +2,9 @@
 
 #include <QStringList>
 
+#include "core/data/datasource/db/offline/sql_placeholders.h"
+
 namespace tarnwell {
-
-namespace {
-
-// "?, ?, …" for that many arguments.
-QString placeholders(std::size_t count) {
-    QStringList marks;
-    for (std::size_t i = 0; i < count; ++i) {
-        marks << QStringLiteral("?");
-    }
-    return marks.join(QStringLiteral(", "));
-}
-
-}  // namespace
 
 DatasetDBManager::DatasetDBManager(std::shared_ptr<IQueryExecutor> database)
     : DriftDBManager(std::move(database), $SyncControlSchemaTable::declaration()) {
@@ -42,7 +31,7 @@ QCoro::Task<void> DatasetDBManager::deleteByDatesetNames(std::vector<DatasetName
     }
     QString select =
         QStringLiteral("SELECT \"id\" FROM \"dataset_schema\" WHERE \"display_name\" IN (")
-        + placeholders(displayNames.size()) + QLatin1Char(')');
+        + sqlPlaceholders(displayNames.size()) + QLatin1Char(')');
     const SqlRows datasets = co_await database().select(std::move(select), std::move(displayNames));
     if (datasets.empty()) {
         co_return;
@@ -52,7 +41,7 @@ QCoro::Task<void> DatasetDBManager::deleteByDatesetNames(std::vector<DatasetName
         arguments.push_back(SqlValue(*dataset.integer(QStringLiteral("id"))));
     }
     QString sql = QStringLiteral("DELETE FROM \"sync_control_schema\" WHERE \"dataset_id\" IN (")
-                  + placeholders(arguments.size())
+                  + sqlPlaceholders(arguments.size())
                   + QStringLiteral(") AND \"erp_instance_id\" = ?");
     arguments.push_back(SqlValue(erpInstanceId));
     co_await database().execute(std::move(sql), std::move(arguments));

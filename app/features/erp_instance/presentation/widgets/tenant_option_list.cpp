@@ -3,23 +3,16 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDebug>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/presentation/assets/app_assets.h"
 #include "core/presentation/utils/detached_task.h"
+#include "core/presentation/widgets/figma/drop_down_arrow_style.h"
 #include "features/erp_instance/presentation/erp_instance_list_texts.h"
 #include "features/erp_instance/presentation/registration_params_builder.h"
 
 namespace tarnwell {
-
-namespace {
-
-const QString kDropdownIcon = QStringLiteral("assets/icons/dropdown_enabled_icon.svg");
-
-}  // namespace
 
 TenantOptionList::TenantOptionList(std::vector<ErpInstance> list, int width,
                                    ErpInstancePickerSources sources, QWidget* parent)
@@ -40,17 +33,7 @@ TenantOptionList::TenantOptionList(std::vector<ErpInstance> list, int width,
     menu_->setMinimumWidth(120);
     menu_->setMaximumWidth(qMax(width, 120));
     menu_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    const QString icon = AppAssets::path(kDropdownIcon);
-    if (QFile::exists(icon)) {
-        // The drop-down area is sized here too: unstyled, it shrinks to a sliver beside the
-        // themed padding and hides the arrow.
-        menu_->setStyleSheet(
-            QStringLiteral("QComboBox::drop-down { subcontrol-origin: padding; "
-                           "subcontrol-position: center right; width: 24px; border: none; "
-                           "background: transparent; }\n"
-                           "QComboBox::down-arrow { image: url(%1); width: 16px; height: 16px; }")
-                .arg(icon));
-    }
+    menu_->setStyleSheet(dropDownArrowStyle());
     for (const ErpInstance& instance : list_) {
         menu_->addItem(labelOf(instance));
     }

@@ -12,6 +12,8 @@
 #include "core/presentation/theme/app_theme.h"
 #include "core/presentation/theme/apply_text_style.h"
 #include "core/presentation/theme/figma_text_theme.h"
+#include "core/presentation/widgets/dialogs/modal_button_style.h"
+#include "core/presentation/widgets/dialogs/modal_dialog_width.h"
 #include "create_form_part_button.h"
 #include "features/form/presentation/cubit/form_action_cubit.h"
 #include "inactive_add_new_form_button.h"
@@ -20,11 +22,8 @@ namespace tarnwell {
 
 namespace {
 
-constexpr int kPhoneSideGap = 24;
 constexpr int kPadding = 24;
 constexpr int kMinimumRowHeight = 48;
-constexpr double kTabletPortraitShare = 0.5;
-constexpr double kTabletLandscapeShare = 0.4;
 // The list scrolls beyond this share of the screen's height.
 constexpr double kListHeightShare = 0.5;
 const QColor kSelectedRow(0xEE, 0xEE, 0xEE);
@@ -63,14 +62,7 @@ CreateFormPartModal::CreateFormPartModal(std::shared_ptr<IFormPartCreator> formA
     buttons_->setSpacing(16);
     auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("Cancel"));
-    cancelButton->setAutoDefault(false);
-    cancelButton->setMinimumHeight(40);
-    cancelButton->setCursor(Qt::PointingHandCursor);
-    cancelButton->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: white; color: %1; border: 1px solid %1; "
-                       "border-radius: 20px; padding: 8px 24px; }")
-            .arg(colorCustom().color().name()));
-    applyTextStyle(cancelButton, FigmaTextTheme::LabelL());
+    ModalButtonStyle::outlined(cancelButton);
     connect(cancelButton, &QPushButton::clicked, this, &CreateFormPartModal::cancel);
     buttons_->addWidget(cancelButton, 1);
     inactiveButton_ = new InactiveAddNewFormButton(this);
@@ -88,12 +80,7 @@ CreateFormPartModal* CreateFormPartModal::present(QWidget* context,
 }
 
 int CreateFormPartModal::widthFor(QSizeF screen) {
-    if (DeviceManager::deviceTypeOf(screen) == DeviceTypes::mobile) {
-        return qRound(screen.width()) - 2 * kPhoneSideGap;
-    }
-    const double share =
-        DeviceManager::isPortrait(screen) ? kTabletPortraitShare : kTabletLandscapeShare;
-    return qRound(screen.width() * share);
+    return modalDialogWidth(screen);
 }
 
 void CreateFormPartModal::showEvent(QShowEvent* event) {

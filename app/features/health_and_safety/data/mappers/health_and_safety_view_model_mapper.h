@@ -5,10 +5,10 @@
 #include <memory>
 #include <optional>
 
+#include "core/domain/models/map_geometry/map_geometry.h"
 #include "features/health_and_safety/data/models/health_and_safety_with_location.h"
 #include "features/health_and_safety/domain/models/health_and_safety_map_view_model.h"
 #include "features/health_and_safety/domain/models/health_and_safety_view_model.h"
-#include "features/map/domain/entities/map_geometry.h"
 #include "generated/offline/enterprise_jobs_registers_properties_tables.h"
 
 namespace tarnwell {

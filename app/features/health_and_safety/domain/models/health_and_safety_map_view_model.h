@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "features/map/domain/entities/map_geometry.h"
+#include "core/domain/models/map_geometry/map_geometry.h"
 
 namespace tarnwell {
 

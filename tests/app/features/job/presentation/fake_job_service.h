@@ -7,7 +7,8 @@
 
 namespace tarnwell::testing {
 
-// A job service whose job list is set by the test; a failing one throws on getJobs.
+// A job service whose job list is set by the test; a failing one throws on getJobs and
+// createAdhocJob.
 class FakeJobService final : public IJobService {
 public:
     QCoro::Task<std::vector<JobModel>> getJobs() override {
@@ -33,6 +34,21 @@ public:
     QCoro::Task<void> completeJob(std::int64_t, IQueryExecutor*) override { co_return; }
     QCoro::Task<void> uncompleteJob(std::int64_t, IQueryExecutor*) override { co_return; }
     QCoro::Task<bool> deleteJob(std::int64_t) override { co_return true; }
+    QCoro::Task<std::optional<JobModel>> createAdhocJob(AdhocJobParams params,
+                                                        AdhocFormModel adhocForm) override {
+        createdFrom.push_back({std::move(params), adhocForm});
+        if (failWith) {
+            throw std::runtime_error(*failWith);
+        }
+        JobModel job;
+        job.id = -static_cast<std::int64_t>(createdFrom.size());
+        job.title = adhocForm.name;
+        co_return job;
+    }
+    QCoro::Task<bool> doesPropertyHaveAdhocJobCreated(MapPolygon) override {
+        ++propertyChecks;
+        co_return propertyHasAdhocJob;
+    }
     // The job list never synchronises.
     QCoro::Task<SynchronisationOutcome> attemptDownload() override {
         throw std::logic_error("the job list does not download jobs");
@@ -44,6 +60,14 @@ public:
     std::vector<JobModel> jobs;
     std::optional<std::string> failWith;
     int loads = 0;
+    // What each createAdhocJob was asked to make.
+    struct AdhocCreation {
+        AdhocJobParams params;
+        AdhocFormModel form;
+    };
+    std::vector<AdhocCreation> createdFrom;
+    bool propertyHasAdhocJob = false;
+    int propertyChecks = 0;
 };
 
 inline JobModel jobWith(std::int64_t id, QString title = QStringLiteral("Job")) {

@@ -4,10 +4,10 @@
 #include <limits>
 #include <string>
 
-#include "features/map/domain/entities/map_geometry.h"
-#include "features/map/domain/entities/map_line.h"
-#include "features/map/domain/entities/map_point.h"
-#include "features/map/domain/entities/map_polygon.h"
+#include "core/domain/models/map_geometry/map_geometry.h"
+#include "core/domain/models/map_geometry/map_line.h"
+#include "core/domain/models/map_geometry/map_point.h"
+#include "core/domain/models/map_geometry/map_polygon.h"
 
 namespace tarnwell {
 namespace {

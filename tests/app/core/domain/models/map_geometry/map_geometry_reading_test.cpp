@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "core/domain/models/map_geometry/map_geometry.h"
+#include "core/domain/models/map_geometry/map_line.h"
+#include "core/domain/models/map_geometry/map_point.h"
+#include "core/domain/models/map_geometry/map_polygon.h"
 #include "core/error/exception.h"
 #include "core/error/json_type_error.h"
-#include "features/map/domain/entities/map_geometry.h"
-#include "features/map/domain/entities/map_line.h"
-#include "features/map/domain/entities/map_point.h"
-#include "features/map/domain/entities/map_polygon.h"
 #include "quillmere/src/core/decimal_text.h"
 #include "support/printers.h"
 
