@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "core/presentation/assets/app_assets.h"
@@ -22,10 +21,9 @@ const QColor kBoxBorder(0x9E, 0x9E, 0x9E);
 
 }  // namespace
 
-AdhocJobLocationBox::AdhocJobLocationBox(QWidget* parent) : QWidget(parent) {
+AdhocJobLocationBox::AdhocJobLocationBox(QWidget* parent) : quillmere::TappableWidget(parent) {
     setObjectName(QStringLiteral("AdhocJobLocationBox"));
     setFixedHeight(kBoxHeight);
-    setCursor(Qt::PointingHandCursor);
     auto* layout = new QHBoxLayout(this);
     layout->setSpacing(8);
     layout->addStretch(1);
@@ -55,13 +53,6 @@ void AdhocJobLocationBox::paintEvent(QPaintEvent*) {
     const qreal inset = width / 2;
     painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), kBoxRadius,
                             kBoxRadius);
-}
-
-void AdhocJobLocationBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit tapped();
-    }
-    QWidget::mouseReleaseEvent(event);
 }
 
 }  // namespace tarnwell

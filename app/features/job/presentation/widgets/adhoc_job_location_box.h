@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "quillmere/src/custom_widgets/tappable_widget.h"
 
 namespace tarnwell {
 
 // "Add Location": a dashed box that asks for the new job's position; its border turns red and
 // thicker while it shows the field's error.
-class AdhocJobLocationBox : public QWidget {
+class AdhocJobLocationBox : public quillmere::TappableWidget {
     Q_OBJECT
 public:
     static inline const QString kAddLocation = QStringLiteral("Add Location");
@@ -17,12 +17,8 @@ public:
     bool showsError() const { return showsError_; }
     void setShowsError(bool showsError);
 
-signals:
-    void tapped();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool showsError_ = false;

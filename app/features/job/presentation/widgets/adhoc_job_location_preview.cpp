@@ -1,6 +1,5 @@
 #include "adhoc_job_location_preview.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "core/presentation/assets/app_assets.h"
@@ -21,13 +20,12 @@ const QColor kPreviewBorder(0xD6, 0xD2, 0xC8);
 }  // namespace
 
 AdhocJobLocationPreview::AdhocJobLocationPreview(bool uprightTablet, QWidget* parent)
-    : QWidget(parent),
+    : quillmere::TappableWidget(parent),
       marker_(new SvgPicture(AppAssets::path(kPinMarker),
                              uprightTablet ? kUprightTabletMarkerSize : kPreviewMarkerSize,
                              std::nullopt, this)) {
     setObjectName(QStringLiteral("AdhocJobLocationPreview"));
     setFixedHeight(uprightTablet ? kUprightTabletHeight : kPreviewHeight);
-    setCursor(Qt::PointingHandCursor);
     marker_->setObjectName(QStringLiteral("adhocJobPinMarker"));
 }
 
@@ -48,14 +46,7 @@ void AdhocJobLocationPreview::resizeEvent(QResizeEvent* event) {
     // The marker's tip, at the bottom of its drawing, marks the centre.
     const int size = marker_->width();
     marker_->move(width() / 2 - size / 2, height() / 2 - size);
-    QWidget::resizeEvent(event);
-}
-
-void AdhocJobLocationPreview::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit tapped();
-    }
-    QWidget::mouseReleaseEvent(event);
+    quillmere::TappableWidget::resizeEvent(event);
 }
 
 }  // namespace tarnwell

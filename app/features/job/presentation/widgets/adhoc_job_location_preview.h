@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "quillmere/src/custom_widgets/tappable_widget.h"
 
 namespace tarnwell {
 
@@ -8,7 +8,7 @@ class SvgPicture;
 
 // The new job's pinned position: a fixed view with the pin marker at its centre, which a tap
 // leaves to move the pin. It stands where the basemap preview goes.
-class AdhocJobLocationPreview : public QWidget {
+class AdhocJobLocationPreview : public quillmere::TappableWidget {
     Q_OBJECT
 public:
     static inline const QString kPinMarker = QStringLiteral("assets/icons/map/pin_marker.svg");
@@ -18,13 +18,9 @@ public:
 
     void setPinnedLocation(double latitude, double longitude);
 
-signals:
-    void tapped();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     SvgPicture* marker_;
