@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/domain/models/map_geometry/map_polygon.h"
+#include "features/form/presentation/cubit/form_action_cubit.h"
 #include "features/job/services/adhoc_job_fixture.h"
 
 namespace tarnwell::testing {
@@ -89,6 +90,20 @@ TEST_F(AdhocJobTest, AFormPartThatCannotBeWrittenLeavesNoJobBehind) {
                                                 adhocJobForm(kSiteVisit, "Site visit")))
                   ->id,
               -1);
+}
+
+TEST_F(AdhocJobTest, AJobTypeWhoseFormCannotBeOpenedStillMakesAJobThatFailsToOpen) {
+    AdhocFormModel broken = adhocJobForm(kSiteVisit, "Site visit");
+    broken.orvaleDefinition = QStringLiteral("{\"type\":");
+    const std::optional<JobModel> job =
+        finish(adhocJobs_->createAdhocJob(plusButtonParams(), broken));
+    ASSERT_TRUE(job);
+    EXPECT_EQ(partsOfJob(job->id).size(), 1u);
+
+    FormActionCubit forms(formService_, getForm_, save_, requestForm_, requestLocation_, complete_,
+                          uncomplete_, adhocJobs_);
+    finish(forms.generateForm(job->id));
+    EXPECT_TRUE(std::holds_alternative<FormGeneratedFailureState>(forms.state()));
 }
 
 TEST_F(AdhocJobTest, APropertyHasAnAdhocJobWhenOneLiesInAnyRingOutsideItsHoles) {
