@@ -22,6 +22,43 @@ set(TARNWELL_DEBUG_INFO_LEVEL 1 CACHE STRING "Debug information of Debug builds:
 # waits for what the target itself generates.
 set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
+# moc of a class header parses all it includes; with the system's folders that is Qt and the
+# standard library for each of a few hundred classes, which made the application's moc step a
+# minute and a half long ahead of all its sources. Our classes need only our own headers, so moc
+# runs through a wrapper that passes on only the project's include folders.
+option(TARNWELL_MOC_OWN_HEADERS_ONLY "Run moc with only the project's include folders" ON)
+function(tarnwell_moc_own_headers_only)
+    if(NOT TARNWELL_MOC_OWN_HEADERS_ONLY OR NOT TARGET Qt6::moc)
+        return()
+    endif()
+    get_target_property(TARNWELL_MOC_EXECUTABLE Qt6::moc IMPORTED_LOCATION)
+    set(TARNWELL_MOC_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+    set(TARNWELL_MOC_BINARY_DIR "${PROJECT_BINARY_DIR}")
+    set(wrapper "${PROJECT_BINARY_DIR}/moc_own_headers.sh")
+    configure_file("${PROJECT_SOURCE_DIR}/cmake/moc_own_headers.sh.in" "${wrapper}" @ONLY
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+            WORLD_READ WORLD_EXECUTE)
+    tarnwell_targets_below("${PROJECT_SOURCE_DIR}" targets)
+    foreach(target IN LISTS targets)
+        get_target_property(automoc ${target} AUTOMOC)
+        get_target_property(imported ${target} IMPORTED)
+        if(automoc AND NOT imported)
+            set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE "${wrapper}")
+        endif()
+    endforeach()
+endfunction()
+
+# Every target defined in the folder and the folders below it.
+function(tarnwell_targets_below folder result)
+    get_property(found DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(children DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+    foreach(child IN LISTS children)
+        tarnwell_targets_below("${child}" below)
+        list(APPEND found ${below})
+    endforeach()
+    set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
 # Every test program and the module link the large static libraries; the system linker spends
 # most of a link reading their debug information.
 find_program(TARNWELL_MOLD mold)

@@ -6,10 +6,13 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include <QTimer>
+
 #include "adhoc_job_modal_fixture.h"
 #include "features/job/presentation/widgets/adhoc_job_form_already_created_dialog.h"
 #include "features/job/presentation/widgets/adhoc_job_location_box.h"
 #include "features/job/presentation/widgets/adhoc_job_location_preview.h"
+#include "map_screen_stand_in.h"
 #include "state_recorder.h"
 
 namespace tarnwell::testing {
@@ -209,6 +212,46 @@ TEST_F(AdhocJobModalTest, YesInTheQuestionGoesOnToTheJobTypesAndNoEndsThere) {
         }
     }
     EXPECT_EQ(adhocJobCount(), 0);
+}
+
+TEST_F(AdhocJobModalTest, ThePlusButtonRoadThroughThePinScreenMakesTheJob) {
+    empty(QStringLiteral("adhoc_form_schema"));
+    storeAdhocJobForm(kSiteVisit, QStringLiteral("Site visit"));
+    showHost(kPhone);
+    MapScreenStandIn map(cubit_, notifier_, kInstance, kUser);
+    QPointer<CreateAdhocJobModal> modal;
+    map.openModal = [&](std::vector<AdhocFormModel> definitions) {
+        modal = openModal(std::move(definitions));
+    };
+    map.pressPlusButton();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modal != nullptr; }, 5000));
+    EXPECT_EQ(modal->jobTypes()->currentText(), QStringLiteral("Site visit"));
+    EXPECT_TRUE(modal->findChild<AdhocJobLocationBox*>()->isVisible());
+
+    // The pin-location screen: it saves the pin, the home screen replaces the modal, and the
+    // job types are read again a moment later.
+    QPointer<CreateAdhocJobModal> first = modal;
+    QTest::mouseClick(modal->findChild<AdhocJobLocationBox*>(), Qt::LeftButton);
+    ASSERT_EQ(pinScreenVisits_, 1);
+    notifier_->setPinnedLocation(-36.84, 174.75);
+    notifier_->adhocJobParams()->setPinnedLocation(-36.84, 174.75);
+    first->close();
+    QTimer::singleShot(100, [this] {
+        runDetached(cubit_->getAdhocFormDefinition(*notifier_->creationMethod(), kInstance));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modal != first && modal != nullptr; }, 5000));
+    EXPECT_EQ(modal->jobTypes()->currentText(), QStringLiteral("Site visit"));
+    EXPECT_TRUE(modal->findChild<AdhocJobLocationPreview*>()->isVisible());
+
+    map.settled = false;
+    press(modal, "Create");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return map.settled; }, 5000));
+    EXPECT_EQ(map.seen.back(), QStringLiteral("job opened: -1"));
+    const std::optional<JobModel> job = finish(adhocJobs_->getJobById(-1));
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->lat, -36.84);
+    EXPECT_EQ(job->long_, 174.75);
+    EXPECT_EQ(job->adhocAssociatedData->entityTypes.at(0).entityType, QString());
 }
 
 }  // namespace create_adhoc_job_modal_cases

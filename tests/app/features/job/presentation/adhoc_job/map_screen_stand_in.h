@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,8 @@ public:
     std::optional<bool> answerToAlreadyCreated;
     // What the user saw, in order.
     QStringList seen;
+    // Opens the modal with the definitions offered; none only writes it down.
+    std::function<void(std::vector<AdhocFormModel>)> openModal;
     // Every state, taken as it came: the answers to a state start the next operation at once,
     // so a listener after this one would read a later state.
     std::vector<CreateAdhocJobState> states;
@@ -137,6 +140,13 @@ private:
         runDetached(creation_->getAdhocFormDefinition(
             AdhocJobCreationMethod::PROPERTY_DETAILS_CREATE_BUTTON,
             notifier_->adhocJobParams()->erpInstanceId));
+    }
+
+    void showModal(const std::vector<AdhocFormModel>& definitions) {
+        end(QStringLiteral("modal: ") + namesOf(definitions));
+        if (openModal) {
+            openModal(definitions);
+        }
     }
 
     void end(const QString& what) {
