@@ -97,10 +97,10 @@ private:
                     break;
                 }
                 notifier_->setFormDefinition(state.formDefinitions().front());
-                end(QStringLiteral("modal: ") + namesOf(state.formDefinitions()));
+                showModal(state.formDefinitions());
                 break;
             case Kind::multipleFormDefinitionDetected:
-                end(QStringLiteral("modal: ") + namesOf(state.formDefinitions()));
+                showModal(state.formDefinitions());
                 break;
             case Kind::creating:
                 seen << QStringLiteral("job layer shown");
