@@ -67,6 +67,14 @@ public:
         return provided_.contains(type) && (held_.contains(type) || sl().isRegistered<T>());
     }
 
+    // The instance the provider above the view gives; none without a provider, or when it
+    // provides none.
+    template <typename T>
+    static std::shared_ptr<T> find(const QWidget* view) {
+        TopLevelBlocs* blocs = of(view);
+        return blocs != nullptr && blocs->has<T>() ? blocs->get<T>() : nullptr;
+    }
+
     // The provided types that get() cannot give, by their compiler names; each of the others is
     // taken (and kept) on the way.
     std::vector<std::string> unresolvable();

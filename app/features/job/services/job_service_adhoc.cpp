@@ -18,6 +18,7 @@ QCoro::Task<void> insertFormPartIn(IQueryExecutor& transaction,
 
 QCoro::Task<std::optional<JobModel>> JobService::createAdhocJob(AdhocJobParams params,
                                                                 AdhocFormModel adhocForm) {
+    // Without the form service it throws here, before anything is written.
     formService();
     // The answers a property gives belong to this job's part alone, not to its form type.
     quillmere::ValueMap initialData = quillmere::Serialiser::deSerializeData(

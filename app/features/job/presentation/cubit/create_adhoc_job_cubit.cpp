@@ -70,11 +70,7 @@ QCoro::Task<void> CreateAdhocJobCubit::checkAdhocHasBeenCreatedWithinProperty(Ma
 }
 
 std::shared_ptr<CreateAdhocJobCubit> CreateAdhocJobCubit::of(const QWidget* context) {
-    TopLevelBlocs* blocs = TopLevelBlocs::of(context);
-    if (blocs != nullptr && blocs->has<CreateAdhocJobCubit>()) {
-        return blocs->get<CreateAdhocJobCubit>();
-    }
-    return nullptr;
+    return TopLevelBlocs::find<CreateAdhocJobCubit>(context);
 }
 
 }  // namespace tarnwell

@@ -69,11 +69,7 @@ void JobListCubit::resetJobListState() {
 }
 
 std::shared_ptr<JobListCubit> JobListCubit::of(const QWidget* context) {
-    TopLevelBlocs* blocs = TopLevelBlocs::of(context);
-    if (blocs != nullptr && blocs->has<JobListCubit>()) {
-        return blocs->get<JobListCubit>();
-    }
-    return nullptr;
+    return TopLevelBlocs::find<JobListCubit>(context);
 }
 
 }  // namespace tarnwell

@@ -98,10 +98,7 @@ CreateAdhocJobModal* CreateAdhocJobModal::present(QWidget* context,
     Collaborators collaborators;
     collaborators.notifier = sl().get<AdhocJobParameterNotifier>();
     collaborators.creation = CreateAdhocJobCubit::of(context);
-    if (TopLevelBlocs* blocs = TopLevelBlocs::of(context);
-        blocs != nullptr && blocs->has<IPropertySelector>()) {
-        collaborators.properties = blocs->get<IPropertySelector>();
-    }
+    collaborators.properties = TopLevelBlocs::find<IPropertySelector>(context);
     auto* modal = new CreateAdhocJobModal(std::move(collaborators), std::move(definitions),
                                           context->window());
     modal->open();
@@ -133,13 +130,19 @@ QLabel* CreateAdhocJobModal::buildError(const QString& objectName) {
     return error;
 }
 
-QWidget* CreateAdhocJobModal::buildJobTypeField() {
+QWidget* CreateAdhocJobModal::buildField(const QString& label, QWidget* content, QLabel* error) {
     auto* field = new QWidget(this);
     auto* layout = new QVBoxLayout(field);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(buildLabel(kJobType));
-    jobTypes_ = new QComboBox(field);
+    layout->addWidget(buildLabel(label));
+    layout->addWidget(content);
+    layout->addWidget(error);
+    return field;
+}
+
+QWidget* CreateAdhocJobModal::buildJobTypeField() {
+    jobTypes_ = new QComboBox(this);
     jobTypes_->setObjectName(QStringLiteral("adhocJobTypes"));
     jobTypes_->setPlaceholderText(kPleaseSelect);
     jobTypes_->setMinimumHeight(kModalFieldHeight);
@@ -153,19 +156,12 @@ QWidget* CreateAdhocJobModal::buildJobTypeField() {
     }
     jobTypes_->setCurrentIndex(-1);
     connect(jobTypes_, &QComboBox::activated, this, &CreateAdhocJobModal::chooseJobType);
-    layout->addWidget(jobTypes_);
     jobTypeError_ = buildError(QStringLiteral("adhocJobTypeError"));
-    layout->addWidget(jobTypeError_);
-    return field;
+    return buildField(kJobType, jobTypes_, jobTypeError_);
 }
 
 QWidget* CreateAdhocJobModal::buildLocationField() {
-    auto* field = new QWidget(this);
-    auto* layout = new QVBoxLayout(field);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    layout->addWidget(buildLabel(kJobLocation));
-    location_ = new QStackedWidget(field);
+    location_ = new QStackedWidget(this);
     locationBox_ = new AdhocJobLocationBox(location_);
     preview_ = new AdhocJobLocationPreview(uprightTablet_, location_);
     location_->addWidget(locationBox_);
@@ -174,10 +170,8 @@ QWidget* CreateAdhocJobModal::buildLocationField() {
             [this] { collaborators_.pinLocation(); });
     connect(preview_, &AdhocJobLocationPreview::tapped, this,
             [this] { collaborators_.pinLocation(); });
-    layout->addWidget(location_);
     locationError_ = buildError(QStringLiteral("adhocJobLocationError"));
-    layout->addWidget(locationError_);
-    return field;
+    return buildField(kJobLocation, location_, locationError_);
 }
 
 void CreateAdhocJobModal::chooseJobType(int index) {

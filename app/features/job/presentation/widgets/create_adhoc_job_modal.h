@@ -53,6 +53,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The label with its red mark, then the content, then its error.
+    QWidget* buildField(const QString& label, QWidget* content, QLabel* error);
     QWidget* buildJobTypeField();
     QWidget* buildLocationField();
     QLabel* buildLabel(const QString& text);
