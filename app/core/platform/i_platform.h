@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QString>
 #include <optional>
 
@@ -44,6 +45,10 @@ public:
     virtual QString operatingSystemName() const = 0;
     virtual QString operatingSystemVersion() const = 0;
     virtual std::optional<QString> environmentVariable(const QString& name) const = 0;
+
+    // Holds the display awake while on, and lets it blank again when off. Answers whether the
+    // display is held afterwards; a platform without the facility answers false. Never throws.
+    [[nodiscard]] virtual QCoro::Task<bool> setKeepScreenAwake(bool on) const = 0;
 };
 
 }  // namespace tarnwell

@@ -112,4 +112,8 @@ std::optional<QString> LinuxPlatform::environmentVariable(const QString& name) c
     return qEnvironmentVariable(key.constData());
 }
 
+QCoro::Task<bool> LinuxPlatform::setKeepScreenAwake(bool) const {
+    co_return false;
+}
+
 }  // namespace tarnwell

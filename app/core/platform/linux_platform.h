@@ -22,6 +22,8 @@ public:
     // An unset "ALLUSERSPROFILE" answers with the user's data folder, the machine's shared
     // data folder of this platform.
     std::optional<QString> environmentVariable(const QString& name) const override;
+    // Not held on Linux yet.
+    QCoro::Task<bool> setKeepScreenAwake(bool on) const override;
 
 private:
     QString versionInfoFile_;

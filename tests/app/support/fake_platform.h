@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "core/error/exception.h"
 #include "core/platform/i_platform.h"
@@ -40,12 +41,22 @@ public:
     std::optional<QString> environmentVariable(const QString&) const override {
         return std::nullopt;
     }
+    // Records every call; answers whether the display is held, which only succeeds while
+    // keepAwakeAvailable.
+    QCoro::Task<bool> setKeepScreenAwake(bool on) const override {
+        keepAwakeCalls.push_back(on);
+        keptAwake = on && keepAwakeAvailable;
+        co_return keptAwake;
+    }
 
     QHash<QString, QString> versionStrings;
     QString roamingFolder = QStringLiteral("C:/Users/field/AppData/Roaming");
     QString executable = QStringLiteral("C:/Program Files/Tarnwell/Tarnwell.exe");
     FileTimes fileTimes;
     std::optional<WindowsDeviceRecord> device;
+    bool keepAwakeAvailable = true;
+    mutable std::vector<bool> keepAwakeCalls;
+    mutable bool keptAwake = false;
 };
 
 }  // namespace tarnwell::testing
