@@ -17,6 +17,7 @@
 #include "core/config/map_constants.h"
 #include "core/platform/platform.h"
 #include "core/platform/platform_channel.h"
+#include "core/presentation/app/connectivity_changes.h"
 #include "core/services/encryption/i_encryption_service.h"
 #include "core/utils/device_info.h"
 #include "core/utils/dot_env.h"
@@ -86,6 +87,7 @@ protected:
 
     static void resetProcessState() {
         sl().reset();
+        ConnectivityChanges::instance().stopListening();
         SecureStorage::setInstance(nullptr);
         SharedPreferences::instance().unload();
         DotEnv::instance().loadFromText({});
