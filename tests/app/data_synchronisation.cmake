@@ -34,3 +34,14 @@ tarnwell_test_group(tarnwell_app_tests LABEL net
 # The register dataset from the local server's dataset routes, end to end.
 tarnwell_test_group(tarnwell_app_tests LABEL e2e
     SOURCES features/data_synchronisation_management/data/register_download_test.cpp)
+
+# The manual synchronisation's driver on scripted operations and a manual clock, and the
+# application's list of offline data tasks.
+tarnwell_test_group(tarnwell_app_tests LABEL unit
+    SOURCES
+        features/data_synchronisation_management/presentation/data_synchronisation_management_cubit_test.cpp)
+
+# The manual synchronisation over the real services, against the local server.
+tarnwell_test_group(tarnwell_app_tests LABEL e2e
+    SOURCES features/data_synchronisation_management/manual_synchronisation_test.cpp)
+
