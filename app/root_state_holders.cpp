@@ -1,5 +1,6 @@
 #include "root_state_holders.h"
 
+#include "core/config/cubit/tile_cubit.h"
 #include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_cubit.h"
 #include "core/presentation/app/i_authentication_state_source.h"
 #include "core/presentation/app/i_registration_state_source.h"
@@ -36,6 +37,8 @@ void provideRootStateHolders(TopLevelBlocs& blocs) {
     // The main map's last camera and the job location maps' layer choice.
     blocs.provide<MapDetailsStateNotifier>();
     blocs.provide<JobLocationMapFilterCubit>();
+    // Every basemap layer and credits view rebuilds on its states.
+    blocs.provide<TileCubit>();
     // The job list's jobs and selection, shared with the map and the forms.
     blocs.provide<JobListCubit>();
     // One adhoc job creation for the map, the property panel, the pin screen and the modal.
