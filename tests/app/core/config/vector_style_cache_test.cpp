@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/config/cubit/tile_cubit.h"
 #include "core/config/map_constants.h"
+#include "core/config/widgets/tile_layer_widget.h"
 #include "dev_server_process.h"
 #include "mapview/style_reader.h"
+#include "mapview/tile_layer.h"
+#include "mapview/vector_tile_layer.h"
 #include "task_outcome.h"
 
 namespace tarnwell {
@@ -94,6 +101,45 @@ TEST_F(VectorStyleCacheTest, ReadsStartedBeforeTheFirstAnswerEachRun) {
     const auto cached = finish(MapConstants::readVectorMapStyle(styleAddress()));
     EXPECT_TRUE(cached == firstStyle || cached == secondStyle);
     EXPECT_EQ(styleRequests(), 2);
+}
+
+using TileLayerWidgetTest = VectorStyleCacheTest;
+
+TEST_F(TileLayerWidgetTest, EachKindOfBasemapBuildsItsCanvasLayerAnewAtEveryTileState) {
+    QTemporaryDir caches;
+    mapview::TileLoader loader(
+        mapview::TileLoaderSettings{.diskFolder = caches.filePath(QStringLiteral("raster"))});
+    mapview::VectorTileFetcher fetcher(caches.filePath(QStringLiteral("vector")));
+    MapConstants::setTileLayer(TileLayerConstants(MapConstants::satellite()));
+    auto cubit = std::make_shared<TileCubit>();
+    // As the details panel's map builds it: no highest zoom for the vector layer.
+    TileLayerWidget basemap(cubit, std::nullopt, loader, fetcher);
+
+    const auto* raster = dynamic_cast<const mapview::TileLayer*>(basemap.basemap());
+    ASSERT_NE(raster, nullptr);
+    EXPECT_EQ(raster->options().urlTemplate, MapConstants::tileLayer().mapUrl);
+    EXPECT_EQ(raster->options().subdomains, QStringList{QStringLiteral("a,b,c,d")});
+    EXPECT_EQ(raster->options().zoomRange.maxNativeZoom, 19);
+    EXPECT_EQ(raster->options().zoomRange.maxZoom, 24);
+    EXPECT_TRUE(raster->userAgent().startsWith("com.kestrane.loomhold.orvale"));
+
+    // A vector basemap draws nothing until its style has come.
+    MapConstants::setTileLayer(TileLayerConstants(MapConstants::street()));
+    cubit->changeTile();
+    EXPECT_EQ(basemap.basemap(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&basemap] { return basemap.basemap() != nullptr; }, 10000));
+    const auto* vector = dynamic_cast<const mapview::VectorTileLayer*>(basemap.basemap());
+    ASSERT_NE(vector, nullptr);
+    EXPECT_EQ(vector->options().maxZoom, std::nullopt);
+    EXPECT_EQ(vector->options().userAgentPackageName,
+              QStringLiteral("com.kestrane.loomhold.orvale"));
+
+    // Once read, the style of the run serves the next rebuild without a request.
+    server_.clearRequests();
+    cubit->changeTile();
+    EXPECT_NE(dynamic_cast<const mapview::VectorTileLayer*>(basemap.basemap()), nullptr);
+    EXPECT_EQ(styleRequests(), 0);
+    MapConstants::setTileLayer(TileLayerConstants(MapConstants::satellite()));
 }
 
 }  // namespace
