@@ -46,7 +46,7 @@ endif()
 # without one the build takes the local server's, so that both agree.
 set(TARNWELL_MAPS_API_KEY "" CACHE STRING "API key the basemap requests present; empty for the local server's")
 if(NOT TARNWELL_MAPS_API_KEY)
-    set(TARNWELL_DEVSERVER_BASEMAP "${PROJECT_SOURCE_DIR}/tools/devserver/data/basemap.json")
+    set(TARNWELL_DEVSERVER_BASEMAP "${CMAKE_CURRENT_LIST_DIR}/../tools/devserver/data/basemap.json")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${TARNWELL_DEVSERVER_BASEMAP}")
     file(READ "${TARNWELL_DEVSERVER_BASEMAP}" TARNWELL_DEVSERVER_BASEMAP_JSON)
     string(JSON TARNWELL_MAPS_API_KEY GET "${TARNWELL_DEVSERVER_BASEMAP_JSON}" apiKey)
