@@ -7,13 +7,10 @@
 #include "core/config/cubit/tile_cubit.h"
 #include "core/config/map_constants.h"
 #include "core/config/widgets/attribution_widget.h"
-#include "core/platform/platform_channel.h"
 #include "core/presentation/app/top_level_blocs.h"
-#include "core/presentation/utils/url_opener.h"
 #include "core/utils/service_locator.h"
-#include "message_router.h"
 #include "support/app_fonts_once.h"
-#include "tarnwell_channel/method_channel.h"
+#include "support/recording_url_opener.h"
 
 namespace tarnwell {
 namespace {
@@ -37,7 +34,6 @@ protected:
     void TearDown() override {
         root_.reset();
         sl().reset();
-        PlatformChannel::setMessenger(nullptr);
         MapConstants::setTileLayer(TileLayerConstants(MapConstants::satellite()));
     }
 
@@ -76,15 +72,8 @@ TEST_F(AttributionWidgetTest, ShowsTheCreditsOfTheBasemapCurrentAtEachTileState)
 }
 
 TEST_F(AttributionWidgetTest, ATapOnALinkAndItsSeparatorOpensItsAddress) {
-    engine::MessageRouter router;
-    PlatformChannel::setMessenger(router.messenger());
-    std::vector<channel::Json> opened;
-    channel::MethodChannel(router.messenger(), UrlOpener::kChannel)
-        .setMethodCallHandler(
-            [&opened](const channel::MethodCall& call, channel::MethodResult result) {
-                opened.push_back(call.arguments);
-                result.error("unavailable", "no browser");
-            });
+    testing::RecordingUrlOpener opener(false);
+    const std::vector<QString>& opened = opener.opened;
     // A plain credit opens nothing.
     QTest::mouseClick(attribution_, Qt::LeftButton, {},
                       attribution_->pieceRect(1).center().toPoint());
@@ -95,8 +84,7 @@ TEST_F(AttributionWidgetTest, ATapOnALinkAndItsSeparatorOpensItsAddress) {
     QTest::mouseClick(attribution_, Qt::LeftButton, {},
                       QPointF(link.right() - 1, link.center().y()).toPoint());
     ASSERT_TRUE(QTest::qWaitFor([&opened] { return !opened.empty(); }, 5000));
-    EXPECT_EQ(QString::fromStdString(opened.front()["url"].get<std::string>()),
-              *MapConstants::satelliteMapAttribution().front().url);
+    EXPECT_EQ(opened.front(), *MapConstants::satelliteMapAttribution().front().url);
     // The refusal changes nothing on screen.
     EXPECT_EQ(attribution_->pieces().size(), 4);
 }

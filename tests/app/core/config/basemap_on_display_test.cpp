@@ -11,10 +11,8 @@
 #include "core/config/map_constants.h"
 #include "core/config/widgets/attribution_widget.h"
 #include "core/config/widgets/tile_layer_widget.h"
-#include "core/platform/platform_channel.h"
 #include "core/presentation/app/top_level_blocs.h"
 #include "core/presentation/support/screenshot_capture.h"
-#include "core/presentation/utils/url_opener.h"
 #include "core/utils/service_locator.h"
 #include "core/utils/shared_preferences.h"
 #include "dev_server_process.h"
@@ -22,9 +20,8 @@
 #include "mapview/marker_layer.h"
 #include "mapview/tile_layer.h"
 #include "mapview/vector_tile_layer.h"
-#include "message_router.h"
 #include "support/app_fonts_once.h"
-#include "tarnwell_channel/method_channel.h"
+#include "support/recording_url_opener.h"
 #include "task_outcome.h"
 
 namespace tarnwell {
@@ -91,7 +88,6 @@ protected:
         MapConstants::setMapsEndpoint({});
         MapConstants::setTileLayer(TileLayerConstants(MapConstants::satellite()));
         SharedPreferences::instance().unload();
-        PlatformChannel::setMessenger(nullptr);
     }
 
     std::shared_ptr<TileCubit> tileCubit() const { return sl().get<TileCubit>(); }
@@ -188,20 +184,12 @@ TEST_F(BasemapOnDisplayTest, SatelliteThenStreetAndTheStreetMapAgainOnceTheServe
     EXPECT_GT(tiles, 0);
 
     // A tap on "Esri" goes to the system's address opener.
-    engine::MessageRouter router;
-    PlatformChannel::setMessenger(router.messenger());
-    std::vector<channel::Json> opened;
-    channel::MethodChannel(router.messenger(), UrlOpener::kChannel)
-        .setMethodCallHandler(
-            [&opened](const channel::MethodCall& call, channel::MethodResult result) {
-                opened.push_back(call.arguments);
-                result.success(true);
-            });
+    testing::RecordingUrlOpener opener;
+    const std::vector<QString>& opened = opener.opened;
     QTest::mouseClick(attribution_, Qt::LeftButton, {},
                       attribution_->pieceRect(0).center().toPoint());
     ASSERT_TRUE(QTest::qWaitFor([&opened] { return !opened.empty(); }, 5000));
-    EXPECT_EQ(QString::fromStdString(opened.front()["url"].get<std::string>()),
-              *attribution_->pieces().front().url);
+    EXPECT_EQ(opened.front(), *attribution_->pieces().front().url);
 
     // Without the server no style can be read: no basemap, and the markers still draw.
     server_->stop();
