@@ -15,6 +15,14 @@ tarnwell_test_group(tarnwell_app_tests LABEL ui
         features/map/current_location/follow_location_test.cpp
         features/map/current_location/my_location_layer_test.cpp)
 target_link_libraries(tarnwell_app_tests PRIVATE mapview_test_support)
+# The maps' position source and the location permission request over the geolocation and
+# permissions plug-ins on a real engine messenger, replaying the plug-in tests' NMEA fixtures.
+tarnwell_test_group(tarnwell_app_tests LABEL unit
+    SOURCES features/map/current_location/geolocation_position_source_test.cpp)
+target_link_libraries(tarnwell_app_tests PRIVATE tarnwell_location_plugin tarnwell_permissions_plugin)
+target_compile_definitions(tarnwell_app_tests PRIVATE
+    TARNWELL_POSITION_FIXTURES="${PROJECT_SOURCE_DIR}/tests/plugins/location/fixtures"
+    TARNWELL_SAMPLE_WALK="${PROJECT_SOURCE_DIR}/tools/devserver/data/positions/walk.nmea")
 # The device's position on a map turned 30° on a virtual display, the follow button clicked with
 # xdotool, in the three device sizes.
 target_sources(tarnwell_app_tests PRIVATE

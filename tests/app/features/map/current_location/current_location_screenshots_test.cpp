@@ -1,5 +1,6 @@
-// The device's position on a map turned 30° on a virtual display, the follow button clicked by
-// real X input, and the screenshots for review in the build's screenshot folder.
+// The device's position on a map turned 30° on a virtual display, from the geolocation plug-in
+// replaying the sample walk, the follow button clicked by real X input, and the screenshots for
+// review in the build's screenshot folder.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,19 +9,27 @@
 #include <QTest>
 #include <memory>
 
+#include "core/platform/platform_channel.h"
 #include "core/presentation/assets/app_assets.h"
+#include "core/services/device/geolocation_service.h"
+#include "core/services/device/permission_service.h"
 #include "core/utils/service_locator.h"
 #include "features/authentication/support/recording_analytics_service.h"
+#include "features/map/current_location/data/geolocation_position_source.h"
+#include "features/map/current_location/domain/request_location_permission.h"
 #include "features/map/current_location/domain/usecases/toggle_follow_user_location_usecase.h"
 #include "features/map/current_location/presentation/cubit/location_cubit.h"
 #include "features/map/current_location/presentation/notifier/map_details_state_notifier.h"
 #include "features/map/current_location/presentation/widgets/follow_location.h"
 #include "features/map/current_location/presentation/widgets/my_location_layer.h"
+#include "location/location_plugin.h"
 #include "mapview/animated_map_controller.h"
 #include "mapview/map_view.h"
 #include "mapview/tile_layer.h"
-#include "support/hand_fed_position_source.h"
+#include "message_router.h"
+#include "permissions/permissions_plugin.h"
 #include "support/tile_server.h"
+#include "task_outcome.h"
 
 namespace tarnwell {
 namespace {
@@ -44,14 +53,20 @@ void runXdotool(const QStringList& arguments) {
 }
 
 // The map screen's parts for the device's position in a frameless window of a device's size at
-// the display's top-left: the local server's satellite tiles turned 30°, the position's layer,
-// and the follow button 24 px from the right and 100 from the bottom.
+// the display's top-left: the local server's satellite tiles turned 30° at zoom 20, the
+// position's layer over the plug-ins on a real engine messenger, and the follow button 24 px
+// from the right and 100 from the bottom.
 class CurrentLocationScreenshotsTest : public ::testing::TestWithParam<Device> {
 protected:
-    static constexpr LatLng kStart{-41.2865, 174.7762};
+    // South-west of where the walk starts.
+    static constexpr LatLng kStart{-41.28962, 174.77036};
 
     void SetUp() override {
         qputenv("XDG_CACHE_HOME", cache_.path().toLocal8Bit());
+        qputenv("TARNWELL_POSITION_REPLAY", TARNWELL_SAMPLE_WALK);
+        PlatformChannel::setMessenger(router_.messenger());
+        LocationPluginRegisterWithRegistrar(&locationPlugin_);
+        PermissionsPluginRegisterWithRegistrar(&permissionsPlugin_);
         sl().reset();
         sl().registerSingleton<IAnalyticsService>(analytics_);
         AppAssets::setFolder(QStringLiteral(TARNWELL_ASSETS_DIR));
@@ -61,7 +76,7 @@ protected:
         window_->setWindowFlag(Qt::FramelessWindowHint);
         window_->setGeometry(QRect(QPoint(0, 0), GetParam().size));
         view_ = new mapview::MapView(mapview::MapOptions{.initialCenter = kStart,
-                                                         .initialZoom = 17,
+                                                         .initialZoom = 20,
                                                          .initialRotation = 30,
                                                          .minZoom = 1,
                                                          .maxZoom = 24},
@@ -75,9 +90,14 @@ protected:
         tileLayer_ = tileLayer.get();
         view_->layers().add(std::move(tileLayer));
         controller_ = std::make_unique<mapview::AnimatedMapController>(view_);
+        // As a map screen opens: the permission first, then the positions.
+        testing::finish(requestLocationPermission(std::make_shared<PermissionService>()));
+        source_ =
+            std::make_unique<GeolocationPositionSource>(std::make_shared<GeolocationService>());
         cubit_->unfollowUserLocation();
-        view_->layers().add(
-            std::make_unique<MyLocationLayer>(notifier_, cubit_, &source_, controller_.get()));
+        layer_ =
+            static_cast<MyLocationLayer*>(view_->layers().add(std::make_unique<MyLocationLayer>(
+                notifier_, cubit_, source_.get(), controller_.get())));
         button_ = new FollowLocation(cubit_, window_.get());
         button_->move(window_->width() - 24 - FollowLocation::kSide,
                       window_->height() - 100 - FollowLocation::kSide);
@@ -87,6 +107,9 @@ protected:
 
     void TearDown() override {
         window_.reset();
+        source_.reset();
+        PlatformChannel::setMessenger(nullptr);
+        qunsetenv("TARNWELL_POSITION_REPLAY");
         AppAssets::setFolder(QString());
         sl().reset();
     }
@@ -112,6 +135,7 @@ protected:
     }
 
     QPointF onScreen(LatLng position) const { return view_->camera().screenPointFor(position); }
+    QImage buttonIn(const QImage& screenshot) const { return screenshot.copy(button_->geometry()); }
 
     QTemporaryDir cache_;
     mapview::testing::TileServer tiles_;
@@ -122,7 +146,11 @@ protected:
         std::make_shared<MapDetailsStateNotifier>();
     std::shared_ptr<LocationCubit> cubit_ =
         std::make_shared<LocationCubit>(std::make_shared<ToggleFollowUserLocationUsecase>());
-    mapview::testing::HandFedPositionSource source_;
+    engine::MessageRouter router_;
+    TwPluginRegistrar locationPlugin_{"location", router_.messenger()};
+    TwPluginRegistrar permissionsPlugin_{"permissions", router_.messenger()};
+    std::unique_ptr<GeolocationPositionSource> source_;
+    MyLocationLayer* layer_ = nullptr;
     std::unique_ptr<QWidget> window_;
     mapview::MapView* view_ = nullptr;
     mapview::TileLayer* tileLayer_ = nullptr;
@@ -131,12 +159,14 @@ protected:
 };
 
 TEST_P(CurrentLocationScreenshotsTest, AnUprightMarkerOnATurnedMapFollowsOnceTheButtonIsClicked) {
-    const LatLng walked{-41.28662, 174.77648};
-    source_.feed(walked, 45.0, 60.0);
+    // The walk's first fix: heading east, a few metres of accuracy.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return layer_->position().has_value(); }, 5000));
+    EXPECT_TRUE(layer_->position()->hasHeading());
+    EXPECT_GT(layer_->position()->accuracy, 2.0);
     const QImage unfollowed = screenshot(QStringLiteral("map_current_location"));
-    const QPointF marker = onScreen(walked);
+    EXPECT_EQ(unfollowed.pixelColor(onScreen(layer_->position()->position).toPoint()),
+              QColor(0x78, 0x27, 0xFF));
     EXPECT_EQ(view_->camera().center(), kStart);
-    EXPECT_EQ(unfollowed.pixelColor(marker.toPoint()), QColor(0x78, 0x27, 0xFF));
     EXPECT_EQ(button_->iconKey(), FollowLocation::kLocationOffIcon);
 
     clickFollowButton();
@@ -144,12 +174,20 @@ TEST_P(CurrentLocationScreenshotsTest, AnUprightMarkerOnATurnedMapFollowsOnceThe
     EXPECT_EQ(cubit_->state(), FollowLocationState());
     ASSERT_EQ(analytics_->names(), std::vector{FollowLocation::kEvent});
 
-    const LatLng next{-41.28671, 174.77671};
-    source_.feed(next, 30.0, 75.0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view_->camera().center() == next; }, 2000));
+    // The next fixes come a second apart; each move lands on its fix.
+    const LatLng clicked = layer_->position()->position;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return layer_->position()->position != clicked
+                   && view_->camera().center() == layer_->position()->position;
+        },
+        4000));
     const QImage following = screenshot(QStringLiteral("map_current_location_following"));
-    EXPECT_EQ(following.pixelColor(onScreen(next).toPoint()), QColor(0x78, 0x27, 0xFF));
+    EXPECT_EQ(following.pixelColor(onScreen(layer_->position()->position).toPoint()),
+              QColor(0x78, 0x27, 0xFF));
+    EXPECT_NE(buttonIn(following), buttonIn(unfollowed));
     EXPECT_EQ(view_->camera().rotation(), 30.0);
+    EXPECT_EQ(view_->camera().zoom(), 20.0);
 }
 
 const Device kDevices[] = {
