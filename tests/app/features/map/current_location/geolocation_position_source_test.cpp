@@ -68,6 +68,11 @@ protected:
 };
 
 TEST_F(GeolocationPositionSourceTest, ReplayedFixesReachTheMapInOrderWithAccuracyAndHeading) {
+    QStringList logged;
+    static QStringList* log = nullptr;
+    log = &logged;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { *log << text; });
     registerPlugins("five_fixes.nmea");
     finish(requestLocationPermission(std::make_shared<PermissionService>()));
     const auto source = makeSource();
@@ -87,6 +92,11 @@ TEST_F(GeolocationPositionSourceTest, ReplayedFixesReachTheMapInOrderWithAccurac
     EXPECT_EQ(last.timestamp, QDateTime(QDate(2024, 3, 16), QTime(10, 15, 0, 400), Qt::UTC));
     ASSERT_TRUE(source->lastKnownPosition());
     EXPECT_EQ(source->lastKnownPosition()->position, last.position);
+
+    qInstallMessageHandler(previous);
+    for (const QString& line : logged) {
+        EXPECT_FALSE(line.contains(QStringLiteral("41.29"))) << line.toStdString();
+    }
 }
 
 TEST_F(GeolocationPositionSourceTest, ANewSourceStartsFromThePlatformsLastKnownPosition) {
