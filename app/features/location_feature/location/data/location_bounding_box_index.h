@@ -17,8 +17,9 @@ namespace tarnwell {
 // test the location's own columns again: the R*Tree only narrows the candidates.
 //
 // The triggers keep it current through the connection's own writes (an insert-or-replace needs
-// recursive triggers, which the connection turns on); dropping or rebuilding the table drops
-// them, and the next ensure() refills the R*Tree from the table.
+// recursive triggers, which the connection turns on). A staging swap drops it (the location
+// data access does), and dropping or rebuilding the table drops its triggers: either way the
+// next ensure() refills the R*Tree from the table.
 class LocationBoundingBoxIndex {
 public:
     static inline const QString kTable = QStringLiteral("location_bbox_rtree");

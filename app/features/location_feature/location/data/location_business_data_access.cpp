@@ -105,6 +105,11 @@ void reportFailedRead(const std::exception& error) {
 
 }  // namespace
 
+QCoro::Task<void> LocationBusinessDataAccess::prepareLiveTableWrite(
+    IQueryExecutor& executor) const {
+    return LocationBoundingBoxIndex::drop(executor);
+}
+
 QCoro::Task<std::optional<DB_Location>> LocationBusinessDataAccess::getLocationById(
     std::int64_t locationId, std::int64_t erpInstanceId) const {
     SqlArguments arguments{SqlValue(locationId), SqlValue(erpInstanceId)};

@@ -45,6 +45,10 @@ public:
     const PrimaryTable& primaryTable() const override { return DB::location(); }
     const StagingTable& stagingTable() const override { return DB::staging_location(); }
 
+    // A swap rewrites most rows: the R*Tree goes, and the next read fills it once, which costs
+    // less than its triggers' work for every row. A swap rolled back brings it back.
+    [[nodiscard]] QCoro::Task<void> prepareLiveTableWrite(IQueryExecutor& executor) const override;
+
     // The active live row of the id in the ERP instance, or none.
     [[nodiscard]] QCoro::Task<std::optional<DB_Location>> getLocationById(
         std::int64_t locationId, std::int64_t erpInstanceId) const;

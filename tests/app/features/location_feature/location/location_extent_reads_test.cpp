@@ -227,6 +227,10 @@ TEST_F(LocationExtentReadsTest, EveryPlanKeepsTheSameLocationsByExtentAndById) {
              s.box = {-90, -180, 90, 180};
          }),
          true, true},
+        {"beyond the R*Tree's 32-bit range", with([](Spot& s) {
+             s.box = {-1e300, -1e300, 1e300, 1e300};
+         }),
+         true, true},
         {"no geometry", with([](Spot& s) { s.geometry = false; }), false, false},
         {"no lat", with([](Spot& s) { s.lat = false; }), false, false},
         {"no long", with([](Spot& s) { s.long_ = false; }), false, false},
@@ -547,6 +551,43 @@ TEST_F(LocationExtentReadsTest, TheTreeFollowsTheSwapsDeletesAndUpdatesOfItsConn
     EXPECT_EQ(treeRows(), tableBoxes());
     EXPECT_EQ(sortedIds(finish(access.getLocationsByExtent({1}, kErp, kExtent))),
               QList<std::int64_t>{4});
+}
+
+TEST_F(LocationExtentReadsTest, ASwapSetsTheTreeAsideAndTheNextReadRefillsIt) {
+    empty(QStringLiteral("sync_control_schema"));
+    auto access = std::make_shared<LocationBusinessDataAccess>(&tenInTheMorning);
+    LocationBusinessDataService service(access, nullptr);
+    writeSpot(db(), Spot{.id = 1});
+    finish(access->getLocationsByExtent({1}, kErp, kExtent));
+    const auto treeObjects = [] {
+        return *select(QStringLiteral("SELECT count(*) AS n FROM temp.sqlite_master "
+                                      "WHERE type = 'trigger' OR name = 'location_bbox_rtree'"))
+                    .front()
+                    .integer(QStringLiteral("n"));
+    };
+    EXPECT_EQ(treeObjects(), 4);
+
+    // A full download's swap: location 1 gone, 2 and 3 new, 3 outside the extent.
+    for (const std::int64_t id : {2, 3}) {
+        finish(db().execute(
+            QStringLiteral("INSERT INTO staging_location_schema (erp_instance_id, id, is_active, "
+                           "geometry, lat, long, location_type_id, lat_min, long_min, lat_max, "
+                           "long_max) VALUES (?, ?, 1, '{}', -41.25, 174.75, 1, ?, 174.74, ?, "
+                           "174.76)"),
+            {SqlValue(kErp), SqlValue(id), SqlValue(id == 2 ? -41.26 : -40.0),
+             SqlValue(id == 2 ? -41.24 : -39.0)}));
+    }
+    SyncControlSchemaCompanion syncControl;
+    syncControl.datasetId = std::int64_t{8};
+    syncControl.erpInstanceId = kErp;
+    syncControl.lastSyncDate = DateTime::utc(2024, 9, 28);
+    syncControl.userId = std::int64_t{1};
+    ASSERT_TRUE(finish(service.syncDataFromStagingToPrimaryTable(syncControl, true)).isRight());
+    EXPECT_EQ(treeObjects(), 0);
+    EXPECT_EQ(sortedIds(finish(access->getLocationsByExtent({1}, kErp, kExtent))),
+              QList<std::int64_t>{2});
+    EXPECT_EQ(treeObjects(), 4);
+    EXPECT_EQ(treeRows(), tableBoxes());
 }
 
 TEST_F(LocationExtentReadsTest, TheStoredFileHoldsNoTreeAndNoTrigger) {
