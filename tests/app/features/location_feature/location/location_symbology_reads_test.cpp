@@ -225,9 +225,11 @@ TEST_F(LocationSymbologyReadsTest, AFailedReloadFailsEveryWaitingLookupAndKeepsT
     writeRenderers();
     const auto kept = finish(viewModel_.getAllExteranlRenderer());
     EXPECT_EQ(kept->size(), 4u);
+    FakeCrashReporter reporter;
     forgetErpInstance();
     EXPECT_THROW(finish(viewModel_.getAllExteranlRenderer()), std::logic_error);
     EXPECT_EQ(viewModel_.externalRenderers, kept);
+    EXPECT_TRUE(reporter.reports.empty());
     viewModel_.reset();
     auto first = viewModel_.getExternalRendrerById(5);
     auto second = viewModel_.getExternalRendrerById(5);

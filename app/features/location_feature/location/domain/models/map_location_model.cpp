@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "core/utils/service_locator.h"
-#include "features/enterprise_job_feature/enterprise_job/domain/models/enterprise_job_map_location_model.h"
 #include "features/location_feature/location/data/location_business_data_service.h"
+#include "features/location_feature/location/domain/i_linked_location_loader.h"
 #include "features/location_feature/location_attribute/data/location_attribute_business_data_service.h"
-#include "features/register_feature/register/domain/models/register_map_location_model.h"
 
 namespace tarnwell {
 
@@ -28,15 +27,6 @@ LocationTypeModel mapLocationTypeOf(const DB_LocationType& row) {
     type.externalRendererId = row.externalRendererId;
     type.supportsRequestForChange = row.supportsRequestForChange;
     return type;
-}
-
-template <typename Linked, typename Load>
-QCoro::Task<std::shared_ptr<LocationModel>> loadedLinked(LocationModel::MapLocation location,
-                                                         Load load) {
-    auto record = std::make_shared<Linked>(location);
-    co_await ((*record).*load)();
-    std::shared_ptr<LocationModel> loaded = record;
-    co_return loaded;
 }
 
 QCoro::Task<std::shared_ptr<LocationModel>> storedLocationOfId(std::int64_t id) {
@@ -99,11 +89,11 @@ QCoro::Task<std::shared_ptr<LocationModel>> MapLocationModel::loadAttributes() c
     std::shared_ptr<LocationModel> record;
     LocationModel::MapLocation linked = linkedLocation();
     if (sourceId && locationType.entityType == kRegisterRecordEntity) {
-        record = co_await loadedLinked<RegisterMapLocationModel>(
-            std::move(linked), &RegisterMapLocationModel::loadRegisterData);
+        const auto loader = sl().get<IRegisterRecordLocationLoader>();
+        record = co_await loader->load(std::move(linked));
     } else if (sourceId && locationType.entityType == kEnterpriseJobEntity) {
-        record = co_await loadedLinked<EnterpriseJobMapLocationModel>(
-            std::move(linked), &EnterpriseJobMapLocationModel::loadEnterpriseJobData);
+        const auto loader = sl().get<IEnterpriseJobLocationLoader>();
+        record = co_await loader->load(std::move(linked));
     } else {
         record = co_await storedLocationOfId(id);
     }

@@ -49,12 +49,13 @@ public:
     static MapLocationModel fromJoinedRow(const DB_Location& location, const DB_LocationType& type);
 
     // The detailed record of a tapped location, with the location's attributes and the name of
-    // this location type: a RegisterMapLocationModel, loaded, for a source id and the entity
-    // type "RegisterRecordLocation"; an EnterpriseJobMapLocationModel, loaded, for a source id
-    // and "JobLocation" (both exact); else the active location of the id in the stored
-    // registration's ERP instance, or null when there is none. The attributes are read first
-    // whichever kind follows. Errors reach the caller: a register or enterprise job that the
-    // link does not name fails the task. The map location must outlive the task.
+    // this location type: for a source id and the entity type "RegisterRecordLocation" the
+    // register record of the registered IRegisterRecordLocationLoader, for a source id and
+    // "JobLocation" (both exact) the enterprise job of the IEnterpriseJobLocationLoader, each
+    // loaded; else the active location of the id in the stored registration's ERP instance, or
+    // null when there is none. The attributes are read first whichever kind follows. Errors
+    // reach the caller: a register or enterprise job that the link does not name fails the
+    // task. The map location must outlive the task.
     [[nodiscard]] QCoro::Task<std::shared_ptr<LocationModel>> loadAttributes() const;
 
     // What a register-record or enterprise-job location takes of this one.
