@@ -8,3 +8,27 @@ tarnwell_test_group(tarnwell_app_tests LABEL unit
         core/domain/models/map_geometry/map_geometry_hit_test.cpp
         features/map/current_location/location_holders_test.cpp
         features/job_location/job_location_holders_test.cpp)
+# The device's position on a map: the follow button's faces and presses with a recording
+# analytics sink, and the marker layer's modes from the follow states on a hand-fed source.
+tarnwell_test_group(tarnwell_app_tests LABEL ui
+    SOURCES
+        features/map/current_location/follow_location_test.cpp
+        features/map/current_location/my_location_layer_test.cpp)
+target_link_libraries(tarnwell_app_tests PRIVATE mapview_test_support)
+# The maps' position source and the location permission request over the geolocation and
+# permissions plug-ins on a real engine messenger, replaying the plug-in tests' NMEA fixtures.
+tarnwell_test_group(tarnwell_app_tests LABEL unit
+    SOURCES features/map/current_location/geolocation_position_source_test.cpp)
+target_link_libraries(tarnwell_app_tests PRIVATE tarnwell_location_plugin tarnwell_permissions_plugin)
+target_compile_definitions(tarnwell_app_tests PRIVATE
+    TARNWELL_POSITION_FIXTURES="${PROJECT_SOURCE_DIR}/tests/plugins/location/fixtures"
+    TARNWELL_SAMPLE_WALK="${PROJECT_SOURCE_DIR}/tools/devserver/data/positions/walk.nmea")
+# The device's position on a map turned 30° on a virtual display, the follow button clicked with
+# xdotool, in the three device sizes.
+target_sources(tarnwell_app_tests PRIVATE
+    features/map/current_location/current_location_screenshots_test.cpp)
+add_test(NAME e2e.CurrentLocationOnADisplay
+    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+        "--gtest_filter=*CurrentLocationScreenshotsTest*")
+set_tests_properties(e2e.CurrentLocationOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb")

@@ -11,16 +11,15 @@ namespace tarnwell {
 
 namespace {
 
-[[nodiscard]] QCoro::Task<void> logEvent(QString eventName) {
+[[nodiscard]] QCoro::Task<void> logEvent(QString eventName, Json parameters) {
     const std::shared_ptr<IAnalyticsService> analytics = sl().get<IAnalyticsService>();
-    Json parameters = Json::object();
     co_await analytics->logEvent(std::move(eventName), std::move(parameters));
 }
 
 }  // namespace
 
-void logEventInBackground(QString eventName) {
-    runDetached(logEvent(std::move(eventName)));
+void logEventInBackground(QString eventName, Json parameters) {
+    runDetached(logEvent(std::move(eventName), std::move(parameters)));
 }
 
 }  // namespace tarnwell

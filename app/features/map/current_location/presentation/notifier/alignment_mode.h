@@ -1,9 +1,10 @@
 #pragma once
 
+#include "mapview/alignment_mode.h"
+
 namespace tarnwell {
 
-// When the current-location marker moves the camera to the device's position: never, on the
-// first position only, or on every position update.
-enum class AlignmentMode { never, once, always };
+// The current-location marker's alignment mode, as the map canvas defines it.
+using AlignmentMode = mapview::AlignmentMode;
 
 }  // namespace tarnwell
