@@ -9,6 +9,7 @@
 #include "core/domain/usecases/run_transaction_use_case.h"
 #include "core/platform/platform.h"
 #include "core/platform/platform_channel.h"
+#include "core/platform/platform_textures.h"
 #include "core/presentation/notifier/mock_crash_sync_notifier.h"
 #include "core/presentation/widgets/drawer/drawer_height_notifier.h"
 #include "core/presentation/widgets/drawer_widget/drawer_bloc.h"
@@ -81,12 +82,14 @@ void registerDeviceService(ServiceLocator& locator) {
         [](const std::any&) { return std::make_shared<Service>(); });
 }
 
-// Position, permissions, keep-awake and folders, for the module and the forms engine.
+// Position, permissions, keep-awake, folders and frame textures, for the module and the forms
+// engine.
 void registerDeviceServices(ServiceLocator& locator) {
     registerDeviceService<quillmere::IGeolocation, GeolocationService>(locator);
     registerDeviceService<quillmere::IPermissions, PermissionService>(locator);
     registerDeviceService<quillmere::IKeepScreenAwake, KeepScreenAwakeService>(locator);
     registerDeviceService<quillmere::IDeviceFolders, DeviceFoldersService>(locator);
+    registerDeviceService<quillmere::IFrameTextures, PlatformTextures>(locator);
 }
 
 }  // namespace
