@@ -1,7 +1,73 @@
 #include "library_saver/library_saver_plugin.h"
 
-#include "unimplemented_channel.h"
+#include <QThreadPool>
+#include <memory>
+
+#include "gallery_album.h"
+#include "tarnwell_channel/method_channel.h"
+
+using tarnwell::channel::Json;
+using tarnwell::channel::MethodCall;
+using tarnwell::channel::MethodChannel;
+using tarnwell::channel::MethodResult;
+using tarnwell::plugins::GalleryAlbum;
+
+namespace {
+
+std::optional<QString> textArgument(const Json& arguments, const char* key) {
+    if (!arguments.is_object() || !arguments.contains(key) || !arguments[key].is_string()) {
+        return std::nullopt;
+    }
+    return QString::fromStdString(arguments[key].get<std::string>());
+}
+
+// The gallery: "hasAccess" and "requestAccess" {"albumName"} → whether the album may be written;
+// "saveImage" {"albumName", "name", "path"} and "saveVideo" {"albumName", "path"} → the path of
+// the copy in the album. File work runs on a worker thread, which answers.
+void handle(const MethodCall& call, MethodResult result) {
+    const bool known = call.method == "hasAccess" || call.method == "requestAccess"
+                       || call.method == "saveImage" || call.method == "saveVideo";
+    if (!known) {
+        result.notImplemented();
+        return;
+    }
+    const std::optional<QString> albumName = textArgument(call.arguments, "albumName");
+    const std::optional<GalleryAlbum> album =
+        albumName ? GalleryAlbum::named(*albumName) : std::nullopt;
+    if (!album) {
+        result.error("bad_arguments", "\"albumName\" is one plain folder name");
+        return;
+    }
+    if (call.method == "hasAccess") {
+        result.success(album->hasAccess());
+        return;
+    }
+    const std::optional<QString> path = textArgument(call.arguments, "path");
+    const std::optional<QString> name = textArgument(call.arguments, "name");
+    if (call.method != "requestAccess" && (!path || (call.method == "saveImage" && !name))) {
+        result.error("bad_arguments", "A text \"path\" (and \"name\" for an image) is required");
+        return;
+    }
+    auto answer = std::make_shared<MethodResult>(std::move(result));
+    QThreadPool::globalInstance()->start([method = call.method, album = *album,
+                                          path = path.value_or(QString()),
+                                          name = name.value_or(QString()), answer] {
+        if (method == "requestAccess") {
+            answer->success(album.requestAccess());
+            return;
+        }
+        const auto saved =
+            method == "saveImage" ? album.saveImage(path, name) : album.saveVideo(path);
+        if (saved) {
+            answer->success(saved->toStdString());
+        } else {
+            answer->error(saved.error().code, saved.error().message);
+        }
+    });
+}
+
+}  // namespace
 
 extern "C" void LibrarySaverPluginRegisterWithRegistrar(TwPluginRegistrar* registrar) {
-    tarnwell::plugins::registerUnimplementedChannel(*registrar, "tarnwell/library_saver");
+    MethodChannel(registrar->messenger, "tarnwell/library_saver").setMethodCallHandler(handle);
 }

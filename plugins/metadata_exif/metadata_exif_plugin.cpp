@@ -1,7 +1,52 @@
 #include "metadata_exif/metadata_exif_plugin.h"
 
-#include "unimplemented_channel.h"
+#include <QThreadPool>
+#include <exiv2/exiv2.hpp>
+#include <memory>
+
+#include "exif_attributes.h"
+#include "tarnwell_channel/method_channel.h"
+
+using tarnwell::channel::Json;
+using tarnwell::channel::MethodCall;
+using tarnwell::channel::MethodChannel;
+using tarnwell::channel::MethodResult;
+using tarnwell::plugins::ExifAttributes;
+
+namespace {
+
+// "readAttributes" {"path"} → the attributes; "writeAttributes" {"path", "attributes"}. libexiv2
+// runs on a worker thread, which answers.
+void handle(const MethodCall& call, MethodResult result) {
+    if (call.method != "readAttributes" && call.method != "writeAttributes") {
+        result.notImplemented();
+        return;
+    }
+    if (!call.arguments.is_object() || !call.arguments.contains("path")
+        || !call.arguments["path"].is_string()) {
+        result.error("bad_arguments", "A text \"path\" is required");
+        return;
+    }
+    const QString path = QString::fromStdString(call.arguments["path"].get<std::string>());
+    const Json attributes = call.arguments.value("attributes", Json());
+    auto answer = std::make_shared<MethodResult>(std::move(result));
+    QThreadPool::globalInstance()->start([read = call.method == "readAttributes", path, attributes,
+                                          answer] {
+        if (read) {
+            const auto found = ExifAttributes::read(path);
+            found ? answer->success(*found)
+                  : answer->error(found.error().code, found.error().message);
+            return;
+        }
+        const auto written = ExifAttributes::write(path, attributes);
+        written ? answer->success() : answer->error(written.error().code, written.error().message);
+    });
+}
+
+}  // namespace
 
 extern "C" void MetadataExifPluginRegisterWithRegistrar(TwPluginRegistrar* registrar) {
-    tarnwell::plugins::registerUnimplementedChannel(*registrar, "tarnwell/metadata_exif");
+    // Warnings of damaged files are answered as errors; the log need not repeat them.
+    Exiv2::LogMsg::setLevel(Exiv2::LogMsg::error);
+    MethodChannel(registrar->messenger, "tarnwell/metadata_exif").setMethodCallHandler(handle);
 }
