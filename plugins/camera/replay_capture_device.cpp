@@ -2,12 +2,12 @@
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QThreadPool>
 #include <atomic>
 #include <cmath>
 #include <mutex>
 
 #include "frame_texture.h"
+#include "plugin_workers.h"
 #include "quillmere/src/core/mpv_client_library.h"
 #include "quillmere/src/core/mpv_screenshot.h"
 #include "replay_recording.h"
@@ -209,7 +209,7 @@ CaptureDevice::Failure ReplayCaptureDevice::setFocusMode(FocusMode mode) {
 
 void ReplayCaptureDevice::takePicture(QString path, FileDone done) {
     QImage frame = playback_->latestFrame();
-    QThreadPool::globalInstance()->start(
+    pluginWorkers().start(
         [frame = std::move(frame), path = std::move(path), done = std::move(done)] {
             if (frame.isNull()) {
                 done(std::unexpected(feedError("The feed has shown no frame yet")));
@@ -245,7 +245,7 @@ void ReplayCaptureDevice::stopRecording(FileDone done) {
         .videoBitrate = settings_.videoBitrate,
     };
     recording_.reset();
-    QThreadPool::globalInstance()->start(
+    pluginWorkers().start(
         [encoding = std::move(encoding), done = std::move(done)] { done(encoding.encode()); });
 }
 

@@ -1,9 +1,9 @@
 #include "library_saver/library_saver_plugin.h"
 
-#include <QThreadPool>
 #include <memory>
 
 #include "gallery_album.h"
+#include "plugin_workers.h"
 #include "tarnwell_channel/method_channel.h"
 
 using tarnwell::channel::Json;
@@ -49,9 +49,9 @@ void handle(const MethodCall& call, MethodResult result) {
         return;
     }
     auto answer = std::make_shared<MethodResult>(std::move(result));
-    QThreadPool::globalInstance()->start([method = call.method, album = *album,
-                                          path = path.value_or(QString()),
-                                          name = name.value_or(QString()), answer] {
+    tarnwell::plugins::pluginWorkers().start([method = call.method, album = *album,
+                                              path = path.value_or(QString()),
+                                              name = name.value_or(QString()), answer] {
         if (method == "requestAccess") {
             answer->success(album.requestAccess());
             return;

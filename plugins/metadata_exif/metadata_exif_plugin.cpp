@@ -1,10 +1,10 @@
 #include "metadata_exif/metadata_exif_plugin.h"
 
-#include <QThreadPool>
 #include <exiv2/exiv2.hpp>
 #include <memory>
 
 #include "exif_attributes.h"
+#include "plugin_workers.h"
 #include "tarnwell_channel/method_channel.h"
 
 using tarnwell::channel::Json;
@@ -30,8 +30,8 @@ void handle(const MethodCall& call, MethodResult result) {
     const QString path = QString::fromStdString(call.arguments["path"].get<std::string>());
     const Json attributes = call.arguments.value("attributes", Json());
     auto answer = std::make_shared<MethodResult>(std::move(result));
-    QThreadPool::globalInstance()->start([read = call.method == "readAttributes", path, attributes,
-                                          answer] {
+    tarnwell::plugins::pluginWorkers().start([read = call.method == "readAttributes", path,
+                                              attributes, answer] {
         if (read) {
             const auto found = ExifAttributes::read(path);
             found ? answer->success(*found)
