@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QUuid>
 
+#include "call_arguments.h"
 #include "denied_permissions.h"
 #include "multimedia_device_source.h"
 #include "replay_feed_source.h"
@@ -32,13 +33,6 @@ std::optional<std::int64_t> cameraIdOf(const Json& arguments) {
         return std::nullopt;
     }
     return arguments["cameraId"].get<std::int64_t>();
-}
-
-std::optional<std::string> textOf(const Json& arguments, const char* key) {
-    if (!arguments.is_object() || !arguments.contains(key) || !arguments[key].is_string()) {
-        return std::nullopt;
-    }
-    return arguments[key].get<std::string>();
 }
 
 // A new file in the temporary folder, for the plug-in's pictures and recordings.
@@ -121,7 +115,7 @@ std::unique_ptr<CaptureDeviceSource> Cameras::createSource() {
 }
 
 std::optional<CameraDescription> Cameras::cameraNamed(const Json& arguments) const {
-    const std::optional<std::string> name = textOf(arguments, "cameraName");
+    const std::optional<std::string> name = textArgument(arguments, "cameraName");
     for (const CameraDescription& camera : const_cast<Cameras*>(this)->source().cameras()) {
         if (name && camera.name == *name) {
             return camera;
@@ -194,7 +188,7 @@ void Cameras::handle(const MethodCall& call, MethodResult result) {
 
 void Cameras::create(const Json& arguments, MethodResult result) {
     const std::optional<CameraDescription> description = cameraNamed(arguments);
-    const std::optional<std::string> presetName = textOf(arguments, "resolutionPreset");
+    const std::optional<std::string> presetName = textArgument(arguments, "resolutionPreset");
     const std::optional<ResolutionPreset> preset =
         presetName ? resolutionPresetOf(*presetName) : std::optional(ResolutionPreset::max);
     const bool audio = arguments.is_object() && arguments.value("enableAudio", false) == true;
@@ -328,7 +322,7 @@ void Cameras::stopRecording(Camera& camera, Result result) {
 
 void Cameras::setMode(Camera& camera, const MethodCall& call, Result result) {
     CaptureDevice::Failure failure;
-    const std::optional<std::string> mode = textOf(call.arguments, "mode");
+    const std::optional<std::string> mode = textArgument(call.arguments, "mode");
     if (call.method == "setZoomLevel") {
         if (!call.arguments.contains("zoom") || !call.arguments["zoom"].is_number()) {
             badArguments(*result, "A number \"zoom\" is required");

@@ -25,6 +25,9 @@ public:
     struct Error {
         std::string code;
         std::string message;
+
+        // The device itself failed.
+        static Error ofDevice(std::string message) { return {"camera_error", std::move(message)}; }
     };
     using Failure = std::optional<Error>;
     // Run on the engine's thread.

@@ -10,10 +10,6 @@ namespace tarnwell::plugins {
 
 namespace {
 
-CaptureDevice::Error cameraError(const QString& message) {
-    return {"camera_error", message.toStdString()};
-}
-
 CaptureDevice::Failure unsupportedBy(const char* what) {
     return CaptureDevice::Error{"unsupported", std::string("The camera has no ") + what};
 }
@@ -55,7 +51,8 @@ MultimediaCaptureDevice::MultimediaCaptureDevice(const QCameraDevice& device,
     connect(&camera_, &QCamera::errorOccurred, this,
             [this](QCamera::Error, const QString& message) {
                 if (initialised_) {
-                    std::exchange(initialised_, {})(std::unexpected(cameraError(message)));
+                    std::exchange(initialised_,
+                                  {})(std::unexpected(Error::ofDevice(message.toStdString())));
                 } else {
                     emit failed(message);
                 }
@@ -70,7 +67,7 @@ MultimediaCaptureDevice::MultimediaCaptureDevice(const QCameraDevice& device,
     connect(&imageCapture_, &QImageCapture::errorOccurred, this,
             [this](int id, QImageCapture::Error, const QString& message) {
                 if (auto found = pictures_.find(id); found != pictures_.end()) {
-                    found->second(std::unexpected(cameraError(message)));
+                    found->second(std::unexpected(Error::ofDevice(message.toStdString())));
                     pictures_.erase(found);
                 }
             });
@@ -79,9 +76,10 @@ MultimediaCaptureDevice::MultimediaCaptureDevice(const QCameraDevice& device,
     connect(&recorder_, &QMediaRecorder::errorOccurred, this,
             [this](QMediaRecorder::Error, const QString& message) {
                 if (starting_) {
-                    std::exchange(starting_, std::nullopt).value()(cameraError(message));
+                    std::exchange(starting_, std::nullopt)
+                        .value()(Error::ofDevice(message.toStdString()));
                 }
-                finishRecording(std::unexpected(cameraError(message)));
+                finishRecording(std::unexpected(Error::ofDevice(message.toStdString())));
             });
 }
 
@@ -159,7 +157,7 @@ CaptureDevice::Failure MultimediaCaptureDevice::setFocusMode(FocusMode mode) {
 
 void MultimediaCaptureDevice::takePicture(QString path, FileDone done) {
     if (!imageCapture_.isReadyForCapture()) {
-        done(std::unexpected(Error{"camera_error", "The camera is not ready for a picture"}));
+        done(std::unexpected(Error::ofDevice("The camera is not ready for a picture")));
         return;
     }
     const int id = imageCapture_.captureToFile(path);

@@ -22,10 +22,6 @@ constexpr double kFallbackFramesPerSecond = 25;
 // The most a frame's wait is shortened to.
 constexpr double kShortestWaitSeconds = 0.005;
 
-CaptureDevice::Error feedError(std::string message) {
-    return {"camera_error", std::move(message)};
-}
-
 CaptureDevice::Failure unsupported(const char* what) {
     return CaptureDevice::Error{"unsupported", std::string("A replayed feed has no ") + what};
 }
@@ -104,18 +100,20 @@ void ReplayCaptureDevice::initialise(Initialised done) {
                             texture = &texture_, tell = std::move(tell)] {
         const quillmere::MpvClientLibrary* mpv = quillmere::MpvClientLibrary::instance();
         if (mpv == nullptr) {
-            tell(std::unexpected(feedError("The video library cannot be loaded")));
+            tell(std::unexpected(
+                CaptureDevice::Error::ofDevice("The video library cannot be loaded")));
             return;
         }
         if (!QFileInfo(feed).isFile()) {
-            tell(std::unexpected(feedError("The feed " + feed.toStdString() + " is missing")));
+            tell(std::unexpected(
+                CaptureDevice::Error::ofDevice("The feed " + feed.toStdString() + " is missing")));
             return;
         }
         // Round and round, decoded in software.
         const quillmere::MpvClientLibrary::Player player =
             mpv->openPictureOnlyPlayer({{"sid", "no"}, {"hwdec", "no"}, {"loop-file", "inf"}});
         if (!player) {
-            tell(std::unexpected(feedError("The video player cannot start")));
+            tell(std::unexpected(CaptureDevice::Error::ofDevice("The video player cannot start")));
             return;
         }
         {
@@ -138,8 +136,8 @@ void ReplayCaptureDevice::initialise(Initialised done) {
         QImage first = playing ? currentFrame(*mpv, player.get()) : QImage();
         if (first.isNull()) {
             if (!playback->stopping) {
-                tell(std::unexpected(
-                    feedError("The feed " + feed.toStdString() + " is not a video")));
+                tell(std::unexpected(CaptureDevice::Error::ofDevice("The feed " + feed.toStdString()
+                                                                    + " is not a video")));
             }
             const std::lock_guard lock(playback->playerMutex);
             playback->player = nullptr;
@@ -209,16 +207,17 @@ CaptureDevice::Failure ReplayCaptureDevice::setFocusMode(FocusMode mode) {
 
 void ReplayCaptureDevice::takePicture(QString path, FileDone done) {
     QImage frame = playback_->latestFrame();
-    pluginWorkers().start(
-        [frame = std::move(frame), path = std::move(path), done = std::move(done)] {
-            if (frame.isNull()) {
-                done(std::unexpected(feedError("The feed has shown no frame yet")));
-            } else if (!frame.save(path, "JPEG", 95)) {
-                done(std::unexpected(feedError("The picture cannot be written")));
-            } else {
-                done(path);
-            }
-        });
+    pluginWorkers().start([frame = std::move(frame), path = std::move(path),
+                           done = std::move(done)] {
+        if (frame.isNull()) {
+            done(
+                std::unexpected(CaptureDevice::Error::ofDevice("The feed has shown no frame yet")));
+        } else if (!frame.save(path, "JPEG", 95)) {
+            done(std::unexpected(CaptureDevice::Error::ofDevice("The picture cannot be written")));
+        } else {
+            done(path);
+        }
+    });
 }
 
 void ReplayCaptureDevice::startRecording(QString path, Started started) {

@@ -19,10 +19,6 @@ constexpr int kDefaultBitrate = 4000000;
 // About a frame: a stretch never comes out empty.
 constexpr double kShortestPieceSeconds = 0.1;
 
-CaptureDevice::Error recordingError(std::string message) {
-    return {"camera_error", std::move(message)};
-}
-
 }  // namespace
 
 QString ReplayRecording::editList(double shortestSeconds) const {
@@ -59,12 +55,13 @@ QString ReplayRecording::editList(double shortestSeconds) const {
 std::expected<QString, CaptureDevice::Error> ReplayRecording::encode() const {
     const quillmere::MpvClientLibrary* mpv = quillmere::MpvClientLibrary::instance();
     if (mpv == nullptr) {
-        return std::unexpected(recordingError("The video library cannot be loaded"));
+        return std::unexpected(
+            CaptureDevice::Error::ofDevice("The video library cannot be loaded"));
     }
     std::unique_ptr<mpv_handle, decltype(&mpv_terminate_destroy)> encoder(mpv->create(),
                                                                           mpv->terminateDestroy);
     if (!encoder) {
-        return std::unexpected(recordingError("The video encoder cannot be made"));
+        return std::unexpected(CaptureDevice::Error::ofDevice("The video encoder cannot be made"));
     }
     const QByteArray output = outputPath.toUtf8();
     const QByteArray bitrate = "b=" + QByteArray::number(videoBitrate.value_or(kDefaultBitrate));
@@ -90,12 +87,12 @@ std::expected<QString, CaptureDevice::Error> ReplayRecording::encode() const {
         mpv->setOptionString(encoder.get(), "vf", scale.constData());
     }
     if (mpv->initialize(encoder.get()) < 0) {
-        return std::unexpected(recordingError("The video encoder cannot start"));
+        return std::unexpected(CaptureDevice::Error::ofDevice("The video encoder cannot start"));
     }
     const QByteArray source = editList(kShortestPieceSeconds).toUtf8();
     const char* load[] = {"loadfile", source.constData(), nullptr};
     if (mpv->command(encoder.get(), load) < 0) {
-        return std::unexpected(recordingError("The feed cannot be encoded"));
+        return std::unexpected(CaptureDevice::Error::ofDevice("The feed cannot be encoded"));
     }
     const QDeadlineTimer deadline(kEncodeTimeoutMs);
     bool ended = false;
@@ -106,7 +103,8 @@ std::expected<QString, CaptureDevice::Error> ReplayRecording::encode() const {
     // The muxer writes the file's index when the encoder goes.
     encoder.reset();
     if (!ended || QFileInfo(outputPath).size() <= 0) {
-        return std::unexpected(recordingError("The recording could not be written"));
+        return std::unexpected(
+            CaptureDevice::Error::ofDevice("The recording could not be written"));
     }
     return outputPath;
 }

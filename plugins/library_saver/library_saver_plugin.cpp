@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "call_arguments.h"
 #include "gallery_album.h"
 #include "plugin_workers.h"
 #include "tarnwell_channel/method_channel.h"
@@ -14,11 +15,9 @@ using tarnwell::plugins::GalleryAlbum;
 
 namespace {
 
-std::optional<QString> textArgument(const Json& arguments, const char* key) {
-    if (!arguments.is_object() || !arguments.contains(key) || !arguments[key].is_string()) {
-        return std::nullopt;
-    }
-    return QString::fromStdString(arguments[key].get<std::string>());
+std::optional<QString> galleryText(const Json& arguments, const char* key) {
+    const std::optional<std::string> text = tarnwell::plugins::textArgument(arguments, key);
+    return text ? std::optional(QString::fromStdString(*text)) : std::nullopt;
 }
 
 // The gallery: "hasAccess" and "requestAccess" {"albumName"} → whether the album may be written;
@@ -31,7 +30,7 @@ void handle(const MethodCall& call, MethodResult result) {
         result.notImplemented();
         return;
     }
-    const std::optional<QString> albumName = textArgument(call.arguments, "albumName");
+    const std::optional<QString> albumName = galleryText(call.arguments, "albumName");
     const std::optional<GalleryAlbum> album =
         albumName ? GalleryAlbum::named(*albumName) : std::nullopt;
     if (!album) {
@@ -42,8 +41,8 @@ void handle(const MethodCall& call, MethodResult result) {
         result.success(album->hasAccess());
         return;
     }
-    const std::optional<QString> path = textArgument(call.arguments, "path");
-    const std::optional<QString> name = textArgument(call.arguments, "name");
+    const std::optional<QString> path = galleryText(call.arguments, "path");
+    const std::optional<QString> name = galleryText(call.arguments, "name");
     if (call.method != "requestAccess" && (!path || (call.method == "saveImage" && !name))) {
         result.error("bad_arguments", "A text \"path\" (and \"name\" for an image) is required");
         return;

@@ -3,6 +3,7 @@
 #include <exiv2/exiv2.hpp>
 #include <memory>
 
+#include "call_arguments.h"
 #include "exif_attributes.h"
 #include "plugin_workers.h"
 #include "tarnwell_channel/method_channel.h"
@@ -22,12 +23,13 @@ void handle(const MethodCall& call, MethodResult result) {
         result.notImplemented();
         return;
     }
-    if (!call.arguments.is_object() || !call.arguments.contains("path")
-        || !call.arguments["path"].is_string()) {
+    const std::optional<std::string> pathText =
+        tarnwell::plugins::textArgument(call.arguments, "path");
+    if (!pathText) {
         result.error("bad_arguments", "A text \"path\" is required");
         return;
     }
-    const QString path = QString::fromStdString(call.arguments["path"].get<std::string>());
+    const QString path = QString::fromStdString(*pathText);
     const Json attributes = call.arguments.value("attributes", Json());
     auto answer = std::make_shared<MethodResult>(std::move(result));
     tarnwell::plugins::pluginWorkers().start([read = call.method == "readAttributes", path,
