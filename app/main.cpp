@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/platform/platform_channel.h"
+#include "core/platform/platform_textures.h"
 #include "core/presentation/app/connectivity_changes.h"
 #include "core/utils/channel_crash_reporter.h"
 #include "core/utils/crash_reporter.h"
@@ -26,6 +27,7 @@ std::unique_ptr<Module> module;
 int startModule(const TwModuleContext& context) {
     module = std::make_unique<Module>();
     PlatformChannel::setMessenger(context.messenger);
+    PlatformTextures::setRegistrar(context.textures);
     CrashReporter::install(&module->crashReporter);
     module->startUp = std::make_unique<StartUp>(StartUp::Host{
         QString::fromUtf8(context.asset_folder),
@@ -45,6 +47,7 @@ void shutDownModule() {
     ConnectivityChanges::instance().stopListening();
     CrashReporter::install(nullptr);
     PlatformChannel::setMessenger(nullptr);
+    PlatformTextures::setRegistrar(nullptr);
     if (module && !module->running.isReady()) {
         // A start-up still waiting may yet resume: it must find its state alive.
         static_cast<void>(module.release());

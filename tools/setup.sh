@@ -10,7 +10,8 @@ cache="${TARNWELL_DOWNLOAD_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarnwell}"
 packages=(
     build-essential cmake ninja-build ccache mold pkg-config python3
     qt6-base-dev qt6-svg-dev qt6-positioning-dev qt6-multimedia-dev qt6-webengine-dev
-    qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev libssl-dev libexiv2-dev libmpv-dev
+    qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev libssl-dev libexiv2-dev exiv2 libmpv-dev
+    gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-libav
     libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libicu-dev
     libprotozero-dev zlib1g-dev
     xvfb xauth xdotool imagemagick gnome-keyring dbus dbus-x11 fonts-material-design-icons-iconfont

@@ -9,6 +9,7 @@
 #include "core/domain/usecases/run_transaction_use_case.h"
 #include "core/platform/platform.h"
 #include "core/platform/platform_channel.h"
+#include "core/platform/platform_textures.h"
 #include "core/presentation/notifier/mock_crash_sync_notifier.h"
 #include "core/presentation/widgets/drawer/drawer_height_notifier.h"
 #include "core/presentation/widgets/drawer_widget/drawer_bloc.h"
@@ -16,7 +17,10 @@
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/split_screen_cubit.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/notifier/actionable_details_widget_notifier.h"
 #include "core/presentation/widgets/window/window_cubit.h"
+#include "core/services/device/camera_service.h"
 #include "core/services/device/device_folders_service.h"
+#include "core/services/device/exif_service.h"
+#include "core/services/device/gallery_service.h"
 #include "core/services/device/geolocation_service.h"
 #include "core/services/device/keep_screen_awake_service.h"
 #include "core/services/device/permission_service.h"
@@ -81,12 +85,17 @@ void registerDeviceService(ServiceLocator& locator) {
         [](const std::any&) { return std::make_shared<Service>(); });
 }
 
-// Position, permissions, keep-awake and folders, for the module and the forms engine.
+// Position, permissions, keep-awake, folders, cameras with their textures, gallery and EXIF,
+// for the module and the forms engine.
 void registerDeviceServices(ServiceLocator& locator) {
     registerDeviceService<quillmere::IGeolocation, GeolocationService>(locator);
     registerDeviceService<quillmere::IPermissions, PermissionService>(locator);
     registerDeviceService<quillmere::IKeepScreenAwake, KeepScreenAwakeService>(locator);
     registerDeviceService<quillmere::IDeviceFolders, DeviceFoldersService>(locator);
+    registerDeviceService<quillmere::ICameraService, CameraService>(locator);
+    registerDeviceService<quillmere::IFrameTextures, PlatformTextures>(locator);
+    registerDeviceService<quillmere::IGallery, GalleryService>(locator);
+    registerDeviceService<quillmere::IExifService, ExifService>(locator);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ Engine::Engine(const EngineSettings& settings, ModuleLibrary module, EngineView*
     context_.arguments = argumentPointers_.data();
     context_.asset_folder = assetFolder_.constData();
     context_.messenger = router_.messenger();
+    context_.textures = textures_.registrar();
     context_.host = this;
     context_.set_root_view = [](void* host, void* widget) {
         auto* engine = static_cast<Engine*>(host);
@@ -73,6 +74,7 @@ TwPluginRegistrar* Engine::registrar(const std::string& pluginName) {
         entry->name = pluginName;
         entry->registrar.plugin_name = entry->name.c_str();
         entry->registrar.messenger = router_.messenger();
+        entry->registrar.textures = textures_.registrar();
     }
     return &entry->registrar;
 }

@@ -15,6 +15,7 @@
 #include "module_library.h"
 #include "tarnwell_engine/engine.h"
 #include "tarnwell_engine/module.h"
+#include "texture_table.h"
 
 namespace tarnwell::engine {
 
@@ -28,6 +29,7 @@ public:
     ~Engine() override;
 
     const TwMessenger* messenger() const { return router_.messenger(); }
+    const TwTextureRegistrar* textures() const { return textures_.registrar(); }
     TwPluginRegistrar* registrar(const std::string& pluginName);
     void setNextFrameCallback(TwVoidCallback callback, void* userData);
     void reloadSystemFonts();
@@ -46,6 +48,8 @@ private:
 
     ModuleLibrary module_;
     QPointer<EngineView> view_;
+    // Outlives the router: plug-ins that the router's handlers own unregister their textures.
+    TextureTable textures_;
     MessageRouter router_;
     std::vector<std::string> arguments_;
     std::vector<const char*> argumentPointers_;

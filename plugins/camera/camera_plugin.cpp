@@ -1,7 +1,8 @@
 #include "camera/camera_plugin.h"
 
-#include "unimplemented_channel.h"
+#include "cameras.h"
 
 extern "C" void CameraPluginRegisterWithRegistrar(TwPluginRegistrar* registrar) {
-    tarnwell::plugins::registerUnimplementedChannel(*registrar, "tarnwell/camera");
+    using tarnwell::plugins::Cameras;
+    Cameras::registerOn(*registrar, &Cameras::createSource);
 }

@@ -7,6 +7,7 @@ tarnwell_test_group(tarnwell_app_tests LABEL unit
         core/network/cut_short_reply_test.cpp
         core/platform/platform_channel_test.cpp
         core/platform/platform_event_stream_test.cpp
+        core/platform/platform_textures_test.cpp
         core/platform/screen_saver_inhibitor_test.cpp
         core/services/encryption/aes_cbc_cipher_test.cpp
         core/services/encryption/encryption_service_test.cpp

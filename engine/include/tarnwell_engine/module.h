@@ -4,6 +4,7 @@
 /* The contract between the engine and the application module it loads. */
 
 #include "tarnwell_engine/messenger.h"
+#include "tarnwell_engine/texture_registrar.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -23,6 +24,8 @@ typedef struct TwModuleContext {
     void (*set_root_view)(void* host, void* widget);
     /* Asks the host to end the process with the exit code, once its event loop runs. */
     void (*request_exit)(void* host, int exit_code);
+    /* The plug-ins' frame textures. */
+    const TwTextureRegistrar* textures;
 } TwModuleContext;
 
 /* Returns 0 when the module has started; anything else makes the engine's creation fail. */

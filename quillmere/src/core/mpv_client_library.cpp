@@ -36,7 +36,9 @@ std::unique_ptr<const MpvClientLibrary> loadMpvClientLibrary() {
         && resolveCall(*library, "mpv_command", calls->command)
         && resolveCall(*library, "mpv_command_ret", calls->commandRet)
         && resolveCall(*library, "mpv_wait_event", calls->waitEvent)
-        && resolveCall(*library, "mpv_free_node_contents", calls->freeNodeContents);
+        && resolveCall(*library, "mpv_free_node_contents", calls->freeNodeContents)
+        && resolveCall(*library, "mpv_get_property", calls->getProperty)
+        && resolveCall(*library, "mpv_wakeup", calls->wakeup);
     if (!complete) {
         return nullptr;
     }
@@ -44,6 +46,30 @@ std::unique_ptr<const MpvClientLibrary> loadMpvClientLibrary() {
 }
 
 }  // namespace
+
+MpvClientLibrary::Player MpvClientLibrary::openPictureOnlyPlayer(Options options) const {
+    Player player(create(), terminateDestroy);
+    if (!player) {
+        return player;
+    }
+    for (const auto& [name, value] : {std::pair{"config", "no"},
+                                      {"terminal", "no"},
+                                      {"load-scripts", "no"},
+                                      {"ytdl", "no"},
+                                      {"input-default-bindings", "no"},
+                                      {"vo", "null"},
+                                      {"ao", "null"},
+                                      {"aid", "no"}}) {
+        setOptionString(player.get(), name, value);
+    }
+    for (const auto& [name, value] : options) {
+        setOptionString(player.get(), name, value);
+    }
+    if (initialize(player.get()) < 0) {
+        player.reset();
+    }
+    return player;
+}
 
 const MpvClientLibrary* MpvClientLibrary::instance() {
     static const std::unique_ptr<const MpvClientLibrary> library = loadMpvClientLibrary();

@@ -2,9 +2,14 @@
 
 #include <mpv/client.h>
 
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
 namespace quillmere {
 
-// The few libmpv calls the engine makes, resolved when a video is first handled. The library
+// The few libmpv calls the engine (and the camera plug-in's replay) makes, resolved when a video
+// is first handled. The library
 // pulls in the whole media stack; loading it only then keeps every program that never shows a
 // video, and its start, free of it.
 struct MpvClientLibrary {
@@ -16,10 +21,19 @@ struct MpvClientLibrary {
     decltype(&mpv_command_ret) commandRet = nullptr;
     decltype(&mpv_wait_event) waitEvent = nullptr;
     decltype(&mpv_free_node_contents) freeNodeContents = nullptr;
+    decltype(&mpv_get_property) getProperty = nullptr;
+    decltype(&mpv_wakeup) wakeup = nullptr;
+
+    using Player = std::unique_ptr<mpv_handle, decltype(&mpv_terminate_destroy)>;
+    using Options = std::initializer_list<std::pair<const char*, const char*>>;
 
     // The loaded library, or nullptr (logged once) when it or one of its calls is missing.
     // Safe to call from any thread.
     static const MpvClientLibrary* instance();
+
+    // A started player for pictures only: no user configuration, scripts or key bindings, no
+    // window, no sound; with the further options. Empty when it cannot start.
+    Player openPictureOnlyPlayer(Options options) const;
 };
 
 }  // namespace quillmere

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "quillmere/i_file_path_manager.h"
-#include "quillmere/src/core/exif_file.h"
+#include "quillmere/src/core/i_exif_service.h"
 #include "quillmere/src/core/media_path_guard.h"
 #include "quillmere/src/core/member_reader.h"
 #include "quillmere/src/core/photo_thumbnailer.h"
@@ -23,6 +23,19 @@ QString annotationStamp(const DateTime& now) {
     return digits(local.year(), 4) + digits(local.month(), 2) + digits(local.day(), 2)
            + QLatin1Char('_') + digits(local.hour(), 2) + digits(local.minute(), 2)
            + digits(local.second(), 2);
+}
+
+// Free functions with their values: the photo may be gone when the service answers.
+[[nodiscard]] QCoro::Task<PhotoItemMetadata> readPhotoMetadata(QString path,
+                                                               std::shared_ptr<IExifService> exif) {
+    ValueMap attributes = co_await exif->readAttributes(std::move(path));
+    co_return PhotoItemMetadata(std::move(attributes));
+}
+
+[[nodiscard]] QCoro::Task<bool> writePhotoExif(QString path, ValueMap attributes,
+                                               std::shared_ptr<IExifService> exif) {
+    co_await exif->writeAttributes(std::move(path), std::move(attributes));
+    co_return true;
 }
 
 }  // namespace
@@ -103,15 +116,16 @@ bool PhotoItem::deletePhotoAndThumbnail(const MediaPathGuard& guard) const {
     return true;
 }
 
-PhotoItemMetadata PhotoItem::getMetadata(const MediaPathGuard& guard) const {
+QCoro::Task<PhotoItemMetadata> PhotoItem::getMetadata(const MediaPathGuard& guard,
+                                                      std::shared_ptr<IExifService> exif) const {
     guard.check(path());
-    return PhotoItemMetadata(ExifFile::readAttributes(path()));
+    return readPhotoMetadata(path(), std::move(exif));
 }
 
-bool PhotoItem::updateExifData(const ValueMap& attributes, const MediaPathGuard& guard) const {
+QCoro::Task<bool> PhotoItem::updateExifData(const ValueMap& attributes, const MediaPathGuard& guard,
+                                            std::shared_ptr<IExifService> exif) const {
     guard.check(path());
-    ExifFile::writeAttributes(path(), attributes);
-    return true;
+    return writePhotoExif(path(), attributes, std::move(exif));
 }
 
 ValueMap PhotoItem::toJson() const {

@@ -11,6 +11,7 @@
 
 namespace quillmere {
 
+class IExifService;
 class IFilePathManager;
 class MediaPathGuard;
 
@@ -50,8 +51,15 @@ public:
     void saveAnnotatedImage(const QByteArray& bytes, const MediaPathGuard& guard) const;
     // Deletes the thumbnail, then the photo, each when it exists.
     bool deletePhotoAndThumbnail(const MediaPathGuard& guard) const;
-    PhotoItemMetadata getMetadata(const MediaPathGuard& guard) const;
-    bool updateExifData(const ValueMap& attributes, const MediaPathGuard& guard) const;
+    // The photo's EXIF attributes through the service; its failure is passed on. The paths are
+    // checked before the task begins: an unsafe path throws at the call.
+    [[nodiscard]] QCoro::Task<PhotoItemMetadata> getMetadata(
+        const MediaPathGuard& guard, std::shared_ptr<IExifService> exif) const;
+    // Writes the attributes into the photo through the service and gives true; its failure is
+    // passed on.
+    [[nodiscard]] QCoro::Task<bool> updateExifData(const ValueMap& attributes,
+                                                   const MediaPathGuard& guard,
+                                                   std::shared_ptr<IExifService> exif) const;
 
     // path, createdDate, isAnnotated, orignalPhotoItemPath (null when unset).
     ValueMap toJson() const override;

@@ -13,7 +13,7 @@
 #include "core/platform/platform_event_stream.h"
 #include "core/services/device/geolocation_service.h"
 #include "message_router.h"
-#include "quillmere/src/core/device_service_error.h"
+#include "support/device_error_code.h"
 #include "support/printers.h"
 #include "task_outcome.h"
 
@@ -22,9 +22,9 @@ namespace {
 
 using plugins::GeolocationPlugin;
 using plugins::PositionSourceFactory;
-using quillmere::DeviceServiceError;
 using quillmere::LocationAccuracy;
 using quillmere::Position;
+using testing::deviceErrorCodeOf;
 using testing::finish;
 using namespace std::chrono_literals;
 
@@ -72,15 +72,6 @@ struct StreamRecord {
     std::vector<Position> positions;
     std::vector<QString> failures;
 };
-
-QString errorCodeOf(QCoro::Task<Position> task) {
-    try {
-        finish(std::move(task));
-    } catch (const DeviceServiceError& error) {
-        return error.code();
-    }
-    return QStringLiteral("(a position)");
-}
 
 class GeolocationPluginTest : public ::testing::Test {
 protected:
@@ -225,7 +216,7 @@ TEST_F(GeolocationPluginTest, ReplaysWithoutAFixKnowNoPositionAndTimeOut) {
         freshMessenger();
         replay(name);
         StreamRecord record = listen();
-        EXPECT_EQ(errorCodeOf(service_.getCurrentPosition(LocationAccuracy::best, 300ms)),
+        EXPECT_EQ(deviceErrorCodeOf(service_.getCurrentPosition(LocationAccuracy::best, 300ms)),
                   QStringLiteral("timeout"))
             << name;
         EXPECT_EQ(finish(service_.getLastKnownPosition()), std::nullopt) << name;
@@ -238,7 +229,7 @@ TEST_F(GeolocationPluginTest, WithoutASourceLocationServicesAreDisabled) {
     start([] { return nullptr; });
     EXPECT_FALSE(finish(service_.isLocationServiceEnabled()));
     EXPECT_EQ(finish(service_.getLastKnownPosition()), std::nullopt);
-    EXPECT_EQ(errorCodeOf(service_.getCurrentPosition(LocationAccuracy::best, 1s)),
+    EXPECT_EQ(deviceErrorCodeOf(service_.getCurrentPosition(LocationAccuracy::best, 1s)),
               QStringLiteral("location_services_disabled"));
     StreamRecord record = listen();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !record.failures.empty(); }, 2000));
@@ -258,7 +249,7 @@ TEST_F(GeolocationPluginTest, ADeniedLocationPermissionFailsTheCurrentPositionAn
         StreamRecord record = listen();
         QCoro::Task<Position> current = service_.getCurrentPosition(LocationAccuracy::best, 1s);
         if (test.refused) {
-            EXPECT_EQ(errorCodeOf(std::move(current)), QStringLiteral("permission_denied"))
+            EXPECT_EQ(deviceErrorCodeOf(std::move(current)), QStringLiteral("permission_denied"))
                 << test.denied;
             ASSERT_TRUE(QTest::qWaitFor([&] { return !record.failures.empty(); }, 2000));
             EXPECT_EQ(record.failures[0], QStringLiteral("permission_denied"));

@@ -31,6 +31,21 @@ void writeJpeg(const QString& path, int width, int height, int orientation) {
 }
 
 void writeVideo(const QString& path, int width, int height) {
+    encodeVideo(
+        path,
+        QStringLiteral("av://lavfi:testsrc=duration=1:size=%1x%2:rate=10").arg(width).arg(height));
+}
+
+void writeColourVideo(const QString& path, int width, int height, const QString& colour,
+                      int seconds) {
+    encodeVideo(path, QStringLiteral("av://lavfi:color=c=%1:duration=%2:size=%3x%4:rate=10")
+                          .arg(colour)
+                          .arg(seconds)
+                          .arg(width)
+                          .arg(height));
+}
+
+void encodeVideo(const QString& path, const QString& lavfiSource) {
     std::setlocale(LC_NUMERIC, "C");
     const MpvClientLibrary* mpv = MpvClientLibrary::instance();
     if (mpv == nullptr) {
@@ -39,10 +54,7 @@ void writeVideo(const QString& path, int width, int height) {
     std::unique_ptr<mpv_handle, decltype(&mpv_terminate_destroy)> encoder(mpv->create(),
                                                                           mpv->terminateDestroy);
     const QByteArray output = path.toUtf8();
-    const QByteArray source = QStringLiteral("av://lavfi:testsrc=duration=1:size=%1x%2:rate=10")
-                                  .arg(width)
-                                  .arg(height)
-                                  .toUtf8();
+    const QByteArray source = lavfiSource.toUtf8();
     const std::pair<const char*, const char*> options[] = {
         {"config", "no"}, {"terminal", "no"}, {"o", output.constData()},
         {"of", "mp4"},    {"ovc", "mpeg4"},   {"ao", "null"},

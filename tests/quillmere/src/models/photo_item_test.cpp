@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -11,6 +12,8 @@
 #include <QThreadPool>
 #include <stdexcept>
 
+#include "quillmere/src/core/device_service_error.h"
+#include "quillmere/src/core/i_exif_service.h"
 #include "quillmere/src/core/media_path_guard.h"
 #include "quillmere/src/core/unsafe_media_path_exception.h"
 #include "support/fake_file_path_manager.h"
@@ -135,23 +138,53 @@ TEST_F(PhotoItemTest, APhotoNotNamedJpgIsNeverOverwrittenByItsThumbnail) {
     EXPECT_EQ(file.readAll(), original);
 }
 
-TEST_F(PhotoItemTest, ExifAttributesAreReadAndWritten) {
+// An EXIF store in memory, keyed by path; a path it was told to fail fails both ways.
+class FakeExifService final : public IExifService {
+public:
+    QCoro::Task<ValueMap> readAttributes(QString path) override {
+        if (path == failing) {
+            throw DeviceServiceError(QStringLiteral("exif_failed"), QStringLiteral("damaged"));
+        }
+        ValueMap attributes = files.value(path);
+        co_return attributes;
+    }
+    QCoro::Task<void> writeAttributes(QString path, ValueMap attributes) override {
+        if (path == failing) {
+            throw DeviceServiceError(QStringLiteral("exif_failed"), QStringLiteral("damaged"));
+        }
+        ValueMap& stored = files[path];
+        for (const auto& [name, value] : attributes) {
+            stored.insert(name, value);
+        }
+        co_return;
+    }
+
+    QHash<QString, ValueMap> files;
+    QString failing;
+};
+
+TEST_F(PhotoItemTest, ExifAttributesGoThroughTheServiceAndTheCaptionIsTheImageDescription) {
+    auto exif = std::make_shared<FakeExifService>();
     const PhotoItem photo = photoAt("exif.jpg");
-    testing::writeJpeg(photo.path(), 20, 10, 3);
-    EXPECT_TRUE(photo.updateExifData(
+    exif->files[photo.path()] = ValueMap{{"Orientation", 3}};
+    EXPECT_TRUE(tarnwell::testing::finish(photo.updateExifData(
         {{"ImageDescription", "Kauri by the stream"}, {"DateTimeOriginal", "2024:03:05 14:07:09"}},
-        guard));
-    const PhotoItemMetadata metadata = photo.getMetadata(guard);
+        guard, exif)));
+    const PhotoItemMetadata metadata = tarnwell::testing::finish(photo.getMetadata(guard, exif));
     EXPECT_EQ(metadata.caption(), "Kauri by the stream");
     EXPECT_EQ(metadata.exifData().value("Orientation"), Value(3));
     EXPECT_EQ(metadata.exifData().value("DateTimeOriginal"), Value("2024:03:05 14:07:09"));
     EXPECT_EQ(metadata.toJson().keys(), QStringList{"exifData"});
-    EXPECT_THROW(photo.updateExifData({{"NoSuchTag", "x"}}, guard), std::runtime_error);
 
     const PhotoItem plain = photoAt("plain.jpg");
-    testing::writeJpeg(plain.path(), 20, 10);
-    EXPECT_EQ(plain.getMetadata(guard).exifData(), ValueMap());
-    EXPECT_EQ(plain.getMetadata(guard).caption(), "");
+    EXPECT_EQ(tarnwell::testing::finish(plain.getMetadata(guard, exif)).exifData(), ValueMap());
+    EXPECT_EQ(tarnwell::testing::finish(plain.getMetadata(guard, exif)).caption(), "");
+
+    exif->failing = plain.path();
+    EXPECT_THROW(tarnwell::testing::finish(plain.getMetadata(guard, exif)), DeviceServiceError);
+    EXPECT_THROW(
+        tarnwell::testing::finish(plain.updateExifData({{"ImageDescription", "x"}}, guard, exif)),
+        DeviceServiceError);
 }
 
 TEST_F(PhotoItemTest, SavingAnAnnotationWritesTheFileAndItsThumbnail) {
@@ -187,9 +220,11 @@ TEST_F(PhotoItemTest, APathOutsideTheMediaFolderIsRefused) {
         EXPECT_THROW(photo.deletePhotoAndThumbnail(guard), UnsafeMediaPathException);
         EXPECT_THROW(photo.createThumbnailWidget(48, guard), UnsafeMediaPathException);
         EXPECT_THROW(photo.getImageWidget(ImageFit::contain, guard), UnsafeMediaPathException);
-        EXPECT_THROW(photo.getMetadata(guard), UnsafeMediaPathException);
-        EXPECT_THROW(photo.updateExifData({{"ImageDescription", "x"}}, guard),
+        EXPECT_THROW(static_cast<void>(photo.getMetadata(guard, nullptr)),
                      UnsafeMediaPathException);
+        EXPECT_THROW(
+            static_cast<void>(photo.updateExifData({{"ImageDescription", "x"}}, guard, nullptr)),
+            UnsafeMediaPathException);
         EXPECT_THROW(photo.saveAnnotatedImage("x", guard), UnsafeMediaPathException);
     }
     QThreadPool::globalInstance()->waitForDone(kThumbnailWaitMs);

@@ -63,7 +63,8 @@ TwPluginRegistrar* TestEngine::RegistrarFor(const char* pluginName) {
     if (entry == nullptr) {
         entry = std::make_unique<NamedRegistrar>();
         entry->name = name;
-        entry->registrar = TwPluginRegistrar{entry->name.c_str(), &kSilentMessenger};
+        // The stand-in has no frame textures.
+        entry->registrar = TwPluginRegistrar{entry->name.c_str(), &kSilentMessenger, nullptr};
     }
     return &entry->registrar;
 }

@@ -1,0 +1,10 @@
+#include "plugin_workers.h"
+
+namespace tarnwell::plugins {
+
+QThreadPool& pluginWorkers() {
+    static QThreadPool workers;
+    return workers;
+}
+
+}  // namespace tarnwell::plugins
