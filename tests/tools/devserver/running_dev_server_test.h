@@ -18,7 +18,9 @@ protected:
 
     httplib::Client client() const {
         httplib::Client client("127.0.0.1", server_.port());
-        client.set_read_timeout(5);
+        // Long enough for a loaded machine, short enough that a hung server fails the test.
+        client.set_read_timeout(30);
+        client.set_write_timeout(30);
         return client;
     }
 

@@ -39,7 +39,9 @@ public:
     int port() const { return port_; }
     httplib::Client client() const {
         httplib::Client client("127.0.0.1", port_);
-        client.set_read_timeout(5);
+        // Long enough for a loaded machine, short enough that a hung server fails the test.
+        client.set_read_timeout(30);
+        client.set_write_timeout(30);
         return client;
     }
 
