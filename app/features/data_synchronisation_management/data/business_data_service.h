@@ -198,6 +198,11 @@ public:
         co_return Left(DatasetDownloadFailures::swapFailed(datasetName(), error));
     }
 
+    // True when toPrimaryUpdateCompanion is PrimaryValues::fromStaging, every staged column
+    // copied by name: the swap may then copy the rows inside the database instead of reading
+    // them back. Note: a subclass that overrides that converter answers false again.
+    virtual bool convertsStagedRowsByCopy() const { return false; }
+
 private:
     // The body of forceFullDownload, whose errors it reports.
     [[nodiscard]] QCoro::Task<SynchronisationOutcome> replaceFromServer() {
@@ -252,13 +257,18 @@ private:
         }
     }
 
-    // The staged rows into the live table and the sync-control row, in one transaction.
+    // The staged rows into the live table and the sync-control row, in one transaction. Rows
+    // that reach the live table unchanged are copied inside the database, without the trip
+    // through the converter.
     [[nodiscard]] QCoro::Task<void> swap(SyncControlSchemaCompanion syncControl, bool full) {
-        const std::vector<Staging> staged = co_await dataAccess_->getAllStagingTableObjects();
-        auto live = std::make_shared<std::vector<PrimaryValues>>();
-        live->reserve(staged.size());
-        for (const Staging& row : staged) {
-            live->push_back(this->toPrimaryUpdateCompanion(row));
+        std::shared_ptr<std::vector<PrimaryValues>> live;
+        if (!convertsStagedRowsByCopy() || !dataAccess_->canCopyStagingIntoPrimaryTable()) {
+            const std::vector<Staging> staged = co_await dataAccess_->getAllStagingTableObjects();
+            live = std::make_shared<std::vector<PrimaryValues>>();
+            live->reserve(staged.size());
+            for (const Staging& row : staged) {
+                live->push_back(this->toPrimaryUpdateCompanion(row));
+            }
         }
         std::shared_ptr<const DataAccess> access = dataAccess_;
         IQueryExecutor::TransactionAction action = [access, live, syncControl,
@@ -268,6 +278,7 @@ private:
         co_await dataAccess_->executeInTransaction(std::move(action));
     }
 
+    // The converted rows, or without any the staged rows copied.
     [[nodiscard]] static QCoro::Task<void> writeLive(
         std::shared_ptr<const DataAccess> access, IQueryExecutor& transaction,
         std::shared_ptr<std::vector<PrimaryValues>> live, SyncControlSchemaCompanion syncControl,
@@ -275,7 +286,11 @@ private:
         if (full) {
             co_await access->clearPrimaryTable(transaction);
         }
-        co_await access->insertPrimaryTable(transaction, std::move(*live));
+        if (live) {
+            co_await access->insertPrimaryTable(transaction, std::move(*live));
+        } else {
+            co_await access->insertPrimaryTableFromStaging(transaction);
+        }
         co_await access->updateSyncController(transaction, std::move(syncControl));
     }
 
