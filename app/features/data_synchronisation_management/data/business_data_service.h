@@ -132,7 +132,7 @@ public:
         std::optional<QString> requestToken;
         for (;;) {
             QueryParameters query = DatasetPageQuery::forPage(requestToken, lastSyncDate);
-            const auto reply = co_await restApi_->get(path_, std::move(query));
+            auto reply = co_await restApi_->get(path_, std::move(query));
             if (reply.isLeft()) {
                 co_return Left(reply.left());
             }
@@ -145,7 +145,11 @@ public:
                     co_return Left(*undecodable);
                 }
                 timestamp.timestamp = page->timestamp;
-                const auto inserted = co_await insertStagingTable(std::move(page->records));
+                // The page's JSON is freed once its rows are on their way to the database's
+                // worker, while the worker writes them.
+                auto inserting = insertStagingTable(std::move(page->records));
+                reply = Right(HttpResponse());
+                const auto inserted = co_await std::move(inserting);
                 if (inserted.isLeft()) {
                     co_return Left(inserted.left());
                 }
