@@ -114,7 +114,15 @@ public:
         }
         httplib::Client client("127.0.0.1", port_);
         client.set_read_timeout(60);
-        client.Put("/admin/datasets/register", records.dump(), "application/json");
+        client.set_write_timeout(60);
+        const auto stored =
+            client.Put("/admin/datasets/register", records.dump(), "application/json");
+        if (!stored || stored->status / 100 != 2) {
+            std::fprintf(stderr, "the local server did not take the records: %s\n",
+                         stored ? (std::to_string(stored->status) + " " + stored->body).c_str()
+                                : httplib::to_string(stored.error()).c_str());
+            std::exit(1);
+        }
     }
     ~InProcessServer() {
         server_.stop();
@@ -164,12 +172,27 @@ Phases download(const QString& file, const std::shared_ptr<RestApiClient>& restA
     return service.phases;
 }
 
+// A figure for fewer rows than were served would mean nothing.
+void requireAllRowsImported(sqlite3* database) {
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(database, "SELECT count(*) FROM register_schema", -1, &count, nullptr);
+    const std::int64_t rows =
+        sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
+    sqlite3_finalize(count);
+    if (rows != kRecords) {
+        std::fprintf(stderr, "the download wrote %lld live rows of %d\n",
+                     static_cast<long long>(rows), kRecords);
+        std::exit(1);
+    }
+}
+
 // The live rows the download wrote, written again with one prepared statement.
 double rawInsert(const QString& file) {
     sqlite3* database = nullptr;
     sqlite3_open(file.toUtf8().constData(), &database);
     const QByteArray key = LazyDatabase::keyStatement(bench::kBenchmarkPassphrase).toUtf8();
     sqlite3_exec(database, key.constData(), nullptr, nullptr, nullptr);
+    requireAllRowsImported(database);
     sqlite3_exec(database, "DELETE FROM register_schema", nullptr, nullptr, nullptr);
     const auto start = Clock::now();
     sqlite3_exec(database, "BEGIN", nullptr, nullptr, nullptr);
