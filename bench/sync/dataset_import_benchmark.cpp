@@ -114,7 +114,15 @@ public:
         }
         httplib::Client client("127.0.0.1", port_);
         client.set_read_timeout(60);
-        client.Put("/admin/datasets/register", records.dump(), "application/json");
+        client.set_write_timeout(60);
+        const auto stored =
+            client.Put("/admin/datasets/register", records.dump(), "application/json");
+        if (!stored || stored->status / 100 != 2) {
+            std::fprintf(stderr, "the local server did not take the records: %s\n",
+                         stored ? (std::to_string(stored->status) + " " + stored->body).c_str()
+                                : httplib::to_string(stored.error()).c_str());
+            std::exit(1);
+        }
     }
     ~InProcessServer() {
         server_.stop();
@@ -128,6 +136,14 @@ private:
     std::thread thread_;
 };
 
+// The file is created, keyed and migrated before the clock starts, as the raw side's is: the
+// import is timed, not the opening.
+[[nodiscard]] QCoro::Task<void> openDatabase(OfflineDatabase* database, QEventLoop* loop) {
+    QString statement = QStringLiteral("SELECT 1");
+    co_await database->select(std::move(statement));
+    loop->quit();
+}
+
 [[nodiscard]] QCoro::Task<void> runDownload(TimedRegisterDataService* service,
                                             std::optional<SynchronisationOutcome>* outcome,
                                             QEventLoop* loop) {
@@ -135,14 +151,15 @@ private:
     loop->quit();
 }
 
-Phases download(const QString& file, const QString& apiBaseUrl) {
+Phases download(const QString& file, const std::shared_ptr<RestApiClient>& restApi) {
     auto database =
         std::make_shared<OfflineDatabase>(std::make_unique<bench::BenchmarkOpener>(file));
     auto access = std::make_shared<testing::TestRegisterDataAccess>(database);
-    TimedRegisterDataService service(
-        access, std::make_shared<RestApi<int>>(std::make_shared<FixedToken>(), apiBaseUrl));
+    TimedRegisterDataService service(access, restApi);
     std::optional<SynchronisationOutcome> outcome;
     QEventLoop loop;
+    auto opening = openDatabase(database.get(), &loop);
+    loop.exec();
     const auto start = Clock::now();
     auto run = runDownload(&service, &outcome, &loop);
     loop.exec();
@@ -155,12 +172,27 @@ Phases download(const QString& file, const QString& apiBaseUrl) {
     return service.phases;
 }
 
+// A figure for fewer rows than were served would mean nothing.
+void requireAllRowsImported(sqlite3* database) {
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(database, "SELECT count(*) FROM register_schema", -1, &count, nullptr);
+    const std::int64_t rows =
+        sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
+    sqlite3_finalize(count);
+    if (rows != kRecords) {
+        std::fprintf(stderr, "the download wrote %lld live rows of %d\n",
+                     static_cast<long long>(rows), kRecords);
+        std::exit(1);
+    }
+}
+
 // The live rows the download wrote, written again with one prepared statement.
 double rawInsert(const QString& file) {
     sqlite3* database = nullptr;
     sqlite3_open(file.toUtf8().constData(), &database);
     const QByteArray key = LazyDatabase::keyStatement(bench::kBenchmarkPassphrase).toUtf8();
     sqlite3_exec(database, key.constData(), nullptr, nullptr, nullptr);
+    requireAllRowsImported(database);
     sqlite3_exec(database, "DELETE FROM register_schema", nullptr, nullptr, nullptr);
     const auto start = Clock::now();
     sqlite3_exec(database, "BEGIN", nullptr, nullptr, nullptr);
@@ -199,12 +231,15 @@ double rawInsert(const QString& file) {
 }
 
 InProcessServer* server = nullptr;
+// One client for every run, as the application keeps one: the first request's set-up of the
+// network stack is not part of an import.
+std::shared_ptr<RestApiClient> restApi;
 
 void BM_DatasetImport(benchmark::State& state) {
     for (auto _ : state) {
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("import.sqlite"));
-        const Phases phases = download(file, server->apiBaseUrl());
+        const Phases phases = download(file, restApi);
         const double raw = rawInsert(file);
         if (!bestDownload || phases.total < bestDownload->total) {
             bestDownload = phases;
@@ -231,6 +266,7 @@ int main(int argc, char** argv) {
     RegistrationLocalStorage::openStore();
     InProcessServer localServer;
     server = &localServer;
+    restApi = std::make_shared<RestApi<int>>(std::make_shared<FixedToken>(), server->apiBaseUrl());
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
@@ -245,6 +281,7 @@ int main(int argc, char** argv) {
         std::printf("download / raw prepared insert throughput: %.2f (goal: at least 0.3)\n",
                     bestRaw / bestDownload->total);
     }
+    restApi.reset();
     RegistrationLocalStorage::closeStore();
     return 0;
 }

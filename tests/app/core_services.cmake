@@ -12,6 +12,7 @@ tarnwell_test_group(tarnwell_app_tests LABEL unit
         core/services/encryption/aes_cbc_cipher_test.cpp
         core/services/encryption/encryption_service_test.cpp
         core/utils/channel_crash_reporter_test.cpp
+        core/utils/plain_json_reader_test.cpp
         core/utils/secure_storage_test.cpp
         core/utils/service_locator_test.cpp)
 

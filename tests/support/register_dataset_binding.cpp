@@ -47,10 +47,6 @@ TestRegisterModel TestRegisterModel::fromJson(const Json& json) {
     return model;
 }
 
-TestRegisterModel TestRegisterDataService::toBusinessDataModel(const Json& record) const {
-    return TestRegisterModel::fromJson(record);
-}
-
 TestRegisterDataService::StagingValues TestRegisterDataService::toStagingUpdateCompanion(
     const TestRegisterModel& model) const {
     StagingValues values;
@@ -67,25 +63,6 @@ TestRegisterDataService::StagingValues TestRegisterDataService::toStagingUpdateC
     values.issuedDate = model.issuedDate;
     values.expiryDate = model.expiryDate;
     values.surrenderedDate = model.surrenderedDate;
-    return values;
-}
-
-TestRegisterDataService::PrimaryValues TestRegisterDataService::toPrimaryUpdateCompanion(
-    const DB_StagingRegister& row) const {
-    PrimaryValues values;
-    values.erpInstanceId = row.erpInstanceId;
-    values.id = row.id;
-    values.isActive = row.isActive;
-    values.registerGroupId = row.registerGroupId;
-    values.registerTypeId = row.registerTypeId;
-    values.registerSubTypeId = row.registerSubTypeId;
-    values.recordClassificationId = row.recordClassificationId;
-    values.name = row.name;
-    values.description = row.description;
-    values.status = row.status;
-    values.issuedDate = row.issuedDate;
-    values.expiryDate = row.expiryDate;
-    values.surrenderedDate = row.surrenderedDate;
     return values;
 }
 

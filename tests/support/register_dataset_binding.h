@@ -9,7 +9,7 @@
 #include "core/utils/date_time.h"
 #include "core/utils/json.h"
 #include "features/data_synchronisation_management/data/business_data_access.h"
-#include "features/data_synchronisation_management/data/business_data_service.h"
+#include "features/data_synchronisation_management/data/reference_business_data_service.h"
 #include "generated/offline/enterprise_jobs_registers_properties_tables.h"
 
 namespace tarnwell::testing {
@@ -54,20 +54,19 @@ private:
     IQueryExecutor& executor_;
 };
 
-// The register dataset on the download engine, at the path "register".
+// The register dataset on the download engine, at the path "register": its staged rows reach
+// the live table unchanged, as the reference datasets' do.
 class TestRegisterDataService
-    : public BusinessDataService<TestRegisterModel, DB_Register, DB_StagingRegister> {
+    : public ReferenceBusinessDataService<TestRegisterModel, DB_Register, DB_StagingRegister> {
 public:
     static inline const QString kPath = QStringLiteral("register");
 
     TestRegisterDataService(std::shared_ptr<const DataAccess> access,
                             std::shared_ptr<RestApiClient> restApi)
-        : BusinessDataService(std::move(access), std::move(restApi), kPath) {}
+        : ReferenceBusinessDataService(std::move(access), std::move(restApi), kPath) {}
 
-    TestRegisterModel toBusinessDataModel(const Json& record) const override;
     // The ERP instance comes from the stored registration.
     StagingValues toStagingUpdateCompanion(const TestRegisterModel& model) const override;
-    PrimaryValues toPrimaryUpdateCompanion(const DB_StagingRegister& row) const override;
 };
 
 }  // namespace tarnwell::testing

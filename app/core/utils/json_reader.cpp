@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "core/error/format_exception.h"
 #include "core/error/json_type_error.h"
@@ -16,12 +17,24 @@ namespace {
     throw JsonTypeError(std::string("JSON member \"") + key + "\" is not " + expected);
 }
 
+// Compared by length first: a record's dozen keys are looked up for every record of a page.
 const Json* member(const Json& object, const char* key) {
     if (!object.is_object()) {
         throw JsonTypeError(std::string("JSON value holding \"") + key + "\" is not an object");
     }
-    auto found = object.find(key);
-    return found == object.end() ? nullptr : &*found;
+    const std::string_view wanted(key);
+    for (const auto& [name, value] : object.get_ref<const Json::object_t&>()) {
+        if (name.size() == wanted.size() && std::string_view(name) == wanted) {
+            return &value;
+        }
+    }
+    return nullptr;
+}
+
+// The text of a JSON string, without the copy that get<QString>() makes on the way.
+QString jsonStringText(const Json& string) {
+    const std::string& utf8 = string.get_ref<const std::string&>();
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 }  // namespace
@@ -67,7 +80,7 @@ QString requireString(const Json& object, const char* key) {
     if (value == nullptr || !value->is_string()) {
         wrongShape(key, "a text");
     }
-    return value->get<QString>();
+    return jsonStringText(*value);
 }
 
 bool requireBool(const Json& object, const char* key) {
@@ -86,7 +99,7 @@ std::optional<QString> stringOrNull(const Json& object, const char* key) {
     if (!value->is_string()) {
         wrongShape(key, "a text or null");
     }
-    return value->get<QString>();
+    return jsonStringText(*value);
 }
 
 qint64 toInteger(const Json& value, const char* what) {

@@ -1,9 +1,12 @@
 #include "quillmere/src/core/date_time.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
+#include <QStringView>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 namespace quillmere {
 
@@ -88,6 +91,10 @@ qint64 localInstantMicros(qint64 wallMicros) {
     const qint64 subSecond = wallMicros - wallSeconds * kMicrosPerSecond;
     const qint64 offsetBefore = localOffsetSeconds(wallSeconds - kSecondsPerDay);
     const qint64 offsetAfter = localOffsetSeconds(wallSeconds + kSecondsPerDay);
+    if (offsetBefore == offsetAfter) {
+        // Both readings are one instant, so they hold alike and the reading before is taken.
+        return (wallSeconds - offsetBefore) * kMicrosPerSecond + subSecond;
+    }
     const qint64 readBefore = wallSeconds - offsetBefore;
     const qint64 readAfter = wallSeconds - offsetAfter;
     const bool beforeHolds = localOffsetSeconds(readBefore) == offsetBefore;
@@ -107,18 +114,214 @@ QString isoYear(int year) {
     return (year < 0 ? QStringLiteral("-") : QStringLiteral("+")) + padded(std::abs(year), 6);
 }
 
-// The first six digits of a fraction of a second, as microseconds.
-qint64 fractionMicros(const QString& digits) {
-    return (digits + QStringLiteral("000000")).left(6).toLongLong();
-}
+// The fields of an ISO 8601 text, as written: the calendar and clock fields, the fraction's
+// first six digits as microseconds, and the zone's offset when there is a zone.
+struct IsoFields {
+    qint64 year = 0;
+    qint64 month = 0;
+    qint64 day = 0;
+    qint64 hour = 0;
+    qint64 minute = 0;
+    qint64 second = 0;
+    qint64 microsecond = 0;
+    bool zoned = false;
+    qint64 offsetSeconds = 0;
+};
 
-// Anchored with \z: "$" would also match before a final line break.
-const QRegularExpression& isoPattern() {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d))"
-        R"((?:[T ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?\z)"));
-    return pattern;
-}
+// Reads the text by hand, as a regular expression would be too slow for the hundreds of
+// thousands of dates of a download. The grammar, matched against the whole text:
+//   [+-]? \d{4,6} -? \d\d -? \d\d
+//   ( [T ] \d\d ( :? \d\d ( :? \d\d ( [.,] \d+ )? )? )? ( " "? [zZ] | " "? [+-] \d\d ( :? \d\d )?
+//   )? )?
+// with ASCII digits only. The date's hyphens may each be left out, so the year's length follows
+// from where they stand.
+class IsoReader {
+public:
+    explicit IsoReader(QStringView text) : text_(text) {}
+
+    std::optional<IsoFields> read() {
+        IsoFields fields;
+        if (!readDate(fields)) {
+            return std::nullopt;
+        }
+        if (atEnd()) {
+            return fields;
+        }
+        if (!takeAny(u"T ") || !readClock(fields) || !readZone(fields) || !atEnd()) {
+            return std::nullopt;
+        }
+        return fields;
+    }
+
+private:
+    static bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+    bool atEnd() const { return position_ == text_.size(); }
+    bool nextIs(char16_t c) const { return !atEnd() && text_[position_] == c; }
+    bool nextIsDigit() const { return !atEnd() && isDigit(text_[position_]); }
+    bool takeAny(std::u16string_view choices) {
+        if (atEnd() || choices.find(text_[position_].unicode()) == std::u16string_view::npos) {
+            return false;
+        }
+        ++position_;
+        return true;
+    }
+    // The next count characters as a number, when all of them are digits.
+    bool takeDigits(qsizetype count, qint64& value) {
+        if (position_ + count > text_.size()) {
+            return false;
+        }
+        qint64 number = 0;
+        for (qsizetype i = 0; i < count; ++i) {
+            const QChar c = text_[position_ + i];
+            if (!isDigit(c)) {
+                return false;
+            }
+            number = number * 10 + (c.unicode() - u'0');
+        }
+        position_ += count;
+        value = number;
+        return true;
+    }
+    static qint64 digitsValue(QStringView digits) {
+        qint64 number = 0;
+        for (const QChar c : digits) {
+            number = number * 10 + (c.unicode() - u'0');
+        }
+        return number;
+    }
+
+    // The date runs up to the clock's separator or the end; within it only digits and hyphens,
+    // placed as year-month-day, year-monthday, yearmonth-day or yearmonthday.
+    bool readDate(IsoFields& fields) {
+        qint64 sign = 1;
+        if (nextIs(u'+') || nextIs(u'-')) {
+            sign = text_[position_] == u'-' ? -1 : 1;
+            ++position_;
+        }
+        const qsizetype start = position_;
+        qsizetype end = start;
+        std::array<qsizetype, 2> hyphens{};
+        int hyphenCount = 0;
+        while (end < text_.size() && (isDigit(text_[end]) || text_[end] == u'-')) {
+            if (text_[end] == u'-') {
+                if (hyphenCount == 2) {
+                    return false;
+                }
+                hyphens[static_cast<size_t>(hyphenCount++)] = end - start;
+            }
+            ++end;
+        }
+        const qsizetype length = end - start;
+        const QStringView date = text_.sliced(start, length);
+        qsizetype yearLength = 0;
+        qsizetype monthAt = 0;
+        qsizetype dayAt = 0;
+        if (hyphenCount == 0) {
+            yearLength = length - 4;
+            monthAt = yearLength;
+            dayAt = yearLength + 2;
+        } else if (hyphenCount == 2) {
+            yearLength = hyphens[0];
+            monthAt = yearLength + 1;
+            dayAt = yearLength + 4;
+            if (hyphens[1] != yearLength + 3 || length != yearLength + 6) {
+                return false;
+            }
+        } else if (length == hyphens[0] + 5) {
+            yearLength = hyphens[0];
+            monthAt = yearLength + 1;
+            dayAt = yearLength + 3;
+        } else if (length == hyphens[0] + 3) {
+            yearLength = hyphens[0] - 2;
+            monthAt = yearLength;
+            dayAt = yearLength + 3;
+        } else {
+            return false;
+        }
+        if (yearLength < 4 || yearLength > 6) {
+            return false;
+        }
+        fields.year = sign * digitsValue(date.first(yearLength));
+        fields.month = digitsValue(date.sliced(monthAt, 2));
+        fields.day = digitsValue(date.sliced(dayAt, 2));
+        position_ = end;
+        return true;
+    }
+
+    // Hours, then minutes, seconds and a fraction, each only after the one before.
+    bool readClock(IsoFields& fields) {
+        if (!takeDigits(2, fields.hour)) {
+            return false;
+        }
+        if (!nextIs(u':') && !nextIsDigit()) {
+            return true;
+        }
+        takeAny(u":");
+        if (!takeDigits(2, fields.minute)) {
+            return false;
+        }
+        if (!nextIs(u':') && !nextIsDigit()) {
+            return true;
+        }
+        takeAny(u":");
+        if (!takeDigits(2, fields.second)) {
+            return false;
+        }
+        if (!takeAny(u".,")) {
+            return true;
+        }
+        const qsizetype start = position_;
+        while (nextIsDigit()) {
+            ++position_;
+        }
+        const QStringView digits = text_.sliced(start, position_ - start);
+        if (digits.isEmpty()) {
+            return false;
+        }
+        // The first six digits count; the rest are cut, not rounded.
+        qint64 micros = digitsValue(digits.first(std::min<qsizetype>(digits.size(), 6)));
+        for (qsizetype i = digits.size(); i < 6; ++i) {
+            micros *= 10;
+        }
+        fields.microsecond = micros;
+        return true;
+    }
+
+    // None, "Z" or a signed offset of hours and optional minutes, a blank allowed before.
+    bool readZone(IsoFields& fields) {
+        if (atEnd()) {
+            return true;
+        }
+        takeAny(u" ");
+        if (takeAny(u"zZ")) {
+            fields.zoned = true;
+            return true;
+        }
+        if (!nextIs(u'+') && !nextIs(u'-')) {
+            return false;
+        }
+        const qint64 sign = text_[position_] == u'-' ? -1 : 1;
+        ++position_;
+        qint64 hours = 0;
+        qint64 minutes = 0;
+        if (!takeDigits(2, hours)) {
+            return false;
+        }
+        if (nextIs(u':') || nextIsDigit()) {
+            takeAny(u":");
+            if (!takeDigits(2, minutes)) {
+                return false;
+            }
+        }
+        fields.zoned = true;
+        fields.offsetSeconds = sign * (hours * 3600 + minutes * 60);
+        return true;
+    }
+
+    QStringView text_;
+    qsizetype position_ = 0;
+};
 
 }  // namespace
 
@@ -149,34 +352,26 @@ qint64 DateTime::millisecondsSinceEpoch() const {
 }
 
 std::optional<DateTime> DateTime::tryParse(const QString& text) {
-    const QRegularExpressionMatch match = isoPattern().match(text);
-    if (!match.hasMatch()) {
+    const std::optional<IsoFields> read = IsoReader(text).read();
+    if (!read) {
         return std::nullopt;
     }
-    const qint64 year = match.captured(1).toLongLong();
-    if (std::abs(year) > kLargestParsedYear) {
+    if (std::abs(read->year) > kLargestParsedYear) {
         return std::nullopt;
     }
-    const auto field = [&match](int group) {
-        return match.captured(group).toLongLong();
-    };
-    qint64 micros = wallClockMicros(year, field(2), field(3), field(4), field(5), field(6),
-                                    fractionMicros(match.captured(7)));
-    const bool zoned = match.capturedLength(8) > 0;
-    if (zoned && match.capturedLength(9) > 0) {
-        const qint64 sign = match.captured(9) == QLatin1String("-") ? -1 : 1;
-        micros -= sign * (field(10) * 3600 + field(11) * 60) * kMicrosPerSecond;
-    }
+    qint64 micros = wallClockMicros(read->year, read->month, read->day, read->hour, read->minute,
+                                    read->second, read->microsecond);
+    micros -= read->offsetSeconds * kMicrosPerSecond;
     if (std::abs(micros) > kMaxMicrosecondsSinceEpoch + kSecondsPerDay * kMicrosPerSecond) {
         return std::nullopt;
     }
-    if (!zoned) {
+    if (!read->zoned) {
         micros = localInstantMicros(micros);
     }
     if (std::abs(micros) > kMaxMicrosecondsSinceEpoch) {
         return std::nullopt;
     }
-    return DateTime(micros, zoned);
+    return DateTime(micros, read->zoned);
 }
 
 DateTime::Fields DateTime::fields() const {

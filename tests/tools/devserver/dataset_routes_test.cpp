@@ -156,6 +156,10 @@ TEST_F(DatasetRoutesTest, AChangeEndsTheDownloadUnderWayAndArrivesIncrementally)
     const PageAnswer changed = page("limit=10&requestToken&modifiedSince=" + sinceQuery);
     EXPECT_EQ(changed.status, 200);
     EXPECT_EQ(idsOf(changed), std::vector<int>{2});
+    // A full download from now on has the change as well.
+    const PageAnswer whole = page("limit=10&requestToken&modifiedSince");
+    EXPECT_EQ(idsOf(whole), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(whole.body["data"]["records"][1]["isActive"], false);
     const std::string after = changed.body["data"]["timestamp"].get<std::string>();
     const PageAnswer nothing = page("limit=10&requestToken&modifiedSince=" + after.substr(0, 10)
                                     + "%20" + after.substr(11));

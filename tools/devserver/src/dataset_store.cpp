@@ -181,28 +181,47 @@ DatasetStore::Answer DatasetStore::page(const std::string& path, const DatasetQu
     snapshot->path = path;
     snapshot->version = dataset.version;
     snapshot->timestamp = DatasetClock::isoText(clock_.tick());
-    snapshot->records.reserve(dataset.records.size());
-    for (const auto& [id, entry] : dataset.records) {
-        if (!query.modifiedSince || entry.modifiedOn >= *query.modifiedSince) {
-            snapshot->records.push_back(entry.text);
-        }
-    }
-    if (query.modifiedSince && snapshot->records.empty()) {
+    snapshot->records =
+        query.modifiedSince ? textsModifiedSince(dataset, *query.modifiedSince) : allTexts(dataset);
+    if (query.modifiedSince && snapshot->records->empty()) {
         return {304, nullptr, {}};
     }
     return pageOf(snapshot, 0, query.limit);
 }
 
+std::shared_ptr<const DatasetStore::Texts> DatasetStore::allTexts(Dataset& dataset) {
+    if (!dataset.texts) {
+        auto texts = std::make_shared<Texts>();
+        texts->reserve(dataset.records.size());
+        for (const auto& [id, entry] : dataset.records) {
+            texts->push_back(entry.text);
+        }
+        dataset.texts = std::move(texts);
+    }
+    return dataset.texts;
+}
+
+std::shared_ptr<const DatasetStore::Texts> DatasetStore::textsModifiedSince(
+    const Dataset& dataset, std::int64_t modifiedSince) {
+    auto texts = std::make_shared<Texts>();
+    for (const auto& [id, entry] : dataset.records) {
+        if (entry.modifiedOn >= modifiedSince) {
+            texts->push_back(entry.text);
+        }
+    }
+    return texts;
+}
+
 DatasetStore::Answer DatasetStore::pageOf(const std::shared_ptr<Snapshot>& snapshot,
                                           std::size_t offset, int limit) {
     const std::size_t end =
-        std::min(snapshot->records.size(), offset + static_cast<std::size_t>(limit));
+        std::min(snapshot->records->size(), offset + static_cast<std::size_t>(limit));
     const Json nextToken =
-        end < snapshot->records.size() ? Json(issueToken(snapshot, end)) : Json(nullptr);
+        end < snapshot->records->size() ? Json(issueToken(snapshot, end)) : Json(nullptr);
     Json data{{"timestamp", snapshot->timestamp},
               {"nextRequestToken", nextToken},
               {"records", Json::array()}};
-    return {200, std::move(data), {}, joinedTexts(snapshot->records, offset, end)};
+    return {200, std::move(data), {}, joinedTexts(*snapshot->records, offset, end)};
 }
 
 std::string DatasetStore::issueToken(std::shared_ptr<Snapshot> snapshot, std::size_t offset) {
@@ -237,6 +256,7 @@ std::optional<std::string> DatasetStore::write(const std::string& path, const Js
         withDate["modifiedOn"] = now;
         dataset.records[*idOf(record)] = stored(std::move(withDate));
     }
+    dataset.texts.reset();
     ++dataset.version;
     return std::nullopt;
 }

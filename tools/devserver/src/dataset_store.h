@@ -64,17 +64,21 @@ private:
         std::int64_t modifiedOn = 0;
         std::shared_ptr<const std::string> text;  // as sent: without modifiedOn
     };
+    using Texts = std::vector<std::shared_ptr<const std::string>>;
     struct Dataset {
         std::map<std::int64_t, StoredRecord> records;  // by id
         std::int64_t version = 0;
         std::optional<std::int64_t> reloadedAt;
         std::string loadError;
+        // Every record's text in id order, made at the first full download after a change and
+        // shared by the snapshots of the full downloads until the next.
+        std::shared_ptr<const Texts> texts;
     };
     struct Snapshot {
         std::string path;
         std::int64_t version = 0;
         std::string timestamp;
-        std::vector<std::shared_ptr<const std::string>> records;  // their texts, in id order
+        std::shared_ptr<const Texts> records;  // their texts, in id order
     };
     struct Cursor {
         std::shared_ptr<Snapshot> snapshot;
@@ -82,6 +86,9 @@ private:
     };
 
     StoredRecord stored(Json record) const;
+    static std::shared_ptr<const Texts> allTexts(Dataset& dataset);
+    static std::shared_ptr<const Texts> textsModifiedSince(const Dataset& dataset,
+                                                           std::int64_t modifiedSince);
     Dataset& datasetOf(const std::string& path);
     Dataset loadFile(const std::string& path) const;
     std::optional<std::string> write(const std::string& path, const Json& records, bool replaceAll);

@@ -26,6 +26,10 @@ constexpr size_t workerThreads = 32;
 // An idle kept-alive connection delays shutdown by up to this long.
 constexpr time_t keepAliveSeconds = 1;
 
+// The library closes a connection after five requests, so a paged download would open a new
+// one every five pages; web servers keep one for about a hundred.
+constexpr size_t keepAliveRequests = 100;
+
 bool isAdminPath(const std::string& path) {
     return path == "/admin" || path.starts_with("/admin/");
 }
@@ -121,6 +125,7 @@ void DevServer::configureServer() {
         return new httplib::ThreadPool(workerThreads);
     };
     server_.set_keep_alive_timeout(keepAliveSeconds);
+    server_.set_keep_alive_max_count(keepAliveRequests);
     server_.set_socket_options(reuseAddressOnly);
     server_.set_error_handler(httplib::Server::HandlerWithResponse(wrapBareError));
     server_.set_exception_handler([](const auto&, httplib::Response& response, auto error) {

@@ -250,6 +250,7 @@ def _companion_definitions(live):
     return f"""{factory}
 InsertValues {live.companion}::toInsertValues() const {{
     InsertValues values;
+    values.reserve({len(entries)});
 {values}
     return values;
 }}

@@ -1,5 +1,6 @@
 #include "business_data_access.h"
 
+#include <QStringList>
 #include <stdexcept>
 
 #include "core/data/datasource/db/offline/invalid_argument_exception.h"
@@ -139,6 +140,43 @@ QCoro::Task<void> clearTableOfCurrentErpInstance(IQueryExecutor& executor,
                   + QStringLiteral(" WHERE ") + quotedIdentifier(kErpInstanceIdColumn)
                   + QStringLiteral(" = ?");
     co_await executor.execute(std::move(sql), std::move(arguments));
+}
+
+bool copiesLikeFromStaging(const TableDefinition& staging, const TableDefinition& live) {
+    for (const ColumnDefinition& staged : staging.columns) {
+        if (live.indexOf(staged.name) < 0) {
+            return false;
+        }
+    }
+    for (const ColumnDefinition& column : live.columns) {
+        const int index = staging.indexOf(column.name);
+        if (index < 0) {
+            // Left out of the copy, as fromStaging leaves it absent: the insert's checks would
+            // refuse it or fill it in.
+            if (column.clientDefault != nullptr || (!column.nullable && !column.optionalOnInsert)) {
+                return false;
+            }
+            continue;
+        }
+        const ColumnDefinition& staged = staging.columns[static_cast<size_t>(index)];
+        if (staged.type != column.type || (staged.nullable && !column.nullable)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QCoro::Task<void> copyStagedRows(IQueryExecutor& executor, const TableDefinition& staging,
+                                 const TableDefinition& live) {
+    QStringList columns;
+    for (const ColumnDefinition& column : staging.columns) {
+        columns << quotedIdentifier(column.name);
+    }
+    const QString list = columns.join(QStringLiteral(", "));
+    QString sql = QStringLiteral("INSERT OR REPLACE INTO ") + quotedIdentifier(live.name)
+                  + QStringLiteral(" (") + list + QStringLiteral(") SELECT ") + list
+                  + QStringLiteral(" FROM ") + quotedIdentifier(staging.name);
+    co_await executor.execute(std::move(sql));
 }
 
 QCoro::Task<void> upsertSyncControl(IQueryExecutor& executor, SyncControlSchemaCompanion values) {

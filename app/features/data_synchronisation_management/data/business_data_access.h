@@ -47,6 +47,15 @@ std::optional<DateTime> lastSyncDate(const SqlRows& rows, std::int64_t erpInstan
 // else every row. No stored ERP instance id throws before anything is deleted.
 [[nodiscard]] QCoro::Task<void> clearTableOfCurrentErpInstance(IQueryExecutor& executor,
                                                                const TableDefinition& table);
+// Whether copying the staged rows inside the database, the twin's columns by name and the live
+// table's others left out, writes what inserting each staged row's PrimaryValues::fromStaging
+// would: the same columns with the same types, none that the copy could leave null or without
+// its client default.
+bool copiesLikeFromStaging(const TableDefinition& staging, const TableDefinition& live);
+// Every staged row into the live table with insert-or-replace, in one statement.
+[[nodiscard]] QCoro::Task<void> copyStagedRows(IQueryExecutor& executor,
+                                               const TableDefinition& staging,
+                                               const TableDefinition& live);
 // Inserts the row, or overwrites every given column of the row with the same id.
 [[nodiscard]] QCoro::Task<void> upsertSyncControl(IQueryExecutor& executor,
                                                   SyncControlSchemaCompanion values);
@@ -119,6 +128,19 @@ public:
     }
     [[nodiscard]] QCoro::Task<void> insertPrimaryTable(std::vector<PrimaryValues> values) const {
         return insertPrimaryTable(database(), std::move(values));
+    }
+
+    // Every staged row into the live table with insert-or-replace, copied inside the database:
+    // the staging twin's columns by name, the live table's others left to their defaults.
+    // Errors are thrown. Note: writes what inserting each row's PrimaryValues::fromStaging would
+    // only where canCopyStagingIntoPrimaryTable() holds.
+    [[nodiscard]] QCoro::Task<void> insertPrimaryTableFromStaging(IQueryExecutor& executor) const {
+        return business_data_access::copyStagedRows(executor, *stagingTable().tableDefinition(),
+                                                    *primaryTable().tableDefinition());
+    }
+    bool canCopyStagingIntoPrimaryTable() const {
+        return business_data_access::copiesLikeFromStaging(*stagingTable().tableDefinition(),
+                                                           *primaryTable().tableDefinition());
     }
 
     // Runs in the swap's transaction before the live table is written. A dataset whose live

@@ -132,7 +132,7 @@ public:
         std::optional<QString> requestToken;
         for (;;) {
             QueryParameters query = DatasetPageQuery::forPage(requestToken, lastSyncDate);
-            const auto reply = co_await restApi_->get(path_, std::move(query));
+            auto reply = co_await restApi_->get(path_, std::move(query));
             if (reply.isLeft()) {
                 co_return Left(reply.left());
             }
@@ -145,7 +145,11 @@ public:
                     co_return Left(*undecodable);
                 }
                 timestamp.timestamp = page->timestamp;
-                const auto inserted = co_await insertStagingTable(std::move(page->records));
+                // The page's JSON is freed once its rows are on their way to the database's
+                // worker, while the worker writes them.
+                auto inserting = insertStagingTable(std::move(page->records));
+                reply = Right(HttpResponse());
+                const auto inserted = co_await std::move(inserting);
                 if (inserted.isLeft()) {
                     co_return Left(inserted.left());
                 }
@@ -197,6 +201,11 @@ public:
         }
         co_return Left(DatasetDownloadFailures::swapFailed(datasetName(), error));
     }
+
+    // True when toPrimaryUpdateCompanion is PrimaryValues::fromStaging, every staged column
+    // copied by name: the swap may then copy the rows inside the database instead of reading
+    // them back. Note: a subclass that overrides that converter answers false again.
+    virtual bool convertsStagedRowsByCopy() const { return false; }
 
 private:
     // The body of forceFullDownload, whose errors it reports.
@@ -252,13 +261,18 @@ private:
         }
     }
 
-    // The staged rows into the live table and the sync-control row, in one transaction.
+    // The staged rows into the live table and the sync-control row, in one transaction. Rows
+    // that reach the live table unchanged are copied inside the database, without the trip
+    // through the converter.
     [[nodiscard]] QCoro::Task<void> swap(SyncControlSchemaCompanion syncControl, bool full) {
-        const std::vector<Staging> staged = co_await dataAccess_->getAllStagingTableObjects();
-        auto live = std::make_shared<std::vector<PrimaryValues>>();
-        live->reserve(staged.size());
-        for (const Staging& row : staged) {
-            live->push_back(this->toPrimaryUpdateCompanion(row));
+        std::shared_ptr<std::vector<PrimaryValues>> live;
+        if (!convertsStagedRowsByCopy() || !dataAccess_->canCopyStagingIntoPrimaryTable()) {
+            const std::vector<Staging> staged = co_await dataAccess_->getAllStagingTableObjects();
+            live = std::make_shared<std::vector<PrimaryValues>>();
+            live->reserve(staged.size());
+            for (const Staging& row : staged) {
+                live->push_back(this->toPrimaryUpdateCompanion(row));
+            }
         }
         std::shared_ptr<const DataAccess> access = dataAccess_;
         IQueryExecutor::TransactionAction action = [access, live, syncControl,
@@ -268,6 +282,7 @@ private:
         co_await dataAccess_->executeInTransaction(std::move(action));
     }
 
+    // The converted rows, or without any the staged rows copied.
     [[nodiscard]] static QCoro::Task<void> writeLive(
         std::shared_ptr<const DataAccess> access, IQueryExecutor& transaction,
         std::shared_ptr<std::vector<PrimaryValues>> live, SyncControlSchemaCompanion syncControl,
@@ -276,7 +291,11 @@ private:
         if (full) {
             co_await access->clearPrimaryTable(transaction);
         }
-        co_await access->insertPrimaryTable(transaction, std::move(*live));
+        if (live) {
+            co_await access->insertPrimaryTable(transaction, std::move(*live));
+        } else {
+            co_await access->insertPrimaryTableFromStaging(transaction);
+        }
         co_await access->updateSyncController(transaction, std::move(syncControl));
     }
 

@@ -19,8 +19,10 @@ public:
 
     // The ERP instance is the stored registration's; none stored throws.
     StagingValues toStagingUpdateCompanion(const RecordClassificationModel& model) const override;
+    // The staged columns without the risk, which the download never writes.
     PrimaryValues toPrimaryUpdateCompanion(
         const DB_StagingRecordClassification& row) const override;
+    bool convertsStagedRowsByCopy() const override { return false; }
 };
 
 }  // namespace tarnwell

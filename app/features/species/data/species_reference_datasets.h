@@ -196,6 +196,7 @@ public:
     // No ERP instance stored throws std::logic_error.
     PrimaryValues toPrimaryUpdateCompanion(
         const DB_StagingRegionalSpeciesContext& row) const override;
+    bool convertsStagedRowsByCopy() const override { return false; }
 };
 
 class RegionalPestManagementStatusBusinessDataAccess final

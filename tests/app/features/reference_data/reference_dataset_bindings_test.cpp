@@ -61,7 +61,9 @@ struct BindingCase {
     QSet<QString> alwaysNull;
 };
 
-// The record through the service's three conversions, as the engine runs them.
+// The record through the service's conversions into the live table, as the engine runs them:
+// a dataset whose staged rows reach the live table unchanged has them copied in the database,
+// and its converter must agree with that copy.
 template <typename Service, typename Access>
 void stageAndCopy(const Json& record) {
     auto access = std::make_shared<Access>();
@@ -69,7 +71,17 @@ void stageAndCopy(const Json& record) {
     const auto staged = finish(access->insertStagingTable(
         {service.toStagingUpdateCompanion(service.toBusinessDataModel(record))}));
     ASSERT_TRUE(staged.isRight());
-    for (const auto& row : finish(access->getAllStagingTableObjects())) {
+    const auto stagedRows = finish(access->getAllStagingTableObjects());
+    if (service.convertsStagedRowsByCopy()) {
+        ASSERT_TRUE(access->canCopyStagingIntoPrimaryTable());
+        for (const auto& row : stagedRows) {
+            EXPECT_EQ(service.toPrimaryUpdateCompanion(row),
+                      Service::PrimaryValues::fromStaging(row));
+        }
+        finish(access->insertPrimaryTableFromStaging(access->database()));
+        return;
+    }
+    for (const auto& row : stagedRows) {
         finish(access->insertPrimaryTable({service.toPrimaryUpdateCompanion(row)}));
     }
 }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <array>
+#include <cstdlib>
+#include <vector>
 
 #include "date_time_cases.h"
 #include "support/printers.h"
@@ -24,6 +27,108 @@ TEST(DateTimeTextTest, ReadsIsoTextsOrRefusesThem) {
                 << reading.text;
         });
     }
+}
+
+// The regular expression that read the texts before the hand-written reader, with the same
+// arithmetic through the public constructors: the oracle of the reader.
+std::optional<DateTime> readingByPattern(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d))"
+        R"((?:[T ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?\z)"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const qint64 year = match.captured(1).toLongLong();
+    if (std::abs(year) > 280'000) {
+        return std::nullopt;
+    }
+    const auto field = [&match](int group) {
+        return static_cast<int>(match.captured(group).toLongLong());
+    };
+    const int micros =
+        static_cast<int>((match.captured(7) + QStringLiteral("000000")).left(6).toLongLong());
+    const auto fields = [&](auto build) {
+        return build(static_cast<int>(year), field(2), field(3), field(4), field(5), field(6),
+                     micros / 1000, micros % 1000);
+    };
+    qint64 wall = fields(&DateTime::utc).microsecondsSinceEpoch();
+    const bool zoned = match.capturedLength(8) > 0;
+    if (zoned && match.capturedLength(9) > 0) {
+        const qint64 sign = match.captured(9) == QLatin1String("-") ? -1 : 1;
+        wall -= sign * (field(10) * 3600LL + field(11) * 60LL) * 1'000'000LL;
+    }
+    if (std::abs(wall) > DateTime::kMaxMicrosecondsSinceEpoch + 86'400'000'000LL) {
+        return std::nullopt;
+    }
+    const DateTime read =
+        zoned ? DateTime::fromMicrosecondsSinceEpoch(wall, true) : fields(&DateTime::local);
+    if (std::abs(read.microsecondsSinceEpoch()) > DateTime::kMaxMicrosecondsSinceEpoch) {
+        return std::nullopt;
+    }
+    return read;
+}
+
+// Every combination of the parts of a text, well formed or nearly so, and each of them with one
+// character dropped, doubled or replaced.
+std::vector<QString> nearlyIsoTexts() {
+    const char* const signs[] = {"", "+", "-"};
+    const char* const years[] = {"2025", "20250", "202506", "280001", "0001", "202", "2025061"};
+    const char* const dates[] = {"-03-14",  "0314",  "-0314", "03-14", "-3-14",
+                                 "--03-14", "-03-1", "13-32", "-00-00"};
+    const char* const clocks[] = {"",
+                                  "T10",
+                                  " 10",
+                                  "T1030",
+                                  "T10:30",
+                                  "T10:30:45",
+                                  "T103045",
+                                  "T10:30:45.1234567",
+                                  "T10:30:45,5",
+                                  "T10:30:45.",
+                                  "T10:3",
+                                  "t10:30",
+                                  "T10:30.5",
+                                  "T99:99:99",
+                                  "T10:30:45.000999999"};
+    const char* const zones[] = {"",     "Z",  "z",     " Z", "+05", "-05:30",    "+0530",
+                                 " +05", "+5", "+05:3", "Zx", " ",   "+05:30:00", "\n"};
+    std::vector<QString> texts;
+    for (const char* sign : signs) {
+        for (const char* year : years) {
+            for (const char* date : dates) {
+                for (const char* clock : clocks) {
+                    for (const char* zone : zones) {
+                        texts.push_back(
+                            QString::fromUtf8(std::string(sign) + year + date + clock + zone));
+                    }
+                }
+            }
+        }
+    }
+    const QString replacements = QStringLiteral("0-:T Z+.,\u0663");
+    const std::size_t wellFormed = texts.size();
+    for (std::size_t i = 0; i < wellFormed; i += 31) {
+        const QString text = texts[i];
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            texts.push_back(QString(text).remove(at, 1));
+            texts.push_back(QString(text).insert(at, text[at]));
+            texts.push_back(QString(text).replace(at, 1, replacements[at % replacements.size()]));
+        }
+    }
+    return texts;
+}
+
+TEST(DateTimeTextTest, ReadsEveryTextAsTheIsoPatternDid) {
+    const ScopedTimeZone zone(tarnwell::testing::kAuckland);
+    int read = 0;
+    for (const QString& text : nearlyIsoTexts()) {
+        const std::optional<DateTime> expected = readingByPattern(text);
+        ASSERT_EQ(DateTime::tryParse(text), expected) << text.toStdString();
+        read += expected ? 1 : 0;
+    }
+    // The combinations must not all fail alike.
+    EXPECT_GT(read, 1000);
 }
 
 TEST(DateTimeTextTest, WritesIsoTextsThatReadBack) {

@@ -5,12 +5,14 @@
 #include <QScopedPointer>
 #include <QUrl>
 #include <stdexcept>
+#include <string_view>
 
 #include "core/domain/i_registration_context.h"
 #include "core/error/authenticated_token_not_found_exception.h"
 #include "core/network/cut_short_reply.h"
 #include "core/utils/crash_reporter.h"
 #include "core/utils/json_reader.h"
+#include "core/utils/plain_json_reader.h"
 #include "http_client_exception.h"
 #include "quillmere/src/serialisation/serialiser.h"
 
@@ -36,11 +38,16 @@ QByteArray encodeBody(const Json& body) {
 }
 
 // Read straight from the bytes: a page of thousands of records is not copied into UTF-16 and
-// back. Only a body the parser refuses takes the way through QString, whose decoding replaces
-// bytes that are not UTF-8 instead of failing on them.
+// back. The plain reader takes the usual bodies, nlohmann's parser the rest. Only a body the
+// parser refuses takes the way through QString, whose decoding replaces bytes that are not
+// UTF-8 instead of failing on them.
 Json decodeBody(const QByteArray& body) {
     if (body.trimmed().isEmpty()) {
         return nullptr;
+    }
+    if (std::optional<Json> plain = PlainJsonReader::read(
+            std::string_view(body.constData(), static_cast<std::size_t>(body.size())))) {
+        return std::move(*plain);
     }
     Json value = Json::parse(body.cbegin(), body.cend(), nullptr, false);
     if (!value.is_discarded()) {

@@ -85,15 +85,38 @@ QString accessCallOf(const RecordingExecutor::Entry& entry) {
     if (entry.kind == QStringLiteral("select") && staging) {
         return QStringLiteral("getAllStagingTableObjects");
     }
+    if (entry.kind == QStringLiteral("execute") && staging
+        && entry.sql.startsWith(QStringLiteral("INSERT OR REPLACE INTO \"register_schema\""))) {
+        return QStringLiteral("insertPrimaryTableFromStaging");
+    }
     return entry.kind + QLatin1Char(' ') + entry.sql;
 }
+
+QString storedText(const SqlValue& value) {
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+        return QString::number(*integer);
+    }
+    if (const auto* text = std::get_if<QString>(&value)) {
+        return *text;
+    }
+    return isNull(value) ? QStringLiteral("null") : QStringLiteral("?");
+}
+
+// The register dataset as one whose live values go through its converter: the swap reads the
+// staged rows back.
+class ConvertedRegisterDataService final : public TestRegisterDataService {
+public:
+    using TestRegisterDataService::TestRegisterDataService;
+    bool convertsStagedRowsByCopy() const override { return false; }
+};
 
 }  // namespace
 
 class BusinessDataServiceTest : public DatasetDownloadTest {
 protected:
+    template <typename Service = TestRegisterDataService>
     SynchronisationOutcome download() {
-        auto registers = service();
+        auto registers = service<Service>();
         return finish(registers->attemptDownload());
     }
     QStringList accessCalls() const {
@@ -175,7 +198,7 @@ TEST_F(BusinessDataServiceTest, APageWithMoreRecordsThanTheLimitIsTakenWhole) {
 TEST_F(BusinessDataServiceTest, TheTableAccessComesInItsOrderForAFullAndAnIncrementalDownload) {
     server->addFault(scriptedPage(pageWith({1}, "t1")));
     server->addFault(scriptedPage(pageWith({2}, std::nullopt)));
-    ASSERT_TRUE(download().isRight());
+    ASSERT_TRUE(download<ConvertedRegisterDataService>().isRight());
     EXPECT_EQ(
         accessCalls(),
         (QStringList{"clearStagingTable", "getLatestSynchronisationRecord", "clearStagingTable",
@@ -187,12 +210,86 @@ TEST_F(BusinessDataServiceTest, TheTableAccessComesInItsOrderForAFullAndAnIncrem
     recorder.log().entries.clear();
     server->addFault(scriptedPage(pageWith({1}, "t1")));
     server->addFault(scriptedPage(pageWith({3}, std::nullopt)));
-    ASSERT_TRUE(download().isRight());
+    ASSERT_TRUE(download<ConvertedRegisterDataService>().isRight());
     EXPECT_EQ(accessCalls(),
               (QStringList{"clearStagingTable", "getLatestSynchronisationRecord",
                            "clearStagingTable", "insertStagingTable", "insertStagingTable",
                            "getAllStagingTableObjects", "executeInTransaction",
                            "insertPrimaryTable", "updateSyncController", "commit"}));
+}
+
+TEST_F(BusinessDataServiceTest, StagedRowsThatReachTheLiveTableUnchangedAreCopiedInTheDatabase) {
+    writeLive(kErpInstance, 1, QStringLiteral("old"));
+    writeLive(kErpInstance, 9, QStringLiteral("gone on the server"));
+    writeLive(kOtherErpInstance, 1, QStringLiteral("other instance"));
+    server->addFault(scriptedPage(pageWith({1}, "t1")));
+    server->addFault(scriptedPage(pageWith({2}, std::nullopt)));
+    ASSERT_TRUE(download().isRight());
+    EXPECT_EQ(
+        accessCalls(),
+        (QStringList{"clearStagingTable", "getLatestSynchronisationRecord", "clearStagingTable",
+                     "getLatestSynchronisationRecord", "clearStagingTable", "insertStagingTable",
+                     "insertStagingTable", "getLatestSynchronisationRecord", "executeInTransaction",
+                     "clearPrimaryTable", "insertPrimaryTableFromStaging", "updateSyncController",
+                     "commit"}));
+    EXPECT_EQ(liveRows(), (QStringList{"7|1|r1", "7|2|r2", "8|1|other instance"}));
+
+    recorder.log().entries.clear();
+    server->addFault(scriptedPage(pageWith({1}, "t1")));
+    server->addFault(scriptedPage(pageWith({3}, std::nullopt)));
+    ASSERT_TRUE(download().isRight());
+    EXPECT_EQ(
+        accessCalls(),
+        (QStringList{"clearStagingTable", "getLatestSynchronisationRecord", "clearStagingTable",
+                     "insertStagingTable", "insertStagingTable", "executeInTransaction",
+                     "insertPrimaryTableFromStaging", "updateSyncController", "commit"}));
+    EXPECT_EQ(liveRows(), (QStringList{"7|1|r1", "7|2|r2", "7|3|r3", "8|1|other instance"}));
+}
+
+TEST_F(BusinessDataServiceTest, TheCopyInTheDatabaseWritesWhatTheConverterWould) {
+    // Every kind of column: nulls, false, dates with and without zone, text that is not ASCII.
+    const PageJson records =
+        PageJson::array({{{"id", 1},
+                          {"isActive", false},
+                          {"registerGroupId", 2},
+                          {"registerTypeId", 3},
+                          {"registerSubTypeId", nullptr},
+                          {"recordClassificationId", 5},
+                          {"name", "M\u0101ori \"quoted\" name"},
+                          {"description", ""},
+                          {"issuedDate", "2025-06-03"},
+                          {"expiryDate", "2026-06-30T00:00:00.999Z"},
+                          {"surrenderedDate", "2025-12-01T10:30:00+13:00"},
+                          {"status", "Current"}},
+                         {{"id", 2}, {"isActive", true}, {"registerGroupId", 4}}});
+    const auto liveAfterDownload = [&](auto download) {
+        resetTables();
+        server->reset();
+        writeLive(kErpInstance, 1, QStringLiteral("old"));
+        writeLive(kErpInstance, 9, QStringLiteral("gone on the server"));
+        writeLive(kOtherErpInstance, 1, QStringLiteral("other instance"));
+        server->addFault(scriptedPage(pageOf(records, std::nullopt)));
+        const SynchronisationOutcome outcome = download();
+        EXPECT_TRUE(outcome.isRight());
+        QStringList rows;
+        for (const SqlRow& row :
+             select(QStringLiteral("SELECT * FROM register_schema ORDER BY erp_instance_id, id"))) {
+            QStringList values;
+            for (const SqlValue& value : row.values) {
+                values << storedText(value);
+            }
+            rows << values.join(QLatin1Char('|'));
+        }
+        return rows;
+    };
+
+    const QStringList converted =
+        liveAfterDownload([this] { return download<ConvertedRegisterDataService>(); });
+    const QStringList copied = liveAfterDownload([this] { return download(); });
+
+    EXPECT_EQ(copied, converted);
+    ASSERT_EQ(copied.size(), 3);
+    EXPECT_TRUE(copied.front().startsWith(QStringLiteral("7|1|0|2|3|null|5|M\u0101ori")));
 }
 
 TEST_F(BusinessDataServiceTest, EveryFailureLeavesTheLiveRowsAndTheSyncDateAsTheyWere) {

@@ -77,10 +77,11 @@ protected:
     static QString apiBaseUrl() { return server->baseUrl() + QStringLiteral("/api/"); }
 
     // A service whose statements go through the recorder.
-    std::unique_ptr<TestRegisterDataService> service() {
+    template <typename Service = TestRegisterDataService>
+    std::unique_ptr<Service> service() {
         auto access = std::make_shared<TestRegisterDataAccess>(sharedDb(), recorder);
-        return std::make_unique<TestRegisterDataService>(
-            std::move(access), std::make_shared<RestApi<int>>(tokens, apiBaseUrl()));
+        return std::make_unique<Service>(std::move(access),
+                                         std::make_shared<RestApi<int>>(tokens, apiBaseUrl()));
     }
 
     static void writeSync(std::int64_t erpInstanceId, std::int64_t seconds) {

@@ -158,8 +158,8 @@ template <typename Row, typename Companion>
 QCoro::Task<void> GeneratedTable<Row, Companion>::insertAll(IQueryExecutor& executor,
                                                             const std::vector<Companion>& values,
                                                             InsertMode mode) const {
-    std::vector<InsertValues> checked;
-    checked.reserve(values.size());
+    // A value set that fails throws before the batch is handed on, so nothing is written.
+    SqlBatch batch;
     for (const Companion& value : values) {
         InsertValues columnValues = value.toInsertValues();
         auto describe = [&value] {
@@ -167,10 +167,6 @@ QCoro::Task<void> GeneratedTable<Row, Companion>::insertAll(IQueryExecutor& exec
         };
         definition_->validateInsert(columnValues, describe);
         definition_->addClientDefaults(columnValues);
-        checked.push_back(std::move(columnValues));
-    }
-    SqlBatch batch;
-    for (InsertValues& columnValues : checked) {
         auto statement = definition_->insertStatement(std::move(columnValues), mode);
         batch.add(statement.first, std::move(statement.second));
     }

@@ -162,6 +162,7 @@ sqlite3_stmt* SqliteConnection::prepared(const QString& sql) {
 }
 
 void SqliteConnection::bind(sqlite3_stmt* statement, const SqlArguments& arguments) {
+    boundTexts_.clear();
     for (size_t i = 0; i < arguments.size(); ++i) {
         const int index = static_cast<int>(i) + 1;
         const SqlValue& value = arguments[i];
@@ -171,9 +172,12 @@ void SqliteConnection::bind(sqlite3_stmt* statement, const SqlArguments& argumen
         } else if (const auto* real = std::get_if<double>(&value)) {
             code = library_->bind_double(statement, index, *real);
         } else if (const auto* text = std::get_if<QString>(&value)) {
-            const QByteArray utf8 = text->toUtf8();
+            // Held until the next binding, after the statement has run and been reset, so that
+            // SQLite need not copy it again.
+            boundTexts_.push_back(text->toUtf8());
+            const QByteArray& utf8 = boundTexts_.back();
             code = library_->bind_text(statement, index, utf8.constData(), int(utf8.size()),
-                                       SQLITE_TRANSIENT);
+                                       SQLITE_STATIC);
         } else if (const auto* blob = std::get_if<QByteArray>(&value)) {
             code = library_->bind_blob(statement, index, blob->constData(), int(blob->size()),
                                        SQLITE_TRANSIENT);

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "sql_batch.h"
 #include "sql_value.h"
@@ -55,6 +56,8 @@ private:
     std::shared_ptr<const SqliteLibrary> library_;
     sqlite3* database_ = nullptr;
     QHash<QString, sqlite3_stmt*> statements_;
+    // The texts of the last binding, which the statement reads until it is reset.
+    std::vector<QByteArray> boundTexts_;
 };
 
 }  // namespace tarnwell

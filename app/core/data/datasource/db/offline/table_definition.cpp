@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
 
 #include "invalid_data_exception.h"
 #include "sql_value.h"
@@ -168,7 +169,16 @@ QString TableDefinition::createStatement(const QString& tableName) const {
 
 VerificationReport TableDefinition::verify(const InsertValues& values, bool inserting) const {
     VerificationReport report;
-    std::vector<const SqlValue*> given(columns.size(), nullptr);
+    // The value of each column, if given: on the stack for tables of usual width, as a download
+    // checks every row of every page.
+    constexpr size_t kOnStack = 64;
+    std::array<const SqlValue*, kOnStack> onStack{};
+    std::vector<const SqlValue*> onHeap;
+    const SqlValue** given = onStack.data();
+    if (columns.size() > kOnStack) {
+        onHeap.assign(columns.size(), nullptr);
+        given = onHeap.data();
+    }
     for (const auto& [index, value] : values) {
         if (index == rowidIndex()) {
             continue;
