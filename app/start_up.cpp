@@ -105,7 +105,7 @@ QCoro::Task<void> StartUp::runStep(int index) {
         }
         case 5:
             SharedPreferences::instance().load(supportFolder_);
-            MapConstants::initBasemapSelection();
+            co_await MapConstants::initBasemapSelection();
             break;
         case 6:
             DotEnv::instance().load(QDir(host_.assetFolder).filePath(DotEnv::kFileName));

@@ -211,7 +211,7 @@ TEST_F(StartUpTest, ForgetsTheBasemapChosenInAnEarlierRun) {
     EXPECT_FALSE(SharedPreferences::instance().containsKey(MapConstants::kSelectedBaseMap));
     EXPECT_EQ(SharedPreferences::instance().getString(QStringLiteral("registration_code")),
               QStringLiteral("RC-1"));
-    EXPECT_EQ(MapConstants::tileLayer(), MapConstants::satellite());
+    EXPECT_EQ(MapConstants::tileLayer().provider, MapConstants::satellite());
 
     QFile file(QDir(supportFolder()).filePath(SharedPreferences::kFileName));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
