@@ -116,7 +116,8 @@ TEST_F(LocationRecorderTest, KeepsTheFileItAlreadyHas) {
     registry->setValue(kTrackKey, ValueMap{{"path", earlier}, {"createdDate", assigned}});
     LocationRecorder* recorder = showRecorder();
     EXPECT_EQ(recorder->trackerPath(), earlier);
-    EXPECT_EQ(registry->getValue(kTrackKey), Value(ValueMap{{"path", earlier}, {"createdDate", assigned}}));
+    EXPECT_EQ(registry->getValue(kTrackKey),
+              Value(ValueMap{{"path", earlier}, {"createdDate", assigned}}));
 }
 
 TEST_F(LocationRecorderTest, StartsAtTheLowerMiddleAndMovesThereWhenTheWindowTurns) {

@@ -19,7 +19,10 @@ namespace {
 
 using tarnwell::testing::finish;
 
-const DateTime kRecordTime = DateTime::local(2024, 3, 5, 9, 7, 9, 123);
+// Made when asked, so that it is read in the zone the test has set.
+DateTime recordTime() {
+    return DateTime::local(2024, 3, 5, 9, 7, 9, 123);
+}
 
 struct RecordCase {
     const char* name;
@@ -33,7 +36,7 @@ TEST(TrackRecordFormatTest, ARecordHasTheFixedLayoutSpacesAndEnd) {
     for (const RecordCase& c : {
              RecordCase{"a fix standing still",
                         {-41.2865, 174.7762, 12.5, 4.0, 0.0, 0.0},
-                        kRecordTime,
+                        recordTime(),
                         R"({"Latitude":  "-41.2865","Longitude": "174.7762","Altitude": "12.5",)"
                         R"("Accuracy":"4.0","Bearing":"0.0","Speed": "0.0",)"
                         R"("Time": "2024-03-05 09:07:09.123"})"},
@@ -51,14 +54,15 @@ TEST(TrackRecordFormatTest, ARecordHasTheFixedLayoutSpacesAndEnd) {
                         R"("Speed": "-2.5e-9","Time": "2025-01-02 03:04:05.006"})"},
              RecordCase{"the shortest digits that read back",
                         {0.1 + 0.2, 1.0 / 3, 0.0, 0.5, 90.25, 1.4},
-                        kRecordTime,
+                        recordTime(),
                         R"({"Latitude":  "0.30000000000000004","Longitude": "0.3333333333333333",)"
                         R"("Altitude": "0.0","Accuracy":"0.5","Bearing":"90.25","Speed": "1.4",)"
                         R"("Time": "2024-03-05 09:07:09.123"})"},
          }) {
         SCOPED_TRACE(c.name);
         const QByteArray expected = QByteArray(c.bytes) + ";\n" + QByteArray(12, ' ');
-        EXPECT_EQ(TrackRecordFormat::record(c.position, c.time), expected);
+        EXPECT_EQ(TrackRecordFormat::record(c.position, c.time).toStdString(),
+                  expected.toStdString());
     }
 }
 
@@ -70,7 +74,7 @@ TEST(TrackRecordFormatTest, TheTimeIsTheLocalWallClockWhateverTheInstantsZone) {
 
 std::string recordText(double latitude, double longitude) {
     const QByteArray record =
-        TrackRecordFormat::record({latitude, longitude, 1.0, 2.0, 3.0, 4.0}, kRecordTime);
+        TrackRecordFormat::record({latitude, longitude, 1.0, 2.0, 3.0, 4.0}, recordTime());
     return record.toStdString();
 }
 
@@ -90,19 +94,25 @@ TEST(TrackFileReaderTest, RunsAndRecordsAsTheQuestionDrawsThem) {
              TracksCase{"markers only", "&&&", {}},
              TracksCase{"blank runs", "&  \n\t&\r\n&            ", {}},
              TracksCase{"runs of other blanks", "&\xC2\xA0&\xE2\x80\x83\xEF\xBB\xBF", {}},
-             TracksCase{"two runs of three", "&" + a + b + c + "&" + c + b + a,
+             TracksCase{"two runs of three",
+                        "&" + a + b + c + "&" + c + b + a,
                         {abc, {abc[2], abc[1], abc[0]}}},
              TracksCase{"a run that was paused at once", "&&" + a, {{abc[0]}}},
-             TracksCase{"garbage between separators", "&" + a + "{oops;not json;" + b, {{abc[0], abc[1]}}},
+             TracksCase{
+                 "garbage between separators", "&" + a + "{oops;not json;" + b, {{abc[0], abc[1]}}},
              TracksCase{"a truncated last record", "&" + a + b.substr(0, 40), {{abc[0]}}},
-             TracksCase{"carriage returns", "&\r\n" + a + "\r\n;\r\n" + b + "\r\n", {{abc[0], abc[1]}}},
+             TracksCase{
+                 "carriage returns", "&\r\n" + a + "\r\n;\r\n" + b + "\r\n", {{abc[0], abc[1]}}},
              TracksCase{"text without a record", "&hello;[1,2];\"x\"", {{}}},
-             TracksCase{"records lacking a coordinate", R"(&{"Latitude": "1.0"};{"Longitude": "2"})", {{}}},
+             TracksCase{"records lacking a coordinate",
+                        R"(&{"Latitude": "1.0"};{"Longitude": "2"})",
+                        {{}}},
              // Spacing, order, escapes and other members of hand-made records read the same.
-             TracksCase{"other JSON forms",
-                        R"(& { "Longitude" : "174.1", "Latitude":"-41.1", "note": [1, {"a": null}] } ;)"
-                        R"({"Latitude":"\u002d41.2","Longitude":" 174.2 ","Time":5})",
-                        {{abc[0], abc[1]}}},
+             TracksCase{
+                 "other JSON forms",
+                 R"(& { "Longitude" : "174.1", "Latitude":"-41.1", "note": [1, {"a": null}] } ;)"
+                 R"({"Latitude":"\u002d41.2","Longitude":" 174.2 ","Time":5})",
+                 {{abc[0], abc[1]}}},
          }) {
         SCOPED_TRACE(t.name);
         EXPECT_EQ(TrackFileReader::tracksOf(t.text), t.tracks);
@@ -131,8 +141,8 @@ TEST(TrackFileReaderTest, TheWriterAndTheGeneralReaderAgreeOnEveryWrittenNumber)
         ASSERT_EQ(read[0].size(), 1u);
         EXPECT_EQ(read[0][0].latitude, value);
         // A blank in front of the digits takes the text to the general number reader.
-        const std::string general = R"(&{"Latitude": " )" + decimalText(value).toStdString()
-                                    + R"(", "Longitude": "0"})";
+        const std::string general =
+            R"(&{"Latitude": " )" + decimalText(value).toStdString() + R"(", "Longitude": "0"})";
         EXPECT_EQ(TrackFileReader::tracksOf(general)[0][0].latitude, value);
     }
 }

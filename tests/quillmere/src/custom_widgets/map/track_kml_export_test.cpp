@@ -56,15 +56,21 @@ TEST(TrackKmlExportTest, LocalTimesBecomeUtcUnderEachZone) {
     for (const Case& c : {
              // Twelve hours ahead: the previous day.
              Case{"Etc/GMT-12", "2024-03-05 09:07:09.123", "2024-03-04T21:07:09.123Z"},
-             Case{tarnwell::testing::kNewYork, "2025-03-15 22:30:00.045", "2025-03-16T02:30:00.045Z"},
-             Case{tarnwell::testing::kLordHowe, "2025-01-01 00:10:00.000", "2024-12-31T13:10:00.000Z"},
+             Case{tarnwell::testing::kNewYork, "2025-03-15 22:30:00.045",
+                  "2025-03-16T02:30:00.045Z"},
+             Case{tarnwell::testing::kLordHowe, "2025-01-01 00:10:00.000",
+                  "2024-12-31T13:10:00.000Z"},
              Case{"UTC", "2024-02-29 23:59:59.999", "2024-02-29T23:59:59.999Z"},
-             // The hour Auckland repeats takes the first offset, the one it skips the offset before.
-             Case{tarnwell::testing::kAuckland, "2024-04-07 02:30:00.000", "2024-04-06T13:30:00.000Z"},
-             Case{tarnwell::testing::kAuckland, "2024-09-29 02:30:00.000", "2024-09-28T14:30:00.000Z"},
+             // The hour Auckland repeats takes the first offset, the one it skips the offset
+             // before.
+             Case{tarnwell::testing::kAuckland, "2024-04-07 02:30:00.000",
+                  "2024-04-06T13:30:00.000Z"},
+             Case{tarnwell::testing::kAuckland, "2024-09-29 02:30:00.000",
+                  "2024-09-28T14:30:00.000Z"},
              // Other date texts are read as stored dates are.
              Case{tarnwell::testing::kAuckland, "2024-03-05T09:07:09Z", "2024-03-05T09:07:09.000Z"},
-             Case{tarnwell::testing::kAuckland, "2024-03-05 09:07:09.123456", "2024-03-04T20:07:09.123456Z"},
+             Case{tarnwell::testing::kAuckland, "2024-03-05 09:07:09.123456",
+                  "2024-03-04T20:07:09.123456Z"},
          }) {
         SCOPED_TRACE(std::string(c.zone) + " " + c.local);
         const ScopedTimeZone zone(c.zone);
@@ -80,9 +86,9 @@ TEST(TrackKmlExportTest, ACachedOffsetDoesNotOutliveAChangeOfTheClock) {
     const std::string kml = kmlOfText(QByteArray::fromStdString(
         "&" + timedRecord("2024-04-07 01:59:59.000") + timedRecord("2024-04-07 02:30:00.000")
         + timedRecord("2024-04-07 03:30:00.000") + timedRecord("2024-04-07 02:00:00.000")));
-    EXPECT_EQ(whens(kml), (std::vector<std::string>{
-                              "2024-04-06T12:59:59.000Z", "2024-04-06T13:30:00.000Z",
-                              "2024-04-06T15:30:00.000Z", "2024-04-06T13:00:00.000Z"}));
+    EXPECT_EQ(whens(kml),
+              (std::vector<std::string>{"2024-04-06T12:59:59.000Z", "2024-04-06T13:30:00.000Z",
+                                        "2024-04-06T15:30:00.000Z", "2024-04-06T13:00:00.000Z"}));
 }
 
 TEST(TrackKmlExportTest, EmptyRunsGiveNoPlacemarkAndRunsWithoutRecordsAnEmptyTrack) {
@@ -97,11 +103,15 @@ TEST(TrackKmlExportTest, EmptyRunsGiveNoPlacemarkAndRunsWithoutRecordsAnEmptyTra
     EXPECT_NE(noRecord.find("      <gx:Track>\n      </gx:Track>\n"), std::string::npos);
 }
 
+// "&" and ";" split the file, so the record spells them as JSON escapes.
 TEST(TrackKmlExportTest, TextsFromTheFileAreEscaped) {
     const ScopedTimeZone zone("UTC");
-    const std::string kml = kmlOfText(QByteArray::fromStdString(
-        "&" + timedRecord("2024-01-01 00:00:00.000", R"(</gx:coord><b a=\"1\">&amp;\u0001)")));
-    EXPECT_NE(kml.find("<gx:coord>&lt;/gx:coord&gt;&lt;b a=\"1\"&gt;&amp;amp;\xEF\xBF\xBD -41.0 1.0</gx:coord>"),
+    const std::string kml = kmlOfText(
+        QByteArray::fromStdString("&"
+                                  + timedRecord("2024-01-01 00:00:00.000",
+                                                R"(</gx:coord><b a=\"1\">\u0026amp\u003b\u0001)")));
+    EXPECT_NE(kml.find("<gx:coord>&lt;/gx:coord&gt;&lt;b a=\"1\"&gt;&amp;amp;\xEF\xBF\xBD -41.0 "
+                       "1.0</gx:coord>"),
               std::string::npos)
         << kml;
 }
@@ -145,8 +155,8 @@ TEST_F(TrackExportFilesTest, AFolderThatCannotBeWrittenLeavesTheTrackFileAsItWas
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_TRUE(TrackKmlExport::writeExport(trackPath(), notAFolder).has_value());
-    EXPECT_TRUE(TrackKmlExport::writeExport(folder_.filePath("map/missing.txt"), downloads())
-                    .has_value());
+    EXPECT_TRUE(
+        TrackKmlExport::writeExport(folder_.filePath("map/missing.txt"), downloads()).has_value());
     QFile track(trackPath());
     ASSERT_TRUE(track.open(QIODevice::ReadOnly));
     EXPECT_EQ(track.readAll(), kmlFixture("two_runs_location.txt"));

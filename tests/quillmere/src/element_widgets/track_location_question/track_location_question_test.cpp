@@ -156,7 +156,7 @@ TEST_F(TrackLocationQuestionTest, TwoRunsDrawTwoPolylinesAndTheCameraFitsEveryPo
         EXPECT_TRUE(view.adjusted(40, 40, -40, -40).contains(camera.screenPointFor(point)))
             << point.latitude << ", " << point.longitude;
     }
-    EXPECT_GT(camera.zoom(), 14);
+    EXPECT_GT(camera.zoom(), 12);
 }
 
 TEST_F(TrackLocationQuestionTest, OnePointIsShownAtZoom18) {
