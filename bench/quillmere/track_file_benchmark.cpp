@@ -46,8 +46,9 @@ void writeTrackFile() {
     for (int run = 0; run < kRuns; ++run) {
         text += TrackRecordFormat::kRunMarker;
         for (int record = 0; record < kRecordsPerRun; ++record, ++fix) {
-            const Position position{-41.28 - fix * 1e-6, 174.77 + fix * 1.3e-6, 12.0 + fix % 7,
-                                    3.5, double(fix % 360), 1.4};
+            const Position position{-41.28 - fix * 1e-6, 174.77 + fix * 1.3e-6,
+                                    12.0 + fix % 7,      3.5,
+                                    double(fix % 360),   1.4};
             const DateTime time = DateTime::fromMicrosecondsSinceEpoch(
                 start.microsecondsSinceEpoch() + fix * 1'000'123LL, false);
             text += TrackRecordFormat::record(position, time);

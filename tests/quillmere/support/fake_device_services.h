@@ -68,7 +68,8 @@ public:
 class FakePermissions final : public IPermissions {
 public:
     [[nodiscard]] QCoro::Task<PermissionStatus> check(Permission) override {
-        const PermissionStatus status = refused ? PermissionStatus::denied : PermissionStatus::granted;
+        const PermissionStatus status =
+            refused ? PermissionStatus::denied : PermissionStatus::granted;
         co_return status;
     }
     [[nodiscard]] QCoro::Task<std::map<Permission, PermissionStatus>> request(
@@ -134,7 +135,7 @@ private:
         EngineServices::locator().registerFactory(typeid(Service), [member](const std::any&) {
             FakeDeviceServices* services = active();
             return services ? std::static_pointer_cast<void>(
-                                  std::static_pointer_cast<Service>(services->*member))
+                       std::static_pointer_cast<Service>(services->*member))
                             : std::shared_ptr<void>();
         });
     }

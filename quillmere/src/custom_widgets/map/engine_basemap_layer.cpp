@@ -16,8 +16,7 @@ EngineBasemapLayer::EngineBasemapLayer(const MapSettings& settings, mv::TileLoad
     if (settings.tileType == MapTileType::vector) {
         if (settings.vectorStyleLoader) {
             static_cast<void>(showVectorStyle(this, settings.vectorStyleLoader,
-                                              settings.urlTemplate,
-                                              settings.userAgentPackageName));
+                                              settings.urlTemplate, settings.userAgentPackageName));
         }
         return;
     }
@@ -60,7 +59,8 @@ QCoro::Task<void> EngineBasemapLayer::showVectorStyle(QPointer<EngineBasemapLaye
         co_return;
     }
     self->show(std::make_unique<mv::VectorTileLayer>(
-        mv::VectorTileLayerOptions{std::move(style), kVectorMaxZoom, std::move(userAgentPackageName)},
+        mv::VectorTileLayerOptions{std::move(style), kVectorMaxZoom,
+                                   std::move(userAgentPackageName)},
         self->fetcher_));
 }
 

@@ -39,9 +39,10 @@ public:
     tarnwell::mapview::MapLayer* basemap() const { return basemap_.get(); }
 
 private:
-    [[nodiscard]] static QCoro::Task<void> showVectorStyle(
-        QPointer<EngineBasemapLayer> self, MapSettings::VectorStyleLoader loader, QString address,
-        QString userAgentPackageName);
+    [[nodiscard]] static QCoro::Task<void> showVectorStyle(QPointer<EngineBasemapLayer> self,
+                                                           MapSettings::VectorStyleLoader loader,
+                                                           QString address,
+                                                           QString userAgentPackageName);
 
     void show(std::unique_ptr<tarnwell::mapview::MapLayer> layer);
 

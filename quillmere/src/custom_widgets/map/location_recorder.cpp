@@ -299,8 +299,9 @@ bool LocationRecorder::eventFilter(QObject* watched, QEvent* event) {
             if (!pressedAt_) {
                 break;
             }
-            if (!dragCopy_ && (move->globalPosition() - *pressedAt_).manhattanLength()
-                                  >= QApplication::startDragDistance()) {
+            if (!dragCopy_
+                && (move->globalPosition() - *pressedAt_).manhattanLength()
+                       >= QApplication::startDragDistance()) {
                 startDrag();
             }
             if (dragCopy_) {
@@ -335,7 +336,8 @@ void LocationRecorder::startDrag() {
 }
 
 void LocationRecorder::moveDrag(QPointF globalPoint) {
-    const QPointF inLayer = parentWidget() ? parentWidget()->mapFromGlobal(globalPoint) : globalPoint;
+    const QPointF inLayer =
+        parentWidget() ? parentWidget()->mapFromGlobal(globalPoint) : globalPoint;
     dragCopy_->move((inLayer - grabOffset_).toPoint());
 }
 

@@ -21,9 +21,9 @@ QColor mixedColor(const QColor& from, const QColor& to, double t) {
     const auto mix = [t](double a, double b) {
         return a + (b - a) * t;
     };
-    return QColor::fromRgbF(float(mix(from.redF(), to.redF())), float(mix(from.greenF(), to.greenF())),
-                            float(mix(from.blueF(), to.blueF())),
-                            float(mix(from.alphaF(), to.alphaF())));
+    return QColor::fromRgbF(
+        float(mix(from.redF(), to.redF())), float(mix(from.greenF(), to.greenF())),
+        float(mix(from.blueF(), to.blueF())), float(mix(from.alphaF(), to.alphaF())));
 }
 
 }  // namespace
@@ -56,8 +56,8 @@ LocationTrackerPill::LocationTrackerPill(std::shared_ptr<const EngineTheme> them
         const double t = value.toDouble();
         const Look target = targetLook();
         showLook(Look{mixedColor(from_.background, target.background, t),
-                  mixedColor(from_.border, target.border, t),
-                  from_.borderWidth + (target.borderWidth - from_.borderWidth) * t});
+                      mixedColor(from_.border, target.border, t),
+                      from_.borderWidth + (target.borderWidth - from_.borderWidth) * t});
     });
     showLook(targetLook());
     colourButtons();
@@ -116,7 +116,8 @@ void LocationTrackerPill::colourButtons() {
     const EngineTheme::ColorScheme& scheme = theme_->colorScheme;
     playPause_->setColors(withTrackerAlpha(scheme.primary, alpha_),
                           withTrackerAlpha(scheme.surface, alpha_));
-    stop_->setColors(withTrackerAlpha(scheme.error, alpha_), withTrackerAlpha(scheme.surface, alpha_));
+    stop_->setColors(withTrackerAlpha(scheme.error, alpha_),
+                     withTrackerAlpha(scheme.surface, alpha_));
 }
 
 void LocationTrackerPill::paintEvent(QPaintEvent*) {

@@ -143,9 +143,8 @@ void forEachNonBlankPart(std::string_view text, char separator, Visit&& visit) {
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find(separator, start);
-        const std::string_view part =
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos
-                                                               : end - start);
+        const std::string_view part = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!TrackFileParser::isBlank(part)) {
             visit(part);
         }
@@ -160,7 +159,8 @@ void forEachNonBlankPart(std::string_view text, char separator, Visit&& visit) {
 
 std::vector<std::string_view> TrackFileParser::runs(std::string_view text) {
     std::vector<std::string_view> found;
-    forEachNonBlankPart(text, TrackRecordFormat::kRunMarker, [&found](std::string_view run) { found.push_back(run); });
+    forEachNonBlankPart(text, TrackRecordFormat::kRunMarker,
+                        [&found](std::string_view run) { found.push_back(run); });
     return found;
 }
 

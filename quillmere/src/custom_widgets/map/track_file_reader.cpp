@@ -67,8 +67,9 @@ std::optional<double> coordinateOf(const TrackRecordMember& member) {
 double requiredCoordinate(const TrackRecordMember& member, const char* name) {
     const std::optional<double> value = coordinateOf(member);
     if (!value) {
-        throw TrackFileException(QStringLiteral("The track record's %1 is not a number: %2")
-                                     .arg(QLatin1String(name), QString::fromStdString(member.text)));
+        throw TrackFileException(
+            QStringLiteral("The track record's %1 is not a number: %2")
+                .arg(QLatin1String(name), QString::fromStdString(member.text)));
     }
     return *value;
 }

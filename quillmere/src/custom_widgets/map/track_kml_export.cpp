@@ -47,8 +47,8 @@ public:
     // The UTC instant of the wall-clock fields.
     qint64 utcMicros(int year, int month, int day, int hour, int minute, int second,
                      int millisecond) {
-        const qint64 wall =
-            DateTime::utc(year, month, day, hour, minute, second, millisecond).microsecondsSinceEpoch();
+        const qint64 wall = DateTime::utc(year, month, day, hour, minute, second, millisecond)
+                                .microsecondsSinceEpoch();
         const qint64 minuteKey = wall / kKmlMicrosPerMinute;
         if (const auto found = offsets_.find(minuteKey); found != offsets_.end()) {
             return wall - found->second;
@@ -128,8 +128,7 @@ bool appendUtcTime(std::string& kml, const TrackRecordMember& time, LocalMinuteO
                          && digitsAt(text, 20, 3, millisecond) && month >= 1 && month <= 12
                          && day >= 1 && day <= 31 && hour <= 23 && minute <= 59 && second <= 59;
     if (written) {
-        const qint64 utc =
-            offsets.utcMicros(year, month, day, hour, minute, second, millisecond);
+        const qint64 utc = offsets.utcMicros(year, month, day, hour, minute, second, millisecond);
         const DateTime instant = DateTime::fromMicrosecondsSinceEpoch(utc, true);
         if (instant.year() >= 0 && instant.year() <= 9999) {
             appendUtcMillisecondText(kml, instant);
@@ -178,12 +177,13 @@ std::optional<QString> replaceDownloadedFile(const QString& path, const QByteArr
 QByteArray TrackKmlExport::kmlOf(std::string_view trackText) {
     std::string kml;
     kml.reserve(trackText.size() / 2 + 512);
-    kml += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<kml xmlns=\"http://www.opengis.net/kml/2.2\" "
-           "xmlns:gx=\"http://www.google.com/kml/ext/2.2\">\n"
-           "  <Document>\n"
-           "    <name>Location Data</name>\n"
-           "    <description>Converted from JSON</description>\n";
+    kml +=
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<kml xmlns=\"http://www.opengis.net/kml/2.2\" "
+        "xmlns:gx=\"http://www.google.com/kml/ext/2.2\">\n"
+        "  <Document>\n"
+        "    <name>Location Data</name>\n"
+        "    <description>Converted from JSON</description>\n";
     LocalMinuteOffsets offsets;
     int number = 0;
     for (const std::string_view run : TrackFileParser::runs(trackText)) {
@@ -201,7 +201,8 @@ QByteArray TrackKmlExport::kmlOf(std::string_view trackText) {
     return QByteArray(kml.data(), qsizetype(kml.size()));
 }
 
-std::optional<QString> TrackKmlExport::writeExport(const QString& trackPath, const QString& folder) {
+std::optional<QString> TrackKmlExport::writeExport(const QString& trackPath,
+                                                   const QString& folder) {
     QFile track(trackPath);
     if (!track.open(QIODevice::ReadOnly)) {
         return QStringLiteral("The track file cannot be read: %1").arg(track.errorString());
@@ -209,8 +210,9 @@ std::optional<QString> TrackKmlExport::writeExport(const QString& trackPath, con
     const QByteArray text = track.readAll();
     track.close();
     const QDir downloads(folder);
-    if (std::optional<QString> failure = replaceDownloadedFile(
-            downloads.filePath(kKmlFileName), kmlOf(std::string_view(text.constData(), text.size())))) {
+    if (std::optional<QString> failure =
+            replaceDownloadedFile(downloads.filePath(kKmlFileName),
+                                  kmlOf(std::string_view(text.constData(), text.size())))) {
         return failure;
     }
     return replaceDownloadedFile(downloads.filePath(kTrackCopyFileName), text);

@@ -60,7 +60,8 @@ TrackLocationMap::TrackLocationMap(const MapSettings& settings,
         view_->layers().add(std::make_unique<mv::PolylineLayer>(polylinesOf(tracks_))));
     if (settings.attributionView) {
         ElementContext where(view_, QSizeF(size()), theme);
-        attribution_ = ElementWidgetView::widgetOf(settings.attributionView(where), QString(), view_);
+        attribution_ =
+            ElementWidgetView::widgetOf(settings.attributionView(where), QString(), view_);
         if (attribution_ && attribution_->parentWidget() != view_) {
             attribution_->setParent(view_);
         }

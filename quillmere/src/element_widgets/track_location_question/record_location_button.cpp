@@ -40,9 +40,9 @@ RecordLocationButton::RecordLocationButton(QWidget* parent)
 void RecordLocationButton::configure(const ViewContext& context, bool holdsError,
                                      bool showsRequiredError) {
     icon_->setIcon(IconManager::getAddLocation(context));
-    const TextStyle style = TextStyleManager::getTextStyle(
-        context, FormEngineTextTheme::BodySemiBoldL(), FormEngineTextTheme::BodySemiBoldL(),
-        kTextColor);
+    const TextStyle style =
+        TextStyleManager::getTextStyle(context, FormEngineTextTheme::BodySemiBoldL(),
+                                       FormEngineTextTheme::BodySemiBoldL(), kTextColor);
     label_->setFont(style.toFont(label_->font()));
     auto* row = static_cast<QHBoxLayout*>(layout());
     row->setSpacing(qRound(DisplayDeviceManager::getSizeByOrientationAndDeviceType(context, 4, 6)));

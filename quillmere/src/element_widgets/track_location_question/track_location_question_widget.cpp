@@ -110,8 +110,8 @@ void TrackLocationQuestionWidget::toggleTrackLocationOverlay() {
 }
 
 void TrackLocationQuestionWidget::readTracksAgain() {
-    static_cast<void>(storeTracks(this, convertToMapLines(valueRegister().getValue().value_or(nullptr),
-                                                          mapReady_)));
+    static_cast<void>(storeTracks(
+        this, convertToMapLines(valueRegister().getValue().value_or(nullptr), mapReady_)));
 }
 
 QCoro::Task<std::optional<std::vector<Track>>> TrackLocationQuestionWidget::convertToMapLines(

@@ -62,9 +62,8 @@ protected:
 
 private:
     [[nodiscard]] static QCoro::Task<std::optional<std::vector<Track>>> readTracksOf(
-        QPointer<TrackLocationQuestionWidget> self,
-        std::shared_ptr<OvJsonWidgetRegistry> registry, std::shared_ptr<const FileItem> item,
-        bool fitCamera);
+        QPointer<TrackLocationQuestionWidget> self, std::shared_ptr<OvJsonWidgetRegistry> registry,
+        std::shared_ptr<const FileItem> item, bool fitCamera);
     [[nodiscard]] static QCoro::Task<void> storeTracks(
         QPointer<TrackLocationQuestionWidget> self,
         QCoro::Task<std::optional<std::vector<Track>>> reading);

@@ -90,4 +90,3 @@ TEST_F(ScreenSaverInhibitorTest, AServiceThatErrsOrIsAbsentLeavesTheDisplayFree)
 
 }  // namespace
 }  // namespace tarnwell
-

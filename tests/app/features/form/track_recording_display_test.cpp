@@ -2,8 +2,8 @@
 // plug-in replaying an NMEA walk, the permissions plug-in, the display held awake through a
 // screensaver service on a private session bus, the job's map folder of the file storage
 // manager below a temporary support folder, the downloads folder from XDG_DOWNLOAD_DIR and the
-// basemap from the local server. Record, pause, drag, record, stop; then the question's map of
-// the two runs, its screenshots in the three device classes.
+// satellite basemap and its credits from the local server. Record, pause, drag, record, stop; then
+// the question's map of the two runs, its screenshots in the three device classes.
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "core/config/map_constants.h"
+#include "core/config/tile_layer_constants.h"
 #include "core/platform/platform_channel.h"
 #include "core/presentation/support/screenshot_capture.h"
 #include "core/presentation/theme/app_fonts.h"
@@ -23,10 +25,11 @@
 #include "core/services/device/permission_service.h"
 #include "dev_server_process.h"
 #include "features/file/services/file_storage_manager.h"
+#include "features/form/domain/forms_engine_factory.h"
 #include "features/form/presentation/engine_theme_adapter.h"
 #include "location/location_plugin.h"
-#include "message_router.h"
 #include "mapview/polyline_layer.h"
+#include "message_router.h"
 #include "permissions/permissions_plugin.h"
 #include "quillmere/src/api/forms_engine.h"
 #include "quillmere/src/api/keyed_view.h"
@@ -44,6 +47,7 @@
 #include "support/fake_screen_saver.h"
 #include "support/private_session_bus.h"
 #include "support/scoped_data_home.h"
+#include "support/settle_form.h"
 
 namespace tarnwell::testing {
 
@@ -104,14 +108,10 @@ protected:
 
         server_.start();
         storage_->switchInstance(QStringLiteral("HVDC-PROD"), 7);
-        quillmere::MapSettings map;
-        map.urlTemplate = server_.baseUrl()
-                          + "/maps/v0/maps/HarrowgateSatellite/tiles/{z}/{x}/{y}"
-                            "?key=harrowgate-maps-4c1e9b72";
-        map.userAgentPackageName = QStringLiteral("nz.tarnwell.tests");
-        map.maxZoom = 24;
-        map.distanceFilter = 2;
-        engine_ = quillmere::FormsEngine::create(quillmere::FormsEngineSettings{map});
+        // The application's satellite basemap and its credits, from the local server.
+        MapConstants::setMapsEndpoint(server_.baseUrl());
+        MapConstants::setTileLayer(TileLayerConstants(MapConstants::satellite()));
+        engine_ = createFormsEngine();
         formView_ = engine_->open(kWalkJobId, kWalkForm, quillmere::AppMode::prod, nullptr, {},
                                   nullptr, storage_);
     }
@@ -126,6 +126,7 @@ protected:
         QDBusConnection::disconnectFromBus(QStringLiteral("track-screensaver"));
         qunsetenv("TARNWELL_POSITION_REPLAY");
         qunsetenv("XDG_DOWNLOAD_DIR");
+        MapConstants::setMapsEndpoint({});
     }
 
     void openForm(QSize size) {
@@ -134,11 +135,12 @@ protected:
         auto* column = new QVBoxLayout(window_.get());
         column->setContentsMargins(16, 16, 16, 16);
         window_->resize(size);
-        const auto theme = std::make_shared<const quillmere::EngineTheme>(
-            EngineThemeAdapter::fromTheme(size.width() < 550 || size.height() < 550 ? smallTheme()
-                                                                                   : largeTheme()));
+        const auto theme =
+            std::make_shared<const quillmere::EngineTheme>(EngineThemeAdapter::fromTheme(
+                size.width() < 550 || size.height() < 550 ? smallTheme() : largeTheme()));
         quillmere::ElementContext context =
-            quillmere::ElementContext(window_.get(), QSizeF(size), theme).withScheduler(&scheduler_);
+            quillmere::ElementContext(window_.get(), QSizeF(size), theme)
+                .withScheduler(&scheduler_);
         view_ = formView_(context);
         const auto* keyed = dynamic_cast<quillmere::KeyedView*>(view_.get());
         const auto* built =
@@ -150,13 +152,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         settle();
     }
-    void settle() {
-        for (int round = 0; round < 8; ++round) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-            scheduler_.flush();
-        }
-    }
+    void settle() { settleForm(scheduler_); }
     bool settles(const std::function<bool()>& done, int timeoutMs = kWalkWaitMs) {
         return QTest::qWaitFor(
             [&] {
@@ -217,7 +213,8 @@ TEST_F(TrackRecordingDisplayTest, AReplayedWalkRecordedInTwoRunsIsExportedAndDra
     ASSERT_TRUE(settles([this] { return recorder() && !recorder()->trackerPath().isEmpty(); }));
     quillmere::LocationRecorder* panel = recorder();
     EXPECT_TRUE(trackPath().startsWith(dataHome_.path()));
-    EXPECT_TRUE(trackPath().endsWith("/HVDC-PROD/media/7/77/map/location.txt")) << trackPath().toStdString();
+    EXPECT_TRUE(trackPath().endsWith("/HVDC-PROD/media/7/77/map/location.txt"))
+        << trackPath().toStdString();
     capture("phone_paused_at_start");
 
     panel->playPause();
@@ -279,13 +276,14 @@ TEST_F(TrackRecordingDisplayTest, TheQuestionAndThePanelInEachDeviceClass) {
     recorder()->playPause();
     ASSERT_TRUE(settles([this] { return question()->map() && question()->isMapReady(); }));
 
-    for (const DeviceWindow& device :
-         {DeviceWindow{"tablet_landscape", {1280, 800}}, DeviceWindow{"tablet_portrait", {800, 1280}}}) {
+    for (const DeviceWindow& device : {DeviceWindow{"tablet_landscape", {1280, 800}},
+                                       DeviceWindow{"tablet_portrait", {800, 1280}}}) {
         SCOPED_TRACE(device.name);
         quillmere::OverlayManager::instance().deleteOverlay();
         view_.reset();
         openForm(device.size);
-        ASSERT_TRUE(settles([this] { return recorder() && question()->map() && question()->isMapReady(); }));
+        ASSERT_TRUE(settles(
+            [this] { return recorder() && question()->map() && question()->isMapReady(); }));
         waitForTiles();
         capture(QString::fromLatin1(device.name) + "_paused");
         recorder()->playPause();

@@ -32,8 +32,8 @@ namespace mv = tarnwell::mapview;
 using tarnwell::testing::finish;
 
 const DateTime kQuestionTime = DateTime::local(2024, 3, 5, 9, 7, 9, 123);
-const QString kWalkQuestion =
-    QStringLiteral(R"({"type": "location_question", "id": "walk", "args": {"caption": "Route walked"}})");
+const QString kWalkQuestion = QStringLiteral(
+    R"({"type": "location_question", "id": "walk", "args": {"caption": "Route walked"}})");
 
 std::string walkRecord(double latitude, double longitude) {
     return TrackRecordFormat::record({latitude, longitude, 5.0, 3.0, 0.0, 1.0}, kQuestionTime)
@@ -239,8 +239,7 @@ TEST_F(TrackLocationQuestionTest, APausedRunIsDrawnOnTheMap) {
     services_.geolocation->current->give({-41.2867, 174.7765, 1, 1, 0, 0});
     recorder->playPause();
     ASSERT_TRUE(settles([shown] { return shown->map() != nullptr; }));
-    EXPECT_EQ(shown->tracks(),
-              (std::vector<Track>{{{-41.2865, 174.7762}, {-41.2867, 174.7765}}}));
+    EXPECT_EQ(shown->tracks(), (std::vector<Track>{{{-41.2865, 174.7762}, {-41.2867, 174.7765}}}));
 }
 
 TEST_F(TrackLocationQuestionTest, ABadCoordinateFailsTheReadAndTheTracksStay) {
