@@ -146,8 +146,8 @@ protected:
         const auto* built =
             keyed ? dynamic_cast<quillmere::ElementWidgetView*>(keyed->child()) : nullptr;
         ASSERT_NE(built, nullptr);
-        column->addWidget(built->widget());
-        column->addStretch(1);
+        // The form fills the window, as a form's page does.
+        column->addWidget(built->widget(), 1);
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         settle();
