@@ -1,5 +1,7 @@
 # The module's core services: locator, analytics and traces, secrets, crash reporter, platform
 # channels; and the start-up that brings them up.
+# The desktop's screensaver service that the keep-awake tests register on their own bus.
+target_sources(tarnwell_app_tests PRIVATE support/fake_screen_saver.cpp)
 tarnwell_test_group(tarnwell_app_tests LABEL unit
     SOURCES
         core/analytics/analytics_service_test.cpp

@@ -36,3 +36,17 @@ add_test(NAME e2e.CreateFormPartModalScreenshots
         "--gtest_filter=*CreateFormPartModalScreenshotsTest*")
 set_tests_properties(e2e.CreateFormPartModalScreenshots PROPERTIES LABELS e2e TIMEOUT 120
     ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+
+# A replayed walk recorded with the track-location question on a virtual display, with the
+# geolocation and permissions plug-ins, a screensaver service on a private bus and the local
+# server's basemap; its screenshots into build/default/tests/screenshots.
+target_link_libraries(tarnwell_app_tests PRIVATE tarnwell_location_plugin
+    tarnwell_permissions_plugin)
+target_compile_definitions(tarnwell_app_tests PRIVATE
+    TARNWELL_WALK_FIXTURE="${CMAKE_CURRENT_SOURCE_DIR}/features/form/fixtures/short_walk.nmea")
+target_sources(tarnwell_app_tests PRIVATE features/form/track_recording_display_test.cpp)
+add_test(NAME e2e.TrackRecordingOnADisplay
+    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+        "--gtest_filter=*TrackRecordingDisplayTest*")
+set_tests_properties(e2e.TrackRecordingOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb")

@@ -5,6 +5,7 @@
 #include "quillmere/src/form_widgets/form_container.h"
 #include "quillmere/src/form_widgets/refresh_scheduler.h"
 #include "quillmere/src/global/display_device_manager.h"
+#include "quillmere/src/reusable_widgets/overlay_layer_widget.h"
 
 namespace quillmere {
 
@@ -24,6 +25,11 @@ ElementContext::ElementContext(QWidget* parent, QSizeF windowSize,
     : parent_(parent),
       windowSize_(windowSize),
       theme_(theme ? std::move(theme) : std::make_shared<const EngineTheme>()) {
+}
+
+std::shared_ptr<IOverlayLayer> ElementContext::nearestOverlayLayer() const {
+    OverlayLayerWidget* overlay = OverlayLayerWidget::of(parent_);
+    return overlay ? overlay->layer() : nullptr;
 }
 
 ElementContext ElementContext::withParent(QWidget* parent) const {

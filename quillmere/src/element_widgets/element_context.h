@@ -9,6 +9,7 @@
 
 #include "quillmere/src/form_widgets/form_container.h"
 #include "quillmere/src/form_widgets/refresh_scheduler.h"
+#include "quillmere/src/global/i_overlay_host.h"
 #include "quillmere/src/registry/repeater_ancestry.h"
 #include "quillmere/src/registry/view_context.h"
 #include "quillmere/src/reusable_widgets/engine_theme.h"
@@ -24,12 +25,15 @@ using PageStorage = QHash<QString, QVariant>;
 // What an element view finds around it where it is built: the widget its view goes into, the
 // size of the form's window (its device class), the theme, the enclosing layout group level and
 // repeater instance, and the form's container, page storage and refresh scheduler. A container
-// hands a copy with its own values down to each child.
-class ElementContext final : public ViewContext {
+// hands a copy with its own values down to each child. Its overlay is that of the parent's
+// window.
+class ElementContext final : public ViewContext, public IOverlayHost {
 public:
     ElementContext(QWidget* parent, QSizeF windowSize, std::shared_ptr<const EngineTheme> theme);
 
     QSizeF viewSize() const override { return windowSize_; }
+    // Made on the window when it has none yet; null without a parent.
+    std::shared_ptr<IOverlayLayer> nearestOverlayLayer() const override;
 
     QWidget* parent() const { return parent_; }
     const EngineTheme& theme() const { return *theme_; }

@@ -25,6 +25,7 @@
 #include "quillmere/src/element_widgets/slider/slider_builder.h"
 #include "quillmere/src/element_widgets/text_question/text_question_builder.h"
 #include "quillmere/src/element_widgets/time_question/time_builder.h"
+#include "quillmere/src/element_widgets/track_location_question/track_location_question_builder.h"
 #include "quillmere/src/element_widgets/unknown_element/unknown_element_widget_builder.h"
 #include "quillmere/src/registry/engine_builders.h"
 #include "quillmere/src/registry/unknown_element_builder.h"
@@ -77,6 +78,10 @@ void registerElementWidgets() {
     // Date-time and time questions.
     EngineBuilders::bind(QStringLiteral("datetime_question"), &DateTimeBuilder::dynamicForm);
     EngineBuilders::bind(QStringLiteral("time_question"), &TimeBuilder::dynamicForm);
+
+    // The track-location question.
+    EngineBuilders::bind(QStringLiteral("location_question"),
+                         &TrackLocationQuestionBuilder::dynamicForm);
 
     // Repeaters and their instances.
     EngineBuilders::bind(QStringLiteral("repeater"), &RepeaterBuilder::dynamicForm);

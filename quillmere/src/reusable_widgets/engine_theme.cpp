@@ -10,7 +10,8 @@ bool sameColors(const EngineTheme::ColorScheme& left, const EngineTheme::ColorSc
            && left.onPrimary == right.onPrimary && left.error == right.error
            && left.onError == right.onError && left.shadow == right.shadow
            && left.disabled == right.disabled && left.divider == right.divider
-           && left.hint == right.hint;
+           && left.hint == right.hint && left.primaryContainer == right.primaryContainer
+           && left.surfaceContainer == right.surfaceContainer;
 }
 
 bool sameTexts(const EngineTheme::TextTheme& left, const EngineTheme::TextTheme& right) {
@@ -33,7 +34,8 @@ bool sameButtons(const std::optional<EngineTheme::ElevatedButtonStyle>& left,
 
 bool EngineTheme::operator==(const EngineTheme& other) const {
     return sameColors(colorScheme, other.colorScheme) && sameTexts(textTheme, other.textTheme)
-           && sameButtons(elevatedButton, other.elevatedButton) && helperStyle == other.helperStyle;
+           && sameButtons(elevatedButton, other.elevatedButton) && helperStyle == other.helperStyle
+           && focusedInputBorder == other.focusedInputBorder;
 }
 
 }  // namespace quillmere

@@ -22,6 +22,9 @@ struct EngineTheme {
         QColor disabled;
         QColor divider;
         QColor hint;
+        // Absent when the host's scheme has none; views fall back to primary and surface.
+        std::optional<QColor> primaryContainer;
+        std::optional<QColor> surfaceContainer;
     };
 
     struct TextTheme {
@@ -47,6 +50,8 @@ struct EngineTheme {
     std::optional<ElevatedButtonStyle> elevatedButton;
     // The help line under a field.
     TextStyle helperStyle;
+    // The colour of a focused input's border; absent when the host's theme has none.
+    std::optional<QColor> focusedInputBorder;
 
     bool operator==(const EngineTheme& other) const;
 };

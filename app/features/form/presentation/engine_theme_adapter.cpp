@@ -22,6 +22,8 @@ quillmere::EngineTheme::ColorScheme engineColors(const ThemeData& theme) {
     colors.hint = theme.inputDecoration.hintStyle && theme.inputDecoration.hintStyle->color
                       ? *theme.inputDecoration.hintStyle->color
                       : theme.disabledColor;
+    colors.primaryContainer = scheme.primaryContainer;
+    colors.surfaceContainer = scheme.surfaceContainer;
     return colors;
 }
 
@@ -47,6 +49,7 @@ quillmere::EngineTheme EngineThemeAdapter::fromTheme(const ThemeData& theme) {
                                                     .elevation = theme.elevatedButton.elevation,
                                                     .radius = theme.elevatedButton.radius};
     engine.helperStyle = theme.inputDecoration.helperStyle;
+    engine.focusedInputBorder = theme.inputDecoration.focusedBorder.color;
     return engine;
 }
 

@@ -4,73 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <QDBusConnectionInterface>
-#include <QDBusContext>
-#include <QDBusError>
-#include <QDBusMessage>
-#include <QProcess>
+#include <QDBusConnection>
 #include <QTest>
 
+#include "support/fake_screen_saver.h"
 #include "support/printers.h"
+#include "support/private_session_bus.h"
 #include "task_outcome.h"
 
 namespace tarnwell {
 namespace {
 
+using testing::FakeScreenSaver;
 using testing::finish;
-
-// A bus daemon for this test alone: nothing of the desktop's session is touched.
-class PrivateSessionBus {
-public:
-    PrivateSessionBus() {
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address=1")});
-        if (daemon_.waitForStarted(5000) && daemon_.waitForReadyRead(5000)) {
-            address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
-        }
-    }
-    ~PrivateSessionBus() {
-        daemon_.kill();
-        daemon_.waitForFinished(5000);
-    }
-
-    const QString& address() const { return address_; }
-    QDBusConnection connect(const QString& name) const {
-        return QDBusConnection::connectToBus(address_, name);
-    }
-
-private:
-    QProcess daemon_;
-    QString address_;
-};
-
-}  // namespace
-
-// The desktop's side: hands out cookies and notes each call; answers errors when told to.
-class FakeScreenSaver : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
-public:
-    QStringList calls;
-    bool failing = false;
-
-public slots:
-    uint Inhibit(const QString& applicationName, const QString& reason) {
-        calls << QStringLiteral("Inhibit %1 (%2)").arg(applicationName, reason);
-        if (failing) {
-            sendErrorReply(QDBusError::AccessDenied, QStringLiteral("not now"));
-            return 0;
-        }
-        return ++lastCookie_;
-    }
-    void UnInhibit(uint cookie) { calls << QStringLiteral("UnInhibit %1").arg(cookie); }
-
-private:
-    uint lastCookie_ = 40;
-};
-
-namespace {
+using testing::PrivateSessionBus;
 
 class ScreenSaverInhibitorTest : public ::testing::Test {
 protected:
@@ -143,5 +90,3 @@ TEST_F(ScreenSaverInhibitorTest, AServiceThatErrsOrIsAbsentLeavesTheDisplayFree)
 
 }  // namespace
 }  // namespace tarnwell
-
-#include "screen_saver_inhibitor_test.moc"

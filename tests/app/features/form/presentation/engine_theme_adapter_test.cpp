@@ -18,6 +18,9 @@ TEST(EngineThemeAdapterTest, TheEngineReadsTheSlotsOfBothThemes) {
         EXPECT_EQ(engine.textTheme.labelLarge, theme->textTheme.labelLarge);
         EXPECT_EQ(engine.textTheme.bodySmall, theme->textTheme.bodySmall);
         EXPECT_EQ(engine.helperStyle, theme->inputDecoration.helperStyle);
+        EXPECT_EQ(engine.colorScheme.primaryContainer, theme->colorScheme.primaryContainer);
+        EXPECT_EQ(engine.colorScheme.surfaceContainer, theme->colorScheme.surfaceContainer);
+        EXPECT_EQ(engine.focusedInputBorder, theme->inputDecoration.focusedBorder.color);
         ASSERT_TRUE(engine.elevatedButton.has_value());
         EXPECT_EQ(engine.elevatedButton->background, QColor(0x78, 0x27, 0xFF));
         EXPECT_EQ(engine.elevatedButton->foreground, QColor(Qt::white));

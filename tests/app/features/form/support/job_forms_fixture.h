@@ -36,6 +36,7 @@
 #include "service_locator_functions.h"
 #include "support/fake_crash_reporter.h"
 #include "support/scoped_data_home.h"
+#include "support/settle_form.h"
 #include "support/stored_registration.h"
 
 namespace tarnwell::testing {
@@ -194,13 +195,7 @@ protected:
         }
         settle();
     }
-    void settle() {
-        for (int round = 0; round < 8; ++round) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-            scheduler_.flush();
-        }
-    }
+    void settle() { settleForm(scheduler_); }
     static std::shared_ptr<quillmere::FormsEngine> engineOf(std::int64_t partId) {
         return FormEngineManager::jobFormPartIdFormEngineMap().at(partId);
     }

@@ -16,6 +16,7 @@
 #include "quillmere/src/form_widgets/refresh_scheduler.h"
 #include "quillmere/src/models/file_item.h"
 #include "quillmere/src/registry/ov_json_widget_registry.h"
+#include "support/settle_form.h"
 
 namespace tarnwell::testing {
 
@@ -42,11 +43,7 @@ protected:
                     .withScheduler(&scheduler_);
             views_.push_back(model.builder(context));
         }
-        for (int round = 0; round < 8; ++round) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-            scheduler_.flush();
-        }
+        settleForm(scheduler_);
     }
     void TearDown() override {
         views_.clear();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+
+class QPainter;
+
+namespace quillmere {
+
+// A rounded border of dashes 3 long with gaps of 1, drawn inside the rectangle it is given.
+struct DottedBorder {
+    QColor color;
+    double width = 1;
+    double radius = 8;
+
+    void paint(QPainter& painter, const QRectF& rect) const;
+};
+
+}  // namespace quillmere
