@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/domain/i_registration_context.h"
+#include "core/error/state_error.h"
 #include "core/utils/service_locator.h"
 #include "features/data_synchronisation_management/data/business_data_service.h"
 #include "features/layer_selection/data/i_layer_selection_data_access.h"
@@ -81,6 +82,19 @@ QCoro::Task<std::vector<std::int64_t>> LocationTypeBusinessDataAccess::getInacti
 QCoro::Task<std::vector<DB_LocationType>> LocationTypeBusinessDataAccess::getActiveLocationTypes()
     const {
     return getActiveLocationTypes(database());
+}
+
+QCoro::Task<bool> LocationTypeBusinessDataAccess::supportRequestForChange(
+    std::int64_t locationTypeId) const {
+    SqlArguments arguments{SqlValue(locationTypeId),
+                           SqlValue(business_data_service::currentErpInstanceId())};
+    const std::vector<DB_LocationType> rows = co_await primaryTable().select(
+        database(), QStringLiteral("\"id\" = ? AND \"erp_instance_id\" = ? AND \"is_active\" = 1"),
+        std::move(arguments));
+    if (rows.size() != 1) {
+        throw StateError();
+    }
+    co_return rows.front().supportsRequestForChange;
 }
 
 }  // namespace tarnwell
