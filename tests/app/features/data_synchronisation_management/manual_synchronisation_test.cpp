@@ -85,11 +85,11 @@ TEST_F(ManualSynchronisationTest, AllGroupsThenAReloadedDatasetRepairedByTheCorr
         }
         return QStringLiteral("not asked");
     };
-    const QString full = QStringLiteral("limit=10000&requestToken&modifiedSince");
-    EXPECT_EQ(queryOf("record-classification"), full);
-    EXPECT_EQ(queryOf("job-resource-bookings"), full);
-    EXPECT_NE(queryOf("health-and-safety"), full);
-    EXPECT_NE(queryOf("location-type"), full);
+    const QString fullQuery = QStringLiteral("limit=10000&requestToken&modifiedSince");
+    EXPECT_EQ(queryOf("record-classification"), fullQuery);
+    EXPECT_EQ(queryOf("job-resource-bookings"), fullQuery);
+    EXPECT_NE(queryOf("health-and-safety"), fullQuery);
+    EXPECT_NE(queryOf("location-type"), fullQuery);
     EXPECT_EQ(rowsOf("record_classification_schema"),
               std::int64_t(sampleSize("record-classification")));
     EXPECT_EQ(finish(db().select(QStringLiteral(

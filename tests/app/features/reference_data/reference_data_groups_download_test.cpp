@@ -288,9 +288,10 @@ TEST_F(ReferenceDataGroupsDownloadTest, TheLayerStepAfterTheTypesWhateverEither)
         const char* name;
         bool layersFail;
         bool typesFail;
-        // The message of slot 2, or null for a success.
+        // The message of slot 2.
         const char* typesSlot;
         QStringList layersAfter;
+        // Errors reported in the run: the server's refusal and the layer step's error.
         std::size_t reports;
     };
     const Run runs[] = {
@@ -301,14 +302,15 @@ TEST_F(ReferenceDataGroupsDownloadTest, TheLayerStepAfterTheTypesWhateverEither)
          {},
          1},
         {"the types fail and the layer step works on those stored", false, true,
-         "Location Type: ", kSampleTypeLayers, 1},
+         "HttpClientException throws while making a GET request.", kSampleTypeLayers, 1},
         {"both fail: the types' own failure stays", true, true,
-         "Location Type: ", kSampleTypeLayers, 2},
+         "HttpClientException throws while making a GET request.", kSampleTypeLayers, 2},
     };
     for (const Run& run : runs) {
         SCOPED_TRACE(run.name);
         server->clearFaults();
         server->clearRequests();
+        crashReporter.reports.clear();
         if (run.typesFail) {
             server->addFault({{"path", "/api/HVDC-PROD/location-type"}, {"status", 500}});
         }
@@ -326,8 +328,7 @@ TEST_F(ReferenceDataGroupsDownloadTest, TheLayerStepAfterTheTypesWhateverEither)
             EXPECT_TRUE(outcomes[i].isRight()) << kLocationPaths[int(i)].toStdString();
         }
         ASSERT_TRUE(outcomes[1].isLeft());
-        EXPECT_TRUE(outcomes[1].left().message().startsWith(QString::fromLatin1(run.typesSlot)))
-            << outcomes[1].left().message().toStdString();
+        EXPECT_EQ(outcomes[1].left().message(), QString::fromLatin1(run.typesSlot));
         if (!run.typesFail) {
             EXPECT_TRUE(outcomes[1].left().is<ServiceFailure>());
             EXPECT_EQ(outcomes[1].left().detail(), QStringLiteral("addNewLayers failed"));
