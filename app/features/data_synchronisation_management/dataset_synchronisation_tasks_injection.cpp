@@ -1,38 +1,30 @@
 #include "dataset_synchronisation_tasks_injection.h"
 
-#include <memory>
-
-#include "core/utils/service_locator.h"
 #include "features/adhoc_job/data/adhoc_form_data_service.h"
 #include "features/contact/data/contact_business_data_service.h"
+#include "features/data_synchronisation_management/services/located_dataset_download.h"
 #include "features/enterprise_job_feature/enterprise_job/services/enterprise_job_download_service.h"
 #include "features/health_and_safety/data/health_and_safety_business_data_service.h"
+#include "features/location_feature/location/services/location_download_service.h"
+#include "features/plan_component/services/plan_component_download_service.h"
+#include "features/property/services/property_download_service.h"
 #include "features/record_classification/data/record_classification_business_data_service.h"
+#include "features/register_feature/register/services/register_download_service.h"
+#include "features/species/services/species_download_service.h"
 
 namespace tarnwell::dataset_synchronisation_tasks {
 
 namespace {
 
-// Looked up when the task runs, and held until its download has ended.
-template <typename Service>
-[[nodiscard]] QCoro::Task<SynchronisationOutcome> downloadDatasetOf() {
-    const std::shared_ptr<Service> service = sl().get<Service>();
-    SynchronisationOutcome outcome = co_await service->attemptDownload();
-    co_return outcome;
-}
-
 template <typename Service>
 SynchronisationTask datasetTask(QString traceName) {
-    return SynchronisationTask::ofOne(std::move(traceName), &downloadDatasetOf<Service>);
+    return SynchronisationTask::ofOne(std::move(traceName), &downloadLocatedDataset<Service>);
 }
 
 }  // namespace
 
 SynchronisationTask location(QString traceName) {
-    return SynchronisationTask::notAvailable(
-        std::move(traceName),
-        {DatasetName::location, DatasetName::locationType, DatasetName::locationExternalRenderer,
-         DatasetName::locationAttribute, DatasetName::locationTypeAttribute});
+    return {std::move(traceName), &LocationDownloadService::attemptDownload};
 }
 
 SynchronisationTask recordClassification(QString traceName) {
@@ -44,8 +36,7 @@ SynchronisationTask healthAndSafety(QString traceName) {
 }
 
 SynchronisationTask property(QString traceName) {
-    return SynchronisationTask::notAvailable(std::move(traceName),
-                                             {DatasetName::property, DatasetName::contactProperty});
+    return {std::move(traceName), &PropertyDownloadService::attemptDownload};
 }
 
 SynchronisationTask contact(QString traceName) {
@@ -53,29 +44,7 @@ SynchronisationTask contact(QString traceName) {
 }
 
 SynchronisationTask species(QString traceName) {
-    return SynchronisationTask::notAvailable(std::move(traceName),
-                                             {DatasetName::species,
-                                              DatasetName::speciesClass,
-                                              DatasetName::speciesCommonGroupName,
-                                              DatasetName::speciesConservationStatus,
-                                              DatasetName::speciesFamily,
-                                              DatasetName::speciesGenus,
-                                              DatasetName::habitat,
-                                              DatasetName::speciesIucnCategory,
-                                              DatasetName::speciesKingdom,
-                                              DatasetName::speciesNationalCategory,
-                                              DatasetName::speciesNationalThreatCategory,
-                                              DatasetName::speciesOrder,
-                                              DatasetName::speciesPhylum,
-                                              DatasetName::speciesRegionalContext,
-                                              DatasetName::regionalPestManagementStatus,
-                                              DatasetName::regionalSpecies,
-                                              DatasetName::regionalSpeciesPestManagementStatus,
-                                              DatasetName::regionalSpeciesThreatCategory,
-                                              DatasetName::regionalSpeciesThreatStatus,
-                                              DatasetName::speciesHabitat,
-                                              DatasetName::speciesName,
-                                              DatasetName::speciesWetlandStatus});
+    return {std::move(traceName), &SpeciesDownloadService::attemptDownload};
 }
 
 SynchronisationTask adhocForm(QString traceName) {
@@ -83,10 +52,7 @@ SynchronisationTask adhocForm(QString traceName) {
 }
 
 SynchronisationTask register_(QString traceName) {
-    return SynchronisationTask::notAvailable(
-        std::move(traceName),
-        {DatasetName::register_, DatasetName::registerType, DatasetName::registerSubType,
-         DatasetName::registerContact, DatasetName::registerGroup, DatasetName::registerLocation});
+    return {std::move(traceName), &RegisterDownloadService::attemptDownload};
 }
 
 SynchronisationTask enterpriseJob(QString traceName) {
@@ -94,8 +60,7 @@ SynchronisationTask enterpriseJob(QString traceName) {
 }
 
 SynchronisationTask planComponent(QString traceName) {
-    return SynchronisationTask::notAvailable(
-        std::move(traceName), {DatasetName::planComponent, DatasetName::planComponentType});
+    return {std::move(traceName), &PlanComponentDownloadService::attemptDownload};
 }
 
 SynchronisationTaskList offlineData() {
@@ -110,6 +75,16 @@ SynchronisationTaskList offlineData() {
         register_(QStringLiteral("register-data-mgmt-download-duration")),
         enterpriseJob(QStringLiteral("enterpriseJob-data-mgmt-download-duration")),
         planComponent(QStringLiteral("plan-component-data-mgmt-download-duration")),
+    };
+}
+
+SynchronisationTaskList firstRunReferenceDataGroups() {
+    return {
+        property(QStringLiteral("property-first-time-download-duration")),
+        species(QStringLiteral("species-first-time-download-duration")),
+        location(QStringLiteral("location-first-time-download-duration")),
+        register_(QStringLiteral("register-first-time-download-duration")),
+        planComponent(QStringLiteral("plan-component-first-time-download-duration")),
     };
 }
 

@@ -7,7 +7,6 @@
 // The application's synchronisation tasks of the reference datasets, each bound to the
 // operation that downloads its datasets and named with the trace the caller gives. An operation
 // looks its services up in the service locator each time it runs, and holds them until it ends.
-// An operation this build lacks answers with SynchronisationTask::notAvailable.
 namespace tarnwell::dataset_synchronisation_tasks {
 
 // Location, location type, location external renderer, location attribute, location type
@@ -31,5 +30,10 @@ SynchronisationTask planComponent(QString traceName);
 // The offline data group of the manual synchronisation: ten tasks in their order, with their
 // trace names.
 SynchronisationTaskList offlineData();
+
+// The five reference data groups of the first-run synchronisation, in the order it runs them
+// among its other tasks (property, species, location, register, plan component), each with its
+// first-run trace name.
+SynchronisationTaskList firstRunReferenceDataGroups();
 
 }  // namespace tarnwell::dataset_synchronisation_tasks

@@ -1,7 +1,5 @@
 #include "synchronisation_task.h"
 
-#include "core/error/failures.h"
-
 namespace tarnwell {
 
 namespace {
@@ -14,28 +12,11 @@ namespace {
     co_return outcomes;
 }
 
-[[nodiscard]] QCoro::Task<SynchronisationOutcomes> unavailableOutcomes(
-    std::vector<DatasetName> datasets) {
-    SynchronisationOutcomes outcomes;
-    for (const DatasetName dataset : datasets) {
-        outcomes.push_back(
-            Left(ServiceFailure(SynchronisationTask::kNotAvailable, dataset.displayName())));
-    }
-    co_return outcomes;
-}
-
 }  // namespace
 
 SynchronisationTask SynchronisationTask::ofOne(QString traceName, SingleOperation operation) {
     return {std::move(traceName), [operation = std::move(operation)] {
                 return listOfOne(operation);
-            }};
-}
-
-SynchronisationTask SynchronisationTask::notAvailable(QString traceName,
-                                                      std::vector<DatasetName> datasets) {
-    return {std::move(traceName), [datasets = std::move(datasets)] {
-                return unavailableOutcomes(datasets);
             }};
 }
 

@@ -12,15 +12,12 @@ using Kind = DataSynchronisationManagementState::Kind;
 
 TEST_F(ManualSynchronisationTest, AllGroupsThenAReloadedDatasetRepairedByTheCorrection) {
     // Every group: the control refresh, the offline datasets, the jobs both ways, the bookings
-    // and the attachments. Only the stand-ins of the reference groups this build lacks fail.
+    // and the attachments, all of them successes.
     const DataSynchronisationManagementState first = synchronise(true, true, true);
     EXPECT_EQ(linesOf(first), QStringList());
-    EXPECT_EQ(standIns(first), 37);
-    const int expectedKind = standIns(first) == 0 ? int(Kind::dataSynchronisationSuccessResult)
-                                                  : int(Kind::dataSynchronisationFailureResult);
-    EXPECT_EQ(int(first.kind()), expectedKind);
-    // 1 refresh, 10 offline datasets, upload, download, bookings, attachments.
-    EXPECT_EQ(first.results().size(), 15u);
+    EXPECT_EQ(first.kind(), Kind::dataSynchronisationSuccessResult);
+    // 1 refresh, 47 offline datasets, upload, download, bookings, attachments.
+    EXPECT_EQ(first.results().size(), 52u);
     EXPECT_EQ(requestsTo("PUT", kPrefix + "control"), 1);
     EXPECT_GE(requestsTo("GET", kPrefix + "jobs"), 1);
     EXPECT_GE(requestsTo("GET", kPrefix + "file-info"), 1);
@@ -35,6 +32,8 @@ TEST_F(ManualSynchronisationTest, AllGroupsThenAReloadedDatasetRepairedByTheCorr
     EXPECT_EQ(rowsOf("job_resource_booking_schema"),
               std::int64_t(sampleSize("job-resource-bookings")));
     EXPECT_GT(rowsOf("job_schema"), 0);
+    // The sample's five location types that are offered as layers, after the types came.
+    EXPECT_EQ(rowsOf("map_layer_schema"), 5);
     const JobDownloadResult* downloaded = nullptr;
     for (const SynchronisationResult& result : first.results()) {
         downloaded = downloaded ? downloaded : result.jobDownloadResult();
@@ -77,12 +76,20 @@ TEST_F(ManualSynchronisationTest, AllGroupsThenAReloadedDatasetRepairedByTheCorr
     const DataSynchronisationManagementState third = synchronise(true, false, true);
     EXPECT_EQ(linesOf(third), QStringList());
     const QStringList asked = datasetRequests();
-    ASSERT_EQ(asked.size(), 11);
-    EXPECT_EQ(asked[0],
-              QStringLiteral("record-classification?limit=10000&requestToken&modifiedSince"));
-    EXPECT_EQ(asked[10],
-              QStringLiteral("job-resource-bookings?limit=10000&requestToken&modifiedSince"));
-    EXPECT_NE(asked[1], QStringLiteral("health-and-safety?limit=10000&requestToken&modifiedSince"));
+    ASSERT_EQ(asked.size(), kOfflinePaths.size() + 1);
+    const auto queryOf = [&asked](const char* path) {
+        for (const QString& request : asked) {
+            if (request.startsWith(QString::fromLatin1(path) + QLatin1Char('?'))) {
+                return request.mid(request.indexOf(QLatin1Char('?')) + 1);
+            }
+        }
+        return QStringLiteral("not asked");
+    };
+    const QString fullQuery = QStringLiteral("limit=10000&requestToken&modifiedSince");
+    EXPECT_EQ(queryOf("record-classification"), fullQuery);
+    EXPECT_EQ(queryOf("job-resource-bookings"), fullQuery);
+    EXPECT_NE(queryOf("health-and-safety"), fullQuery);
+    EXPECT_NE(queryOf("location-type"), fullQuery);
     EXPECT_EQ(rowsOf("record_classification_schema"),
               std::int64_t(sampleSize("record-classification")));
     EXPECT_EQ(finish(db().select(QStringLiteral(

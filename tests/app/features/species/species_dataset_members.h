@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <QString>
+#include <QStringList>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -370,6 +371,15 @@ inline std::vector<SpeciesMember> speciesMembers() {
                    DB_StagingSpeciesWetlandStatus, SpeciesWetlandStatusDataAccess,
                    SpeciesWetlandStatusBusinessDataService>()},
     };
+}
+
+// Their paths, in the same order.
+inline QStringList speciesPaths() {
+    QStringList paths;
+    for (const SpeciesMember& member : speciesMembers()) {
+        paths << member.path;
+    }
+    return paths;
 }
 
 }  // namespace tarnwell::testing

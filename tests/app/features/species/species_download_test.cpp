@@ -34,18 +34,6 @@ protected:
     static Json sample(const QString& path) {
         return server->admin("GET", "/admin/datasets/" + path.toStdString(), nullptr, 200);
     }
-    // The dataset paths the server was asked for, in order.
-    static QStringList requestedPaths() {
-        QStringList paths;
-        const QString prefix = QStringLiteral("/api/HVDC-PROD/");
-        for (const auto& request : server->requests()) {
-            const QString path = QString::fromStdString(request.value("path", std::string()));
-            if (path.startsWith(prefix)) {
-                paths << path.mid(prefix.size());
-            }
-        }
-        return paths;
-    }
     // Every dataset in turn, as the species download runs them: a failed one does not stop the
     // ones after it.
     static std::vector<SynchronisationOutcome> downloadAll() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <cstdint>
 #include <vector>
 
 #include "core/data/datasource/db/tables/db.h"
@@ -17,6 +18,22 @@ public:
     DatasetName datasetName() const override { return DatasetName::locationType; }
     const PrimaryTable& primaryTable() const override { return DB::location_type(); }
     const StagingTable& stagingTable() const override { return DB::staging_locationType(); }
+
+    // Brings the layer catalogue and the current user's choices into line with the stored types
+    // of the stored registration's ERP instance, in one transaction of database(): each active
+    // type but one named exactly "Property" gets its layer (written over the stored one of that
+    // id) and, when the user has none yet, a choice that is off; the layers of the types stored
+    // as inactive go, with every user's choices of them. Goes through the ILayerSelectionDataAccess
+    // of the service locator, whose writes nest inside the transaction. Any error (no stored ERP
+    // instance or user, a failing statement) rolls all of it back and fails the task unchanged.
+    [[nodiscard]] QCoro::Task<void> syncLocationTypesWithMapLayerSchema() const;
+    // On the executor given: the transaction's, inside one.
+    [[nodiscard]] QCoro::Task<std::vector<DB_LocationType>> getActiveLocationTypes(
+        IQueryExecutor& executor) const;
+    // The ids of the stored registration's ERP instance's types stored as inactive; none stored
+    // fails the task before any query runs.
+    [[nodiscard]] QCoro::Task<std::vector<std::int64_t>> getInactiveLocationTypeIds(
+        IQueryExecutor& executor) const;
 
     // The active live rows of the stored registration's ERP instance, in the table's order;
     // none stored fails the task before any query runs.

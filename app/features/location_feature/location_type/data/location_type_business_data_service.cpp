@@ -36,4 +36,8 @@ LocationTypeBusinessDataService::toStagingUpdateCompanion(const LocationTypeMode
     return values;
 }
 
+QCoro::Task<void> LocationTypeBusinessDataService::syncLocationTypesWithMapLayerSchema() const {
+    return types_->syncLocationTypesWithMapLayerSchema();
+}
+
 }  // namespace tarnwell

@@ -31,6 +31,9 @@ public:
     // The ERP instance is the stored registration's; none stored throws.
     StagingValues toStagingUpdateCompanion(const LocationTypeModel& model) const override;
 
+    // The access's layer step, its errors unchanged.
+    [[nodiscard]] QCoro::Task<void> syncLocationTypesWithMapLayerSchema() const;
+
 private:
     std::shared_ptr<const LocationTypeBusinessDataAccess> types_;
 };

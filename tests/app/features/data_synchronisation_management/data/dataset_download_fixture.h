@@ -131,6 +131,18 @@ protected:
         return rows;
     }
 
+    // The paths below the ERP instance's prefix of every request the server saw, in order.
+    static QStringList requestedPaths() {
+        QStringList paths;
+        const QString prefix = QStringLiteral("/api/") + kErpInstanceCode + QLatin1Char('/');
+        for (const auto& request : server->requests()) {
+            const QString path = QString::fromStdString(request.value("path", std::string()));
+            if (path.startsWith(prefix)) {
+                paths << path.mid(prefix.size());
+            }
+        }
+        return paths;
+    }
     // The query of every request the server saw, in order.
     static QStringList queries() {
         QStringList seen;

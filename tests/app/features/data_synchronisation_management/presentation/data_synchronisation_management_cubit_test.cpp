@@ -5,7 +5,6 @@
 
 #include <QStringList>
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "core/platform/platform.h"
@@ -348,50 +347,24 @@ TEST_F(DataSynchronisationManagementCubitTest, IgnoreGoesBackToTheSelectionOnce)
               DataSynchronisationManagementState::Kind::dataSynchronisationSuccessResult);
 }
 
-// The application's offline data list: the ten tasks in order, and the slots whose operations
-// this build lacks answer one failure per dataset, never a success.
-TEST(OfflineDataTasksTest, TheTenTasksInOrderAndTheSlotsNotBuiltYet) {
-    const SynchronisationTaskList tasks = dataset_synchronisation_tasks::offlineData();
-    QStringList names;
-    for (const SynchronisationTask& task : tasks) {
-        names << task.traceName;
+// The application's lists under their trace names: the offline data group's ten tasks, and the
+// first run's five reference data groups in the order it runs them.
+TEST(OfflineDataTasksTest, TheTasksInOrderUnderTheirTraceNames) {
+    QStringList offline;
+    for (const SynchronisationTask& task : dataset_synchronisation_tasks::offlineData()) {
+        offline << task.traceName;
     }
-    ASSERT_EQ(names, offlineTraceNames());
-    const std::map<QString, QStringList> unbound = {
-        {QStringLiteral("location-data-mgmt-download-duration"),
-         {"Location", "Location Type", "Location External Renderer", "Location Attribute",
-          "Location Type Attribute"}},
-        {QStringLiteral("property-data-mgmt-download-duration"), {"Property", "Contact_Property"}},
-        {QStringLiteral("register-data-mgmt-download-duration"),
-         {"Register", "Register Type", "Register Sub Type", "Register Contact", "Register Group",
-          "Register Location"}},
-        {QStringLiteral("plan-component-data-mgmt-download-duration"),
-         {"Plan Component", "Plan Component Type"}},
-    };
-    for (const SynchronisationTask& task : tasks) {
-        const auto found = unbound.find(task.traceName);
-        const bool species =
-            task.traceName == QStringLiteral("species-data-mgmt-download-duration");
-        if (found == unbound.end() && !species) {
-            continue;
-        }
-        SCOPED_TRACE(task.traceName.toStdString());
-        const SynchronisationOutcomes outcomes = finish(task.operation());
-        QStringList datasets;
-        for (const SynchronisationOutcome& outcome : outcomes) {
-            ASSERT_TRUE(outcome.isLeft());
-            EXPECT_TRUE(outcome.left().is<ServiceFailure>());
-            EXPECT_EQ(outcome.left().message(), QStringLiteral("Not available in this build."));
-            datasets << outcome.left().detail();
-        }
-        if (species) {
-            EXPECT_EQ(datasets.size(), 22);
-            EXPECT_EQ(datasets.front(), QStringLiteral("Species"));
-            EXPECT_EQ(datasets.back(), QStringLiteral("Species Wetland Status"));
-        } else {
-            EXPECT_EQ(datasets, found->second);
-        }
+    EXPECT_EQ(offline, offlineTraceNames());
+    QStringList firstRun;
+    for (const SynchronisationTask& task :
+         dataset_synchronisation_tasks::firstRunReferenceDataGroups()) {
+        firstRun << task.traceName;
     }
+    EXPECT_EQ(firstRun,
+              (QStringList{
+                  "property-first-time-download-duration", "species-first-time-download-duration",
+                  "location-first-time-download-duration", "register-first-time-download-duration",
+                  "plan-component-first-time-download-duration"}));
 }
 
 }  // namespace manual_sync_cases

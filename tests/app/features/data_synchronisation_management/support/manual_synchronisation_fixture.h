@@ -11,10 +11,10 @@
 #include "features/authentication/features/registration/presentation/cubit/create_registration_cubit.h"
 #include "features/authentication/features/registration/support/registration_fixture.h"
 #include "features/authentication/support/recording_analytics_service.h"
-#include "features/data_synchronisation_management/domain/synchronisation_task.h"
 #include "features/data_synchronisation_management/presentation/cubit/data_synchronisation_management_cubit.h"
 #include "features/data_synchronisation_management/services/data_synchronisation_correction_service.h"
 #include "features/file/services/file_storage_manager.h"
+#include "features/species/species_dataset_members.h"
 #include "support/scoped_data_home.h"
 
 namespace tarnwell::testing {
@@ -22,17 +22,39 @@ namespace tarnwell::testing {
 namespace manual_synchronisation {
 
 inline const std::string kPrefix = "/api/HVDC-PROD/";
-// The offline datasets this build downloads, in the run's order.
-inline const QStringList kOfflinePaths = {"record-classification",
-                                          "health-and-safety",
-                                          "contacts",
-                                          "adhoc-forms",
-                                          "enterprise-jobs",
-                                          "enterprise-job-types",
-                                          "enterprise-job-sub-types",
-                                          "enterprise-job-contacts",
-                                          "enterprise-job-groups",
-                                          "enterprise-job-locations"};
+// The offline datasets, in the run's order: the location group, the record classifications,
+// the health-and-safety records, the property group, the contacts, the species library, the
+// adhoc forms, the register, enterprise job and plan component groups.
+inline QStringList offlinePaths() {
+    QStringList paths = {"location",
+                         "location-type",
+                         "location-external-renderers",
+                         "location-attributes",
+                         "location-type-attributes",
+                         "record-classification",
+                         "health-and-safety",
+                         "properties",
+                         "property-contacts",
+                         "contacts"};
+    paths << speciesPaths();
+    paths << QStringList{"adhoc-forms",
+                         "register",
+                         "register-types",
+                         "register-sub-types",
+                         "register-contacts",
+                         "register-groups",
+                         "register-locations",
+                         "enterprise-jobs",
+                         "enterprise-job-types",
+                         "enterprise-job-sub-types",
+                         "enterprise-job-contacts",
+                         "enterprise-job-groups",
+                         "enterprise-job-locations",
+                         "plan-components",
+                         "plan-component-types"};
+    return paths;
+}
+inline const QStringList kOfflinePaths = offlinePaths();
 
 // A device registered with HVDC-PROD as the server's sample account Ada, every feature the manual
 // synchronisation reaches registered over the suite's database, the server's datasets, files
@@ -67,15 +89,36 @@ protected:
         locator.registerSingleton<IAnalyticsService>(std::make_shared<RecordingAnalyticsService>());
         locator.registerLazySingleton<MockCrashSyncNotifier>(
             [] { return std::make_shared<MockCrashSyncNotifier>(); });
-        for (auto inject :
-             {&injectHealthAndSafetyServiceLocator, &injectContactServiceLocator,
-              &injectRecordClassificationServiceLocator, &injectEnterpriseJobServiceLocator,
-              &injectEnterpriseJobTypeServiceLocator, &injectEnterpriseJobSubTypeServiceLocator,
-              &injectEnterpriseJobGroupServiceLocator, &injectEnterpriseJobContactServiceLocator,
-              &injectEnterpriseJobLocationServiceLocator, &injectJobServiceLocator,
-              &injectDynamicFormServiceLocator, &injectFileServiceLocator,
-              &injectOnboardingDataSynchronisationServiceLocator,
-              &injectDataManagementServiceLocator, &injectJobResourceBookingServiceLocator}) {
+        for (auto inject : {&injectLayerSelectionServiceLocator,
+                            &injectLocationServiceLocator,
+                            &injectLocationTypeServiceLocator,
+                            &injectLocationExternalRendererServiceLocator,
+                            &injectLocationAttributeServiceLocator,
+                            &injectLocationTypeAttributeServiceLocator,
+                            &injectPropertyServiceLocator,
+                            &injectSpeciesServiceLocator,
+                            &injectRegisterServiceLocator,
+                            &injectRegisterTypeServiceLocator,
+                            &injectRegisterSubTypeServiceLocator,
+                            &injectRegisterContactServiceLocator,
+                            &injectRegisterGroupServiceLocator,
+                            &injectRegisterLocationServiceLocator,
+                            &injectPlanComponentServiceLocator,
+                            &injectHealthAndSafetyServiceLocator,
+                            &injectContactServiceLocator,
+                            &injectRecordClassificationServiceLocator,
+                            &injectEnterpriseJobServiceLocator,
+                            &injectEnterpriseJobTypeServiceLocator,
+                            &injectEnterpriseJobSubTypeServiceLocator,
+                            &injectEnterpriseJobGroupServiceLocator,
+                            &injectEnterpriseJobContactServiceLocator,
+                            &injectEnterpriseJobLocationServiceLocator,
+                            &injectJobServiceLocator,
+                            &injectDynamicFormServiceLocator,
+                            &injectFileServiceLocator,
+                            &injectOnboardingDataSynchronisationServiceLocator,
+                            &injectDataManagementServiceLocator,
+                            &injectJobResourceBookingServiceLocator}) {
             inject();
         }
     }
@@ -88,25 +131,15 @@ protected:
         return driver->state();
     }
 
-    // The failure lines other than the stand-ins of the operations this build lacks, as
-    // "message|detail|correction's dataset or -".
+    // The failure lines, as "message|detail|correction's dataset or -".
     static QStringList linesOf(const DataSynchronisationManagementState& state) {
         QStringList lines;
         for (const SynchronisationFailureDetailsModel& line : state.failureDetails()) {
-            if (line.message != SynchronisationTask::kNotAvailable) {
-                lines << line.message + QLatin1Char('|') + line.details + QLatin1Char('|')
-                             + (line.correction ? line.correction->datasetName.name()
-                                                : QStringLiteral("-"));
-            }
+            lines << line.message + QLatin1Char('|') + line.details + QLatin1Char('|')
+                         + (line.correction ? line.correction->datasetName.name()
+                                            : QStringLiteral("-"));
         }
         return lines;
-    }
-    static int standIns(const DataSynchronisationManagementState& state) {
-        int count = 0;
-        for (const SynchronisationFailureDetailsModel& line : state.failureDetails()) {
-            count += line.message == SynchronisationTask::kNotAvailable ? 1 : 0;
-        }
-        return count;
     }
 
     // The dataset paths asked for, in order, each with its query.
