@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/platform/platform_channel.h"
+#include "core/presentation/app/connectivity_changes.h"
 #include "core/utils/channel_crash_reporter.h"
 #include "core/utils/crash_reporter.h"
 #include "core/utils/service_locator.h"
@@ -41,6 +42,7 @@ int startModule(const TwModuleContext& context) {
 
 void shutDownModule() {
     sl().reset();
+    ConnectivityChanges::instance().stopListening();
     CrashReporter::install(nullptr);
     PlatformChannel::setMessenger(nullptr);
     if (module && !module->running.isReady()) {

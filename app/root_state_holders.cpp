@@ -1,5 +1,6 @@
 #include "root_state_holders.h"
 
+#include "core/config/cubit/tile_cubit.h"
 #include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_cubit.h"
 #include "core/presentation/app/i_authentication_state_source.h"
 #include "core/presentation/app/i_registration_state_source.h"
@@ -15,6 +16,8 @@
 #include "features/job/presentation/cubit/create_adhoc_job_cubit.h"
 #include "features/job/presentation/cubit/job_list_cubit.h"
 #include "features/job_location/presentation/cubit/job_location_map_filter_cubit.h"
+#include "features/layer_selection/presentation/cubit/layer_selection_cubit.h"
+#include "features/layer_selection/presentation/cubit/layer_visibility_cubit.h"
 #include "features/map/current_location/presentation/notifier/map_details_state_notifier.h"
 
 namespace tarnwell {
@@ -36,6 +39,11 @@ void provideRootStateHolders(TopLevelBlocs& blocs) {
     // The main map's last camera and the job location maps' layer choice.
     blocs.provide<MapDetailsStateNotifier>();
     blocs.provide<JobLocationMapFilterCubit>();
+    // The layer panel's layers, the switch of a layer, and the change of basemap, on which every
+    // basemap layer and credits view rebuilds.
+    blocs.provide<LayerSelectionCubit>();
+    blocs.provide<LayerVisibilityCubit>();
+    blocs.provide<TileCubit>();
     // The job list's jobs and selection, shared with the map and the forms.
     blocs.provide<JobListCubit>();
     // One adhoc job creation for the map, the property panel, the pin screen and the modal.

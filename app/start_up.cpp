@@ -11,6 +11,7 @@
 #include "core/platform/platform_channel.h"
 #include "core/platform/support_folder.h"
 #include "core/presentation/app/app.h"
+#include "core/presentation/app/connectivity_changes.h"
 #include "core/presentation/assets/app_assets.h"
 #include "core/presentation/theme/app_fonts.h"
 #include "core/utils/device_info.h"
@@ -104,7 +105,7 @@ QCoro::Task<void> StartUp::runStep(int index) {
         }
         case 5:
             SharedPreferences::instance().load(supportFolder_);
-            MapConstants::initBasemapSelection();
+            co_await MapConstants::initBasemapSelection();
             break;
         case 6:
             DotEnv::instance().load(QDir(host_.assetFolder).filePath(DotEnv::kFileName));
@@ -124,6 +125,8 @@ QCoro::Task<void> StartUp::runStep(int index) {
             AppAssets::setFolder(host_.assetFolder);
             AppFonts::load(AppAssets::path(QStringLiteral("fonts")));
             host_.showRootView(new App(&provideRootStateHolders));
+            // After the root view, whose listener takes the first results.
+            ConnectivityChanges::instance().listenToPlatform();
             break;
         default:
             break;

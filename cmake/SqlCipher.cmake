@@ -10,6 +10,8 @@ target_compile_definitions(sqlcipher PRIVATE
     SQLITE_HAS_CODEC
     SQLCIPHER_CRYPTO_OPENSSL
     SQLITE_TEMP_STORE=2
+    # The map's location reads keep the bounding boxes in an R*Tree of the temporary schema.
+    SQLITE_ENABLE_RTREE
     SQLITE_THREADSAFE=1
     HAVE_STDINT_H=1
     HAVE_USLEEP=1

@@ -30,9 +30,29 @@ set(TARNWELL_FIREBASE_STORAGE_BUCKET "tarnwell-local.appspot.com" CACHE STRING "
 # Basemaps.
 set(TARNWELL_SATELLITE_MAP_NAME "Orvale-test-map" CACHE STRING "Map name of the satellite basemap")
 set(TARNWELL_STREET_MAP_NAME "orvale-street" CACHE STRING "Map name of the street basemap")
-# The maps endpoint and its API key: the local server's basemap stand-in by default.
-set(TARNWELL_MAPS_ENDPOINT "http://127.0.0.1:8470" CACHE STRING "Scheme and host of the maps endpoint")
-set(TARNWELL_MAPS_API_KEY "harrowgate-maps-4c1e9b72" CACHE STRING "API key the basemap requests present")
+# The maps endpoint's origin: the map service of TARNWELL_AWS_REGION when a real build names a
+# region, else the local server's stand-in.
+set(TARNWELL_AWS_REGION "" CACHE STRING "AWS region of the map service; empty for the local server")
+if(TARNWELL_AWS_REGION)
+    set(TARNWELL_DEFAULT_MAPS_ENDPOINT "https://maps.geo.${TARNWELL_AWS_REGION}.amazonaws.com")
+else()
+    set(TARNWELL_DEFAULT_MAPS_ENDPOINT "http://127.0.0.1:8470")
+endif()
+set(TARNWELL_MAPS_ENDPOINT "" CACHE STRING "Scheme and host of the maps endpoint; empty for the region's")
+if(NOT TARNWELL_MAPS_ENDPOINT)
+    set(TARNWELL_MAPS_ENDPOINT "${TARNWELL_DEFAULT_MAPS_ENDPOINT}")
+endif()
+# The key the basemap requests present. A real key is given to the build and never committed;
+# without one the build takes the local server's, so that both agree.
+set(TARNWELL_MAPS_API_KEY "" CACHE STRING "API key the basemap requests present; empty for the local server's")
+if(NOT TARNWELL_MAPS_API_KEY)
+    set(TARNWELL_DEVSERVER_BASEMAP "${CMAKE_CURRENT_LIST_DIR}/../tools/devserver/data/basemap.json")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${TARNWELL_DEVSERVER_BASEMAP}")
+    file(READ "${TARNWELL_DEVSERVER_BASEMAP}" TARNWELL_DEVSERVER_BASEMAP_JSON)
+    string(JSON TARNWELL_MAPS_API_KEY GET "${TARNWELL_DEVSERVER_BASEMAP_JSON}" apiKey)
+endif()
+# The host of the data provider's terms page that the basemap credits link to.
+set(TARNWELL_ATTRIBUTION_HOST "https://www.esri.com" CACHE STRING "Host of the basemap credits' terms page")
 set(TARNWELL_PACKAGE_IDENTIFIER "com.kestrane.loomhold.orvale" CACHE STRING "Package identifier the tile requests name as user agent")
 
 # The environment file the build supplies with the module: the local server by default.

@@ -16,6 +16,10 @@
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/split_screen_cubit.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/notifier/actionable_details_widget_notifier.h"
 #include "core/presentation/widgets/window/window_cubit.h"
+#include "core/services/device/device_folders_service.h"
+#include "core/services/device/geolocation_service.h"
+#include "core/services/device/keep_screen_awake_service.h"
+#include "core/services/device/permission_service.h"
 #include "core/services/encryption/encryption_service.h"
 #include "core/utils/secure_storage.h"
 #include "core/utils/service_locator.h"
@@ -29,6 +33,7 @@
 #include "oauth_client/get_oauth_config.h"
 #include "oauth_client/secure_store_adapter.h"
 #include "oauth_client/settings_store_adapter.h"
+#include "quillmere/src/global/engine_services.h"
 #include "service_locator_functions.h"
 
 namespace tarnwell {
@@ -68,6 +73,22 @@ oauth::OAuthPlatform signInPlatform() {
     return platform;
 }
 
+template <typename Interface, typename Service>
+void registerDeviceService(ServiceLocator& locator) {
+    locator.registerLazySingleton<Interface>([] { return std::make_shared<Service>(); });
+    // The forms engine cannot reach the module's locator: it gets the same kind from its own.
+    quillmere::EngineServices::registerFactoryOnce<Interface>(
+        [](const std::any&) { return std::make_shared<Service>(); });
+}
+
+// Position, permissions, keep-awake and folders, for the module and the forms engine.
+void registerDeviceServices(ServiceLocator& locator) {
+    registerDeviceService<quillmere::IGeolocation, GeolocationService>(locator);
+    registerDeviceService<quillmere::IPermissions, PermissionService>(locator);
+    registerDeviceService<quillmere::IKeepScreenAwake, KeepScreenAwakeService>(locator);
+    registerDeviceService<quillmere::IDeviceFolders, DeviceFoldersService>(locator);
+}
+
 }  // namespace
 
 void injectCoreServiceLocator() {
@@ -102,6 +123,7 @@ void injectCoreServiceLocator() {
     // The main map's last camera, kept for the whole run and shared by every map screen.
     locator.registerLazySingleton<MapDetailsStateNotifier>(
         [] { return std::make_shared<MapDetailsStateNotifier>(); });
+    registerDeviceServices(locator);
 }
 
 }  // namespace tarnwell

@@ -1,7 +1,9 @@
 #include "connectivity/connectivity_plugin.h"
 
-#include "unimplemented_channel.h"
+#include "connectivity_plugin_channels.h"
+#include "network_information_reachability.h"
 
 extern "C" void ConnectivityPluginRegisterWithRegistrar(TwPluginRegistrar* registrar) {
-    tarnwell::plugins::registerUnimplementedChannel(*registrar, "tarnwell/connectivity");
+    using namespace tarnwell::plugins;
+    registerConnectivityChannels(registrar->messenger, NetworkInformationReachability::create());
 }

@@ -1,7 +1,8 @@
 #include "location/location_plugin.h"
 
-#include "unimplemented_channel.h"
+#include "geolocation_plugin.h"
 
 extern "C" void LocationPluginRegisterWithRegistrar(TwPluginRegistrar* registrar) {
-    tarnwell::plugins::registerUnimplementedChannel(*registrar, "tarnwell/location");
+    tarnwell::plugins::GeolocationPlugin::registerOn(registrar->messenger,
+                                                     &tarnwell::plugins::createPositionSource);
 }

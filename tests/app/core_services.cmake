@@ -6,6 +6,8 @@ tarnwell_test_group(tarnwell_app_tests LABEL unit
         core/analytics/trace_factory_test.cpp
         core/network/cut_short_reply_test.cpp
         core/platform/platform_channel_test.cpp
+        core/platform/platform_event_stream_test.cpp
+        core/platform/screen_saver_inhibitor_test.cpp
         core/services/encryption/aes_cbc_cipher_test.cpp
         core/services/encryption/encryption_service_test.cpp
         core/utils/channel_crash_reporter_test.cpp

@@ -34,3 +34,28 @@ tarnwell_test_group(tarnwell_app_tests LABEL net
 # The register dataset from the local server's dataset routes, end to end.
 tarnwell_test_group(tarnwell_app_tests LABEL e2e
     SOURCES features/data_synchronisation_management/data/register_download_test.cpp)
+
+# The manual synchronisation's driver on scripted operations and a manual clock, and the
+# application's list of offline data tasks.
+tarnwell_test_group(tarnwell_app_tests LABEL unit
+    SOURCES
+        features/data_synchronisation_management/presentation/data_synchronisation_management_cubit_test.cpp)
+
+# The manual synchronisation over the real services, against the local server.
+tarnwell_test_group(tarnwell_app_tests LABEL e2e
+    SOURCES features/data_synchronisation_management/manual_synchronisation_test.cpp)
+
+# The data management tab's pages on the real widgets, with their screenshots.
+tarnwell_test_group(tarnwell_app_tests LABEL ui
+    SOURCES
+        features/data_synchronisation_management/presentation/data_synchronisation_management_screens_test.cpp)
+
+# The data management tab with the real driver and services on a virtual display, its
+# screenshots into build/default/tests/screenshots.
+target_sources(tarnwell_app_tests PRIVATE
+    features/data_synchronisation_management/presentation/data_synchronisation_tab_display_test.cpp)
+add_test(NAME e2e.DataSynchronisationTabOnADisplay
+    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+        "--gtest_filter=*DataSynchronisationTabDisplayTest*")
+set_tests_properties(e2e.DataSynchronisationTabOnADisplay PROPERTIES LABELS e2e TIMEOUT 180
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb")

@@ -1,5 +1,6 @@
 # The reference datasets: strict record readers, the registrations of their services, their
-# bindings to the download engine and the location reads, on a real encrypted file.
+# bindings to the download engine and the location reads (by extent and by ids through the
+# connection's R*Tree, the symbology, the tapped location's details), on a real encrypted file.
 tarnwell_test_group(tarnwell_app_tests LABEL unit
     SOURCES
         core/utils/json_reader_test.cpp
@@ -8,7 +9,10 @@ tarnwell_test_group(tarnwell_app_tests LABEL unit
 tarnwell_test_group(tarnwell_app_tests LABEL db
     SOURCES
         features/reference_data/reference_dataset_bindings_test.cpp
-        features/location_feature/location/location_reads_test.cpp)
+        features/location_feature/location/location_reads_test.cpp
+        features/location_feature/location/location_extent_reads_test.cpp
+        features/location_feature/location/location_symbology_reads_test.cpp
+        features/location_feature/location/map_location_details_test.cpp)
 
 # The fifteen datasets from the local server's dataset routes and sample data, end to end.
 tarnwell_test_group(tarnwell_app_tests LABEL e2e

@@ -22,11 +22,16 @@
 #include "core/presentation/notifier/mock_crash_sync_notifier.h"
 #include "core/presentation/routes/app_routes.h"
 #include "core/presentation/routes/route_table.h"
+#include "core/services/device/geolocation_service.h"
+#include "core/services/device/permission_service.h"
 #include "core/services/encryption/i_encryption_service.h"
 #include "core/utils/dot_env.h"
 #include "core/utils/secure_storage.h"
 #include "core/utils/service_locator.h"
 #include "message_router.h"
+#include "quillmere/src/core/i_device_folders.h"
+#include "quillmere/src/core/i_keep_screen_awake.h"
+#include "quillmere/src/global/engine_services.h"
 #include "root_state_holders.h"
 #include "service_locator_functions.h"
 #include "support/fake_keyring_plugin.h"
@@ -121,6 +126,27 @@ TEST_F(CoreRegistrationTest, AfterRegistrationEveryRootHolderResolvesAndEveryRou
         EXPECT_NO_THROW(screen.reset(route.build({}, blocs)));
         EXPECT_NE(screen, nullptr);
     }
+}
+
+TEST_F(CoreRegistrationTest, TheFormsEngineGetsTheModulesDeviceServices) {
+    service_locator::init();
+    using quillmere::EngineServices;
+    EXPECT_NE(dynamic_cast<GeolocationService*>(sl().get<quillmere::IGeolocation>().get()),
+              nullptr);
+    EXPECT_NE(
+        dynamic_cast<GeolocationService*>(EngineServices::get<quillmere::IGeolocation>().get()),
+        nullptr);
+    EXPECT_NE(
+        dynamic_cast<PermissionService*>(EngineServices::get<quillmere::IPermissions>().get()),
+        nullptr);
+    platform_->downloads = QStringLiteral("/home/field/Downloads");
+    EXPECT_EQ(EngineServices::get<quillmere::IDeviceFolders>()->downloadsFolder(),
+              platform_->downloads);
+    EXPECT_EQ(sl().get<quillmere::IDeviceFolders>()->temporaryFolder(), platform_->temporary);
+    EXPECT_TRUE(
+        finish(EngineServices::get<quillmere::IKeepScreenAwake>()->setKeepScreenAwake(true)));
+    EXPECT_FALSE(finish(sl().get<quillmere::IKeepScreenAwake>()->setKeepScreenAwake(false)));
+    EXPECT_EQ(platform_->keepAwakeCalls, (std::vector<bool>{true, false}));
 }
 
 TEST_F(CoreRegistrationTest, SecondInitFailsOnTheFirstTypeRegisteredAgain) {

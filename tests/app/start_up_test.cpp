@@ -17,6 +17,7 @@
 #include "core/config/map_constants.h"
 #include "core/platform/platform.h"
 #include "core/platform/platform_channel.h"
+#include "core/presentation/app/connectivity_changes.h"
 #include "core/services/encryption/i_encryption_service.h"
 #include "core/utils/device_info.h"
 #include "core/utils/dot_env.h"
@@ -86,6 +87,7 @@ protected:
 
     static void resetProcessState() {
         sl().reset();
+        ConnectivityChanges::instance().stopListening();
         SecureStorage::setInstance(nullptr);
         SharedPreferences::instance().unload();
         DotEnv::instance().loadFromText({});
@@ -209,7 +211,7 @@ TEST_F(StartUpTest, ForgetsTheBasemapChosenInAnEarlierRun) {
     EXPECT_FALSE(SharedPreferences::instance().containsKey(MapConstants::kSelectedBaseMap));
     EXPECT_EQ(SharedPreferences::instance().getString(QStringLiteral("registration_code")),
               QStringLiteral("RC-1"));
-    EXPECT_EQ(MapConstants::tileLayer(), MapConstants::satellite());
+    EXPECT_EQ(MapConstants::tileLayer().provider, MapConstants::satellite());
 
     QFile file(QDir(supportFolder()).filePath(SharedPreferences::kFileName));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -28,6 +28,18 @@ QString connectivityResultName(ConnectivityResult result) {
     return QStringLiteral("other");
 }
 
+std::optional<ConnectivityResult> connectivityResultOf(const QString& name) {
+    for (ConnectivityResult result :
+         {ConnectivityResult::bluetooth, ConnectivityResult::wifi, ConnectivityResult::ethernet,
+          ConnectivityResult::mobile, ConnectivityResult::none, ConnectivityResult::vpn,
+          ConnectivityResult::other}) {
+        if (connectivityResultName(result) == name) {
+            return result;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<ConnectivityResult> ConnectivityStatus::latest() {
     return latestResult;
 }

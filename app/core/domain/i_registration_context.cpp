@@ -12,6 +12,8 @@ public:
     QString erpInstanceCode() const override { throw notRegistered(); }
     QString tenantName() const override { throw notRegistered(); }
     QString erpInstanceName() const override { throw notRegistered(); }
+    qint64 erpInstanceId() const override { throw notRegistered(); }
+    qint64 userId() const override { throw notRegistered(); }
 
 private:
     static std::logic_error notRegistered() {

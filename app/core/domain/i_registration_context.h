@@ -19,6 +19,9 @@ public:
     virtual QString erpInstanceCode() const = 0;
     virtual QString tenantName() const = 0;
     virtual QString erpInstanceName() const = 0;
+    // The ids that scope the organisation's rows and the user's own.
+    virtual qint64 erpInstanceId() const = 0;
+    virtual qint64 userId() const = 0;
 
     bool isActive() const { return registrationCode().has_value(); }
 

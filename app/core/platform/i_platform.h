@@ -46,8 +46,14 @@ public:
     virtual QString operatingSystemVersion() const = 0;
     virtual std::optional<QString> environmentVariable(const QString& name) const = 0;
 
-    // Holds the display awake while on, and lets it blank again when off. Answers whether the
-    // display is held afterwards; a platform without the facility answers false. Never throws.
+    // The application's folder for files that need not last; it exists.
+    virtual QString temporaryFolder() const = 0;
+    // The user's downloads folder; nothing when the platform has none or it does not exist.
+    virtual std::optional<QString> downloadsFolder() const = 0;
+
+    // Holds the display awake while on, and lets it blank again when off; a second on holds it
+    // once. Answers whether the display is held afterwards; a platform without the facility
+    // answers false. Never throws.
     [[nodiscard]] virtual QCoro::Task<bool> setKeepScreenAwake(bool on) const = 0;
 };
 

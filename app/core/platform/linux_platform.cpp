@@ -1,6 +1,8 @@
 #include "linux_platform.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -9,6 +11,7 @@
 #include "core/error/exception.h"
 #include "core/error/format_exception.h"
 #include "core/utils/json_reader.h"
+#include "screen_saver_inhibitor.h"
 
 namespace tarnwell {
 
@@ -112,8 +115,35 @@ std::optional<QString> LinuxPlatform::environmentVariable(const QString& name) c
     return qEnvironmentVariable(key.constData());
 }
 
-QCoro::Task<bool> LinuxPlatform::setKeepScreenAwake(bool) const {
-    co_return false;
+QString LinuxPlatform::temporaryFolder() const {
+    return QDir::tempPath();
+}
+
+std::optional<QString> LinuxPlatform::downloadsFolder() const {
+    const QString folder = qEnvironmentVariableIsSet("XDG_DOWNLOAD_DIR")
+                               ? qEnvironmentVariable("XDG_DOWNLOAD_DIR")
+                               : QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        return std::nullopt;
+    }
+    return folder;
+}
+
+QCoro::Task<bool> LinuxPlatform::setKeepScreenAwake(bool on) const {
+    if (!inhibitor_) {
+        QString applicationName = QCoreApplication::applicationName();
+        try {
+            applicationName = versionResourceValue(kStringTable + QStringLiteral("ProductName"))
+                                  .value_or(applicationName);
+        } catch (const Exception&) {
+            // A broken version file costs the screensaver the product's name, nothing more.
+        }
+        inhibitor_ =
+            std::make_shared<ScreenSaverInhibitor>(applicationName, QDBusConnection::sessionBus());
+    }
+    // Held for the call: the platform may be replaced while it waits.
+    const std::shared_ptr<ScreenSaverInhibitor> inhibitor = inhibitor_;
+    co_return co_await inhibitor->setInhibited(on);
 }
 
 }  // namespace tarnwell

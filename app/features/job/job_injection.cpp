@@ -51,9 +51,11 @@ void injectJobServiceLocator() {
     locator.registerLazySingleton<JobMapLayerViewModel>(
         [] { return std::make_shared<JobMapLayerViewModel>(); });
 
-    // The job list's one state holder, its reset for the tab bar, and the page it opens.
+    // The job list's one state holder, its resets for the other tabs and the tab bar, and the
+    // page it opens.
     locator.registerLazySingleton<JobListCubit>(
         [] { return std::make_shared<JobListCubit>(sl().get<IJobService>()); });
+    locator.registerLazySingleton<IResettableJobList>([] { return sl().get<JobListCubit>(); });
     locator.registerLazySingleton<IJobListStateResetter>(
         [] { return std::make_shared<JobListStateHelper>(); });
     // A factory: the root view's provider keeps the one instance the adhoc screens share.

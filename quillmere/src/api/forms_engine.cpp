@@ -69,6 +69,10 @@ const FormsEngineSettings& FormsEngine::settings() {
     return *storedSettings();
 }
 
+void FormsEngine::setSettings(FormsEngineSettings settings) {
+    storedSettings() = std::move(settings);
+}
+
 bool FormsEngine::hasSettings() {
     return storedSettings().has_value();
 }

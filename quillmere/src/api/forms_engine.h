@@ -28,6 +28,8 @@ public:
     static std::shared_ptr<FormsEngine> create(FormsEngineSettings settings);
     // The settings of the last engine created; std::logic_error before the first.
     static const FormsEngineSettings& settings();
+    // Replaces every engine's settings without creating one, as a change of basemap does.
+    static void setSettings(FormsEngineSettings settings);
     static bool hasSettings();
 
     // Gives the form a new registry holding the answers (without any engine-object key, so

@@ -41,6 +41,8 @@ public:
     std::optional<QString> environmentVariable(const QString&) const override {
         return std::nullopt;
     }
+    QString temporaryFolder() const override { return temporary; }
+    std::optional<QString> downloadsFolder() const override { return downloads; }
     // Records every call; answers whether the display is held, which only succeeds while
     // keepAwakeAvailable.
     QCoro::Task<bool> setKeepScreenAwake(bool on) const override {
@@ -54,6 +56,8 @@ public:
     QString executable = QStringLiteral("C:/Program Files/Tarnwell/Tarnwell.exe");
     FileTimes fileTimes;
     std::optional<WindowsDeviceRecord> device;
+    QString temporary = QStringLiteral("C:/Users/field/AppData/Local/Temp");
+    std::optional<QString> downloads = QStringLiteral("C:/Users/field/Downloads");
     bool keepAwakeAvailable = true;
     mutable std::vector<bool> keepAwakeCalls;
     mutable bool keptAwake = false;

@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -71,7 +72,18 @@ TEST(PluginSet, EveryPluginHandlesItsChannelAndAnswersUnknownMethodsNotImplement
     for (const PluginEntry& plugin : kPluginSet) {
         expectedChannels.push_back(std::string("tarnwell/") + plugin.registrationName);
     }
-    EXPECT_EQ(registry.router.handledChannels(), expectedChannels);
+    // Each plug-in's channel, and the event streams below some of them.
+    const std::vector<std::string> handled = registry.router.handledChannels();
+    std::vector<std::string> pluginChannels;
+    std::ranges::copy_if(handled, std::back_inserter(pluginChannels), [&](const std::string& name) {
+        return std::ranges::find(expectedChannels, name) != expectedChannels.end();
+    });
+    EXPECT_EQ(pluginChannels, expectedChannels);
+    for (const std::string& name : handled) {
+        EXPECT_TRUE(std::ranges::any_of(expectedChannels, [&name](const std::string& channel) {
+            return name == channel || name.starts_with(channel + "/");
+        })) << name;
+    }
     for (const std::string& channel : expectedChannels) {
         EXPECT_EQ(registry.call(channel, "noSuchMethod", nullptr), MethodResponse::notImplemented())
             << channel;

@@ -26,6 +26,8 @@ public:
     QString erpInstanceCode() const override { return RegistrationLocalStorage::erpInstanceCode(); }
     QString tenantName() const override { return RegistrationLocalStorage::tenantName(); }
     QString erpInstanceName() const override { return RegistrationLocalStorage::erpInstanceName(); }
+    qint64 erpInstanceId() const override { return RegistrationLocalStorage::erpInstanceId(); }
+    qint64 userId() const override { return RegistrationLocalStorage::userId(); }
 };
 
 SharedPreferences& openHandle() {

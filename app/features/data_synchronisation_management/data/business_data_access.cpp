@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "core/data/datasource/db/offline/invalid_argument_exception.h"
+#include "core/domain/i_registration_context.h"
 #include "core/error/failures.h"
 #include "core/utils/crash_reporter.h"
-#include "features/authentication/data/registration_local_storage.h"
 
 namespace tarnwell::business_data_access {
 
@@ -134,7 +134,7 @@ QCoro::Task<void> clearTableOfCurrentErpInstance(IQueryExecutor& executor,
         co_await clearTable(executor, table);
         co_return;
     }
-    SqlArguments arguments{SqlValue(std::int64_t{RegistrationLocalStorage::erpInstanceId()})};
+    SqlArguments arguments{SqlValue(std::int64_t{IRegistrationContext::current().erpInstanceId()})};
     QString sql = QStringLiteral("DELETE FROM ") + quotedIdentifier(table.name)
                   + QStringLiteral(" WHERE ") + quotedIdentifier(kErpInstanceIdColumn)
                   + QStringLiteral(" = ?");
@@ -147,7 +147,7 @@ QCoro::Task<void> upsertSyncControl(IQueryExecutor& executor, SyncControlSchemaC
 }
 
 SqlArguments idInCurrentErpInstance(std::int64_t id) {
-    return {SqlValue(id), SqlValue(std::int64_t{RegistrationLocalStorage::erpInstanceId()})};
+    return {SqlValue(id), SqlValue(std::int64_t{IRegistrationContext::current().erpInstanceId()})};
 }
 
 }  // namespace tarnwell::business_data_access

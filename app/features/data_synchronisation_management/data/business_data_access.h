@@ -121,6 +121,13 @@ public:
         return insertPrimaryTable(database(), std::move(values));
     }
 
+    // Runs in the swap's transaction before the live table is written. A dataset whose live
+    // table keeps state of the connection's own up to date (the locations' R*Tree) may set it
+    // aside here, to be rebuilt once afterwards instead of row by row.
+    [[nodiscard]] virtual QCoro::Task<void> prepareLiveTableWrite(IQueryExecutor&) const {
+        co_return;
+    }
+
     // The current ERP instance's rows when the table has erp_instance_id, else every row.
     [[nodiscard]] QCoro::Task<void> clearPrimaryTable(IQueryExecutor& executor) const {
         return business_data_access::clearTableOfCurrentErpInstance(

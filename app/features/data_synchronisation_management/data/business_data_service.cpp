@@ -1,9 +1,9 @@
 #include "business_data_service.h"
 
+#include "core/domain/i_registration_context.h"
 #include "core/error/json_type_error.h"
 #include "core/utils/json_reader.h"
 #include "dataset_server_timestamp.h"
-#include "features/authentication/data/registration_local_storage.h"
 
 namespace tarnwell::business_data_service {
 
@@ -62,14 +62,14 @@ SyncControlSchemaCompanion syncControlValues(std::optional<std::int64_t> id, std
         values.id = *id;
     }
     values.datasetId = datasetId;
-    values.erpInstanceId = std::int64_t{RegistrationLocalStorage::erpInstanceId()};
+    values.erpInstanceId = std::int64_t{IRegistrationContext::current().erpInstanceId()};
     values.lastSyncDate = lastSyncDate;
-    values.userId = std::int64_t{RegistrationLocalStorage::userId()};
+    values.userId = std::int64_t{IRegistrationContext::current().userId()};
     return values;
 }
 
 std::int64_t currentErpInstanceId() {
-    return RegistrationLocalStorage::erpInstanceId();
+    return IRegistrationContext::current().erpInstanceId();
 }
 
 QCoro::Task<SynchronisationOutcome> reportingErrors(QCoro::Task<SynchronisationOutcome> task) {

@@ -272,6 +272,7 @@ private:
         std::shared_ptr<const DataAccess> access, IQueryExecutor& transaction,
         std::shared_ptr<std::vector<PrimaryValues>> live, SyncControlSchemaCompanion syncControl,
         bool full) {
+        co_await access->prepareLiveTableWrite(transaction);
         if (full) {
             co_await access->clearPrimaryTable(transaction);
         }

@@ -1,6 +1,6 @@
 #include "data_synchronisation_correction_service.h"
 
-#include "features/authentication/data/registration_local_storage.h"
+#include "core/domain/i_registration_context.h"
 
 namespace tarnwell {
 
@@ -37,8 +37,8 @@ DataSynchronisationCorrectionService::correctLocalDataFromSynchronisationFailure
     }
     // A context without its user is no registration to repair under, though the rows go for
     // every user of the instance.
-    static_cast<void>(RegistrationLocalStorage::userId());
-    const std::int64_t erpInstanceId = RegistrationLocalStorage::erpInstanceId();
+    static_cast<void>(IRegistrationContext::current().userId());
+    const std::int64_t erpInstanceId = IRegistrationContext::current().erpInstanceId();
     const std::shared_ptr<DBSyncControlRepository> repository = repository_;
     const Either<AnyFailure, Unit> deleted =
         co_await repository->deleteByDatesetNames(std::move(names), erpInstanceId);

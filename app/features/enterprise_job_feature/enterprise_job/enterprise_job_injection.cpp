@@ -5,6 +5,8 @@
 #include "features/enterprise_job_feature/data/enterprise_job_dataset_registration.h"
 #include "features/enterprise_job_feature/enterprise_job/data/enterprise_job_business_data_access.h"
 #include "features/enterprise_job_feature/enterprise_job/data/enterprise_job_business_data_service.h"
+#include "features/enterprise_job_feature/enterprise_job/domain/models/enterprise_job_map_location_model.h"
+#include "features/location_feature/location/domain/i_linked_location_loader.h"
 #include "service_locator_functions.h"
 
 namespace tarnwell {
@@ -18,6 +20,12 @@ void injectEnterpriseJobServiceLocator() {
     // Each service keeps a data access of its own.
     enterprise_job_dataset::registerServices<EnterpriseJobBusinessDataService,
                                              EnterpriseJobBusinessDataAccess>();
+    // Tapped enterprise-job locations load their enterprise job through it.
+    locator.registerLazySingleton<IEnterpriseJobLocationLoader>([] {
+        return std::make_shared<
+            LinkedLocationLoader<IEnterpriseJobLocationLoader, EnterpriseJobMapLocationModel,
+                                 &EnterpriseJobMapLocationModel::loadEnterpriseJobData>>();
+    });
     // Built with both flags cleared.
     locator.registerLazySingleton<EnterpriseJobDetailsStateManager>(
         [] { return std::make_shared<EnterpriseJobDetailsStateManager>(); });

@@ -11,6 +11,7 @@
 #include "core/presentation/screens/view_builder.h"
 #include "core/presentation/utils/detached_task.h"
 #include "features/job/presentation/screens/device_job_list.h"
+#include "features/users/user_profile/presentation/device_data_settings.h"
 #include "features/users/user_profile/presentation/device_user_account.h"
 #include "selectable_text_area.h"
 
@@ -67,7 +68,7 @@ QWidget* HomeNavigation::buildTabScreen(const AppMenuBarState& state) {
         case AppMenuBarMenuOption::map:
             return tabPlaceholder(QStringLiteral("Map"), AppMenuBarMenuOption::map);
         case AppMenuBarMenuOption::dataManagement:
-            return tabPlaceholder(QStringLiteral("Data"), AppMenuBarMenuOption::dataManagement);
+            return new DeviceDataSettings(new AppMenuBar(AppMenuBarMenuOption::dataManagement));
         case AppMenuBarMenuOption::userAccount:
             return new DeviceUserAccount(new AppMenuBar(AppMenuBarMenuOption::userAccount));
     }

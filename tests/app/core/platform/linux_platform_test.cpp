@@ -87,5 +87,22 @@ TEST_F(LinuxPlatformTest, RoamingFolderFollowsXdgDataHome) {
     }
 }
 
+TEST_F(LinuxPlatformTest, TheDownloadsFolderIsTheXdgOneWhenItExists) {
+    const QByteArray previous = qgetenv("XDG_DOWNLOAD_DIR");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_DOWNLOAD_DIR");
+    const LinuxPlatform platform;
+    qputenv("XDG_DOWNLOAD_DIR", folder.path().toUtf8());
+    EXPECT_EQ(platform.downloadsFolder(), folder.path());
+    qputenv("XDG_DOWNLOAD_DIR", folder.filePath("missing").toUtf8());
+    EXPECT_EQ(platform.downloadsFolder(), std::nullopt);
+    qputenv("XDG_DOWNLOAD_DIR", write("a-file", "not a folder").toUtf8());
+    EXPECT_EQ(platform.downloadsFolder(), std::nullopt);
+    if (wasSet) {
+        qputenv("XDG_DOWNLOAD_DIR", previous);
+    } else {
+        qunsetenv("XDG_DOWNLOAD_DIR");
+    }
+}
+
 }  // namespace
 }  // namespace tarnwell

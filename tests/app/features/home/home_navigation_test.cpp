@@ -21,6 +21,7 @@
 #include "core/features/app_menu_bar/presentation/widgets/tablet_menu_bar_button.h"
 #include "core/presentation/screens/placeholder_screen.h"
 #include "core/presentation/support/shell_fixture.h"
+#include "features/data_synchronisation_management/presentation/cubit/data_synchronisation_management_cubit.h"
 #include "features/job/presentation/screens/device_job_list.h"
 #include "service_locator_functions.h"
 
@@ -55,6 +56,11 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         sl().registerSingleton<IJobListStateResetter>(std::make_shared<RecordingResetter>(log_));
+        // The data tab's driver; nothing here starts a run.
+        sl().registerFactory<DataSynchronisationManagementCubit>([] {
+            return std::make_shared<DataSynchronisationManagementCubit>(
+                ManualSynchronisationOperations{});
+        });
         recordSelections();
     }
 

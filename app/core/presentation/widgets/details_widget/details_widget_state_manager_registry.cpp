@@ -21,7 +21,7 @@ namespace tarnwell {
 namespace {
 
 // Where a manager of this kind lies in the walk; kinds outside the eight come last.
-std::size_t walkRank(const IDetailsWidgetStateManager& manager) {
+std::size_t walkRank(std::type_index kind) {
     static const std::array<std::type_index, 8> order = {
         typeid(JobDetailsWidgetStateManager),
         typeid(HealthAndSafetyDetailsWidgetStateManager),
@@ -32,7 +32,7 @@ std::size_t walkRank(const IDetailsWidgetStateManager& manager) {
         typeid(RegisterDetailsStateManager),
         typeid(EnterpriseJobDetailsStateManager),
     };
-    const auto found = std::ranges::find(order, std::type_index(typeid(manager)));
+    const auto found = std::ranges::find(order, kind);
     return static_cast<std::size_t>(found - order.begin());
 }
 
@@ -46,32 +46,39 @@ DetailsWidgetStateManagerRegistry::entries() {
 
 void DetailsWidgetStateManagerRegistry::registerStateManager(
     const RootContainerType& type, std::shared_ptr<IDetailsWidgetStateManager> manager) {
+    const std::type_index kind(typeid(*manager));
+    registerLookUp(type, kind, [manager = std::move(manager)] { return manager; });
+}
+
+void DetailsWidgetStateManagerRegistry::registerLookUp(const RootContainerType& type,
+                                                       std::type_index kind, LookUp lookUp) {
     std::vector<Entry>& list = entries();
-    std::erase_if(list, [&type](const Entry& entry) { return entry.first == type; });
-    const std::size_t rank = walkRank(*manager);
+    std::erase_if(list, [&type](const Entry& entry) { return entry.type == type; });
+    const std::size_t rank = walkRank(kind);
     const auto before = std::ranges::find_if(
-        list, [rank](const Entry& entry) { return walkRank(*entry.second) > rank; });
-    list.insert(before, Entry(type, std::move(manager)));
+        list, [rank](const Entry& entry) { return walkRank(entry.kind) > rank; });
+    list.insert(before, Entry{type, kind, std::move(lookUp)});
 }
 
 std::shared_ptr<IDetailsWidgetStateManager>
 DetailsWidgetStateManagerRegistry::getByRootContainerType(const RootContainerType& type) {
     const std::vector<Entry>& list = entries();
     const auto found =
-        std::ranges::find_if(list, [&type](const Entry& entry) { return entry.first == type; });
+        std::ranges::find_if(list, [&type](const Entry& entry) { return entry.type == type; });
     if (found == list.end()) {
         const QString message =
             QStringLiteral("No constructor found for ") + type.name() + QStringLiteral(".");
         throw UnsupportedOperationError(message.toStdString());
     }
-    return found->second;
+    return found->manager();
 }
 
 void DetailsWidgetStateManagerRegistry::maintainSingleActiveDetailsWidgetStateManagerUpdate(
     IDetailsWidgetStateManager& manager, const IDetailsWidget& host) {
     for (const Entry& entry : entries()) {
-        if (entry.second.get() != &manager) {
-            entry.second->closeDetailsWidgetStateUpdate();
+        const std::shared_ptr<IDetailsWidgetStateManager> other = entry.manager();
+        if (other.get() != &manager) {
+            other->closeDetailsWidgetStateUpdate();
         }
     }
     switch (host.detailsWidgetType()) {
@@ -86,25 +93,25 @@ void DetailsWidgetStateManagerRegistry::maintainSingleActiveDetailsWidgetStateMa
 
 void DetailsWidgetStateManagerRegistry::inactiveAllDetailsWidgetStateManager() {
     for (const Entry& entry : entries()) {
-        entry.second->closeDetailsWidgetStateUpdate();
+        entry.manager()->closeDetailsWidgetStateUpdate();
     }
 }
 
 bool DetailsWidgetStateManagerRegistry::isAnyWindowActive() {
-    return std::ranges::any_of(entries(),
-                               [](const Entry& entry) { return entry.second->isWindowActive(); });
+    return std::ranges::any_of(
+        entries(), [](const Entry& entry) { return entry.manager()->isWindowActive(); });
 }
 
 bool DetailsWidgetStateManagerRegistry::isAnyDrawerActive() {
-    return std::ranges::any_of(entries(),
-                               [](const Entry& entry) { return entry.second->isDrawerActive(); });
+    return std::ranges::any_of(
+        entries(), [](const Entry& entry) { return entry.manager()->isDrawerActive(); });
 }
 
 std::vector<std::shared_ptr<IDetailsWidgetStateManager>>
 DetailsWidgetStateManagerRegistry::detailsWidgetStateManagerList() {
     std::vector<std::shared_ptr<IDetailsWidgetStateManager>> managers;
     for (const Entry& entry : entries()) {
-        managers.push_back(entry.second);
+        managers.push_back(entry.manager());
     }
     return managers;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
 #include "core/presentation/widgets/root_container/root_container_type.h"
+#include "core/utils/service_locator.h"
 
 namespace tarnwell {
 
@@ -24,6 +27,14 @@ public:
     template <typename Page>
     static void registerStateManager(std::shared_ptr<IDetailsWidgetStateManager> manager) {
         registerStateManager(RootContainerType::of<Page>(), std::move(manager));
+    }
+    // The manager of a page type that the service locator holds: looked up there when the
+    // registry first needs it, so a lazy singleton stays unmade until then.
+    template <typename Page, typename Manager>
+    static void registerLocatedStateManager() {
+        registerLookUp(RootContainerType::of<Page>(), typeid(Manager), [] {
+            return std::shared_ptr<IDetailsWidgetStateManager>(sl().get<Manager>());
+        });
     }
 
     // Throws UnsupportedOperationError "No constructor found for <type>." for a type without one.
@@ -45,8 +56,15 @@ public:
     static void reset();
 
 private:
-    using Entry = std::pair<RootContainerType, std::shared_ptr<IDetailsWidgetStateManager>>;
+    using LookUp = std::function<std::shared_ptr<IDetailsWidgetStateManager>()>;
+    struct Entry {
+        RootContainerType type;
+        // The manager's own class, which places it in the walk.
+        std::type_index kind;
+        LookUp manager;
+    };
 
+    static void registerLookUp(const RootContainerType& type, std::type_index kind, LookUp lookUp);
     static std::vector<Entry>& entries();
 };
 

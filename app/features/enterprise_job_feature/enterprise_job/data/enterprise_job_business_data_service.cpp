@@ -1,7 +1,5 @@
 #include "enterprise_job_business_data_service.h"
 
-#include <algorithm>
-
 namespace tarnwell {
 
 QCoro::Task<void> EnterpriseJobBusinessDataService::populateEnterpriseJobData(
@@ -21,16 +19,7 @@ EnterpriseJobBusinessDataService::getResourceBookingsByEnterpriseJobId(
     std::int64_t enterpriseJobId) {
     const std::vector<DB_JobResourceBooking> rows =
         co_await access_->getResourceBookingsByEnterpriseJobId(enterpriseJobId);
-    std::vector<JobResourceBookingModel> bookings;
-    bookings.reserve(rows.size());
-    for (const DB_JobResourceBooking& row : rows) {
-        bookings.push_back(JobResourceBookingModel::fromDB(row));
-    }
-    std::ranges::sort(
-        bookings, [](const JobResourceBookingModel& first, const JobResourceBookingModel& second) {
-            return first.compareTo(second) < 0;
-        });
-    co_return bookings;
+    co_return JobResourceBookingModel::inDisplayOrder(rows);
 }
 
 }  // namespace tarnwell

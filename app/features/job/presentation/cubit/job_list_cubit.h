@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/features/app_menu_bar/domain/i_resettable_job_list.h"
 #include "core/presentation/state/state_holder.h"
 #include "job_list_state.h"
 
@@ -18,7 +19,7 @@ class IJobService;
 // current one is not emitted. A load that fails, also a reload, ends in the error state with
 // the failure's text; nothing throws to the caller. Loads are not serialised: the result that
 // arrives last stands.
-class JobListCubit : public StateHolder<JobListState> {
+class JobListCubit : public StateHolder<JobListState>, public IResettableJobList {
 public:
     explicit JobListCubit(std::shared_ptr<IJobService> jobService);
 
@@ -31,7 +32,7 @@ public:
     void unSelectCard();
     // Deselects the selected job, or selects another one; never reloads.
     void toggleJobCardSelection(std::int64_t jobId);
-    void resetJobListState();
+    void resetJobListState() override;
 
     // The holder provided above the view; nothing when no provider is there or none can be had.
     static std::shared_ptr<JobListCubit> of(const QWidget* context);

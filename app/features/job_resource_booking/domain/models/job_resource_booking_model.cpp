@@ -1,5 +1,7 @@
 #include "job_resource_booking_model.h"
 
+#include <algorithm>
+
 #include "core/error/json_type_error.h"
 #include "core/utils/json_reader.h"
 
@@ -75,6 +77,20 @@ JobResourceBookingModel JobResourceBookingModel::fromDB(const DB_JobResourceBook
     model.surveys = readSurveys(json::parse(row.surveys.value_or(QStringLiteral("[]"))));
     model.documents = Json::array();
     return model;
+}
+
+std::vector<JobResourceBookingModel> JobResourceBookingModel::inDisplayOrder(
+    const std::vector<DB_JobResourceBooking>& rows) {
+    std::vector<JobResourceBookingModel> bookings;
+    bookings.reserve(rows.size());
+    for (const DB_JobResourceBooking& row : rows) {
+        bookings.push_back(fromDB(row));
+    }
+    std::ranges::sort(
+        bookings, [](const JobResourceBookingModel& first, const JobResourceBookingModel& second) {
+            return first.compareTo(second) < 0;
+        });
+    return bookings;
 }
 
 int JobResourceBookingModel::compareTo(const JobResourceBookingModel& other) const {

@@ -39,6 +39,9 @@ public:
     // A live row. Its documents are not read back: the list is empty. A stored survey text that
     // is not a JSON list of objects throws (FormatException or JsonTypeError).
     static JobResourceBookingModel fromDB(const DB_JobResourceBooking& row);
+    // Every row through fromDB, in display order (compareTo); what fromDB throws is thrown.
+    static std::vector<JobResourceBookingModel> inDisplayOrder(
+        const std::vector<DB_JobResourceBooking>& rows);
 
     // Display order: completed bookings first, the latest completed first; then by due-by date,
     // earliest first, undated last. Negative when this comes first, positive when the other

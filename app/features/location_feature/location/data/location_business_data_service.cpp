@@ -29,6 +29,15 @@ std::optional<DateTime> instantOf(const std::optional<QString>& text) {
     return text ? DateTime::tryParse(*text) : std::nullopt;
 }
 
+std::vector<MapLocationModel> mapLocationsOf(const std::vector<LocationWithType>& rows) {
+    std::vector<MapLocationModel> locations;
+    locations.reserve(rows.size());
+    for (const LocationWithType& row : rows) {
+        locations.push_back(MapLocationModel::fromJoinedRow(row.location, row.type));
+    }
+    return locations;
+}
+
 }  // namespace
 
 QCoro::Task<std::optional<LocationModel>> LocationBusinessDataService::getLocationById(
@@ -40,6 +49,28 @@ QCoro::Task<std::optional<LocationModel>> LocationBusinessDataService::getLocati
         co_return std::nullopt;
     }
     co_return LocationModel::fromDB(*row);
+}
+
+QCoro::Task<std::vector<MapLocationModel>> LocationBusinessDataService::getLocationsByExtent(
+    std::int64_t erpInstanceId, GeometryExtent extent, std::vector<LayerVisibility> layerSelections,
+    double zoom) const {
+    std::vector<std::int64_t> typeIds;
+    for (const LayerVisibility& layer : layerSelections) {
+        if (layer.locationTypeId && layer.visibleZoomLevel < zoom) {
+            typeIds.push_back(*layer.locationTypeId);
+        }
+    }
+    const std::vector<LocationWithType> rows =
+        co_await locations_->getLocationsByExtent(std::move(typeIds), erpInstanceId, extent);
+    co_return mapLocationsOf(rows);
+}
+
+QCoro::Task<std::vector<MapLocationModel>> LocationBusinessDataService::getLocationsById(
+    std::vector<std::int64_t> locationIds) const {
+    const std::int64_t erpInstanceId = business_data_service::currentErpInstanceId();
+    const std::vector<LocationWithType> rows =
+        co_await locations_->getLocationsById(std::move(locationIds), erpInstanceId);
+    co_return mapLocationsOf(rows);
 }
 
 LocationBusinessDataService::StagingValues LocationBusinessDataService::toStagingUpdateCompanion(

@@ -2,6 +2,49 @@
 
 namespace tarnwell {
 
+namespace {
+
+std::optional<LocationExternalRendererModel> rendererOf(
+    const std::optional<DB_LocationExternalRenderer>& row) {
+    if (!row) {
+        return std::nullopt;
+    }
+    return LocationExternalRendererModel::fromJson(row->toJson());
+}
+
+}  // namespace
+
+QCoro::Task<std::vector<LocationExternalRendererModel>>
+LocationExternalRendererBusinessDataService::getAllExternalRenderer(
+    std::int64_t erpInstanceId) const {
+    const std::vector<DB_LocationExternalRenderer> rows =
+        co_await renderers_->getAllExternalRenderers(erpInstanceId);
+    std::vector<LocationExternalRendererModel> renderers;
+    renderers.reserve(rows.size());
+    for (const DB_LocationExternalRenderer& row : rows) {
+        renderers.push_back(LocationExternalRendererModel::fromJson(row.toJson()));
+    }
+    co_return renderers;
+}
+
+QCoro::Task<std::optional<LocationExternalRendererModel>>
+LocationExternalRendererBusinessDataService::getExternalRendererById(
+    std::int64_t erpInstanceId, std::int64_t externalRendererId) const {
+    const std::optional<DB_LocationExternalRenderer> row =
+        co_await renderers_->getExternalRendererById(externalRendererId, erpInstanceId);
+    co_return rendererOf(row);
+}
+
+QCoro::Task<std::optional<LocationExternalRendererModel>>
+LocationExternalRendererBusinessDataService::getExternalRendererByExternalRendererSymbolId(
+    std::int64_t erpInstanceId, std::int64_t externalRendererId,
+    std::int64_t externalRendererSymbolId) const {
+    const std::optional<DB_LocationExternalRenderer> row =
+        co_await renderers_->getExternalRendererByExternalRendererSymbolId(
+            erpInstanceId, externalRendererId, externalRendererSymbolId);
+    co_return rendererOf(row);
+}
+
 LocationExternalRendererBusinessDataService::StagingValues
 LocationExternalRendererBusinessDataService::toStagingUpdateCompanion(
     const LocationExternalRendererModel& model) const {

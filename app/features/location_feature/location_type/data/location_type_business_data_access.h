@@ -21,6 +21,11 @@ public:
     // The active live rows of the stored registration's ERP instance, in the table's order;
     // none stored fails the task before any query runs.
     [[nodiscard]] QCoro::Task<std::vector<DB_LocationType>> getActiveLocationTypes() const;
+    // Whether the active type of the id in the stored registration's ERP instance lets the
+    // user ask for an update of its locations. No such type (missing, inactive or of another
+    // instance) throws StateError, and no stored ERP instance std::logic_error: neither is
+    // an answer of false.
+    [[nodiscard]] QCoro::Task<bool> supportRequestForChange(std::int64_t locationTypeId) const;
 };
 
 }  // namespace tarnwell

@@ -13,6 +13,12 @@ LocationTypeBusinessDataService::getActiveLocationTypes() const {
     co_return types;
 }
 
+QCoro::Task<bool> LocationTypeBusinessDataService::canSupportRequestForChange(
+    std::int64_t locationTypeId) const {
+    const bool supported = co_await types_->supportRequestForChange(locationTypeId);
+    co_return supported;
+}
+
 LocationTypeBusinessDataService::StagingValues
 LocationTypeBusinessDataService::toStagingUpdateCompanion(const LocationTypeModel& model) const {
     StagingValues values;

@@ -25,6 +25,8 @@ public:
     // Each active row through its JSON form and the record's reader.
     [[nodiscard]] QCoro::Task<std::vector<LocationTypeModel>> getActiveLocationTypes()
         const override;
+    // The access's answer, its errors unchanged.
+    [[nodiscard]] QCoro::Task<bool> canSupportRequestForChange(std::int64_t locationTypeId) const;
 
     // The ERP instance is the stored registration's; none stored throws.
     StagingValues toStagingUpdateCompanion(const LocationTypeModel& model) const override;

@@ -4,6 +4,8 @@
 
 #include "core/data/datasource/db/offline/joined_row.h"
 #include "features/data_synchronisation_management/data/lookup_search_pattern.h"
+#include "features/location_feature/location/data/linked_record_queries.h"
+#include "features/register_feature/register/domain/models/register_map_location_model.h"
 
 namespace tarnwell {
 
@@ -45,7 +47,45 @@ QString registerLookupStatement() {
                "AND \"register_sub_type_schema\".\"is_active\" = 1))");
 }
 
+const LinkedRecordQueries& registerQueries() {
+    static const LinkedRecordQueries queries(QStringLiteral("register"));
+    return queries;
+}
+
+void setRegisterDetails(RegisterMapLocationModel& model, const SqlRow& row) {
+    const DB_Register found = DB_Register::read(row);
+    model.registerId.set(found.id);
+    model.registerGroup.set(row.text(LinkedRecordQueries::kGroupName).value_or(QString()));
+    model.registerType.set(row.text(LinkedRecordQueries::kTypeName).value_or(QString()));
+    model.registerSubType.set(row.text(LinkedRecordQueries::kSubTypeName).value_or(QString()));
+    model.name.set(found.name);
+    model.description.set(found.description);
+    model.issuedDate.set(found.issuedDate);
+    model.expiryDate.set(found.expiryDate);
+    model.surrenderedDate.set(found.surrenderedDate);
+}
+
 }  // namespace
+
+QCoro::Task<std::optional<SqlRow>> RegisterBusinessDataAccess::populateRegisterData(
+    RegisterMapLocationModel& model) const {
+    std::optional<SqlRow> matched =
+        co_await registerQueries().recordOfLink(database(), model.registerLocationId);
+    if (matched) {
+        setRegisterDetails(model, *matched);
+    }
+    co_return matched;
+}
+
+QCoro::Task<std::vector<ContactWithTypeModel>> RegisterBusinessDataAccess::getContactsByRegisterId(
+    std::int64_t registerId) const {
+    return registerQueries().contactsOf(database(), registerId);
+}
+
+QCoro::Task<std::vector<DB_JobResourceBooking>>
+RegisterBusinessDataAccess::getResourceBookingsByRegisterId(std::int64_t registerId) const {
+    return registerQueries().activeBookingsOf(database(), registerId);
+}
 
 QCoro::Task<std::vector<RegisterLookupRow>> RegisterBusinessDataAccess::lookupRegisterRecords(
     QString text, std::int64_t erpInstanceId) const {

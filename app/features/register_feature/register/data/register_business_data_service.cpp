@@ -81,4 +81,23 @@ QCoro::Task<quillmere::ILocalLookup::Entries> RegisterBusinessDataService::looku
     co_return quillmere::ILocalLookup::Entries(entries.begin(), entries.end());
 }
 
+QCoro::Task<void> RegisterBusinessDataService::populateRegisterData(
+    RegisterMapLocationModel& model) {
+    co_await registerDataAccess_->populateRegisterData(model);
+}
+
+QCoro::Task<std::vector<ContactWithTypeModel>> RegisterBusinessDataService::getContactsByRegisterId(
+    std::int64_t registerId) {
+    std::vector<ContactWithTypeModel> contacts =
+        co_await registerDataAccess_->getContactsByRegisterId(registerId);
+    co_return contacts;
+}
+
+QCoro::Task<std::vector<JobResourceBookingModel>>
+RegisterBusinessDataService::getResourceBookingsByRegisterId(std::int64_t registerId) {
+    const std::vector<DB_JobResourceBooking> rows =
+        co_await registerDataAccess_->getResourceBookingsByRegisterId(registerId);
+    co_return JobResourceBookingModel::inDisplayOrder(rows);
+}
+
 }  // namespace tarnwell

@@ -15,6 +15,7 @@
 #include "core/presentation/routes/app_routes.h"
 #include "core/presentation/support/shell_fixture.h"
 #include "core/presentation/theme/app_fonts.h"
+#include "features/data_synchronisation_management/presentation/cubit/data_synchronisation_management_cubit.h"
 #include "features/login/support/sign_in_road_fakes.h"
 #include "root_state_holders.h"
 
@@ -27,6 +28,15 @@ protected:
         AppFonts::load(QStringLiteral(TARNWELL_FONTS_DIR));
         AppAssets::setFolder(QStringLiteral(TARNWELL_ASSETS_DIR));
         QDir().mkpath(QStringLiteral(TARNWELL_SCREENSHOT_DIR));
+    }
+
+    void SetUp() override {
+        ShellTest::SetUp();
+        // The data tab's driver, which shows its selection page; nothing here starts a run.
+        sl().registerFactory<DataSynchronisationManagementCubit>([] {
+            return std::make_shared<DataSynchronisationManagementCubit>(
+                ManualSynchronisationOperations{});
+        });
     }
 
     // Saves what the root view shows now and checks that it holds a picture, not one colour.

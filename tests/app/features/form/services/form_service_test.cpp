@@ -42,7 +42,7 @@ protected:
         }
         injectDynamicFormServiceLocator();
         FormEngineManager::clearAll();
-        MapConstants::setTileLayer(MapConstants::satellite());
+        MapConstants::setTileLayer(TileLayerConstants(MapConstants::satellite()));
         insertJob(kJob, kJobForm);
     }
     void TearDown() override {
@@ -290,7 +290,7 @@ TEST_F(FormServiceTest, TheNextEngineTakesTheBasemapSelectedNow) {
     FormEngineManager::getAny();
     EXPECT_EQ(quillmere::FormsEngine::settings().mapSettings.tileType,
               quillmere::MapTileType::raster);
-    MapConstants::setTileLayer(MapConstants::street());
+    MapConstants::setTileLayer(TileLayerConstants(MapConstants::street()));
     FormEngineManager::getAny();
     const quillmere::MapSettings& settings = quillmere::FormsEngine::settings().mapSettings;
     EXPECT_EQ(settings.tileType, quillmere::MapTileType::vector);

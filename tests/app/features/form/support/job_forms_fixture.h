@@ -77,7 +77,7 @@ protected:
         finish(db().executeScript(QStringLiteral("DROP TRIGGER IF EXISTS failing_history;")));
         injectDynamicFormServiceLocator();
         FormEngineManager::clearAll();
-        MapConstants::setTileLayer(MapConstants::satellite());
+        MapConstants::setTileLayer(TileLayerConstants(MapConstants::satellite()));
         insertJob(kJob);
         insertForm(kForm);
         window_ = std::make_unique<QWidget>();

@@ -54,7 +54,7 @@ void JobSyncTest::SetUp() {
     RegistrationLocalStorage::openStore();
     // The form service turns answers with a forms engine from the locator.
     injectDynamicFormServiceLocator();
-    MapConstants::setTileLayer(MapConstants::satellite());
+    MapConstants::setTileLayer(TileLayerConstants(MapConstants::satellite()));
 
     tokens_->token = accountToken(kAccountOid);
     const QString apiBase = server->baseUrl() + QStringLiteral("/api/");

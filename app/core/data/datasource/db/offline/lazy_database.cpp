@@ -26,6 +26,9 @@ void setUpConnection(SqliteConnection& connection, const QString& passphrase) {
             error.extendedCode(),
             QStringLiteral("The database file cannot be opened: ") + error.message());
     }
+    // An insert-or-replace deletes the row it replaces without firing delete triggers unless
+    // this is on; the connection's own indexes kept by triggers rely on them.
+    connection.executeScript(QStringLiteral("pragma recursive_triggers = ON"));
 }
 
 }  // namespace

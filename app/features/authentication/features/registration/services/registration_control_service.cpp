@@ -4,7 +4,7 @@
 
 namespace tarnwell {
 
-QCoro::Task<Either<AnyFailure, Unit>> RegistrationControlService::attemptControlRefresh() {
+QCoro::Task<SynchronisationOutcome> RegistrationControlService::attemptControlRefresh() {
     const QString erpInstanceCode = RegistrationLocalStorage::erpInstanceCode();
     const Either<AnyFailure, Registration> refreshed =
         co_await repository_->apiControlRefresh(erpInstanceCode);
@@ -22,7 +22,8 @@ QCoro::Task<Either<AnyFailure, Unit>> RegistrationControlService::attemptControl
     }
     RegistrationLocalStorage storage;
     co_await storage.update(std::move(registration));
-    co_return Right();
+    SynchronisationOutcome done = Right(SynchronisationResult());
+    co_return done;
 }
 
 }  // namespace tarnwell

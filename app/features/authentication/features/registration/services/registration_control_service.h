@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "features/authentication/features/registration/data/repositories/registration_repository.h"
+#include "features/data_synchronisation_management/domain/synchronisation_outcome.h"
 
 namespace tarnwell {
 
@@ -15,9 +16,10 @@ public:
         : repository_(std::move(repository)) {}
 
     // The server's failure as it comes, or the failure of storing its registration; on success
-    // the row is replaced and the context's names, map view, build id and support code are
-    // updated. The registration code, ERP instance code, ids and user name stay.
-    [[nodiscard]] QCoro::Task<Either<AnyFailure, Unit>> attemptControlRefresh();
+    // the row is replaced, the context's names, map view, build id and support code are updated
+    // and a plain result comes back. The registration code, ERP instance code, ids and user name
+    // stay.
+    [[nodiscard]] QCoro::Task<SynchronisationOutcome> attemptControlRefresh();
 
 private:
     std::shared_ptr<RegistrationRepository> repository_;

@@ -17,26 +17,8 @@ namespace tarnwell {
 // before the load set it throws StateError.
 class EnterpriseJobMapLocationModel : public LocationModel {
 public:
-    // What the model takes of the map location that was opened.
-    struct MapLocation {
-        std::int64_t id = 0;
-        std::optional<QString> colour;
-        std::optional<QString> icon;
-        std::optional<QString> geometry;
-        std::optional<QString> visualCentreGeometry;
-        std::optional<double> lat;
-        std::optional<double> long_;
-        std::optional<double> latMin;
-        std::optional<double> latMax;
-        std::optional<double> longMin;
-        std::optional<double> longMax;
-        std::optional<std::int64_t> locationTypeId;
-        std::optional<std::int64_t> externalRendererSymbolId;
-        std::int64_t sourceId = 0;
-    };
-
-    // The location fields the map location does not give are blank: active, no label or notes,
-    // no distance or area, no dates; a missing location type is 0.
+    // The location fields the map location does not give are blank (LocationModel's
+    // constructor of a map location).
     explicit EnterpriseJobMapLocationModel(const MapLocation& location);
 
     // The same value as id.

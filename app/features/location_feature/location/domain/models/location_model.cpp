@@ -1,9 +1,49 @@
 #include "location_model.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "core/utils/date_time_utils.h"
 #include "core/utils/json_reader.h"
+#include "core/utils/service_locator.h"
+#include "features/location_feature/location_attribute/data/location_attribute_business_data_service.h"
+#include "features/location_feature/location_type/domain/i_location_type_business_data_service.h"
 
 namespace tarnwell {
+
+LocationModel::LocationModel(const MapLocation& location) {
+    id = location.id;
+    colour = location.colour;
+    icon = location.icon;
+    geometry = location.geometry;
+    visualCentreGeometry = location.visualCentreGeometry;
+    lat = location.lat;
+    long_ = location.long_;
+    latMin = location.latMin;
+    latMax = location.latMax;
+    longMin = location.longMin;
+    longMax = location.longMax;
+    locationTypeId = location.locationTypeId.value_or(0);
+    externalRendererSymbolId = location.externalRendererSymbolId;
+    isActive = true;
+    label = QString();
+    notes = QString();
+    distance = 0.0;
+    area = 0.0;
+    recordClassificationId = 0;
+    sourceId = 0;
+}
+
+QCoro::Task<void> LocationModel::loadAttributes() {
+    const auto attributeService = sl().get<LocationAttributeBusinessDataService>();
+    std::vector<LocationAttributWithLocationTypeAttribute> found =
+        co_await attributeService->getAttributesByLocationId(id);
+    const auto typeService = sl().get<ILocationTypeBusinessDataService>();
+    const std::vector<LocationTypeModel> types = co_await typeService->getActiveLocationTypes();
+    const auto type = std::ranges::find(types, locationTypeId, &LocationTypeModel::id);
+    attributes = std::move(found);
+    locationTypeName = type != types.end() ? type->name : kNoActiveType;
+}
 
 LocationModel LocationModel::fromJson(const Json& json) {
     LocationModel model;

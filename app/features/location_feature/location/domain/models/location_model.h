@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -21,7 +22,29 @@ class JobResourceBookingModel;
 // no value equality: holders keep them by pointer.
 struct LocationModel : BusinessDataModel {
     static inline const QString kUnknownLocationType = QStringLiteral("Unknown location type");
+    // The type name loadAttributes gives when the type is not among the active ones.
+    static inline const QString kNoActiveType = QStringLiteral("Location Details");
 
+    // What a register-record or enterprise-job location takes of the map location that was
+    // opened; the source id names the link through which its record is found.
+    struct MapLocation {
+        std::int64_t id = 0;
+        std::optional<QString> colour;
+        std::optional<QString> icon;
+        std::optional<QString> geometry;
+        std::optional<QString> visualCentreGeometry;
+        std::optional<double> lat;
+        std::optional<double> long_;
+        std::optional<double> latMin;
+        std::optional<double> latMax;
+        std::optional<double> longMin;
+        std::optional<double> longMax;
+        std::optional<std::int64_t> locationTypeId;
+        std::optional<std::int64_t> externalRendererSymbolId;
+        std::int64_t sourceId = 0;
+    };
+
+    LocationModel() = default;
     virtual ~LocationModel() = default;
 
     bool isActive = false;
@@ -62,6 +85,18 @@ struct LocationModel : BusinessDataModel {
     // A live row, its dates as local display texts ("" when empty), a missing type as -1 and a
     // missing renderer symbol as 0.
     static LocationModel fromDB(const DB_Location& row);
+
+    // Replaces the attributes with the location's own, read through the registered
+    // LocationAttributeBusinessDataService, and the type name with that of the active type of
+    // locationTypeId (kNoActiveType when there is none). The model must outlive the task;
+    // errors, a missing ERP instance among them, reach the caller and leave both as they were.
+    [[nodiscard]] QCoro::Task<void> loadAttributes();
+
+protected:
+    // The map location's fields; the rest blank: active, no label or notes, no distance or area,
+    // 0 as record classification and source id (the link is the subclass's), no dates. A
+    // missing location type is 0.
+    explicit LocationModel(const MapLocation& location);
 };
 
 }  // namespace tarnwell

@@ -27,7 +27,7 @@ protected:
         registrationId = *registrationRow().integer("id");
     }
 
-    static Either<AnyFailure, Unit> refresh() {
+    static SynchronisationOutcome refresh() {
         return finish(sl().get<RegistrationControlService>()->attemptControlRefresh());
     }
     static SqlRow registrationRow() {
@@ -55,7 +55,9 @@ TEST_F(ControlRefreshTest, ReplacesTheRowAndUpdatesTheContext) {
     reply["location"]["zoom"] = 9;
     replyWith(200, reply);
 
-    ASSERT_TRUE(refresh().isRight());
+    const SynchronisationOutcome result = refresh();
+    ASSERT_TRUE(result.isRight());
+    EXPECT_TRUE(result.right().isPlain());
 
     const auto requests = requestsTo(kControlPath);
     ASSERT_EQ(requests.size(), 1u);

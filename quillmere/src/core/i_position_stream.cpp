@@ -1,0 +1,1 @@
+#include "quillmere/src/core/i_position_stream.h"

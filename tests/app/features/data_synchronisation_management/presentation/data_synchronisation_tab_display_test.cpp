@@ -1,0 +1,156 @@
+// The data management tab on a virtual display with the real driver and services, a registered
+// device on an encrypted file and the local server: a run of the jobs to "Done", then a run
+// whose bookings the server reloaded, through its failure page and "Try Again".
+#include <QCheckBox>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_cubit.h"
+#include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_data_management_state.h"
+#include "core/presentation/assets/app_assets.h"
+#include "core/presentation/support/screenshot_capture.h"
+#include "core/presentation/theme/app_fonts.h"
+#include "core/presentation/theme/app_theme.h"
+#include "core/presentation/theme/theme_style_sheet.h"
+#include "core/presentation/widgets/figma/text_runs_view.h"
+#include "features/data_synchronisation_management/presentation/screens/data_synchronisation_management_screen_builder.h"
+#include "features/data_synchronisation_management/presentation/screens/data_synchronisation_screen.h"
+#include "features/data_synchronisation_management/presentation/screens/data_synchronisation_syc_failure_screen.h"
+#include "features/data_synchronisation_management/presentation/widgets/data_synchronisation_button_builder.h"
+#include "features/data_synchronisation_management/presentation/widgets/data_synchronisation_done_button_builder.h"
+#include "features/data_synchronisation_management/presentation/widgets/data_synchronisation_try_again_button.h"
+#include "features/data_synchronisation_management/presentation/widgets/synchronisation_failure_details_panel.h"
+#include "features/data_synchronisation_management/support/manual_synchronisation_fixture.h"
+#include "features/job/presentation/cubit/job_list_cubit.h"
+#include "features/users/user_profile/presentation/device_data_settings.h"
+
+namespace tarnwell::testing {
+
+namespace data_synchronisation_tab_cases {
+
+using namespace manual_synchronisation;
+using Kind = DataSynchronisationManagementState::Kind;
+
+constexpr int kRunWaitMs = 60000;
+
+class DataSynchronisationTabDisplayTest : public ManualSynchronisationTest {
+protected:
+    static void SetUpTestSuite() {
+        ManualSynchronisationTest::SetUpTestSuite();
+        AppFonts::load(QStringLiteral(TARNWELL_FONTS_DIR));
+        AppAssets::setFolder(QStringLiteral(TARNWELL_ASSETS_DIR));
+        QDir().mkpath(QStringLiteral(TARNWELL_SCREENSHOT_DIR));
+    }
+    void SetUp() override {
+        ManualSynchronisationTest::SetUp();
+        injectAppMenuBarServiceLocator();
+        sl().get<AppMenuBarCubit>()->menuBarStateChanged(AppMenuBarDataManagementState());
+    }
+    void TearDown() override {
+        window_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ManualSynchronisationTest::TearDown();
+    }
+
+    // The tab as the home screen builds it, in a tablet's window.
+    void openTab() {
+        window_ = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window_.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new DeviceDataSettings(new QWidget()));
+        window_->resize(1280, 800);
+        ThemeStyleSheet::apply(window_.get(), getAppTheme(window_.get()));
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        builder_ = window_->findChild<DataSynchronisationManagementScreenBuilder*>();
+        ASSERT_NE(builder_, nullptr);
+    }
+    QWidget* page() const { return builder_->page(); }
+    Kind kind() const { return builder_->cubit()->state().kind(); }
+    bool waitFor(Kind wanted) {
+        return QTest::qWaitFor([this, wanted] { return kind() == wanted; }, kRunWaitMs);
+    }
+    void click(QWidget* view, QPoint at = {}) {
+        ASSERT_NE(view, nullptr);
+        QTest::mouseClick(view, Qt::LeftButton, {}, at.isNull() ? view->rect().center() : at);
+        QTest::qWait(50);
+    }
+    void untickOfflineData() {
+        auto* box = page()->findChild<QCheckBox*>(QStringLiteral("offlineDataCheckbox"));
+        ASSERT_NE(box, nullptr);
+        // The box's own square, where a finger would tap.
+        click(box, QPoint(12, box->height() / 2));
+        ASSERT_FALSE(box->isChecked());
+    }
+    void pressSync() {
+        auto* stage = page()->findChild<DataSynchronisationButtonBuilder*>();
+        ASSERT_NE(stage, nullptr);
+        ASSERT_EQ(stage->look(), DataSynchronisationButtonBuilder::Look::active);
+        click(stage->button());
+    }
+    void capture(const QString& name) {
+        QTest::qWait(100);
+        saveScreenshot(window_.get(), QStringLiteral("data_sync_display_") + name);
+    }
+
+    std::unique_ptr<QWidget> window_;
+    DataSynchronisationManagementScreenBuilder* builder_ = nullptr;
+};
+
+TEST_F(DataSynchronisationTabDisplayTest, ARunToDoneThenAReloadedDatasetThroughTryAgain) {
+    openTab();
+    capture(QStringLiteral("selection"));
+    untickOfflineData();
+    pressSync();
+    ASSERT_NE(qobject_cast<DataSynchronisationScreen*>(page()), nullptr);
+    capture(QStringLiteral("syncing"));
+    ASSERT_TRUE(waitFor(Kind::dataSynchronisationSuccessResult)) << int(kind());
+    capture(QStringLiteral("completed"));
+    EXPECT_EQ(builder_->cubit()->state().groups(), (DataSynchronisationGroups{true, true, false}));
+    const std::shared_ptr<JobListCubit> jobList = sl().get<JobListCubit>();
+    finish(jobList->getJobData());
+    ASSERT_NE(jobList->state(), JobListState::initial());
+    auto* done = page()->findChild<DataSynchronisationDoneButtonBuilder*>();
+    ASSERT_TRUE(done->isVisible());
+    click(done->button());
+    EXPECT_EQ(sl().get<AppMenuBarCubit>()->state().option(), AppMenuBarMenuOption::jobList);
+    EXPECT_EQ(jobList->state(), JobListState::initial());
+
+    // The bookings reloaded on the server since: "Sync Incomplete", then the failure page.
+    server().admin("POST", "/admin/datasets/job-resource-bookings/reload");
+    openTab();
+    untickOfflineData();
+    pressSync();
+    ASSERT_TRUE(waitFor(Kind::dataSyncingFailureDetected));
+    EXPECT_EQ(page()->findChild<DataSynchronisationButtonBuilder*>()->look(),
+              DataSynchronisationButtonBuilder::Look::syncingFailureDetected);
+    capture(QStringLiteral("sync_incomplete"));
+    ASSERT_TRUE(waitFor(Kind::dataSynchronisationFailureResult));
+    auto* failure = qobject_cast<DataSynchronisationSycFailureScreen*>(page());
+    ASSERT_NE(failure, nullptr);
+    const QList<QRectF> link = failure->viewDetailsLine()->runRects(1);
+    ASSERT_FALSE(link.isEmpty());
+    click(failure->viewDetailsLine(), link.front().center().toPoint());
+    ASSERT_TRUE(failure->detailsShown());
+    capture(QStringLiteral("failure_details"));
+
+    server().clearRequests();
+    click(failure->tryAgainButton());
+    ASSERT_TRUE(waitFor(Kind::dataSynchronisationSuccessResult)) << int(kind());
+    bool bookingsInFull = false;
+    for (const auto& request : server().requests()) {
+        bookingsInFull = bookingsInFull
+                         || request.value("target", std::string())
+                                == kPrefix
+                                       + "job-resource-bookings?limit=10000&requestToken&"
+                                         "modifiedSince";
+    }
+    EXPECT_TRUE(bookingsInFull);
+    EXPECT_EQ(rowsOf("job_resource_booking_schema"),
+              std::int64_t(sampleSize("job-resource-bookings")));
+    capture(QStringLiteral("completed_after_try_again"));
+}
+
+}  // namespace data_synchronisation_tab_cases
+
+}  // namespace tarnwell::testing
