@@ -165,6 +165,8 @@ int main(int argc, char** argv) {
         scene = nullptr;
     }
     benchmark::Shutdown();
+    std::printf("fastest job list load and sort: %.2f ms; fastest plain job query: %.2f ms\n",
+                listSeconds * 1e3, plainSeconds * 1e3);
     std::printf("job list load and sort / plain job query: %.2f (goal: at most 2)\n",
                 listSeconds / plainSeconds);
     return 0;
