@@ -106,13 +106,7 @@ public:
         cubit_.resetJobListState();
         const auto start = std::chrono::steady_clock::now();
         runToEnd(cubit_.getJobData());
-        std::vector<const JobModel*> sorted;
-        for (const JobModel& job : *cubit_.state().jobs()) {
-            sorted.push_back(&job);
-        }
-        std::stable_sort(sorted.begin(), sorted.end(), [](const JobModel* a, const JobModel* b) {
-            return jobDisplayComparator(*a, *b) < 0;
-        });
+        const std::vector<const JobModel*> sorted = jobsInDisplayOrder(*cubit_.state().jobs());
         const double seconds = elapsedSince(start);
         check(sorted.size());
         return seconds;
@@ -156,8 +150,8 @@ void BM_JobListLoadAndSort(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_PlainJobQuery)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JobListLoadAndSort)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainJobQuery)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JobListLoadAndSort)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -171,6 +165,8 @@ int main(int argc, char** argv) {
         scene = nullptr;
     }
     benchmark::Shutdown();
+    std::printf("fastest job list load and sort: %.2f ms; fastest plain job query: %.2f ms\n",
+                listSeconds * 1e3, plainSeconds * 1e3);
     std::printf("job list load and sort / plain job query: %.2f (goal: at most 2)\n",
                 listSeconds / plainSeconds);
     return 0;

@@ -1,8 +1,8 @@
 #include "date_time_utils.h"
 
 #include <QRegularExpression>
-#include <QStringList>
-#include <vector>
+#include <QStringView>
+#include <array>
 
 #include "core/error/format_exception.h"
 
@@ -19,20 +19,27 @@ QString dayMonthYear(const DateTime& local) {
            + QLatin1Char('/') + QStringLiteral("%1").arg(local.year(), 4, 10, QLatin1Char('0'));
 }
 
-// The first pieces of a text split at a separator, each read as an integer.
-std::vector<int> integerPieces(const QString& text, QChar separator, int count) {
-    const QStringList pieces = text.split(separator);
-    if (pieces.size() < count) {
+// The first pieces of a text split at a separator, each read as an integer; at most three.
+// Read through views, as the job list sorts by these for every scheduled job.
+std::array<int, 3> integerPieces(const QString& text, QChar separator, int count) {
+    const QStringView whole(text);
+    if (whole.count(separator) + 1 < count) {
         throw FormatException(QStringLiteral("Missing a part of ") + text);
     }
-    std::vector<int> values;
+    std::array<int, 3> values{};
+    qsizetype start = 0;
     for (int i = 0; i < count; ++i) {
-        bool ok = false;
-        const int value = pieces[i].trimmed().toInt(&ok);
-        if (!ok) {
-            throw FormatException(QStringLiteral("Invalid number ") + pieces[i]);
+        qsizetype end = whole.indexOf(separator, start);
+        if (end < 0) {
+            end = whole.size();
         }
-        values.push_back(value);
+        const QStringView piece = whole.sliced(start, end - start);
+        bool ok = false;
+        values[static_cast<size_t>(i)] = piece.trimmed().toInt(&ok);
+        if (!ok) {
+            throw FormatException(QStringLiteral("Invalid number ") + piece.toString());
+        }
+        start = end + 1;
     }
     return values;
 }
@@ -65,13 +72,13 @@ DateTime DateTimeUtils::fromDateTimeString(const QString& date,
     if (!time) {
         return fromUTCDateString(date);
     }
-    const std::vector<int> day = integerPieces(date, QLatin1Char('-'), 3);
-    const std::vector<int> clock = integerPieces(*time, QLatin1Char(':'), 2);
+    const std::array<int, 3> day = integerPieces(date, QLatin1Char('-'), 3);
+    const std::array<int, 3> clock = integerPieces(*time, QLatin1Char(':'), 2);
     return DateTime::local(day[0], day[1], day[2], clock[0], clock[1]);
 }
 
 DateTime DateTimeUtils::fromUTCDateString(const QString& date) {
-    const std::vector<int> day = integerPieces(date, QLatin1Char('-'), 3);
+    const std::array<int, 3> day = integerPieces(date, QLatin1Char('-'), 3);
     return DateTime::utc(day[0], day[1], day[2]);
 }
 

@@ -158,7 +158,7 @@ public:
 def _row_definitions(live):
     reads = []
     for column, name in live.members():
-        key = f'key("{column.name}")'
+        key = f'key(QStringLiteral("{column.name}"))'
         reader = f"&TypeMapping::{cpp.READERS[column.type]}"
         if column.nullable:
             reads.append(f"        .{name} = TypeMapping::{cpp.READERS[column.type]}(row, {key}),")
@@ -180,7 +180,10 @@ def _row_definitions(live):
                        for _, name in live.members())
     return f"""{live.row} {live.row}::read(const SqlRow& row, const QString& tablePrefix) {{
     const QString prefix = tablePrefix.isEmpty() ? QString() : tablePrefix + QLatin1Char('.');
-    const auto key = [&prefix](const char* name) {{ return prefix + QLatin1String(name); }};
+    // Without a prefix the literal itself is the key, so reading a row allocates no names.
+    const auto key = [&prefix](const QString& name) {{
+        return prefix.isEmpty() ? name : prefix + name;
+    }};
     return {live.row}{{
 {chr(10).join(reads)}
     }};

@@ -27,7 +27,17 @@ const QString kUnreferenced = QStringLiteral(
 // A file row appears once, however many users' rows link it to the job.
 const QString kActiveForJob = QStringLiteral(
     "\"erp_instance_id\" = ? AND \"id\" IN (SELECT \"file_id\" FROM \"job_file_schema\" WHERE "
-    "\"job_id\" = ? AND \"is_active\" = 1 AND \"erp_instance_id\" = ?)");
+    "\"job_id\" = ? AND \"is_active\" = 1 AND \"erp_instance_id\" = ?) ORDER BY \"id\"");
+// The same rows for a list of jobs, each with the job it belongs to: the ERP instance, the job
+// ids, the ERP instance again.
+const QString kActiveForJobsHead = QStringLiteral(
+    "SELECT \"file_schema\".*, \"links\".\"job_id\" AS \"linked_job_id\" FROM (SELECT "
+    "DISTINCT \"job_id\", \"file_id\" FROM \"job_file_schema\" WHERE \"erp_instance_id\" = ? "
+    "AND \"is_active\" = 1 AND \"job_id\" IN (");
+const QString kActiveForJobsTail = QStringLiteral(
+    ")) AS \"links\" INNER JOIN \"file_schema\" ON \"file_schema\".\"erp_instance_id\" = ? AND "
+    "\"file_schema\".\"id\" = \"links\".\"file_id\" ORDER BY \"links\".\"job_id\", "
+    "\"file_schema\".\"id\"");
 const QString kDownloadedAtOrAfter = QStringLiteral(
     "\"erp_instance_id\" = ? AND \"id\" = ? AND \"download_status\" = ? AND "
     "\"file_timestamp\" >= ?");
@@ -36,6 +46,20 @@ const QString kSaveDownload = QStringLiteral(
     "\"local_path\" = COALESCE(?, \"local_path\"), "
     "\"downloaded_on\" = COALESCE(?, \"downloaded_on\") "
     "WHERE \"erp_instance_id\" = ? AND \"id\" = ?");
+
+// The arguments and placeholders of one query's share of the ids, from start on.
+struct IdChunk {
+    SqlArguments arguments;
+    QString placeholders;
+};
+
+IdChunk idChunk(SqlArguments leading, const std::vector<std::int64_t>& ids, size_t start) {
+    const size_t end = std::min(ids.size(), start + kIdsPerQuery);
+    for (size_t i = start; i < end; ++i) {
+        leading.emplace_back(ids[i]);
+    }
+    return {std::move(leading), sqlPlaceholders(end - start)};
+}
 
 // The live values of staged files: a known file gets exactly these columns back, so its local
 // path, downloaded-on time and error stay and its status returns to none.
@@ -83,14 +107,11 @@ QCoro::Task<std::vector<DB_File>> FileDataAccess::filesWithStatus(
     const $FileSchemaTable table(database());
     std::vector<DB_File> result;
     for (size_t start = 0; start < fileIds.size(); start += kIdsPerQuery) {
-        const size_t end = std::min(fileIds.size(), start + kIdsPerQuery);
-        SqlArguments arguments{SqlValue(erpInstanceId), SqlValue(std::int64_t{positionOf(status)})};
-        for (size_t i = start; i < end; ++i) {
-            arguments.emplace_back(fileIds[i]);
-        }
-        QString where = kErpInstanceAndStatus + sqlPlaceholders(end - start) + QLatin1Char(')');
+        IdChunk chunk = idChunk(
+            {SqlValue(erpInstanceId), SqlValue(std::int64_t{positionOf(status)})}, fileIds, start);
+        QString where = kErpInstanceAndStatus + chunk.placeholders + QLatin1Char(')');
         std::vector<DB_File> rows =
-            co_await table.select(database(), std::move(where), std::move(arguments));
+            co_await table.select(database(), std::move(where), std::move(chunk.arguments));
         std::move(rows.begin(), rows.end(), std::back_inserter(result));
     }
     co_return result;
@@ -205,6 +226,32 @@ QCoro::Task<std::vector<DB_File>> FileDataAccess::getFilesByJobId(std::int64_t j
     std::vector<DB_File> rows =
         co_await table.select(database(), std::move(where), std::move(arguments));
     co_return rows;
+}
+
+QCoro::Task<FileRowsByJob> FileDataAccess::getFilesByJobIds(std::vector<std::int64_t> jobIds) {
+    const std::int64_t erpInstanceId = RegistrationLocalStorage::erpInstanceId();
+    // A job listed twice would otherwise get its files twice from two chunks.
+    std::ranges::sort(jobIds);
+    jobIds.erase(std::ranges::unique(jobIds).begin(), jobIds.end());
+    // Every chunk is queued at once, so that the worker reads the next while this one is
+    // turned into rows here.
+    std::vector<QCoro::Task<SqlRows>> queries;
+    for (size_t start = 0; start < jobIds.size(); start += kIdsPerQuery) {
+        IdChunk chunk = idChunk({SqlValue(erpInstanceId)}, jobIds, start);
+        chunk.arguments.emplace_back(erpInstanceId);
+        QString sql = kActiveForJobsHead + chunk.placeholders + kActiveForJobsTail;
+        queries.push_back(database().select(std::move(sql), std::move(chunk.arguments)));
+    }
+    FileRowsByJob files;
+    for (QCoro::Task<SqlRows>& query : queries) {
+        const SqlRows rows = co_await std::move(query);
+        for (const SqlRow& row : rows) {
+            const std::int64_t jobId = TypeMapping::required<std::int64_t>(
+                row, QStringLiteral("linked_job_id"), &TypeMapping::readInteger);
+            files[jobId].push_back(DB_File::read(row));
+        }
+    }
+    co_return files;
 }
 
 QCoro::Task<std::vector<FileModel>> FileDataAccess::getUnreferencedFiles(

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,8 @@
 #include "generated/offline/accounts_jobs_forms_files_tables.h"
 
 namespace tarnwell {
+
+using FileRowsByJob = QHash<std::int64_t, std::vector<DB_File>>;
 
 // The file, file staging and job-file tables, and the bytes of a local file. Unless stated
 // otherwise, database and file-system errors are thrown to the caller.
@@ -60,7 +63,12 @@ public:
         std::int64_t erpInstanceId, std::int64_t fileId, DateTime fileTimestamp) = 0;
     // The job's files through its active job-file rows, both of the current ERP instance; any
     // user's rows count. No stored ERP instance id throws.
+    // In file id order.
     [[nodiscard]] virtual QCoro::Task<std::vector<DB_File>> getFilesByJobId(std::int64_t jobId) = 0;
+    // Each listed job's rows as getFilesByJobId gives them, read in one query per 500 ids; a job
+    // without files has no entry. No stored ERP instance id throws.
+    [[nodiscard]] virtual QCoro::Task<FileRowsByJob> getFilesByJobIds(
+        std::vector<std::int64_t> jobIds) = 0;
     // The files of the ERP instance that no job-file row names, active or not.
     [[nodiscard]] virtual QCoro::Task<std::vector<FileModel>> getUnreferencedFiles(
         std::int64_t erpInstanceId) = 0;

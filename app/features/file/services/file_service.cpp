@@ -105,6 +105,15 @@ std::vector<std::int64_t> idsOf(const std::vector<FileDownloadModel>& entries) {
     return ids;
 }
 
+std::vector<FileModel> fileModelsOf(const std::vector<DB_File>& rows) {
+    std::vector<FileModel> files;
+    files.reserve(rows.size());
+    for (const DB_File& row : rows) {
+        files.push_back(FileModel::fromDB(row));
+    }
+    return files;
+}
+
 }  // namespace
 
 FileService::FileService(std::shared_ptr<IFileDataAccess> fileDataAccess,
@@ -120,10 +129,15 @@ FileService::FileService(std::shared_ptr<IFileDataAccess> fileDataAccess,
 
 QCoro::Task<std::vector<FileModel>> FileService::getJobFiles(std::int64_t jobId) {
     const std::vector<DB_File> rows = co_await fileDataAccess_->getFilesByJobId(jobId);
-    std::vector<FileModel> files;
+    co_return fileModelsOf(rows);
+}
+
+QCoro::Task<FilesByJob> FileService::getFilesOfJobs(std::vector<std::int64_t> jobIds) {
+    const FileRowsByJob rows = co_await fileDataAccess_->getFilesByJobIds(std::move(jobIds));
+    FilesByJob files;
     files.reserve(rows.size());
-    for (const DB_File& row : rows) {
-        files.push_back(FileModel::fromDB(row));
+    for (auto job = rows.cbegin(); job != rows.cend(); ++job) {
+        files.insert(job.key(), fileModelsOf(job.value()));
     }
     co_return files;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QHash>
 #include <cstdint>
 #include <vector>
 
@@ -12,13 +13,19 @@
 
 namespace tarnwell {
 
+using FilesByJob = QHash<std::int64_t, std::vector<FileModel>>;
+
 // The file side of a synchronisation and the job screens' view of a job's files.
 class IFileService {
 public:
     virtual ~IFileService() = default;
 
-    // The job's active files in the current ERP instance, in the order the database gives.
+    // The job's active files in the current ERP instance, in file id order.
     [[nodiscard]] virtual QCoro::Task<std::vector<FileModel>> getJobFiles(std::int64_t jobId) = 0;
+    // Each listed job's files as getJobFiles gives them, read together; a job without files has
+    // no entry.
+    [[nodiscard]] virtual QCoro::Task<FilesByJob> getFilesOfJobs(
+        std::vector<std::int64_t> jobIds) = 0;
     // Removes the local copies and rows of the current ERP instance's files that no job
     // references. Errors of the disk or the database are thrown.
     [[nodiscard]] virtual QCoro::Task<void> cleanUnreferencedFiles() = 0;

@@ -33,6 +33,7 @@ const QString kLinkedFiles = QStringLiteral(
     "WHERE \"job_file_schema\".\"is_active\" = 1 "
     "AND \"job_file_schema\".\"erp_instance_id\" = ? AND \"job_file_schema\".\"user_id\" = ?");
 const QString kOfJob = QStringLiteral(" AND \"job_file_schema\".\"job_id\" = ?");
+const QString kSelectJobs = QStringLiteral("SELECT * FROM \"job_schema\" WHERE ");
 
 const QString kLowestAdhocId = QStringLiteral(
     "SELECT \"id\" FROM \"job_schema\" WHERE \"id\" < 0 ORDER BY \"id\" ASC LIMIT 1");
@@ -173,10 +174,33 @@ DBFailure reportedFailure(const QString& message, const std::exception& error) {
     return DBFailure(message, exceptionText(error));
 }
 
+using FilesOfJob = QHash<std::int64_t, std::vector<FileModel>>;
+
+FilesOfJob filesOfJobOf(const SqlRows& linkedFileRows) {
+    FilesOfJob files;
+    for (const SqlRow& row : linkedFileRows) {
+        const std::int64_t linkedJob = TypeMapping::required<std::int64_t>(
+            row, QStringLiteral("linked_job_id"), &TypeMapping::readInteger);
+        files[linkedJob].push_back(FileModel::fromDB(DB_File::read(row)));
+    }
+    return files;
+}
+
 }  // namespace
 
 JobDataAccess::JobDataAccess(std::shared_ptr<IQueryExecutor> database, Clock clock)
     : SyncDataAccess(std::move(database), DatasetName::job), clock_(std::move(clock)) {
+}
+
+QCoro::Task<SqlRows> JobDataAccess::linkedFileRows(std::int64_t erpInstanceId, std::int64_t userId,
+                                                   std::optional<std::int64_t> jobId) {
+    QString sql = kLinkedFiles;
+    SqlArguments arguments{SqlValue(erpInstanceId), SqlValue(userId)};
+    if (jobId) {
+        sql += kOfJob;
+        arguments.emplace_back(*jobId);
+    }
+    co_return co_await database().select(std::move(sql), std::move(arguments));
 }
 
 QCoro::Task<std::vector<JobModel>> JobDataAccess::toModels(std::vector<DB_Job> rows,
@@ -187,22 +211,12 @@ QCoro::Task<std::vector<JobModel>> JobDataAccess::toModels(std::vector<DB_Job> r
     if (rows.empty()) {
         co_return models;
     }
-    QString sql = kLinkedFiles;
-    SqlArguments arguments{SqlValue(erpInstanceId), SqlValue(userId)};
-    if (jobId) {
-        sql += kOfJob;
-        arguments.emplace_back(*jobId);
-    }
-    const SqlRows fileRows = co_await database().select(std::move(sql), std::move(arguments));
-    QHash<std::int64_t, std::vector<FileModel>> filesByJob;
-    for (const SqlRow& row : fileRows) {
-        const std::int64_t linkedJob = TypeMapping::required<std::int64_t>(
-            row, QStringLiteral("linked_job_id"), &TypeMapping::readInteger);
-        filesByJob[linkedJob].push_back(FileModel::fromDB(DB_File::read(row)));
-    }
+    const SqlRows fileRows = co_await linkedFileRows(erpInstanceId, userId, jobId);
+    FilesOfJob files = filesOfJobOf(fileRows);
     models.reserve(rows.size());
-    for (const DB_Job& row : rows) {
-        models.push_back(JobRowMapper::toJobModel(row, filesByJob.value(row.id)));
+    for (DB_Job& row : rows) {
+        std::vector<FileModel> own = files.take(row.id);
+        models.push_back(JobRowMapper::toJobModel(std::move(row), std::move(own)));
     }
     co_return models;
 }
@@ -211,11 +225,25 @@ QCoro::Task<std::vector<JobModel>> JobDataAccess::liveJobsWhere(QString where,
                                                                 SqlArguments arguments,
                                                                 std::int64_t erpInstanceId,
                                                                 std::int64_t userId) {
-    const $JobSchemaTable table(database());
-    std::vector<DB_Job> rows =
-        co_await table.select(database(), std::move(where), std::move(arguments));
-    std::vector<JobModel> models =
-        co_await toModels(std::move(rows), erpInstanceId, userId, std::nullopt);
+    // Both reads are queued at once, so that the worker reads the files while the job rows
+    // become models here; each row goes straight into its model, with no list of records.
+    QString sql = kSelectJobs + where;
+    QCoro::Task<SqlRows> jobRows = database().select(std::move(sql), std::move(arguments));
+    QCoro::Task<SqlRows> fileRows = linkedFileRows(erpInstanceId, userId, std::nullopt);
+    std::vector<JobModel> models;
+    {
+        const SqlRows rows = co_await std::move(jobRows);
+        models.reserve(rows.size());
+        for (const SqlRow& row : rows) {
+            models.push_back(JobRowMapper::withoutFiles(DB_Job::read(row)));
+        }
+    }
+    const SqlRows linked = co_await std::move(fileRows);
+    FilesOfJob files = filesOfJobOf(linked);
+    for (JobModel& job : models) {
+        // A job's key is unique among the rows read, so its files are taken, not copied.
+        JobRowMapper::attachFiles(job, files.take(job.id));
+    }
     co_return models;
 }
 

@@ -53,6 +53,11 @@ public:
 private:
     // The rows of the current registration with that id; at most one.
     [[nodiscard]] QCoro::Task<std::vector<DB_Job>> currentRowsOf(std::int64_t jobId);
+    // The file rows behind the user's active links, of the one job or of all, each with its
+    // job's id.
+    [[nodiscard]] QCoro::Task<SqlRows> linkedFileRows(std::int64_t erpInstanceId,
+                                                      std::int64_t userId,
+                                                      std::optional<std::int64_t> jobId);
     // The rows as models, with the files of all of them read in one query.
     [[nodiscard]] QCoro::Task<std::vector<JobModel>> toModels(std::vector<DB_Job> rows,
                                                               std::int64_t erpInstanceId,

@@ -1,6 +1,10 @@
 #include "job_display_comparator.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
+
+#include <QStringView>
 
 #include "core/error/exception.h"
 #include "core/utils/date_time_utils.h"
@@ -28,41 +32,108 @@ int rankOf(JobLifecycleStatus status) {
     return 4;
 }
 
-std::optional<DateTime> scheduledInstant(const JobModel& job) {
+std::optional<std::int64_t> scheduledMicroseconds(const JobModel& job) {
     if (!job.scheduledDate) {
         return std::nullopt;
     }
     try {
-        return DateTimeUtils::fromDateTimeString(*job.scheduledDate, job.scheduledTime);
+        return DateTimeUtils::fromDateTimeString(*job.scheduledDate, job.scheduledTime)
+            .microsecondsSinceEpoch();
     } catch (const Exception&) {
         return std::nullopt;
     }
 }
 
-int signOf(qint64 difference) {
+int signOf(std::int64_t difference) {
     return (difference > 0) - (difference < 0);
+}
+
+// What the order reads of a job, each part converted once.
+struct DisplayKey {
+    const JobModel* job;
+    int rank;
+    std::optional<std::int64_t> scheduled;
+    QStringView title;  // lower-case
+
+    DisplayKey(const JobModel& model, QStringView lowerTitle)
+        : job(&model),
+          rank(rankOf(model.lifecycleStatus)),
+          scheduled(scheduledMicroseconds(model)),
+          title(lowerTitle) {}
+};
+
+int compareKeys(const DisplayKey& a, const DisplayKey& b) {
+    if (a.rank != b.rank) {
+        return a.rank - b.rank;
+    }
+    if (a.scheduled.has_value() != b.scheduled.has_value()) {
+        return a.scheduled ? -1 : 1;
+    }
+    if (a.scheduled) {
+        const int order = signOf(*a.scheduled - *b.scheduled);
+        if (order != 0) {
+            return order;
+        }
+    }
+    return a.title.compare(b.title);
+}
+
+bool isAscii(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar character) { return character.unicode() < 0x80; });
+}
+
+// Every title in lower case, one after the other in one text, with where each one starts: a
+// list of thousands of jobs would otherwise make a text for each title.
+QString lowerTitlesOf(const std::vector<JobModel>& jobs, std::vector<qsizetype>& starts) {
+    qsizetype length = 0;
+    for (const JobModel& job : jobs) {
+        length += job.title.size();
+    }
+    QString titles;
+    titles.reserve(length);
+    starts.reserve(jobs.size() + 1);
+    for (const JobModel& job : jobs) {
+        starts.push_back(titles.size());
+        if (isAscii(job.title)) {
+            for (QChar character : job.title) {
+                const char16_t unit = character.unicode();
+                titles.append(QChar(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit));
+            }
+        } else {
+            titles.append(job.title.toLower());
+        }
+    }
+    starts.push_back(titles.size());
+    return titles;
 }
 
 }  // namespace
 
 int jobDisplayComparator(const JobModel& a, const JobModel& b) {
-    const int rank = rankOf(a.lifecycleStatus) - rankOf(b.lifecycleStatus);
-    if (rank != 0) {
-        return rank;
+    const QString aTitle = a.title.toLower();
+    const QString bTitle = b.title.toLower();
+    return compareKeys(DisplayKey(a, aTitle), DisplayKey(b, bTitle));
+}
+
+std::vector<const JobModel*> jobsInDisplayOrder(const std::vector<JobModel>& jobs) {
+    std::vector<qsizetype> starts;
+    const QString titles = lowerTitlesOf(jobs, starts);
+    const QStringView allTitles(titles);
+    std::vector<DisplayKey> keys;
+    keys.reserve(jobs.size());
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        keys.emplace_back(jobs[i], allTitles.sliced(starts[i], starts[i + 1] - starts[i]));
     }
-    const std::optional<DateTime> aScheduled = scheduledInstant(a);
-    const std::optional<DateTime> bScheduled = scheduledInstant(b);
-    if (aScheduled.has_value() != bScheduled.has_value()) {
-        return aScheduled ? -1 : 1;
+    std::stable_sort(keys.begin(), keys.end(), [](const DisplayKey& a, const DisplayKey& b) {
+        return compareKeys(a, b) < 0;
+    });
+    std::vector<const JobModel*> sorted;
+    sorted.reserve(keys.size());
+    for (const DisplayKey& key : keys) {
+        sorted.push_back(key.job);
     }
-    if (aScheduled) {
-        const int order =
-            signOf(aScheduled->microsecondsSinceEpoch() - bScheduled->microsecondsSinceEpoch());
-        if (order != 0) {
-            return order;
-        }
-    }
-    return QString::compare(a.title.toLower(), b.title.toLower());
+    return sorted;
 }
 
 }  // namespace tarnwell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace tarnwell {
 
 struct JobModel;
@@ -9,5 +11,9 @@ struct JobModel;
 // A scheduled date or time that cannot be read counts as no scheduled date, so the comparison
 // never throws and stays consistent inside a sort. Negative, zero or positive.
 int jobDisplayComparator(const JobModel& a, const JobModel& b);
+
+// The jobs in that order, equal ones as given. Each job's date and lower-case title are worked
+// out once instead of at every comparison.
+std::vector<const JobModel*> jobsInDisplayOrder(const std::vector<JobModel>& jobs);
 
 }  // namespace tarnwell

@@ -64,8 +64,15 @@ QCoro::Task<std::vector<JobModel>> JobService::getJobs() {
     const std::int64_t erpInstanceId = RegistrationLocalStorage::erpInstanceId();
     const std::int64_t userId = RegistrationLocalStorage::userId();
     std::vector<JobModel> jobs = co_await jobDataAccess_->getJobs(erpInstanceId, userId);
+    std::vector<std::int64_t> ids;
+    ids.reserve(jobs.size());
+    for (const JobModel& job : jobs) {
+        ids.push_back(job.id);
+    }
+    FilesByJob files = co_await fileService_->getFilesOfJobs(std::move(ids));
     for (JobModel& job : jobs) {
-        job.files = co_await fileService_->getJobFiles(job.id);
+        // The store's ids are unique, so each list is taken once.
+        job.files = files.take(job.id);
     }
     co_return jobs;
 }

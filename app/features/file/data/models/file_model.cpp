@@ -56,6 +56,9 @@ FileDataMap FileModel::toFileDataMap() const {
 }
 
 void FileModel::sortForDisplay(std::vector<FileModel>& files) {
+    if (files.size() < 2) {
+        return;
+    }
     struct Key {
         QString extension;
         QString name;

@@ -19,44 +19,53 @@ Json fileDataJson(const FileModel& file) {
 
 }  // namespace
 
-JobModel JobRowMapper::toJobModel(const DB_Job& row, std::vector<FileModel> files) {
-    FileModel::sortForDisplay(files);
+JobModel JobRowMapper::toJobModel(DB_Job row, std::vector<FileModel> files) {
+    JobModel job = withoutFiles(std::move(row));
+    attachFiles(job, std::move(files));
+    return job;
+}
+
+JobModel JobRowMapper::withoutFiles(DB_Job row) {
     JobModel job;
     job.id = row.id;
-    job.code = row.code;
-    job.title = row.title;
-    job.details = row.details;
-    job.address = row.address;
+    job.code = std::move(row.code);
+    job.title = std::move(row.title);
+    job.details = std::move(row.details);
+    job.address = std::move(row.address);
     job.erpInstanceId = row.erpInstanceId;
     job.userId = row.userId;
     job.assignedDate = row.assignedDate;
     job.startedOn = row.startedOn;
     job.completedOn = row.completedOn;
-    job.scheduledDate = row.scheduledDate;
-    job.scheduledTime = row.scheduledTime;
+    job.scheduledDate = std::move(row.scheduledDate);
+    job.scheduledTime = std::move(row.scheduledTime);
     job.lat = row.lat;
     job.long_ = row.long_;
-    job.currentLocations = row.currentLocations;
-    job.historicLocations = row.historicLocations;
-    job.editLocationSharedDefinitionKey = row.editLocationSharedDefinitionKey;
+    job.currentLocations = std::move(row.currentLocations);
+    job.historicLocations = std::move(row.historicLocations);
+    job.editLocationSharedDefinitionKey = std::move(row.editLocationSharedDefinitionKey);
     job.downloadTime = row.downloadTime;
-    job.jobCardTemplate = row.jobCardTemplate.value_or(QString());
-    job.jobDetailsTemplate = row.jobDetailsTemplate;
+    job.jobCardTemplate = std::move(row.jobCardTemplate).value_or(QString());
     job.lifecycleStatus = jobLifecycleStatusFromString(row.jobLifecycleStatus);
     job.syncStatus = jobSyncStatusFromString(row.jobSyncStatus);
     job.adhocAssociatedData = adhocDataOf(row.addhocAssociations);
     job.sections = sectionsOf(row.jobDetailsTemplate, row.id);
-    std::vector<FileModel> current;
+    job.jobDetailsTemplate = std::move(row.jobDetailsTemplate);
+    return job;
+}
+
+void JobRowMapper::attachFiles(JobModel& job, std::vector<FileModel> files) {
+    FileModel::sortForDisplay(files);
+    Json current = Json::array();
     for (const FileModel& file : files) {
         if (!file.isHistory) {
-            current.push_back(file);
+            current.push_back(fileDataJson(file));
         }
     }
     if (!current.empty()) {
-        job.sections.push_back(documentsSection(current));
+        job.sections.push_back(documentsSectionOf(std::move(current)));
     }
     job.files = std::move(files);
-    return job;
 }
 
 OutputDefinitionSection JobRowMapper::documentsSection(const std::vector<FileModel>& currentFiles) {
@@ -64,9 +73,13 @@ OutputDefinitionSection JobRowMapper::documentsSection(const std::vector<FileMod
     for (const FileModel& file : currentFiles) {
         value.push_back(fileDataJson(file));
     }
+    return documentsSectionOf(std::move(value));
+}
+
+OutputDefinitionSection JobRowMapper::documentsSectionOf(Json fileData) {
     Item item;
     item.label = QStringLiteral("Files included with this job");
-    item.value = std::move(value);
+    item.value = std::move(fileData);
     item.icon = QString();
     item.zoom = 0.0;
     item.itemType = SectionItemType::file;

@@ -17,12 +17,17 @@ public:
     // template must not stop the job list, the upload or a later download. Current files add a
     // "Documents" section. Adhoc data that is not in the device's own form throws JsonTypeError
     // (FormatException for text that is not JSON).
-    static JobModel toJobModel(const DB_Job& row, std::vector<FileModel> files);
+    static JobModel toJobModel(DB_Job row, std::vector<FileModel> files);
+    // The two halves of toJobModel, for a caller that has the row before the files.
+    static JobModel withoutFiles(DB_Job row);
+    static void attachFiles(JobModel& job, std::vector<FileModel> files);
 
     // The "Documents" section listing the files, each by its file-data map.
     static OutputDefinitionSection documentsSection(const std::vector<FileModel>& currentFiles);
 
 private:
+    // The section around the file-data maps.
+    static OutputDefinitionSection documentsSectionOf(Json fileData);
     static std::vector<OutputDefinitionSection> sectionsOf(const std::optional<QString>& text,
                                                            std::int64_t jobId);
     static std::optional<AdhocAssociatedData> adhocDataOf(const std::optional<QString>& text);

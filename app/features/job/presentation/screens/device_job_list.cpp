@@ -67,18 +67,6 @@ std::shared_ptr<IJobDetailsPageFactory> jobListPageFactory() {
     return std::make_shared<JobTitlePageFactory>();
 }
 
-std::vector<const JobModel*> jobsInDisplayOrder(const JobList& jobs) {
-    std::vector<const JobModel*> sorted;
-    sorted.reserve(jobs->size());
-    for (const JobModel& job : *jobs) {
-        sorted.push_back(&job);
-    }
-    std::stable_sort(sorted.begin(), sorted.end(), [](const JobModel* a, const JobModel* b) {
-        return jobDisplayComparator(*a, *b) < 0;
-    });
-    return sorted;
-}
-
 }  // namespace
 
 DeviceJobList::DeviceJobList(QWidget* parent)
@@ -208,7 +196,7 @@ void DeviceJobList::showList() {
         return;
     }
     const DeviceTypes device = DeviceManager::getDeviceType(this);
-    std::vector<const JobModel*> sorted = jobsInDisplayOrder(state.jobs());
+    std::vector<const JobModel*> sorted = jobsInDisplayOrder(*state.jobs());
     if (device == DeviceTypes::mobile) {
         auto* phone = qobject_cast<MobileJobListScreen*>(list_.current());
         if (phone == nullptr) {

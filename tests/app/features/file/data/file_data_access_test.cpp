@@ -13,6 +13,7 @@
 #include "core/utils/shared_preferences.h"
 #include "features/authentication/data/registration_local_storage.h"
 #include "support/fake_crash_reporter.h"
+#include "support/recording_executor.h"
 #include "support/stored_registration.h"
 
 namespace tarnwell::testing {
@@ -418,6 +419,73 @@ TEST_F(FileDataAccessTest, AJobsFilesAreItsActiveLinksInTheCurrentInstance) {
     }
     SharedPreferences::instance().remove(RegistrationLocalStorage::kErpInstanceId);
     EXPECT_THROW(finish(access_.getFilesByJobId(100)), std::logic_error);
+}
+
+std::vector<std::int64_t> idsOfFiles(const std::vector<DB_File>& files) {
+    std::vector<std::int64_t> ids;
+    for (const DB_File& file : files) {
+        ids.push_back(file.id);
+    }
+    return ids;
+}
+
+// The read for many jobs gives each job what the read for one gives it, in the same order.
+TEST_F(FileDataAccessTest, ManyJobsGetTheFilesTheOneJobReadGivesEach) {
+    for (const std::int64_t registered : {kInstance, kOtherInstance}) {
+        SCOPED_TRACE(::testing::Message() << "instance " << registered);
+        register_(registered);
+        // Job 100 is linked by both users, 200 only by the other one, 999 by nobody; 100 is
+        // asked for twice.
+        const FileRowsByJob files = finish(access_.getFilesByJobIds({100, 200, 999, 100}));
+        for (const std::int64_t jobId : {100, 200, 999}) {
+            const std::vector<DB_File> one = finish(access_.getFilesByJobId(jobId));
+            EXPECT_EQ(files.contains(jobId), !one.empty()) << jobId;
+            EXPECT_EQ(idsOfFiles(files.value(jobId)), idsOfFiles(one)) << jobId;
+        }
+    }
+    EXPECT_TRUE(finish(access_.getFilesByJobIds({})).isEmpty());
+    SharedPreferences::instance().remove(RegistrationLocalStorage::kErpInstanceId);
+    EXPECT_THROW(finish(access_.getFilesByJobIds({100})), std::logic_error);
+}
+
+// 1,201 jobs take three queries of at most 500 ids; each job has two files, stored with the
+// higher id first, and every job on either side of a chunk's edge gets exactly its own.
+TEST_F(FileDataAccessTest, ManyJobsAreReadInChunksWithEachJobsFilesInIdOrder) {
+    constexpr std::int64_t kJobs = 1201;
+    finish(db().execute(
+        QStringLiteral(
+            "WITH RECURSIVE n(j) AS (SELECT %1 UNION ALL SELECT j - 1 FROM n WHERE j > 1) "
+            "INSERT INTO file_schema (erp_instance_id, id, name, file_size, content_type, "
+            "file_timestamp) SELECT 7, 1000 + j, 'f' || (1000 + j), 1, 'text/plain', 0 FROM n")
+            .arg(2 * kJobs)));
+    finish(db().execute(
+        QStringLiteral(
+            "WITH RECURSIVE n(j) AS (SELECT %1 UNION ALL SELECT j - 1 FROM n WHERE j > 1) "
+            "INSERT INTO job_file_schema (erp_instance_id, job_id, user_id, file_id, is_active) "
+            "SELECT 7, 1000 + (j + 1) / 2, 3, 1000 + j, 1 FROM n")
+            .arg(2 * kJobs)));
+    std::vector<std::int64_t> jobIds;
+    for (std::int64_t job = kJobs; job >= 1; --job) {
+        jobIds.push_back(1000 + job);
+    }
+    auto recorder = std::make_shared<RecordingExecutor>(db());
+    FileDataAccess recorded(recorder);
+    const FileRowsByJob files = finish(recorded.getFilesByJobIds(jobIds));
+    // The ids are bound, not written into the statements.
+    std::vector<qsizetype> parameters;
+    for (const RecordingExecutor::Entry& query : recorder->log().ofKind(QStringLiteral("select"))) {
+        parameters.push_back(query.sql.count(QLatin1Char('?')));
+    }
+    EXPECT_EQ(parameters, (std::vector<qsizetype>{502, 502, 203}));
+    ASSERT_EQ(files.size(), kJobs);
+    for (std::int64_t job = 1; job <= kJobs; ++job) {
+        const std::vector<std::int64_t> expected = {1000 + 2 * job - 1, 1000 + 2 * job};
+        ASSERT_EQ(idsOfFiles(files.value(1000 + job)), expected) << "job " << 1000 + job;
+    }
+    for (const std::int64_t job : {1001, 1500, 1501, 1502, 2000, 2001, 2201}) {
+        EXPECT_EQ(idsOfFiles(files.value(job)), idsOfFiles(finish(access_.getFilesByJobId(job))))
+            << job;
+    }
 }
 
 TEST_F(FileDataAccessTest, UnreferencedFilesAreThoseNoJobFileRowNames) {

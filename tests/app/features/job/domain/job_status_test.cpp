@@ -134,6 +134,39 @@ TEST_P(JobDisplayOrderTest, ASortWithUnreadableDatesNeitherThrowsNorLosesJobs) {
               QStringList({"2024-05-01", "2024-05-03", "", "2024-05-xx", "later", "none", "soon"}));
 }
 
+// The list's sort works each key out once, lower-casing most titles by hand; it must give the
+// comparator's order, equal jobs in the order given.
+TEST_P(JobDisplayOrderTest, TheListsSortKeepsTheComparatorsOrder) {
+    using S = JobLifecycleStatus;
+    std::vector<JobModel> jobs;
+    for (const char* title :
+         {"Zeta", "\u00e9b\u00e8ne", "\u00c9clair", "alpha", "\u00c4RGER", "Alpha", "beta",
+          "\u0130stanbul", "istanbul", "[Bracket]", "_under", "Same", "same", "SAME"}) {
+        jobs.push_back(job(title));
+    }
+    jobs.push_back(job("late", S::assigned, "2024-05-02", "14:30"));
+    jobs.push_back(job("early", S::assigned, "2024-05-02", "09:00"));
+    jobs.push_back(job("Early", S::assigned, "2024-05-02", "9:0"));
+    jobs.push_back(job("bad", S::assigned, "2024-05-xx"));
+    jobs.push_back(job("overdue", S::overdue));
+    jobs.push_back(job("Cancelled", S::cancelled, "2024-05-01"));
+
+    std::vector<JobModel> expected = jobs;
+    std::stable_sort(expected.begin(), expected.end(), [](const JobModel& a, const JobModel& b) {
+        return jobDisplayComparator(a, b) < 0;
+    });
+    QStringList expectedTitles;
+    for (const JobModel& model : expected) {
+        expectedTitles << model.title;
+    }
+    QStringList titles;
+    for (const JobModel* model : jobsInDisplayOrder(jobs)) {
+        titles << model->title;
+    }
+    EXPECT_EQ(titles, expectedTitles);
+    EXPECT_TRUE(jobsInDisplayOrder({}).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(TimeZones, JobDisplayOrderTest, ::testing::Values(kAuckland, kNewYork));
 
 }  // namespace
