@@ -13,7 +13,6 @@ namespace {
 
 const QString kLayerTable = QStringLiteral("map_layer_schema");
 const QString kSelectionTable = QStringLiteral("user_layer_selection_schema");
-const QString kLocationTypeTable = QStringLiteral("location_type_schema");
 
 // The layer and selection columns under their table names as prefixes.
 QString layerAndSelectionColumns() {
@@ -61,9 +60,10 @@ std::shared_ptr<const LayerSelectionModel> modelOf(const SqlRow& row) {
     const DB_UserLayerSelection selection = DB_UserLayerSelection::read(row, kSelectionTable);
     return std::make_shared<LayerSelectionModel>(
         selection.id, layer.id, layer.name,
-        row.text(kLocationTypeTable + QStringLiteral(".geometry_type")),
-        row.integer(kLocationTypeTable + QStringLiteral(".id")), selection.userId,
-        layer.erpInstanceId, layer.visibleZoomLevel, selection.isSelected, layer.isEditable);
+        row.text($LocationTypeSchemaTable::declaration().name + QStringLiteral(".geometry_type")),
+        row.integer($LocationTypeSchemaTable::declaration().name + QStringLiteral(".id")),
+        selection.userId, layer.erpInstanceId, layer.visibleZoomLevel, selection.isSelected,
+        layer.isEditable);
 }
 
 [[nodiscard]] QCoro::Task<void> writeLayers(IQueryExecutor& transaction,

@@ -14,7 +14,6 @@ namespace tarnwell {
 namespace {
 
 const QString kLocationTable = QStringLiteral("location_schema");
-const QString kLocationTypeTable = QStringLiteral("location_type_schema");
 
 // The arguments of the read by extent: ?1 to ?4 the extent (minLat, maxLat, minLong, maxLong,
 // as the R*Tree's test takes them), ?5 the ERP instance, ?6 the type ids as a JSON list, ?7
@@ -92,8 +91,9 @@ std::vector<LocationWithType> joinedRowsOf(const SqlRows& rows) {
     std::vector<LocationWithType> joined;
     joined.reserve(rows.size());
     for (const SqlRow& row : rows) {
-        joined.push_back({DB_Location::read(row, kLocationTable),
-                          DB_LocationType::read(row, kLocationTypeTable)});
+        joined.push_back(
+            {DB_Location::read(row, kLocationTable),
+             DB_LocationType::read(row, $LocationTypeSchemaTable::declaration().name)});
     }
     return joined;
 }
