@@ -104,9 +104,9 @@ std::expected<QImage, QString> decodeImage(const QByteArray& stored, bool base64
 // A size of `content`'s shape that covers `box`, centred on it.
 QRectF coveringIn(QSizeF content, QSizeF box) {
     const QSizeF covering = content.scaled(box, Qt::KeepAspectRatioByExpanding);
-    return {QPointF((box.width() - covering.width()) / 2.0,
-                    (box.height() - covering.height()) / 2.0),
-            covering};
+    return {
+        QPointF((box.width() - covering.width()) / 2.0, (box.height() - covering.height()) / 2.0),
+        covering};
 }
 
 std::expected<void, QString> paintImage(QPainter& painter, QSizeF box, const QByteArray& bytes,
@@ -179,8 +179,7 @@ std::expected<void, QString> MarkerLook::paintSource(QPainter& painter, QSizeF b
                               return paintGlyph(painter, box, glyph.font, glyph.text, glyph.color);
                           },
                           [&](const ImageBytes& image) {
-                              return paintImage(painter, box, image.bytes, image.base64,
-                                                image.fit);
+                              return paintImage(painter, box, image.bytes, image.base64, image.fit);
                           },
                           [&](const PaintCallback& paint) -> std::expected<void, QString> {
                               if (paint) {

@@ -96,27 +96,30 @@ std::shared_ptr<const MapLocationModel> located(std::int64_t id, QString geometr
 }
 
 void makeLocations(QRandomGenerator& random) {
-    auto at = [&](double x, double y) { return fixture->camera.positionFor(QPointF(x, y)); };
+    auto at = [&](double x, double y) {
+        return fixture->camera.positionFor(QPointF(x, y));
+    };
     for (int i = 0; i < kLocations; ++i) {
         const double x = 30 + random.bounded(kView.width() - 60.0);
         const double y = 50 + random.bounded(kView.height() - 80.0);
         fixture->points.push_back(located(
             i, QStringLiteral(R"({"type":"Point","coordinates":%1})").arg(position(at(x, y)))));
         fixture->lines.push_back(located(
-            i, QStringLiteral(R"({"type":"LineString","coordinates":[%1,%2,%3]})")
-                   .arg(position(at(x - 20, y)), position(at(x, y - 10)),
-                        position(at(x + 20, y)))));
-        fixture->polygons.push_back(located(
-            i, QStringLiteral(R"({"type":"Polygon","coordinates":[[%1,%2,%3,%4,%1]]})")
-                   .arg(position(at(x - 12, y - 12)), position(at(x + 12, y - 12)),
-                        position(at(x + 12, y + 12)), position(at(x - 12, y + 12)))));
+            i,
+            QStringLiteral(R"({"type":"LineString","coordinates":[%1,%2,%3]})")
+                .arg(position(at(x - 20, y)), position(at(x, y - 10)), position(at(x + 20, y)))));
+        fixture->polygons.push_back(
+            located(i, QStringLiteral(R"({"type":"Polygon","coordinates":[[%1,%2,%3,%4,%1]]})")
+                           .arg(position(at(x - 12, y - 12)), position(at(x + 12, y - 12)),
+                                position(at(x + 12, y + 12)), position(at(x - 12, y + 12)))));
     }
 }
 
 void prepare() {
     IconFontFaces::setSharedFolder(QStringLiteral(TARNWELL_FONTS_DIR "/fontawesome"));
     fixture = new Fixture;
-    sl().registerSingleton<LocationSelectionViewModel>(std::make_shared<LocationSelectionViewModel>());
+    sl().registerSingleton<LocationSelectionViewModel>(
+        std::make_shared<LocationSelectionViewModel>());
     auto lookup = std::make_shared<WarmRendererLookup>();
     fixture->context = {.layerVisibility = std::make_shared<LayerVisibilityCubit>(),
                         .tapSelection = std::make_shared<SelectLocationOnMapLayerCubit>(),
@@ -129,8 +132,8 @@ void prepare() {
     QRandomGenerator random(82);
     makeLocations(random);
     // The first build warms the marker views.
-    fixture->markerLayer = std::make_unique<LocationMarkerLayer>(true, -1, fixture->points,
-                                                                 fixture->context);
+    fixture->markerLayer =
+        std::make_unique<LocationMarkerLayer>(true, -1, fixture->points, fixture->context);
     fixture->lineLayer = std::make_unique<LocationLineLayer>(true, -1, fixture->type,
                                                              fixture->lines, fixture->context);
     fixture->polygonLayer = std::make_unique<LocationPolygonLayer>(
@@ -185,8 +188,8 @@ void BM_PaintTheShapesAlone(benchmark::State& state) {
             fixture->bareMarkers.setMarkers(fixture->markerLayer->markerLayer().markers());
             QPainter painter(&fixture->target);
             painter.setRenderHint(QPainter::Antialiasing);
-            paintLayers(painter, {&fixture->barePolygons, &fixture->bareLines,
-                                  &fixture->bareMarkers});
+            paintLayers(painter,
+                        {&fixture->barePolygons, &fixture->bareLines, &fixture->bareMarkers});
         });
         paintSeconds = std::min(paintSeconds, seconds);
         state.SetIterationTime(seconds);

@@ -30,10 +30,9 @@ const QSet<QString>& polygonTypes() {
 
 MapLocations locationsOfType(const MapLocations& locations, std::int64_t typeId) {
     MapLocations ofType;
-    std::copy_if(locations.begin(), locations.end(), std::back_inserter(ofType),
-                 [typeId](const auto& location) {
-                     return location && location->locationTypeId == typeId;
-                 });
+    std::copy_if(
+        locations.begin(), locations.end(), std::back_inserter(ofType),
+        [typeId](const auto& location) { return location && location->locationTypeId == typeId; });
     return ofType;
 }
 
@@ -66,12 +65,11 @@ std::unique_ptr<mapview::MapLayer> generateLocationLayer(
     const std::vector<std::shared_ptr<const LocationTypeModel>>& locationTypes,
     const MapLocations& locations, bool ignoreLayerSelection, std::int64_t layerId,
     std::optional<std::int64_t> locationTypeId, const LocationLayerContext& context) {
-    const auto type =
-        locationTypeId ? std::find_if(locationTypes.begin(), locationTypes.end(),
-                                      [id = *locationTypeId](const auto& candidate) {
-                                          return candidate && candidate->id == id;
-                                      })
-                       : locationTypes.end();
+    const auto type = locationTypeId ? std::find_if(locationTypes.begin(), locationTypes.end(),
+                                                    [id = *locationTypeId](const auto& candidate) {
+                                                        return candidate && candidate->id == id;
+                                                    })
+                                     : locationTypes.end();
     if (type == locationTypes.end()) {
         return std::make_unique<LocationMarkerLayer>(ignoreLayerSelection, layerId, MapLocations{},
                                                      context);

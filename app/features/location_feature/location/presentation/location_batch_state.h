@@ -41,7 +41,9 @@ public:
     int completed() const { return completed_; }
 
     // The layer's reaction to kept shapes; the layer clears it as it goes.
-    void setOnCompleted(std::function<void()> onCompleted) { onCompleted_ = std::move(onCompleted); }
+    void setOnCompleted(std::function<void()> onCompleted) {
+        onCompleted_ = std::move(onCompleted);
+    }
 
 private:
     std::uint64_t latest_ = 0;

@@ -44,19 +44,15 @@ std::vector<LocationMapLine> linesOf(const MapLocationModel& location,
     return lines;
 }
 
-QCoro::Task<std::vector<LocationMapLine>> locationLines(
+}  // namespace location_line_steps
+
+QCoro::Task<std::vector<LocationMapLine>> LocationLineTraits::step(
     std::shared_ptr<const MapLocationModel> location,
     std::shared_ptr<const LocationTypeModel> locationType,
     std::shared_ptr<BatchRendererResolutions> resolutions) {
-    const std::optional<std::int64_t> rendererId =
-        locationType ? locationType->externalRendererId : std::nullopt;
-    const RendererResolution resolution = co_await BatchRendererResolutions::resolve(
-        std::move(resolutions), rendererId, location->externalRendererSymbolId);
-    std::vector<LocationMapLine> lines = linesOf(*location, resolution, locationType.get());
-    co_return lines;
+    return locationShapes<LocationMapLine>(std::move(location), std::move(locationType),
+                                           std::move(resolutions), &location_line_steps::linesOf);
 }
-
-}  // namespace location_line_steps
 
 void LocationLineTraits::draw(Canvas& canvas, const std::vector<std::vector<Shape>>& shapes) {
     canvas.setPolylines(drawnShapesOf<mapview::Polyline>(

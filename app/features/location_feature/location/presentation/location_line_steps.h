@@ -26,13 +26,6 @@ std::vector<LocationMapLine> linesOf(const MapLocationModel& location,
                                      const RendererResolution& resolution,
                                      const LocationTypeModel* locationType);
 
-// One step of a batch: the symbol of the type's renderer and the location's symbol id, then the
-// location's lines.
-[[nodiscard]] QCoro::Task<std::vector<LocationMapLine>> locationLines(
-    std::shared_ptr<const MapLocationModel> location,
-    std::shared_ptr<const LocationTypeModel> locationType,
-    std::shared_ptr<BatchRendererResolutions> resolutions);
-
 }  // namespace location_line_steps
 
 // How the line layer fills its two canvas layers.
@@ -40,13 +33,11 @@ struct LocationLineTraits {
     using Shape = LocationMapLine;
     using Canvas = mapview::PolylineLayer;
 
+    // The location's lines, once its symbol is known.
     static QCoro::Task<std::vector<Shape>> step(
         std::shared_ptr<const MapLocationModel> location,
         std::shared_ptr<const LocationTypeModel> locationType,
-        std::shared_ptr<BatchRendererResolutions> resolutions) {
-        return location_line_steps::locationLines(std::move(location), std::move(locationType),
-                                                  std::move(resolutions));
-    }
+        std::shared_ptr<BatchRendererResolutions> resolutions);
     static void draw(Canvas& canvas, const std::vector<std::vector<Shape>>& shapes);
     static void highlight(Canvas& canvas, const std::vector<std::vector<Shape>>& shapes,
                           const QSet<std::int64_t>& tappedIds);

@@ -63,7 +63,8 @@ void LocationMarkerLayer::showShapes() {
     const auto& tap = context().tapSelection;
     const auto phase = tap ? tap->tapPhase() : ILocationTapSelection::Phase::none;
     const auto ids = tap ? tap->tappedLocationIds() : QSet<std::int64_t>();
-    markerLayer_->setMarkers(location_marker_steps::markerLayerContentOf(state_->shapes(), phase, ids));
+    markerLayer_->setMarkers(
+        location_marker_steps::markerLayerContentOf(state_->shapes(), phase, ids));
 }
 
 }  // namespace tarnwell

@@ -2,9 +2,9 @@
 
 #include <exception>
 
+#include "core/domain/models/map_geometry/map_point.h"
 #include "core/error/exception.h"
 #include "core/presentation/theme/app_theme.h"
-#include "core/domain/models/map_geometry/map_point.h"
 #include "features/location_feature/location/domain/models/map_location_model.h"
 #include "features/location_feature/location/presentation/all_location_icons.h"
 #include "features/location_feature/location/presentation/location_geometry_text.h"
@@ -32,8 +32,7 @@ std::shared_ptr<const LocationMarkerView> normalLookOf(const LocationMarkerStyle
     return getMarkerWidget(style.color, style.iconName, style.width);
 }
 
-std::shared_ptr<const LocationMarkerView> selectedPictureOf(const QString& imageData,
-                                                            double size) {
+std::shared_ptr<const LocationMarkerView> selectedPictureOf(const QString& imageData, double size) {
     if (imageData.isEmpty()) {
         return plainLocationPin(smallTheme().iconColor, size);
     }

@@ -43,8 +43,8 @@ std::shared_ptr<const LocationMarkerView> LocationMarkerView::ofImage(QByteArray
 
 std::shared_ptr<const LocationMarkerView> LocationMarkerView::ofRefusedImage(QString reason,
                                                                              double size) {
-    return std::shared_ptr<const LocationMarkerView>(new LocationMarkerView(
-        Kind::image, size, mapview::MarkerLook::refused(std::move(reason))));
+    return std::shared_ptr<const LocationMarkerView>(
+        new LocationMarkerView(Kind::image, size, mapview::MarkerLook::refused(std::move(reason))));
 }
 
 std::shared_ptr<const LocationMarkerView> LocationMarkerView::ofPlainPin(

@@ -8,7 +8,7 @@ double widthOf(const LocationExternalRendererModel& renderer) {
 
 mapview::StrokePattern patternOf(const LocationExternalRendererModel& renderer) {
     return renderer.outlineStyle == QStringLiteral("Solid") ? mapview::StrokePattern::Solid
-                                                             : mapview::StrokePattern::Dotted;
+                                                            : mapview::StrokePattern::Dotted;
 }
 
 double highlightWidthOf(double recordWidth) {

@@ -59,31 +59,26 @@ std::vector<LocationMapPolygon> polygonsOf(const MapLocationModel& location,
     return polygons;
 }
 
-QCoro::Task<std::vector<LocationMapPolygon>> locationPolygons(
+}  // namespace location_polygon_steps
+
+QCoro::Task<std::vector<LocationMapPolygon>> LocationPolygonTraits::step(
     std::shared_ptr<const MapLocationModel> location,
     std::shared_ptr<const LocationTypeModel> locationType,
     std::shared_ptr<BatchRendererResolutions> resolutions) {
-    const std::optional<std::int64_t> rendererId =
-        locationType ? locationType->externalRendererId : std::nullopt;
-    const RendererResolution resolution = co_await BatchRendererResolutions::resolve(
-        std::move(resolutions), rendererId, location->externalRendererSymbolId);
-    std::vector<LocationMapPolygon> polygons =
-        polygonsOf(*location, resolution, locationType.get());
-    co_return polygons;
+    return locationShapes<LocationMapPolygon>(std::move(location), std::move(locationType),
+                                              std::move(resolutions),
+                                              &location_polygon_steps::polygonsOf);
 }
-
-}  // namespace location_polygon_steps
 
 void LocationPolygonTraits::draw(Canvas& canvas, const std::vector<std::vector<Shape>>& shapes) {
     canvas.setPolygons(drawnShapesOf<mapview::Polygon>(
         shapes, [](const LocationMapPolygon& polygon) { return polygon.polygon; }));
 }
 
-void LocationPolygonTraits::highlight(Canvas& canvas,
-                                      const std::vector<std::vector<Shape>>& shapes,
+void LocationPolygonTraits::highlight(Canvas& canvas, const std::vector<std::vector<Shape>>& shapes,
                                       const QSet<std::int64_t>& tappedIds) {
-    canvas.setPolygons(drawnShapesOf<mapview::Polygon>(shapes, &LocationPolygonStyle::highlightOf,
-                                                       &tappedIds));
+    canvas.setPolygons(
+        drawnShapesOf<mapview::Polygon>(shapes, &LocationPolygonStyle::highlightOf, &tappedIds));
 }
 
 }  // namespace tarnwell

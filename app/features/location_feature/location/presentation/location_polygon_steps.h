@@ -27,13 +27,6 @@ std::vector<LocationMapPolygon> polygonsOf(const MapLocationModel& location,
                                            const RendererResolution& resolution,
                                            const LocationTypeModel* locationType);
 
-// One step of a batch: the symbol of the type's renderer and the location's symbol id, then the
-// location's polygons.
-[[nodiscard]] QCoro::Task<std::vector<LocationMapPolygon>> locationPolygons(
-    std::shared_ptr<const MapLocationModel> location,
-    std::shared_ptr<const LocationTypeModel> locationType,
-    std::shared_ptr<BatchRendererResolutions> resolutions);
-
 }  // namespace location_polygon_steps
 
 // How the polygon layer fills its two canvas layers.
@@ -41,13 +34,11 @@ struct LocationPolygonTraits {
     using Shape = LocationMapPolygon;
     using Canvas = mapview::PolygonLayer;
 
+    // The location's polygons, once its symbol is known.
     static QCoro::Task<std::vector<Shape>> step(
         std::shared_ptr<const MapLocationModel> location,
         std::shared_ptr<const LocationTypeModel> locationType,
-        std::shared_ptr<BatchRendererResolutions> resolutions) {
-        return location_polygon_steps::locationPolygons(
-            std::move(location), std::move(locationType), std::move(resolutions));
-    }
+        std::shared_ptr<BatchRendererResolutions> resolutions);
     static void draw(Canvas& canvas, const std::vector<std::vector<Shape>>& shapes);
     static void highlight(Canvas& canvas, const std::vector<std::vector<Shape>>& shapes,
                           const QSet<std::int64_t>& tappedIds);

@@ -36,9 +36,8 @@ LocationPolygonStyle LocationPolygonStyle::of(const RendererResolution& resoluti
     } else {
         style.recordColor = QColor(0, 0, 0, 0);
     }
-    style.borderColor =
-        StyleHelper::colorFromHex(renderer->outlineColour ? renderer->outlineColour
-                                                          : typeDefaultColour);
+    style.borderColor = StyleHelper::colorFromHex(renderer->outlineColour ? renderer->outlineColour
+                                                                          : typeDefaultColour);
     style.recordWidth = location_outline::widthOf(*renderer);
     style.borderWidth = style.recordWidth == 0.0 ? 2.0 : style.recordWidth;
     style.pattern = location_outline::patternOf(*renderer);
@@ -51,8 +50,8 @@ mapview::Polygon LocationPolygonStyle::highlightOf(const LocationMapPolygon& pol
             .fill = polygon.color,
             .borderWidth = location_outline::highlightWidthOf(polygon.width),
             .borderColor = polygon.borderColor,
-            .borderPattern = polygon.isDotted ? mapview::StrokePattern::Dotted
-                                              : mapview::StrokePattern::Solid};
+            .borderPattern =
+                polygon.isDotted ? mapview::StrokePattern::Dotted : mapview::StrokePattern::Solid};
 }
 
 }  // namespace tarnwell

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/presentation/utils/detached_task.h"
+#include "features/location_feature/location/domain/models/map_location_model.h"
 #include "features/location_feature/location/presentation/i_location_tap_selection.h"
 #include "features/location_feature/location/presentation/location_batch_state.h"
 #include "features/location_feature/location/presentation/location_overlay_layer.h"
@@ -81,6 +82,28 @@ private:
     Canvas* drawn_;
     Canvas* highlight_;
 };
+
+// How the line or polygon layer makes the shapes of a location in the style of its symbol, or
+// else of its type (null: none).
+template <typename Shape>
+using LocationShapesMaker = std::vector<Shape> (*)(const MapLocationModel& location,
+                                                   const RendererResolution& resolution,
+                                                   const LocationTypeModel* locationType);
+
+// One step of a batch of the line or polygon layer: the symbol of the type's renderer and the
+// location's symbol id, then the location's shapes.
+template <typename Shape>
+[[nodiscard]] QCoro::Task<std::vector<Shape>> locationShapes(
+    std::shared_ptr<const MapLocationModel> location,
+    std::shared_ptr<const LocationTypeModel> locationType,
+    std::shared_ptr<BatchRendererResolutions> resolutions, LocationShapesMaker<Shape> make) {
+    const std::optional<std::int64_t> rendererId =
+        locationType ? locationType->externalRendererId : std::nullopt;
+    const RendererResolution resolution = co_await BatchRendererResolutions::resolve(
+        std::move(resolutions), rendererId, location->externalRendererSymbolId);
+    std::vector<Shape> shapes = make(*location, resolution, locationType.get());
+    co_return shapes;
+}
 
 // The shapes of every location in order, each made by `make`; only those of the ids when
 // `onlyIds` is given.

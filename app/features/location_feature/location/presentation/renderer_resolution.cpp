@@ -11,10 +11,9 @@ namespace tarnwell {
 namespace {
 
 // Fulfils the promise with the resolution of the pair; never throws.
-[[nodiscard]] QCoro::Task<void> fulfilResolution(std::shared_ptr<IExternalRendererLookup> lookup,
-                                                 std::optional<std::int64_t> externalRendererId,
-                                                 std::optional<std::int64_t> symbolId,
-                                                 std::shared_ptr<QPromise<RendererResolution>> promise) {
+[[nodiscard]] QCoro::Task<void> fulfilResolution(
+    std::shared_ptr<IExternalRendererLookup> lookup, std::optional<std::int64_t> externalRendererId,
+    std::optional<std::int64_t> symbolId, std::shared_ptr<QPromise<RendererResolution>> promise) {
     try {
         RendererResolution resolution =
             co_await resolveRenderer(std::move(lookup), externalRendererId, symbolId);

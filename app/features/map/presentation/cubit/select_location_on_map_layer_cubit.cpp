@@ -19,12 +19,12 @@ void SelectLocationOnMapLayerCubit::selectLocations(
 
 ILocationTapSelection::Phase SelectLocationOnMapLayerCubit::tapPhase() const {
     switch (state().kind()) {
-    case SelectLocationOnMapLayerState::Kind::tapOnStart:
-        return Phase::started;
-    case SelectLocationOnMapLayerState::Kind::tapOn:
-        return Phase::tapped;
-    case SelectLocationOnMapLayerState::Kind::init:
-        break;
+        case SelectLocationOnMapLayerState::Kind::tapOnStart:
+            return Phase::started;
+        case SelectLocationOnMapLayerState::Kind::tapOn:
+            return Phase::tapped;
+        case SelectLocationOnMapLayerState::Kind::init:
+            break;
     }
     return Phase::none;
 }

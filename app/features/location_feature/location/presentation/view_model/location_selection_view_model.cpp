@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "core/utils/service_locator.h"
-#include "features/layer_selection/services/i_layer_selection_service.h"
 #include "features/data_synchronisation_management/data/business_data_service.h"
+#include "features/layer_selection/services/i_layer_selection_service.h"
 #include "features/location_feature/location_external_renderer/data/location_external_renderer_business_data_service.h"
 #include "features/location_feature/location_type/domain/i_location_type_business_data_service.h"
 

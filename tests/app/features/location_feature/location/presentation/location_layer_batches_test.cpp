@@ -47,8 +47,9 @@ std::shared_ptr<const MapLocationModel> withSymbol(std::shared_ptr<const MapLoca
 }
 
 std::shared_ptr<const LayerSelectionModel> choice(std::int64_t layerId, bool selected) {
-    return std::make_shared<const LayerSelectionModel>(std::nullopt, layerId, QStringLiteral("Roads"),
-                                                       std::nullopt, 1, 1, 1, 12.0, selected, true);
+    return std::make_shared<const LayerSelectionModel>(std::nullopt, layerId,
+                                                       QStringLiteral("Roads"), std::nullopt, 1, 1,
+                                                       1, 12.0, selected, true);
 }
 
 class LocationLayerBatchesTest : public ::testing::Test {
@@ -192,8 +193,9 @@ TEST_F(LocationLayerBatchesTest, TheUsersChoiceHidesALayerUnlessItIsIgnored) {
 }
 
 TEST_F(LocationLayerBatchesTest, EachPairOfRendererAndSymbolIsAskedOncePerBatch) {
-    rig.shapeRows->rows = {rendererRow(1, QStringLiteral("FF0000")),
-                           rendererRow(std::nullopt, QStringLiteral("00FF00"))};
+    // The renderer's first row, which a lookup by renderer alone finds, is green.
+    rig.shapeRows->rows = {rendererRow(std::nullopt, QStringLiteral("00FF00")),
+                           rendererRow(1, QStringLiteral("FF0000"))};
     MapLocations locations;
     for (std::int64_t id = 1; id <= 12; ++id) {
         // Symbols 1 and 2 and none, in turn; symbol 2 has no row of its own.
@@ -258,7 +260,8 @@ TEST_F(LocationLayerBatchesTest, PictureMarkersAreLaidOutInLogicalPixelsAtAnyPix
     picture.width = 20;
     picture.height = 20;
     picture.imageData = QStringLiteral(
-        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==");
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5Erk"
+        "Jggg==");
     picture.imageName = QStringLiteral("dot");
     rig.markerRows->rows = {picture};
     auto markers = std::make_unique<LocationMarkerLayer>(

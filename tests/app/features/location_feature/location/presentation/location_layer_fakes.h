@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QCoroFuture>
 #include <QCoreApplication>
+#include <QCoroFuture>
 #include <QPromise>
 #include <QTest>
 #include <memory>
@@ -130,7 +130,7 @@ inline void settleLayers() {
 }
 
 inline std::shared_ptr<const MapLocationModel> mapLocation(std::int64_t id, QString geometry,
-                                                          std::int64_t typeId = 1) {
+                                                           std::int64_t typeId = 1) {
     auto location = std::make_shared<MapLocationModel>();
     location->id = id;
     location->geometry = std::move(geometry);

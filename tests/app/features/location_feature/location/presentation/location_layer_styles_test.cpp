@@ -99,27 +99,41 @@ TEST(LocationShapeStylesTest, LinesAndPolygonsReadTheSameSymbolTheirOwnWay) {
     const QRgb typeAt40 = qRgba(0x12, 0x34, 0x56, 102);
     const QRgb redAt102 = qRgba(255, 0, 0, 102);
     const OutlineCase cases[] = {
-        {"no symbol: the type's colour, border 2, solid", {}, kTypeColour, kTypeColour, 2, 2, 3, 0,
-         typeAt40, kTypeColour, 2, 2, 3, false},
-        {"the full symbol", found(withOutline("FF0000", "00FF00", 4, "Solid"), RendererMatch::bySymbol),
-         kRed, kGreen, 4, 4, 6, redAt102, redAt102, kGreen, 4, 4, 6, false},
+        {"no symbol: the type's colour, border 2, solid",
+         {},
+         kTypeColour,
+         kTypeColour,
+         2,
+         2,
+         3,
+         0,
+         typeAt40,
+         kTypeColour,
+         2,
+         2,
+         3,
+         false},
+        {"the full symbol",
+         found(withOutline("FF0000", "00FF00", 4, "Solid"), RendererMatch::bySymbol), kRed, kGreen,
+         4, 4, 6, redAt102, redAt102, kGreen, 4, 4, 6, false},
         {"no outline colour, found by symbol: the type's colour",
          found(withOutline("FF0000", std::nullopt, 4, "Solid"), RendererMatch::bySymbol), kRed,
          kTypeColour, 4, 4, 6, redAt102, redAt102, kTypeColour, 4, 4, 6, false},
         {"no outline colour, found by renderer: blue line border, type's polygon border",
          found(withOutline("FF0000", std::nullopt, 4, "Solid"), RendererMatch::byRenderer), kRed,
          kBlue, 4, 4, 6, redAt102, redAt102, kTypeColour, 4, 4, 6, false},
-        {"outline width 0", found(withOutline("FF0000", "00FF00", 0, "Solid"), RendererMatch::bySymbol),
-         kRed, kGreen, 0, 2, 3, redAt102, redAt102, kGreen, 2, 0, 3, false},
-        {"no outline width", found(withOutline("FF0000", "00FF00", std::nullopt, "Solid"),
-                                   RendererMatch::bySymbol),
+        {"outline width 0",
+         found(withOutline("FF0000", "00FF00", 0, "Solid"), RendererMatch::bySymbol), kRed, kGreen,
+         0, 2, 3, redAt102, redAt102, kGreen, 2, 0, 3, false},
+        {"no outline width",
+         found(withOutline("FF0000", "00FF00", std::nullopt, "Solid"), RendererMatch::bySymbol),
          kRed, kGreen, 1, 1, 1.5, redAt102, redAt102, kGreen, 1, 1, 1.5, false},
         {"no colour: a blue line, an unfilled polygon",
          found(withOutline(std::nullopt, "00FF00", 3, "Solid"), RendererMatch::bySymbol), kBlue,
          kGreen, 3, 3, 4.5, 0, qRgba(0, 0, 0, 0), kGreen, 3, 3, 4.5, false},
-        {"an unreadable colour is blue", found(withOutline("blue", "00FF00", 3, "Solid"),
-                                               RendererMatch::bySymbol),
-         kBlue, kGreen, 3, 3, 4.5, blueAt40, blueAt40, kGreen, 3, 3, 4.5, false},
+        {"an unreadable colour is blue",
+         found(withOutline("blue", "00FF00", 3, "Solid"), RendererMatch::bySymbol), kBlue, kGreen,
+         3, 3, 4.5, blueAt40, blueAt40, kGreen, 3, 3, 4.5, false},
     };
     for (const OutlineCase& item : cases) {
         const auto line = LocationLineStyle::of(item.resolution, kTypeColourText);
@@ -128,9 +142,8 @@ TEST(LocationShapeStylesTest, LinesAndPolygonsReadTheSameSymbolTheirOwnWay) {
         EXPECT_EQ(line.borderWidth, item.lineBorderWidth) << item.what;
         EXPECT_EQ(line.recordWidth, item.lineRecordWidth) << item.what;
         EXPECT_EQ(line.strokeStyle().width, 1.0) << item.what;
-        const LocationMapLine drawnLine{.color = line.color,
-                                        .width = line.recordWidth,
-                                        .isDotted = item.dotted};
+        const LocationMapLine drawnLine{
+            .color = line.color, .width = line.recordWidth, .isDotted = item.dotted};
         const auto lineHighlight = LocationLineStyle::highlightOf(drawnLine);
         EXPECT_EQ(lineHighlight.style.borderWidth, item.lineHighlight) << item.what;
         EXPECT_EQ(lineHighlight.style.borderColor, line.color) << item.what;
@@ -151,9 +164,9 @@ TEST(LocationShapeStylesTest, LinesAndPolygonsReadTheSameSymbolTheirOwnWay) {
 }
 
 TEST(LocationShapeStylesTest, OnlyTheOutlineStyleSolidExactlyIsSolid) {
-    const std::optional<QString> styles[] = {QStringLiteral("Solid"), QStringLiteral("solid"),
-                                             QStringLiteral("dotted"), QStringLiteral("dashed"),
-                                             QStringLiteral("Dashed line"), std::nullopt};
+    const std::optional<QString> styles[] = {
+        QStringLiteral("Solid"),  QStringLiteral("solid"),       QStringLiteral("dotted"),
+        QStringLiteral("dashed"), QStringLiteral("Dashed line"), std::nullopt};
     for (const auto& outlineStyle : styles) {
         const auto resolution =
             found(withOutline("FF0000", "00FF00", 2, outlineStyle), RendererMatch::byRenderer);
@@ -173,9 +186,14 @@ TEST(LocationShapeStylesTest, TheFillAlphaComesFromTheOpacityAlone) {
         std::optional<double> opacity;
         int alpha;
     };
-    const Case cases[] = {{0.5, 127}, {1.0, 255}, {1.5, 102}, {std::nullopt, 102}, {0.0, 0},
+    const Case cases[] = {{0.5, 127},
+                          {1.0, 255},
+                          {1.5, 102},
+                          {std::nullopt, 102},
+                          {0.0, 0},
                           // Below zero is held at no alpha, not a negative one.
-                          {-0.5, 0}, {std::nan(""), 0}};
+                          {-0.5, 0},
+                          {std::nan(""), 0}};
     for (const Case& item : cases) {
         // Eight digits carry an alpha of their own, which the opacity replaces.
         Rendered renderer = withOutline("40FF0000", "00FF00", 2, "Solid");

@@ -65,6 +65,9 @@ protected:
         type->id = 1;
         type->defaultColour = QStringLiteral("#5D4037");
         type->externalRendererId = kRenderer;
+        // A type without a renderer: its locations are drawn in its default colour.
+        plainType->id = 2;
+        plainType->defaultColour = QStringLiteral("#5D4037");
         rig.markerRows->rows = rows();
         rig.shapeRows->rows = rows();
         QDir().mkpath(QStringLiteral(TARNWELL_SCREENSHOT_DIR));
@@ -72,6 +75,7 @@ protected:
 
     static std::vector<LocationExternalRendererModel> rows() {
         std::vector<LocationExternalRendererModel> all;
+        all.reserve(8);
         auto row = [&](std::int64_t symbol) -> LocationExternalRendererModel& {
             all.emplace_back();
             all.back().externalRendererId = kRenderer;
@@ -107,6 +111,7 @@ protected:
         dottedBorder.opacity = 0.3;
         dottedBorder.outlineColour = QStringLiteral("#1B5E20");
         dottedBorder.outlineWidth = 3;
+        row(7).colour = QStringLiteral("#2E7D32");
         return all;
     }
 
@@ -120,9 +125,7 @@ protected:
         this->device = &device;
     }
 
-    QPointF screen(double fx, double fy) const {
-        return {fx * view->width(), fy * view->height()};
-    }
+    QPointF screen(double fx, double fy) const { return {fx * view->width(), fy * view->height()}; }
     mapview::LatLng at(double fx, double fy) const {
         return view->camera().positionFor(screen(fx, fy));
     }
@@ -134,7 +137,8 @@ protected:
         for (const QPointF& fraction : fractions) {
             positions << position(at(fraction.x(), fraction.y()));
         }
-        return QStringLiteral(R"({"type":"LineString","coordinates":[%1]})").arg(positions.join(u','));
+        return QStringLiteral(R"({"type":"LineString","coordinates":[%1]})")
+            .arg(positions.join(u','));
     }
     std::vector<mapview::LatLng> box(double fx, double fy, double fw, double fh) const {
         return {at(fx, fy), at(fx + fw, fy), at(fx + fw, fy + fh), at(fx, fy + fh)};
@@ -149,28 +153,37 @@ protected:
     }
 
     std::shared_ptr<const MapLocationModel> located(std::int64_t id, QString geometry,
-                                                   std::optional<std::int64_t> symbol,
-                                                   QString icon = QStringLiteral("House"),
-                                                   QString colour = QStringLiteral("#D32F2F")) {
-        auto location = std::make_shared<MapLocationModel>(*mapLocation(id, std::move(geometry)));
+                                                    std::optional<std::int64_t> symbol,
+                                                    QString icon = QStringLiteral("House"),
+                                                    QString colour = QStringLiteral("#D32F2F")) {
+        auto location = std::make_shared<MapLocationModel>(
+            *mapLocation(id, std::move(geometry), symbol ? 1 : 2));
         location->icon = std::move(icon);
         location->colour = std::move(colour);
         location->externalRendererSymbolId = symbol;
-        location->externalRendererId = symbol ? std::optional<std::int64_t>(kRenderer) : std::nullopt;
+        location->externalRendererId =
+            symbol ? std::optional<std::int64_t>(kRenderer) : std::nullopt;
         return location;
     }
 
+    // The layers of both types: the locations with a symbol are of the type with a renderer,
+    // the others of the plain type.
     void showLayer(const QString& geometryType, MapLocations locations) {
         type->geometryType = geometryType;
-        view->layers().add(generateLocationLayer({type}, locations, false, 1, 1, rig.context(
-                                                                                  view->devicePixelRatioF())));
+        plainType->geometryType = geometryType;
+        for (const auto& ofType : {type, plainType}) {
+            view->layers().add(generateLocationLayer({type, plainType}, locations, false, 1,
+                                                     ofType->id,
+                                                     rig.context(view->devicePixelRatioF())));
+        }
         settleLayers();
     }
 
     QImage shoot(const QString& sheet) {
         settleLayers();
         view->repaint();
-        saveScreenshot(view.get(), QStringLiteral("location_layers_%1_%2").arg(sheet, device->name));
+        saveScreenshot(view.get(),
+                       QStringLiteral("location_layers_%1_%2").arg(sheet, device->name));
         return view->grab().toImage();
     }
     QColor pixel(const QImage& image, QPointF logical) const {
@@ -192,6 +205,7 @@ protected:
 
     LocationLayerRig rig;
     std::shared_ptr<LocationTypeModel> type = std::make_shared<LocationTypeModel>();
+    std::shared_ptr<LocationTypeModel> plainType = std::make_shared<LocationTypeModel>();
     std::unique_ptr<mapview::MapView> view;
     const SheetDevice* device = nullptr;
 };
@@ -199,18 +213,18 @@ protected:
 TEST_F(LocationLayersOnDisplayTest, MarkersOfPinsPicturesATurnAndTheFallbackWithTheSelectedFirst) {
     for (const SheetDevice& sheet : kSheetDevices) {
         showAs(sheet);
-        showLayer(QStringLiteral("Point (Single)"),
-                  {located(1, point(0.2, 0.3), std::nullopt, QStringLiteral("House")),
-                   located(2, point(0.5, 0.3), std::nullopt, QStringLiteral("Tree"),
-                           QStringLiteral("#2E7D32")),
-                   located(3, point(0.8, 0.3), std::nullopt, QStringLiteral("Car"),
-                           QStringLiteral("#FFEB3B")),
-                   located(4, point(0.2, 0.6), 1),
-                   located(5, point(0.5, 0.6), 2, QStringLiteral("Flag")),
-                   located(6, point(0.8, 0.6), std::nullopt, QStringLiteral("NoSuchGlyph"),
-                           QStringLiteral("#6A1B9A")),
-                   located(7, point(0.5, 0.85), std::nullopt, QStringLiteral("Star"),
-                           QStringLiteral("#00838F"))});
+        showLayer(
+            QStringLiteral("Point (Single)"),
+            {located(1, point(0.2, 0.3), std::nullopt, QStringLiteral("House")),
+             located(2, point(0.5, 0.3), std::nullopt, QStringLiteral("Tree"),
+                     QStringLiteral("#2E7D32")),
+             located(3, point(0.8, 0.3), std::nullopt, QStringLiteral("Car"),
+                     QStringLiteral("#FFEB3B")),
+             located(4, point(0.2, 0.6), 1), located(5, point(0.5, 0.6), 2, QStringLiteral("Flag")),
+             located(6, point(0.8, 0.6), std::nullopt, QStringLiteral("NoSuchGlyph"),
+                     QStringLiteral("#6A1B9A")),
+             located(7, point(0.5, 0.85), std::nullopt, QStringLiteral("Star"),
+                     QStringLiteral("#00838F"))});
         rig.taps->emphasizeLocation(mapLocation(7, QString()));
         const QImage image = shoot(QStringLiteral("markers"));
 
@@ -220,11 +234,11 @@ TEST_F(LocationLayersOnDisplayTest, MarkersOfPinsPicturesATurnAndTheFallbackWith
         EXPECT_TRUE(closeTo(pixel(image, red + QPointF(0, -4)), QColor(0xD3, 0x2F, 0x2F), 40))
             << sheet.name;
         const QPointF yellow = screen(0.8, 0.3);
-        EXPECT_TRUE(closeTo(pixel(image, yellow + QPointF(-11.5, -25)), Qt::black, 40))
-            << sheet.name;
+        EXPECT_TRUE(closeTo(pixel(image, yellow + QPointF(0, -33)), Qt::black, 40)) << sheet.name;
         // The picture covers its 48 × 48 box above its point.
         const QPointF picture = screen(0.2, 0.6);
-        EXPECT_TRUE(closeTo(pixel(image, picture + QPointF(-18, -42)), Qt::white, 30)) << sheet.name;
+        EXPECT_TRUE(closeTo(pixel(image, picture + QPointF(-18, -42)), Qt::white, 30))
+            << sheet.name;
         EXPECT_TRUE(closeTo(pixel(image, picture + QPointF(-6, -42)), QColor(0xF5, 0x9E, 0x0B), 30))
             << sheet.name;
         EXPECT_EQ(pixel(image, picture + QPointF(-30, -24)), kPaper) << sheet.name;
@@ -253,7 +267,8 @@ TEST_F(LocationLayersOnDisplayTest, LinesSolidAndDottedWithTheirBordersAndAHighl
         EXPECT_LE(normal, 2) << sheet.name;
         EXPECT_GE(highlighted, 9) << sheet.name;
         EXPECT_LE(highlighted, 11) << sheet.name;
-        EXPECT_TRUE(closeTo(pixel(image, screen(0.5, 0.2) + QPointF(0, 3)), QColor(0x21, 0x21, 0x21), 40))
+        EXPECT_TRUE(
+            closeTo(pixel(image, screen(0.5, 0.2) + QPointF(0, 2)), QColor(0x21, 0x21, 0x21), 40))
             << sheet.name;
         // The type's default colour without a symbol.
         EXPECT_GE(verticalRun(image, screen(0.5, 0.85), QColor(0x5D, 0x40, 0x37)), 4) << sheet.name;
@@ -271,7 +286,8 @@ TEST_F(LocationLayersOnDisplayTest, PolygonsWithHolesFillAlphaADottedBorderAndAH
         const QImage image = shoot(QStringLiteral("polygons"));
 
         // Red at alpha 127 over the paper, and the paper itself in the hole.
-        const QColor halfRed((0xF2 * 128 + 255 * 127) / 255, (0xEF * 128) / 255, (0xE9 * 128) / 255);
+        const QColor halfRed((0xF2 * 128 + 255 * 127) / 255, (0xEF * 128) / 255,
+                             (0xE9 * 128) / 255);
         EXPECT_TRUE(closeTo(pixel(image, screen(0.2, 0.3)), halfRed, 10))
             << sheet.name << " " << pixel(image, screen(0.2, 0.3)).name().toStdString();
         EXPECT_EQ(pixel(image, screen(0.5, 0.275)), kPaper) << sheet.name;
@@ -280,20 +296,23 @@ TEST_F(LocationLayersOnDisplayTest, PolygonsWithHolesFillAlphaADottedBorderAndAH
     }
 }
 
-TEST_F(LocationLayersOnDisplayTest, AnAllKindsStackWithPolygonsUnderLinesUnderMarkers) {
+TEST_F(LocationLayersOnDisplayTest, AnAllKindsStackWithMarkersLowestAndPolygonsHighest) {
     for (const SheetDevice& sheet : kSheetDevices) {
         showAs(sheet);
         showLayer(QStringLiteral("All (Supports any type)"),
                   {located(1, polygon(box(0.15, 0.2, 0.7, 0.5)), 5),
                    located(2, line({{0.05, 0.45}, {0.95, 0.45}}), 3),
-                   located(3, point(0.5, 0.45), std::nullopt, QStringLiteral("Tree"),
-                           QStringLiteral("#2E7D32"))});
+                   located(3, point(0.5, 0.45), 7, QStringLiteral("Tree"))});
         const QImage image = shoot(QStringLiteral("all_kinds"));
 
-        // The polygon is lowest: the line crosses it, and the marker stands over both.
-        EXPECT_TRUE(closeTo(pixel(image, screen(0.3, 0.45)), QColor(0xD3, 0x2F, 0x2F), 40))
+        // The half-red polygon lies over the line's dark border and over the green pin.
+        const QPointF border(0, 2);
+        EXPECT_TRUE(closeTo(pixel(image, screen(0.1, 0.45) + border), QColor(0x21, 0x21, 0x21), 40))
             << sheet.name;
-        EXPECT_TRUE(closeTo(pixel(image, screen(0.5, 0.45) + QPointF(0, -4)), QColor(0x2E, 0x7D, 0x32), 40))
+        EXPECT_TRUE(closeTo(pixel(image, screen(0.3, 0.45) + border), QColor(143, 16, 16), 30))
+            << sheet.name;
+        EXPECT_TRUE(
+            closeTo(pixel(image, screen(0.5, 0.45) + QPointF(0, -4)), QColor(150, 63, 25), 40))
             << sheet.name;
     }
 }

@@ -19,7 +19,8 @@ class CountedRendererReads final : public IExternalRendererLookup {
 public:
     explicit CountedRendererReads(std::shared_ptr<IExternalRendererLookup> stored)
         : stored_(std::move(stored)) {}
-    QCoro::Task<Renderer> rendererBySymbol(std::int64_t rendererId, std::int64_t symbolId) override {
+    QCoro::Task<Renderer> rendererBySymbol(std::int64_t rendererId,
+                                           std::int64_t symbolId) override {
         ++reads;
         return stored_->rendererBySymbol(rendererId, symbolId);
     }
@@ -48,9 +49,10 @@ protected:
         type_->id = 1;
         type_->defaultColour = QStringLiteral("#336699");
         type_->externalRendererId = kStoredRenderer;
-        // Symbol 1 red and solid; a row of the renderer alone, green; symbol 2 has no row.
-        row(200, 1, "#FF0000", "Solid");
-        row(201, std::nullopt, "#00FF00", "Dashed");
+        // The renderer's first row, green, has no symbol; symbol 1 is red and solid; symbol 2
+        // has no row.
+        row(200, std::nullopt, "#00FF00", "Dashed");
+        row(201, 1, "#FF0000", "Solid");
     }
     void TearDown() override {
         rig_.reset();
@@ -60,9 +62,10 @@ protected:
     static void row(std::int64_t id, std::optional<std::int64_t> symbol, const char* colour,
                     const char* outlineStyle) {
         finish(db().execute(
-            QStringLiteral("INSERT INTO location_external_renderer_schema (erp_instance_id, id, "
-                           "is_active, external_renderer_id, external_renderer_symbol_id, colour, "
-                           "opacity, outline_width, outline_style) VALUES (?, ?, 1, ?, ?, ?, 0.5, 2, ?)"),
+            QStringLiteral(
+                "INSERT INTO location_external_renderer_schema (erp_instance_id, id, "
+                "is_active, external_renderer_id, external_renderer_symbol_id, colour, "
+                "opacity, outline_width, outline_style) VALUES (?, ?, 1, ?, ?, ?, 0.5, 2, ?)"),
             {SqlValue(kErpInstance), SqlValue(id), SqlValue(kStoredRenderer),
              symbol ? SqlValue(*symbol) : SqlValue(), SqlValue(QString::fromLatin1(colour)),
              SqlValue(QString::fromLatin1(outlineStyle))}));
@@ -127,9 +130,8 @@ TEST_F(LocationLayersStoredRenderersTest, WithoutARegistrationTheBatchFailsAndTh
         context());
     ASSERT_TRUE(settledAfter([&] { return lines->completedBatches(); }, 1));
     forgetErpInstance();
-    rig_->visibility->toggleLayerVisibility(
-        LayerSelectionModel(std::nullopt, 3, QStringLiteral("Other"), std::nullopt, 2, 1, 7, 10,
-                            true, true));
+    rig_->visibility->toggleLayerVisibility(LayerSelectionModel(
+        std::nullopt, 3, QStringLiteral("Other"), std::nullopt, 2, 1, 7, 10, true, true));
     QTest::qWait(50);
     settleLayers();
     EXPECT_EQ(lines->completedBatches(), 1);

@@ -138,7 +138,8 @@ TEST_F(MarkerWidgetsTest, DataThatIsNotBase64FailsAndTooMuchDataIsNeverDecoded) 
     EXPECT_TRUE(refused->imageBytes().isEmpty());
     const auto drawn = refused->look()->render(QSize(40, 40), 1.0);
     ASSERT_FALSE(drawn.has_value());
-    EXPECT_TRUE(drawn.error().contains(QStringLiteral("decode limit"))) << drawn.error().toStdString();
+    EXPECT_TRUE(drawn.error().contains(QStringLiteral("decode limit")))
+        << drawn.error().toStdString();
 
     // Bytes that are no picture draw nothing either.
     const auto noPicture = getImageWidget(QStringLiteral("AAAA"), QStringLiteral("Zeros"), 40);
@@ -207,46 +208,51 @@ TEST_F(GenerateLocationLayerTest, TheTypesGeometryTypeChoosesTheLayerWithItsOwnL
         std::vector<std::int64_t> ids;
     };
     const Case cases[] = {
-        {1, Made::markers, {10, 11, 12}},     {2, Made::markers, {20, 21, 22}},
-        {3, Made::lines, {30, 31, 32}},       {4, Made::lines, {40, 41, 42}},
-        {5, Made::polygons, {50, 51, 52}},    {6, Made::polygons, {60, 61, 62}},
+        {1, Made::markers, {10, 11, 12}},
+        {2, Made::markers, {20, 21, 22}},
+        {3, Made::lines, {30, 31, 32}},
+        {4, Made::lines, {40, 41, 42}},
+        {5, Made::polygons, {50, 51, 52}},
+        {6, Made::polygons, {60, 61, 62}},
         // Another letter case, or no text: an empty group.
-        {8, Made::nothing, {}},               {9, Made::nothing, {}},
+        {8, Made::nothing, {}},
+        {9, Made::nothing, {}},
         // No type, or one that is not known: markers without locations.
-        {std::nullopt, Made::markers, {}},    {99, Made::markers, {}},
+        {std::nullopt, Made::markers, {}},
+        {99, Made::markers, {}},
     };
     for (const Case& item : cases) {
         const auto layer =
             generateLocationLayer(types, locations, false, 7001, item.typeId, rig.context());
         const std::string what = std::to_string(item.typeId.value_or(-1));
         switch (item.made) {
-        case Made::markers: {
-            const auto* markers = dynamic_cast<const LocationMarkerLayer*>(layer.get());
-            ASSERT_NE(markers, nullptr) << what;
-            EXPECT_EQ(idsOf(markers->locations()), item.ids) << what;
-            EXPECT_EQ(markers->layerId(), 7001);
-            EXPECT_FALSE(markers->ignoresLayerSelection());
-            break;
-        }
-        case Made::lines: {
-            const auto* lines = dynamic_cast<const LocationLineLayer*>(layer.get());
-            ASSERT_NE(lines, nullptr) << what;
-            EXPECT_EQ(idsOf(lines->locations()), item.ids) << what;
-            EXPECT_EQ(lines->locationType()->id, item.typeId) << what;
-            break;
-        }
-        case Made::polygons: {
-            const auto* polygons = dynamic_cast<const LocationPolygonLayer*>(layer.get());
-            ASSERT_NE(polygons, nullptr) << what;
-            EXPECT_EQ(idsOf(polygons->locations()), item.ids) << what;
-            break;
-        }
-        case Made::nothing: {
-            const auto* group = dynamic_cast<const mapview::LayerGroup*>(layer.get());
-            ASSERT_NE(group, nullptr) << what;
-            EXPECT_EQ(group->size(), 0u) << what;
-            break;
-        }
+            case Made::markers: {
+                const auto* markers = dynamic_cast<const LocationMarkerLayer*>(layer.get());
+                ASSERT_NE(markers, nullptr) << what;
+                EXPECT_EQ(idsOf(markers->locations()), item.ids) << what;
+                EXPECT_EQ(markers->layerId(), 7001);
+                EXPECT_FALSE(markers->ignoresLayerSelection());
+                break;
+            }
+            case Made::lines: {
+                const auto* lines = dynamic_cast<const LocationLineLayer*>(layer.get());
+                ASSERT_NE(lines, nullptr) << what;
+                EXPECT_EQ(idsOf(lines->locations()), item.ids) << what;
+                EXPECT_EQ(lines->locationType()->id, item.typeId) << what;
+                break;
+            }
+            case Made::polygons: {
+                const auto* polygons = dynamic_cast<const LocationPolygonLayer*>(layer.get());
+                ASSERT_NE(polygons, nullptr) << what;
+                EXPECT_EQ(idsOf(polygons->locations()), item.ids) << what;
+                break;
+            }
+            case Made::nothing: {
+                const auto* group = dynamic_cast<const mapview::LayerGroup*>(layer.get());
+                ASSERT_NE(group, nullptr) << what;
+                EXPECT_EQ(group->size(), 0u) << what;
+                break;
+            }
         }
     }
 }

@@ -17,9 +17,8 @@ protected:
     void SetUp() override {
         LayerSelectionTest::SetUp();
         sl().reset();
-        sl().registerSingleton<ILayerSelectionService>(
-            std::make_shared<LayerSelectionService>(std::make_shared<LayerSelectionDataAccess>(
-                sharedDb())));
+        sl().registerSingleton<ILayerSelectionService>(std::make_shared<LayerSelectionService>(
+            std::make_shared<LayerSelectionDataAccess>(sharedDb())));
     }
     void TearDown() override {
         sl().reset();
