@@ -14,6 +14,7 @@ void LayerGroup::paint(QPainter& painter, const MapCamera& camera) {
 }
 
 void LayerGroup::devicePixelRatioChanged(qreal ratio) {
+    devicePixelRatio_ = ratio;
     for (const auto& layer : layers_) {
         layer->devicePixelRatioChanged(ratio);
     }
@@ -91,6 +92,9 @@ void LayerGroup::clear() {
 
 void LayerGroup::adopt(MapLayer& layer) {
     connect(&layer, &MapLayer::repaintRequested, this, &MapLayer::repaintRequested);
+    if (devicePixelRatio_ > 0.0) {
+        layer.devicePixelRatioChanged(devicePixelRatio_);
+    }
 }
 
 std::vector<std::unique_ptr<MapLayer>>::iterator LayerGroup::find(const MapLayer* layer) {

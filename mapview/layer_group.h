@@ -9,7 +9,8 @@
 namespace tarnwell::mapview {
 
 // An ordered list of layers painted bottom (first) to top (last). The group owns its layers;
-// they can be added, replaced and removed while the map is shown.
+// they can be added, replaced and removed while the map is shown. A layer that joins after the
+// group heard a device pixel ratio is told that ratio as it joins.
 class LayerGroup : public MapLayer {
     Q_OBJECT
 
@@ -40,6 +41,8 @@ private:
     std::vector<std::unique_ptr<MapLayer>>::iterator find(const MapLayer* layer);
 
     std::vector<std::unique_ptr<MapLayer>> layers_;
+    // The ratio last heard; 0 before any.
+    qreal devicePixelRatio_ = 0.0;
     // Empty again when that layer leaves the group while it holds the pointer.
     QPointer<MapLayer> pointerHolder_;
 };

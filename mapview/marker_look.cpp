@@ -61,6 +61,14 @@ std::expected<void, QString> paintGlyph(QPainter& painter, QSizeF box, QRawFont 
 }
 
 std::expected<QImage, QString> decodeImage(const QByteArray& stored, bool base64) {
+    const qsizetype largest =
+        base64 ? MarkerLook::kLargestBase64ImageText : MarkerLook::kLargestImageBytes;
+    if (stored.size() > largest) {
+        return std::unexpected(
+            QStringLiteral("the image data is %1 bytes, more than the decode limit of %2 MB")
+                .arg(stored.size())
+                .arg(MarkerLook::kDecodeLimitMegabytes));
+    }
     QByteArray bytes = stored;
     if (base64) {
         const auto decoded =
@@ -93,14 +101,27 @@ std::expected<QImage, QString> decodeImage(const QByteArray& stored, bool base64
     return image;
 }
 
+// A size of `content`'s shape that covers `box`, centred on it.
+QRectF coveringIn(QSizeF content, QSizeF box) {
+    const QSizeF covering = content.scaled(box, Qt::KeepAspectRatioByExpanding);
+    return {
+        QPointF((box.width() - covering.width()) / 2.0, (box.height() - covering.height()) / 2.0),
+        covering};
+}
+
 std::expected<void, QString> paintImage(QPainter& painter, QSizeF box, const QByteArray& bytes,
-                                        bool base64) {
+                                        bool base64, MarkerLook::ImageFit fit) {
     const auto image = decodeImage(bytes, base64);
     if (!image) {
         return std::unexpected(image.error());
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(fittedIn(image->size(), box), *image);
+    if (fit == MarkerLook::ImageFit::Cover) {
+        painter.setClipRect(QRectF(QPointF(0, 0), box), Qt::IntersectClip);
+        painter.drawImage(coveringIn(image->size(), box), *image);
+    } else {
+        painter.drawImage(fittedIn(image->size(), box), *image);
+    }
     return {};
 }
 
@@ -115,8 +136,9 @@ std::shared_ptr<const MarkerLook> MarkerLook::glyph(QRawFont font, QString text,
         new MarkerLook(Glyph{std::move(font), std::move(text), color}));
 }
 
-std::shared_ptr<const MarkerLook> MarkerLook::image(QByteArray bytes) {
-    return std::shared_ptr<const MarkerLook>(new MarkerLook(ImageBytes{std::move(bytes), false}));
+std::shared_ptr<const MarkerLook> MarkerLook::image(QByteArray bytes, ImageFit fit) {
+    return std::shared_ptr<const MarkerLook>(
+        new MarkerLook(ImageBytes{std::move(bytes), false, fit}));
 }
 
 std::shared_ptr<const MarkerLook> MarkerLook::base64Image(QByteArray text) {
@@ -125,6 +147,10 @@ std::shared_ptr<const MarkerLook> MarkerLook::base64Image(QByteArray text) {
 
 std::shared_ptr<const MarkerLook> MarkerLook::painted(PaintCallback paint) {
     return std::shared_ptr<const MarkerLook>(new MarkerLook(std::move(paint)));
+}
+
+std::shared_ptr<const MarkerLook> MarkerLook::refused(QString reason) {
+    return std::shared_ptr<const MarkerLook>(new MarkerLook(Refused{std::move(reason)}));
 }
 
 std::expected<QPixmap, QString> MarkerLook::render(QSize box, qreal ratio) const {
@@ -153,13 +179,16 @@ std::expected<void, QString> MarkerLook::paintSource(QPainter& painter, QSizeF b
                               return paintGlyph(painter, box, glyph.font, glyph.text, glyph.color);
                           },
                           [&](const ImageBytes& image) {
-                              return paintImage(painter, box, image.bytes, image.base64);
+                              return paintImage(painter, box, image.bytes, image.base64, image.fit);
                           },
                           [&](const PaintCallback& paint) -> std::expected<void, QString> {
                               if (paint) {
                                   paint(painter, box);
                               }
                               return {};
+                          },
+                          [](const Refused& refused) -> std::expected<void, QString> {
+                              return std::unexpected(refused.reason);
                           },
                       },
                       source_);

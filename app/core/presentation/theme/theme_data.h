@@ -27,6 +27,8 @@ struct ThemeData {
     TextTheme textTheme;
     ChipTheme chip;
     double iconSize = 24;
+    // The toolkit's icon colour of a light theme: black at 87 %.
+    QColor iconColor = QColor(0, 0, 0, 0xDD);
     DropdownMenuTheme dropdownMenu;
 };
 

@@ -6,6 +6,7 @@
 #include "core/utils/service_locator.h"
 #include "features/location_feature/location/data/location_business_data_access.h"
 #include "features/location_feature/location/data/location_business_data_service.h"
+#include "features/location_feature/location/presentation/i_location_tap_selection.h"
 #include "features/location_feature/location/presentation/view_model/location_selection_view_model.h"
 #include "features/map/presentation/cubit/select_location_on_map_layer_cubit.h"
 #include "service_locator_functions.h"
@@ -37,6 +38,9 @@ void injectLocationServiceLocator() {
         [] { return std::make_shared<LocationDetailsStateManager>(); });
     locator.registerLazySingleton<SelectLocationOnMapLayerCubit>(
         [] { return std::make_shared<SelectLocationOnMapLayerCubit>(); });
+    // The same holder as the location layers read it.
+    locator.registerLazySingleton<ILocationTapSelection>(
+        [] { return sl().get<SelectLocationOnMapLayerCubit>(); });
     locator.registerLazySingleton<LocationDataset>(
         [] { return sl().get<LocationBusinessDataService>(); });
 }

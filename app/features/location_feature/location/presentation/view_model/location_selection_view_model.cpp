@@ -6,6 +6,7 @@
 
 #include "core/utils/service_locator.h"
 #include "features/data_synchronisation_management/data/business_data_service.h"
+#include "features/layer_selection/services/i_layer_selection_service.h"
 #include "features/location_feature/location_external_renderer/data/location_external_renderer_business_data_service.h"
 #include "features/location_feature/location_type/domain/i_location_type_business_data_service.h"
 
@@ -45,7 +46,7 @@ LocationSelectionViewModel::Renderer firstRenderer(
 void LocationSelectionViewModel::reset() {
     locationTypes = emptyList<LocationTypeModel>();
     layerSelections = emptyList<LayerSelectionModel>();
-    markerViews = std::make_shared<std::map<QString, std::shared_ptr<QWidget>>>();
+    markerViews = std::make_shared<std::map<QString, std::shared_ptr<const LocationMarkerView>>>();
     mapLocations = emptyList<MapLocationModel>();
     externalRenderers = emptyList<LocationExternalRendererModel>();
 }
@@ -58,6 +59,17 @@ LocationSelectionViewModel::loadLocationTypes() {
         locationTypes = sharedListOf(std::move(types));
     }
     SharedList<LocationTypeModel> cached = locationTypes;
+    co_return cached;
+}
+
+QCoro::Task<LocationSelectionViewModel::SharedList<LayerSelectionModel>>
+LocationSelectionViewModel::loadLayers() {
+    if (layerSelections->empty()) {
+        const auto service = sl().get<ILayerSelectionService>();
+        LayerSelections layers = co_await service->getLayers();
+        layerSelections = std::make_shared<LayerSelections>(std::move(layers));
+    }
+    SharedList<LayerSelectionModel> cached = layerSelections;
     co_return cached;
 }
 

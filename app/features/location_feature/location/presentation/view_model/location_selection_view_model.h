@@ -9,10 +9,9 @@
 #include <optional>
 #include <vector>
 
-class QWidget;
-
 namespace tarnwell {
 
+class LocationMarkerView;
 struct LocationTypeModel;
 struct LocationExternalRendererModel;
 class LayerSelectionModel;
@@ -26,7 +25,7 @@ class LocationSelectionViewModel {
 public:
     template <typename T>
     using SharedList = std::shared_ptr<std::vector<std::shared_ptr<const T>>>;
-    using ViewCache = std::shared_ptr<std::map<QString, std::shared_ptr<QWidget>>>;
+    using ViewCache = std::shared_ptr<std::map<QString, std::shared_ptr<const LocationMarkerView>>>;
     using Renderer = std::shared_ptr<const LocationExternalRendererModel>;
 
     LocationSelectionViewModel() { reset(); }
@@ -37,6 +36,10 @@ public:
     // The cached location types, read first through the registered
     // ILocationTypeBusinessDataService when the cache is empty; its errors reach the caller.
     [[nodiscard]] QCoro::Task<SharedList<LocationTypeModel>> loadLocationTypes();
+    // The cached layer selections, read first through the registered ILayerSelectionService
+    // when the cache is empty; its errors reach the caller and leave the cache as it was.
+    // Callers that find the cache empty at once each read it: no read in flight is shared.
+    [[nodiscard]] QCoro::Task<SharedList<LayerSelectionModel>> loadLayers();
     // Reads the active renderer symbols of the stored registration's ERP instance through the
     // registered LocationExternalRendererBusinessDataService, every time, and puts a new list
     // of them in place of the cache. No stored ERP instance, or any error of the read, fails

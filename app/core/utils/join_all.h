@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QCoroTask>
+#include <exception>
+#include <utility>
+#include <vector>
+
+namespace tarnwell {
+
+// Waits for every task, which runs from the moment it was made, and answers their results in
+// the order of the list. A task that fails does not stop the others: they all finish first,
+// then the first failure in list order is thrown.
+template <typename T>
+[[nodiscard]] QCoro::Task<std::vector<T>> joinAll(std::vector<QCoro::Task<T>> tasks) {
+    std::vector<T> results;
+    results.reserve(tasks.size());
+    std::exception_ptr failure;
+    for (QCoro::Task<T>& task : tasks) {
+        try {
+            T result = co_await std::move(task);
+            results.push_back(std::move(result));
+        } catch (...) {
+            if (!failure) {
+                failure = std::current_exception();
+            }
+        }
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    co_return results;
+}
+
+}  // namespace tarnwell
