@@ -19,6 +19,7 @@
 #include "features/layer_selection/presentation/cubit/layer_selection_cubit.h"
 #include "features/layer_selection/presentation/cubit/layer_visibility_cubit.h"
 #include "features/map/current_location/presentation/notifier/map_details_state_notifier.h"
+#include "features/map/presentation/cubit/job_selection_cubit.h"
 
 namespace tarnwell {
 
@@ -46,6 +47,8 @@ void provideRootStateHolders(TopLevelBlocs& blocs) {
     blocs.provide<TileCubit>();
     // The job list's jobs and selection, shared with the map and the forms.
     blocs.provide<JobListCubit>();
+    // The map's job layer and its selection, shared with the job pages' map action.
+    blocs.provide<JobSelectionCubit>();
     // One adhoc job creation for the map, the property panel, the pin screen and the modal.
     blocs.provide<CreateAdhocJobCubit>();
 }

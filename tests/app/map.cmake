@@ -32,3 +32,20 @@ add_test(NAME e2e.CurrentLocationOnADisplay
         "--gtest_filter=*CurrentLocationScreenshotsTest*")
 set_tests_properties(e2e.CurrentLocationOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
     ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+# The job layer: the job and property layers' visibility and the job selection's state holder
+# on real files, and the job markers with the map's reactions to a selection on the real drawer
+# and side window.
+tarnwell_test_group(tarnwell_app_tests LABEL db
+    SOURCES
+        features/map/presentation/map_layer_helper_test.cpp
+        features/map/presentation/job_selection_cubit_test.cpp)
+tarnwell_test_group(tarnwell_app_tests LABEL ui
+    SOURCES features/map/presentation/job_marker_layer_widget_test.cpp)
+# The job markers on a map turned 30° on a virtual display, one selected with its page open, in
+# the three device sizes.
+target_sources(tarnwell_app_tests PRIVATE features/map/presentation/job_layer_screenshots_test.cpp)
+add_test(NAME e2e.JobLayerOnADisplay
+    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+        "--gtest_filter=*JobLayerScreenshotsTest*")
+set_tests_properties(e2e.JobLayerOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb")

@@ -16,9 +16,11 @@
 #include "features/job/presentation/cubit/create_adhoc_job_cubit.h"
 #include "features/job/presentation/cubit/job_list_cubit.h"
 #include "features/job/presentation/cubit/job_list_state_helper.h"
+#include "features/job/presentation/notifier/job_layer_visibility_notifier.h"
 #include "features/job/presentation/widgets/job_title_root_container.h"
 #include "features/job/services/job_service.h"
 #include "features/map/domain/job_map_layer_view_model.h"
+#include "features/map/presentation/cubit/job_selection_cubit.h"
 #include "service_locator_functions.h"
 
 namespace tarnwell {
@@ -50,6 +52,13 @@ void injectJobServiceLocator() {
     });
     locator.registerLazySingleton<JobMapLayerViewModel>(
         [] { return std::make_shared<JobMapLayerViewModel>(); });
+    locator.registerLazySingleton<JobLayerVisibilityNotifier>(
+        [] { return std::make_shared<JobLayerVisibilityNotifier>(); });
+    // The map's job layer and its selection, shared by every map screen and the job pages.
+    locator.registerLazySingleton<JobSelectionCubit>([] {
+        return std::make_shared<JobSelectionCubit>(sl().get<IJobService>(),
+                                                   sl().get<JobMapLayerViewModel>());
+    });
 
     // The job list's one state holder, its resets for the other tabs and the tab bar, and the
     // page it opens.

@@ -1,6 +1,7 @@
 #include "core/utils/service_locator.h"
 #include "features/map/current_location/domain/usecases/toggle_follow_user_location_usecase.h"
 #include "features/map/current_location/presentation/cubit/location_cubit.h"
+#include "features/map/presentation/utils/map_layer_visibility_updater.h"
 #include "service_locator_functions.h"
 
 namespace tarnwell {
@@ -12,6 +13,9 @@ void injectCurrentLocationServiceLocator() {
     sl().registerFactory<LocationCubit>([] {
         return std::make_shared<LocationCubit>(sl().get<ToggleFollowUserLocationUsecase>());
     });
+    // What the home screen awaits before it shows the map.
+    sl().registerLazySingleton<IMapLayerVisibilityUpdater>(
+        [] { return std::make_shared<MapLayerVisibilityUpdater>(); });
 }
 
 }  // namespace tarnwell

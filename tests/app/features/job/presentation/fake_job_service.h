@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "features/job/services/i_job_map_layer_selection.h"
 #include "features/job/services/i_job_service.h"
 
 namespace tarnwell::testing {
@@ -22,11 +23,35 @@ public:
         }
         co_return copy;
     }
-    QCoro::Task<std::optional<JobModel>> getJobById(std::int64_t) override {
-        co_return std::nullopt;
+    QCoro::Task<std::optional<JobModel>> getJobById(std::int64_t jobId) override {
+        std::optional<JobModel> found;
+        for (const JobModel& job : jobs) {
+            if (job.id == jobId) {
+                found = job.clone();
+                break;
+            }
+        }
+        co_return found;
     }
-    QCoro::Task<std::vector<JobModel>> getJobsByExtent(GeometryExtent) override { co_return {}; }
-    void selectJob(std::optional<JobModel>, GeometryExtent) override {}
+    QCoro::Task<std::vector<JobModel>> getJobsByExtent(GeometryExtent extent) override {
+        std::vector<JobModel> inside;
+        for (const JobModel& job : jobs) {
+            if (job.lat >= extent.minLat && job.lat <= extent.maxLat && job.long_ >= extent.minLong
+                && job.long_ <= extent.maxLong) {
+                inside.push_back(job.clone());
+            }
+        }
+        co_return inside;
+    }
+    // Into the selection given, as the real service does, without an event.
+    void selectJob(std::optional<JobModel> job, GeometryExtent extent) override {
+        if (selection == nullptr) {
+            return;
+        }
+        const bool selected = job.has_value();
+        selection->setSelectedJob(std::move(job));
+        selection->setSelectedExtent(selected ? std::optional(extent) : std::nullopt);
+    }
     QCoro::Task<JobLifecycleStatus> getJobLifecycleStatusById(std::int64_t) override {
         co_return JobLifecycleStatus::assigned;
     }
@@ -59,6 +84,7 @@ public:
 
     std::vector<JobModel> jobs;
     std::optional<std::string> failWith;
+    IJobMapLayerSelection* selection = nullptr;
     int loads = 0;
     // What each createAdhocJob was asked to make.
     struct AdhocCreation {

@@ -17,7 +17,9 @@
 #include "features/file/services/file_service.h"
 #include "features/file/services/file_storage_manager.h"
 #include "features/job/data/job_data_access.h"
+#include "features/job/presentation/notifier/job_layer_visibility_notifier.h"
 #include "features/map/domain/job_map_layer_view_model.h"
+#include "features/map/presentation/cubit/job_selection_cubit.h"
 #include "service_locator_functions.h"
 #include "support/scoped_data_home.h"
 #include "support/stored_registration.h"
@@ -145,6 +147,9 @@ TEST_F(JobServiceTest, TheServiceAndTheStoreAreSharedSingletons) {
     EXPECT_NE(dynamic_cast<JobDataAccess*>(sl().get<IJobDataAccess>().get()), nullptr);
     EXPECT_EQ(sl().get<IJobDataAccess>(), sl().get<IJobDataAccess>());
     EXPECT_EQ(sl().get<JobMapLayerViewModel>(), sl().get<JobMapLayerViewModel>());
+    EXPECT_EQ(sl().get<JobSelectionCubit>(), sl().get<JobSelectionCubit>());
+    EXPECT_EQ(sl().get<JobSelectionCubit>()->state().status, JobSelectionStatus::initial);
+    EXPECT_FALSE(sl().get<JobLayerVisibilityNotifier>()->isVisible());
     sl().reset();
     DotEnv::instance().loadFromText({});
 }

@@ -28,6 +28,7 @@
 #include "mapview/tile_layer.h"
 #include "message_router.h"
 #include "permissions/permissions_plugin.h"
+#include "support/display_devices.h"
 #include "support/tile_server.h"
 #include "task_outcome.h"
 
@@ -36,14 +37,7 @@ namespace {
 
 using mapview::LatLng;
 
-struct Device {
-    const char* name;
-    QSize size;
-};
-
-void PrintTo(const Device& device, std::ostream* out) {
-    *out << device.name;
-}
+using testing::DisplayDevice;
 
 void runXdotool(const QStringList& arguments) {
     QProcess process;
@@ -56,7 +50,7 @@ void runXdotool(const QStringList& arguments) {
 // the display's top-left: the local server's satellite tiles turned 30° at zoom 20, the
 // position's layer over the plug-ins on a real engine messenger, and the follow button 24 px
 // from the right and 100 from the bottom.
-class CurrentLocationScreenshotsTest : public ::testing::TestWithParam<Device> {
+class CurrentLocationScreenshotsTest : public ::testing::TestWithParam<DisplayDevice> {
 protected:
     // South-west of where the walk starts.
     static constexpr LatLng kStart{-41.28962, 174.77036};
@@ -119,11 +113,7 @@ protected:
         view_->repaint();
         EXPECT_TRUE(QTest::qWaitFor([this] { return tileLayer_->pendingCount() == 0; }, 10000));
         QTest::qWait(mapview::TileLayer::kFadeMs + 200);
-        const QString path = QDir(QStringLiteral(TARNWELL_SCREENSHOT_DIR))
-                                 .filePath(name + QLatin1String(GetParam().name) + ".png");
-        QProcess::execute(QStringLiteral("import"),
-                          {QStringLiteral("-window"), QString::number(window_->winId()), path});
-        return QImage(path).convertToFormat(QImage::Format_RGB32);
+        return testing::importWindow(*window_, name + QLatin1String(GetParam().suffix));
     }
 
     void clickFollowButton() {
@@ -190,17 +180,9 @@ TEST_P(CurrentLocationScreenshotsTest, AnUprightMarkerOnATurnedMapFollowsOnceThe
     EXPECT_EQ(view_->camera().zoom(), 20.0);
 }
 
-const Device kDevices[] = {
-    {"", {1280, 800}},
-    {"_phone", {412, 860}},
-    {"_tablet_portrait", {800, 1280}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Devices, CurrentLocationScreenshotsTest, ::testing::ValuesIn(kDevices),
-                         [](const auto& info) {
-                             const std::string name = info.param.name;
-                             return name.empty() ? std::string("tablet_landscape") : name.substr(1);
-                         });
+INSTANTIATE_TEST_SUITE_P(Devices, CurrentLocationScreenshotsTest,
+                         ::testing::ValuesIn(testing::kDisplayDevices),
+                         &testing::displayDeviceName);
 
 }  // namespace
 }  // namespace tarnwell
