@@ -2,10 +2,32 @@
 
 #include <QHBoxLayout>
 #include <QPalette>
+#include <QVBoxLayout>
 
 #include "core/presentation/device/device_manager.h"
 
 namespace tarnwell {
+
+IActionButton::IActionButton(std::optional<QString> viewKey, QWidget* parent)
+    : QWidget(parent), viewKey_(std::move(viewKey)) {
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    auto* content = new QVBoxLayout(this);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->setSpacing(0);
+}
+
+ActionButtonLook* IActionButton::showLook(ActionButtonLook* look) {
+    if (look_ != nullptr) {
+        layout()->removeWidget(look_);
+        look_->hide();
+        look_->deleteLater();
+    }
+    look_ = look;
+    layout()->addWidget(look_);
+    return look_;
+}
 
 QList<ActionButtonCell> IActionButton::expandActionButtonList(const QList<QWidget*>& buttons,
                                                               const QWidget* context) {

@@ -1,5 +1,6 @@
 // Draws the "New Job" modal and the question for a property that has a job on a virtual
 // display into the screenshot folder for review.
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 

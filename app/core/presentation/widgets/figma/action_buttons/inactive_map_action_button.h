@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/presentation/widgets/figma/inactive_action_button.h"
+
+namespace tarnwell {
+
+// The disabled "Map" of a split-screen job page whose details view is not actionable.
+class InactiveMapActionButton final : public InactiveActionButton {
+    Q_OBJECT
+public:
+    static inline const QString kLabel = QStringLiteral("Map");
+    static inline const QString kIcon =
+        QStringLiteral("assets/icons/job/inactive_capture_icon.svg");
+
+    // The keyless constant pages place, and the keyed one of every copy.
+    static const ActionButtonConstant& constant();
+    static const ActionButtonConstant& copyConstant();
+
+    // A view of the keyless constant.
+    InactiveMapActionButton();
+
+    IActionButton* clone() const override;
+
+private:
+    explicit InactiveMapActionButton(const ActionButtonConstant& constant);
+};
+
+}  // namespace tarnwell
