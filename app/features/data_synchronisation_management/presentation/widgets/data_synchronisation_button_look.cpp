@@ -34,6 +34,21 @@ FigmaRoundButtonOptions DataSynchronisationButtonLook::disabled(const QWidget* p
     return options;
 }
 
+FigmaRoundButtonOptions DataSynchronisationButtonLook::labelOnly() {
+    FigmaRoundButtonOptions options;
+    options.fontWeight = QFont::DemiBold;
+    options.backgroundColor = DataSynchronisationColours::kPurple;
+    options.foregroundColor = Qt::white;
+    return options;
+}
+
+FigmaRoundButtonOptions DataSynchronisationButtonLook::secondary() {
+    FigmaRoundButtonOptions options;
+    options.backgroundColor = DataSynchronisationColours::kLightGrey;
+    options.foregroundColor = DataSynchronisationColours::kPurple;
+    return options;
+}
+
 void DataSynchronisationButtonLook::fit(FigmaIRoundButton* button) {
     button->setIconSize(QSize(DataSynchronisationIcons::kSize, DataSynchronisationIcons::kSize));
     button->setMinimumWidth(kMinimumWidth);
