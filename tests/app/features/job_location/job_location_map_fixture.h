@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "core/config/map_constants.h"
@@ -178,11 +179,13 @@ protected:
         return QTest::qWaitFor([this, wanted] { return shown->count() >= wanted; }, 5000);
     }
 
+    // In id order: the stored records come in the order the database returns them.
     static std::vector<std::int64_t> tappableIds(JobLocationMap& map) {
         std::vector<std::int64_t> ids;
         for (const TappableLocation& location : map.tappableLocations()) {
             ids.push_back(idOf(location));
         }
+        std::sort(ids.begin(), ids.end());
         return ids;
     }
 

@@ -99,6 +99,7 @@ protected:
         for (const auto& hit : tapSelection->state().locations()) {
             ids.push_back(idOf(hit));
         }
+        std::sort(ids.begin(), ids.end());
         return ids;
     }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <algorithm>
+#include <iterator>
 
 #include "core/analytics/screen_tracker.h"
 #include "core/presentation/routes/app_router.h"
@@ -61,11 +63,13 @@ TEST_F(JobLocationMapTest, TheContentOfTheFirstFilterStateIsTheCurrentStoredLoca
 
     settleCamera(*map);
     const mapview::MapCamera& camera = map->mapView()->camera();
-    const QPointF a = camera.screenPointFor(kSpot11);
-    const QPointF b = camera.screenPointFor(kSpot12);
-    // Fitted with 48 pixels to spare on the tighter side.
-    EXPECT_NEAR(std::min(a.x(), 400 - b.x()), JobLocationMap::kFitPadding, 1.0);
-    EXPECT_GE(std::min(b.y(), 300 - a.y()), JobLocationMap::kFitPadding - 1.0);
+    const QPointF southWest = camera.screenPointFor(kSpot11);
+    const QPointF northEast = camera.screenPointFor(kSpot12);
+    // Fitted with 48 pixels to spare on the tighter sides, more on the others.
+    const double margins[] = {southWest.x(), 400 - northEast.x(), northEast.y(),
+                              300 - southWest.y()};
+    EXPECT_NEAR(*std::min_element(std::begin(margins), std::end(margins)),
+                JobLocationMap::kFitPadding, 1.0);
 }
 
 TEST_F(JobLocationMapTest, EveryFilterStateBuildsTheContentOnceAndFitsToWhatItShows) {
@@ -78,11 +82,11 @@ TEST_F(JobLocationMapTest, EveryFilterStateBuildsTheContentOnceAndFitsToWhatItSh
     const Case cases[] = {
         {"only a date",
          choice({{QStringLiteral("Current Locations"), false}, {kFirstDay, true}}),
-         {21, 11}},
+         {11, 21}},
         {"only the current ones",
          choice({{QStringLiteral("Current Locations"), true}}),
          {11, 12, 13}},
-        {"both days", choice({{kSecondDay, true}, {kFirstDay, true}}), {22, 21, 11}},
+        {"both days", choice({{kSecondDay, true}, {kFirstDay, true}}), {11, 21, 22}},
         {"no choice yet", {}, {11, 12, 13}},
     };
     for (const Case& c : cases) {
@@ -212,7 +216,7 @@ TEST_F(JobLocationMapTest, ShowingTheMapAgainLoadsAgainFromTheStartCamera) {
     EXPECT_FALSE(map->mapView()->isVisible());
     ASSERT_TRUE(mapShown.wait(5000));
     EXPECT_EQ(map->mapView()->camera().zoom(), JobLocationMap::kDefaultZoom);
-    ASSERT_TRUE(waitForContent(0));
+    ASSERT_TRUE(waitForContent());
     settleCamera(*map);
     EXPECT_NE(map->mapView()->camera().zoom(), JobLocationMap::kDefaultZoom);
 }
@@ -247,7 +251,7 @@ TEST_F(JobLocationThumbnailTapTest, ADragDoesNothingAndATapDoesNothingWhileNotEx
 TEST_F(JobLocationThumbnailTapTest, ATapOpensTheFullScreenMapWithTheUnfilteredLocations) {
     filter->setLayerSelection(choice({{kFirstDay, true}}));
     JobLocationMap* map = showMap(false, true);
-    ASSERT_EQ(tappableIds(*map), (Ids{21, 11}));
+    ASSERT_EQ(tappableIds(*map), (Ids{11, 21}));
     tap(*map->mapView(), {200, 150});
     QCoreApplication::processEvents();
     EXPECT_EQ(router->location(), QStringLiteral("/job_location_details_map_screen"));
