@@ -5,11 +5,10 @@
 #include <QWidget>
 #include <memory>
 
-#include "core/presentation/widgets/figma/i_close_button.h"
-
 namespace tarnwell {
 
 class DrawerTitle;
+class ICloseButton;
 class IDetailsWidget;
 
 // The header of a page: its title, its close button (none: no close control) and, while the
