@@ -13,6 +13,7 @@
 #include "core/utils/shared_preferences.h"
 #include "features/job_location/presentation/pages/job_location_details_map.h"
 #include "features/job_location/presentation/widgets/inline_location_layer.h"
+#include "features/job_location/presentation/widgets/job_location_map_factory.h"
 #include "features/location_feature/location_type/domain/models/location_type_model.h"
 #include "job_location_map_fixture.h"
 #include "support/printers.h"
@@ -49,6 +50,29 @@ TEST_F(JobLocationMapTest, StartingEmptiesTheSharedCachesAndShowingLoadsTheLooku
     // Layers bottom to top: basemap and content; the thumbnail draws no position.
     EXPECT_EQ(map->mapView()->layers().size(), 2u);
     EXPECT_FALSE(map->mapView()->options().interactive);
+}
+
+TEST_F(JobLocationMapTest, TheJobPagesFactoryMakesAThumbnailWithTheBoxsInlineSelection) {
+    QWidget box;
+    for (const bool expandable : {false, true}) {
+        auto* map = qobject_cast<JobLocationMap*>(JobLocationMapFactory().makeJobLocationThumbnail(
+            sampleJobLocations(), sampleJob(), expandable, inlineSelection.get(), &box));
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->parent(), &box);
+        EXPECT_FALSE(map->isInteractive());
+        EXPECT_EQ(map->isExpandable(), expandable);
+        EXPECT_EQ(map->jobLocations(), sampleJobLocations());
+        EXPECT_EQ(map->job().id, 31);
+    }
+    box.resize(400, 300);
+    box.findChildren<JobLocationMap*>().front()->resize(400, 300);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&box] { return box.findChildren<JobLocationMap*>().front()->content() != nullptr; },
+        5000));
+    // The content build resets the selection the box holds.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return inlineSelection->state() == SelectInlineLocationResetState(); }, 5000));
 }
 
 TEST_F(JobLocationMapTest, TheContentOfTheFirstFilterStateIsTheCurrentStoredLocationsFitted) {
