@@ -9,6 +9,9 @@
 
 #include "core/config/map_constants.h"
 #include "core/data/datasource/db/offline/type_mapping.h"
+#include "core/presentation/app/top_level_blocs.h"
+#include "core/presentation/widgets/drawer_widget/drawer_bloc.h"
+#include "core/presentation/widgets/window/window_cubit.h"
 #include "features/authentication/support/recording_analytics_service.h"
 #include "features/job_location/presentation/cubit/job_location_map_filter_cubit.h"
 #include "features/job_location/presentation/cubit/select_inline_location_cubit.h"
@@ -158,6 +161,10 @@ protected:
         window = std::make_unique<QWidget>();
         window->setWindowFlag(Qt::FramelessWindowHint);
         window->setGeometry(QRect(QPoint(0, 0), size));
+        // The details hosts' holders, which the thumbnail's tap closes.
+        auto* blocs = new TopLevelBlocs(window.get());
+        blocs->provide<DrawerBloc>(std::make_shared<DrawerBloc>());
+        blocs->provide<WindowCubit>(std::make_shared<WindowCubit>());
         JobLocationMap::Holders holders{.inlineSelection = inlineSelection.get()};
         if (interactive) {
             holders.tapSelection = tapSelection;

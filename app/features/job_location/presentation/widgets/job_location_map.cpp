@@ -180,7 +180,9 @@ void JobLocationMap::lookupsEnded(unsigned generation, std::optional<Renderers> 
 
 void JobLocationMap::buildMapView() {
     mapView_ = new mapview::MapView(startOptions(isInteractive_), this);
-    mapController_->attach(mapView_);
+    if (mapController_) {
+        mapController_->attach(mapView_);
+    }
     const std::shared_ptr<TileCubit> tiles = jobMapServiceOrNone<TileCubit>();
     mapView_->layers().add(std::make_unique<TileLayerWidget>(tiles));
     content_ = static_cast<mapview::LayerGroup*>(
