@@ -49,3 +49,9 @@ add_test(NAME e2e.JobLayerOnADisplay
         "--gtest_filter=*JobLayerScreenshotsTest*")
 set_tests_properties(e2e.JobLayerOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
     ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+# The property layer's states and holder on a scripted source, and the property reads by
+# extent (through the location R*Tree and the plain query) and by id on real files.
+tarnwell_test_group(tarnwell_app_tests LABEL unit
+    SOURCES features/property/property_cubit_test.cpp features/property/property_model_test.cpp)
+tarnwell_test_group(tarnwell_app_tests LABEL db
+    SOURCES features/property/property_reads_test.cpp)
