@@ -55,3 +55,9 @@ tarnwell_test_group(tarnwell_app_tests LABEL unit
     SOURCES features/property/property_cubit_test.cpp features/property/property_model_test.cpp)
 tarnwell_test_group(tarnwell_app_tests LABEL db
     SOURCES features/property/property_reads_test.cpp)
+# The location layer host and the property layer on a real map view with the real drawer and
+# side window.
+tarnwell_test_group(tarnwell_app_tests LABEL ui
+    SOURCES
+        features/map/presentation/location_driven_widget_test.cpp
+        features/property/property_layer_widget_test.cpp)

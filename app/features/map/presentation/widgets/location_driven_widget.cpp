@@ -45,15 +45,9 @@ void reportHostFailure(const char* what, const std::exception& error) {
     qDebug().noquote() << what << error.what();
 }
 
-// The tapped location's record, none when it no longer exists or cannot be read.
-QCoro::Task<std::shared_ptr<LocationModel>> tappedLocationRecord(
+QCoro::Task<std::shared_ptr<LocationModel>> ownLocationRecord(
     std::shared_ptr<const MapLocationModel> location) {
-    try {
-        co_return co_await location->loadAttributes();
-    } catch (const std::exception& error) {
-        reportHostFailure("The tapped location could not be loaded:", error);
-    }
-    co_return std::shared_ptr<LocationModel>();
+    co_return co_await location->loadAttributes();
 }
 
 MapDetailsKind detailsKindOf(const std::shared_ptr<LocationModel>& model) {
@@ -87,6 +81,8 @@ LocationDrivenWidget::LocationDrivenWidget(mapview::AnimatedMapController* camer
                                                : LocationLayerContext::fromServiceLocator(1.0)),
       query_(collaborators.query ? std::move(collaborators.query)
                                  : LocationQuery(&registeredLocationQuery)),
+      recordLoader_(collaborators.recordLoader ? std::move(collaborators.recordLoader)
+                                               : RecordLoader(&ownLocationRecord)),
       pages_(collaborators.pages ? std::move(collaborators.pages)
                                  : MapDetailsPlaceholderPageFactory::registeredOrDefault()),
       viewModel_(sl().get<LocationSelectionViewModel>()),
@@ -163,6 +159,17 @@ void LocationDrivenWidget::startQuery(GeometryExtent extent) {
                 [this](QueryAnswer answer) { queryAnswered(std::move(answer)); });
 }
 
+QCoro::Task<std::shared_ptr<LocationModel>> LocationDrivenWidget::tappedLocationRecord(
+    RecordLoader loader, std::shared_ptr<const MapLocationModel> location) {
+    try {
+        co_return co_await loader(std::move(location));
+    } catch (const std::exception& error) {
+        // No page then; the camera moves all the same.
+        reportHostFailure("The tapped location could not be loaded:", error);
+    }
+    co_return std::shared_ptr<LocationModel>();
+}
+
 QCoro::Task<LocationDrivenWidget::QueryAnswer> LocationDrivenWidget::runQuery(
     LocationQuery query, std::uint64_t generation, GeometryExtent extent,
     std::vector<LayerVisibility> layers, double zoom) {
@@ -220,7 +227,7 @@ void LocationDrivenWidget::tapStateChanged() {
         // The page still opens; only the camera stays.
         reportHostFailure("The tapped location's geometry could not be read:", error);
     }
-    runDetached(this, tappedLocationRecord(first),
+    runDetached(this, tappedLocationRecord(recordLoader_, first),
                 [this](std::shared_ptr<LocationModel> model) { openTappedLocation(model); });
 }
 

@@ -49,6 +49,10 @@ public:
         GeometryExtent extent, std::vector<LocationBusinessDataService::LayerVisibility> layers,
         double zoom)>;
 
+    // The record of a tapped location; null when it no longer exists.
+    using RecordLoader = std::function<QCoro::Task<std::shared_ptr<LocationModel>>(
+        std::shared_ptr<const MapLocationModel> location)>;
+
     struct Collaborators {
         std::shared_ptr<LocationLayerLoadDataCubit> loadData;
         std::shared_ptr<SelectLocationOnMapLayerCubit> tapSelection;
@@ -58,6 +62,8 @@ public:
         // The registered LocationBusinessDataService's read with the stored ERP instance when
         // left out.
         LocationQuery query;
+        // The location's own loadAttributes() when left out.
+        RecordLoader recordLoader;
         // The registered factory, else the placeholder pages.
         std::shared_ptr<IMapDetailsPageFactory> pages;
     };
@@ -95,6 +101,8 @@ private:
 
     [[nodiscard]] static QCoro::Task<InitialLists> loadInitialLists(
         std::shared_ptr<LocationSelectionViewModel> viewModel);
+    [[nodiscard]] static QCoro::Task<std::shared_ptr<LocationModel>> tappedLocationRecord(
+        RecordLoader loader, std::shared_ptr<const MapLocationModel> location);
     [[nodiscard]] static QCoro::Task<QueryAnswer> runQuery(
         LocationQuery query, std::uint64_t generation, GeometryExtent extent,
         std::vector<LocationBusinessDataService::LayerVisibility> layers, double zoom);
@@ -116,6 +124,7 @@ private:
     std::shared_ptr<LocationCubit> locationCubit_;
     LocationLayerContext layerContext_;
     LocationQuery query_;
+    RecordLoader recordLoader_;
     std::shared_ptr<IMapDetailsPageFactory> pages_;
     std::shared_ptr<LocationSelectionViewModel> viewModel_;
     LocationSelectionViewModel::SharedList<LocationTypeModel> locationTypes_;

@@ -72,6 +72,11 @@ std::vector<mapview::Polygon> propertyPolygonsOf(const std::vector<PropertyModel
     return polygons;
 }
 
+QCoro::Task<bool> registeredAdhocJobPermission() {
+    const std::shared_ptr<IFormService> forms = sl().get<IFormService>();
+    co_return co_await forms->canCreateAdhocJob();
+}
+
 template <typename T>
 std::shared_ptr<T> locatedOrNull() {
     return sl().isRegistered<T>() ? sl().get<T>() : nullptr;
@@ -91,8 +96,9 @@ PropertyLayerWidget::PropertyLayerWidget(std::shared_ptr<IDetailsWidget> details
       locationCubit_(std::move(collaborators.locationCubit)),
       mapState_(collaborators.mapState ? std::move(collaborators.mapState)
                                        : sl().get<MapDetailsStateNotifier>()),
-      formService_(collaborators.formService ? std::move(collaborators.formService)
-                                             : locatedOrNull<IFormService>()),
+      canCreateAdhocJob_(collaborators.canCreateAdhocJob
+                             ? std::move(collaborators.canCreateAdhocJob)
+                             : AdhocJobPermission(&registeredAdhocJobPermission)),
       pages_(collaborators.pages ? std::move(collaborators.pages)
                                  : MapDetailsPlaceholderPageFactory::registeredOrDefault()),
       visibility_(sl().get<PropertyLayerVisibilityNotifier>()),
@@ -177,13 +183,9 @@ void PropertyLayerWidget::react(const PropertyState& state) {
             drawerHeight->resetDrawerHeight();
         }
         IDetailsWidget::clearAllRootContainerStack();
-        if (formService_ == nullptr) {
-            openPage(selected, false);
-            return;
-        }
-        runDetached(
-            this, formService_->canCreateAdhocJob(),
-            [this, selected](bool canCreateAdhocJob) { openPage(selected, canCreateAdhocJob); });
+        runDetached(this, canCreateAdhocJob_(), [this, selected](bool canCreateAdhocJob) {
+            openPage(selected, canCreateAdhocJob);
+        });
         return;
     }
     const auto drawer = std::dynamic_pointer_cast<DrawerWidget>(detailsWidget_);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -11,7 +13,6 @@
 namespace tarnwell {
 
 class IDetailsWidget;
-class IFormService;
 class IMapDetailsPageFactory;
 class LocationCubit;
 class MapDetailsStateNotifier;
@@ -43,12 +44,16 @@ public:
     // The zoom while neither the map nor the stored preference has one.
     static constexpr double kFallbackZoom = 16;
 
+    // Whether the user may start an adhoc job here.
+    using AdhocJobPermission = std::function<QCoro::Task<bool>()>;
+
     struct Collaborators {
         std::shared_ptr<PropertyCubit> propertyCubit;
         std::shared_ptr<LocationCubit> locationCubit;
         // The locator's when left out.
         std::shared_ptr<MapDetailsStateNotifier> mapState;
-        std::shared_ptr<IFormService> formService;
+        // The registered IFormService's answer when left out.
+        AdhocJobPermission canCreateAdhocJob;
         std::shared_ptr<IMapDetailsPageFactory> pages;
     };
 
@@ -84,7 +89,7 @@ private:
     std::shared_ptr<PropertyCubit> propertyCubit_;
     std::shared_ptr<LocationCubit> locationCubit_;
     std::shared_ptr<MapDetailsStateNotifier> mapState_;
-    std::shared_ptr<IFormService> formService_;
+    AdhocJobPermission canCreateAdhocJob_;
     std::shared_ptr<IMapDetailsPageFactory> pages_;
     std::shared_ptr<PropertyLayerVisibilityNotifier> visibility_;
     std::shared_ptr<PropertyDetailsWidgetStateManager> detailsState_;
