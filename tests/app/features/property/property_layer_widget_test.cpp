@@ -5,12 +5,10 @@
 
 #include "core/presentation/widgets/details_widget/map_layer_selection_details_widget_state_manager.h"
 #include "core/presentation/widgets/details_widget/property_details_widget_state_manager.h"
-#include "core/presentation/widgets/drawer_widget/drawer_widget_view.h"
-#include "core/presentation/widgets/support/window_framework_fixture.h"
 #include "features/authentication/data/registration_local_storage.h"
-#include "features/map/current_location/domain/usecases/toggle_follow_user_location_usecase.h"
 #include "features/map/current_location/presentation/cubit/location_cubit.h"
 #include "features/map/current_location/presentation/notifier/map_details_state_notifier.h"
+#include "features/map/presentation/main_map_harness.h"
 #include "features/map/presentation/utils/map_layer_helper.h"
 #include "features/map/presentation/widgets/details/map_details_placeholder_page_factory.h"
 #include "features/property/presentation/cubit/property_cubit.h"
@@ -19,9 +17,6 @@
 #include "mapview/animated_map_controller.h"
 #include "mapview/map_view.h"
 #include "property_test_support.h"
-#include "state_recorder.h"
-#include "support/app_fonts_once.h"
-#include "support/stepped_frame_clock.h"
 #include "support/stored_registration.h"
 #include "task_outcome.h"
 
@@ -49,16 +44,10 @@ public:
     mutable std::vector<std::pair<std::int64_t, bool>> opened;
 };
 
-enum class Host { drawer, window };
-
-class PropertyLayerWidgetTest : public WindowFrameworkTest {
+class PropertyLayerWidgetTest : public MainMapHarness {
 protected:
-    static constexpr LatLng kCentre{-41.29, 174.78};
-    static constexpr double kZoom = 15;
-
     void SetUp() override {
-        loadAppFontsOnce();
-        WindowFrameworkTest::SetUp();
+        MainMapHarness::SetUp();
         ASSERT_TRUE(registration_.isValid());
         sl().registerSingleton<PropertyLayerVisibilityNotifier>(visibility_);
         sl().registerSingleton<PropertyDetailsWidgetStateManager>(propertyPage_);
@@ -87,32 +76,11 @@ protected:
         layer_ = nullptr;
         controller_.reset();
         MapLayerHelper::reset();
-        WindowFrameworkTest::TearDown();
+        MainMapHarness::TearDown();
     }
 
     void showMap(Host kind, QSize size) {
-        root_->resize(size);
-        view_ = new mapview::MapView(
-            mapview::MapOptions{
-                .initialCenter = kCentre, .initialZoom = kZoom, .minZoom = 1, .maxZoom = 24},
-            root_.get(), std::make_unique<mapview::testing::SteppedFrameClock>());
-        view_->setGeometry(root_->rect());
-        view_->show();
-        auto controllerClock = std::make_unique<mapview::testing::SteppedFrameClock>();
-        clock_ = controllerClock.get();
-        controller_ =
-            std::make_unique<mapview::AnimatedMapController>(view_, std::move(controllerClock));
-        if (kind == Host::drawer) {
-            auto drawer = std::make_shared<DrawerWidget>();
-            auto* drawerView = new DrawerWidgetView(drawer, root_.get());
-            drawerView->setGeometry(root_->rect());
-            drawerView->show();
-            details_ = drawer;
-        } else {
-            auto window = std::make_shared<WindowWidget>();
-            placeView(window);
-            details_ = window;
-        }
+        showMapView(kind, size);
         layer_ = new PropertyLayerWidget(details_, controller_.get(), viewModel_,
                                          {.propertyCubit = cubit_,
                                           .locationCubit = location_,
@@ -127,19 +95,6 @@ protected:
     void loadAll() {
         finish(cubit_->getPropertyByExtent(-41, 175, -42, 174));
         settle();
-    }
-    void finishAnimation() {
-        for (int frame = 0; frame < 40; ++frame) {
-            clock_->advance(16);
-        }
-        settle();
-    }
-    int centreReloads() const {
-        int count = 0;
-        for (const LocationState& state : follow_.states) {
-            count += state.kind() == LocationState::Kind::centerMap ? 1 : 0;
-        }
-        return count;
     }
     const std::vector<mapview::Polygon>& polygons() const {
         return layer_->polygonLayer().polygons();
@@ -157,15 +112,8 @@ protected:
     std::shared_ptr<ScriptedPropertySource> source_ = std::make_shared<ScriptedPropertySource>();
     std::shared_ptr<PropertyLayerViewModel> viewModel_ = std::make_shared<PropertyLayerViewModel>();
     std::shared_ptr<PropertyCubit> cubit_;
-    std::shared_ptr<LocationCubit> location_ =
-        std::make_shared<LocationCubit>(std::make_shared<ToggleFollowUserLocationUsecase>());
-    StateRecorder<LocationCubit> follow_{*location_};
     std::shared_ptr<FlagRecordingPages> pages_ = std::make_shared<FlagRecordingPages>();
     bool canCreateAdhocJob_ = true;
-    mapview::MapView* view_ = nullptr;
-    mapview::testing::SteppedFrameClock* clock_ = nullptr;
-    std::unique_ptr<mapview::AnimatedMapController> controller_;
-    std::shared_ptr<IDetailsWidget> details_;
     PropertyLayerWidget* layer_ = nullptr;
 };
 

@@ -10,28 +10,23 @@
 #include "core/presentation/widgets/details_widget/location_details_state_manager.h"
 #include "core/presentation/widgets/details_widget/property_details_widget_state_manager.h"
 #include "core/presentation/widgets/details_widget/register_details_state_manager.h"
-#include "core/presentation/widgets/drawer_widget/drawer_widget_view.h"
-#include "core/presentation/widgets/support/window_framework_fixture.h"
 #include "features/enterprise_job_feature/enterprise_job/domain/models/enterprise_job_map_location_model.h"
 #include "features/layer_selection/data/models/layer_selection_model.h"
 #include "features/layer_selection/services/i_layer_selection_service.h"
 #include "features/location_feature/location/presentation/location_layer_fakes.h"
 #include "features/location_feature/location_type/domain/i_location_type_business_data_service.h"
 #include "features/location_feature/location_type/domain/models/location_type_model.h"
-#include "features/map/current_location/domain/usecases/toggle_follow_user_location_usecase.h"
 #include "features/map/current_location/presentation/cubit/location_cubit.h"
 #include "features/map/presentation/cubit/location_layer_load_data_cubit.h"
 #include "features/map/presentation/cubit/select_location_on_map_layer_cubit.h"
+#include "features/map/presentation/main_map_harness.h"
 #include "features/map/presentation/utils/selection_camera.h"
 #include "features/map/presentation/widgets/details/map_details_placeholder_page.h"
 #include "features/map/presentation/widgets/details/map_details_placeholder_page_factory.h"
 #include "features/register_feature/register/domain/models/register_map_location_model.h"
 #include "mapview/animated_map_controller.h"
 #include "mapview/map_view.h"
-#include "state_recorder.h"
-#include "support/app_fonts_once.h"
 #include "support/fake_crash_reporter.h"
-#include "support/stepped_frame_clock.h"
 #include "task_outcome.h"
 
 namespace tarnwell::testing {
@@ -59,10 +54,8 @@ public:
     getOptionalLayerSelectionByLayerName(QString) override {
         co_return std::shared_ptr<const LayerSelectionModel>();
     }
-    void release() {
-        gate.start();
-        gate.finish();
-    }
+    HeldLayerSelectionService() { gate.start(); }
+    void release() { gate.finish(); }
 
     LayerSelections layers;
     bool held = false;
@@ -135,16 +128,10 @@ public:
     mutable std::vector<MapDetailsKind> kinds;
 };
 
-enum class Host { drawer, window };
-
-class LocationDrivenWidgetTest : public WindowFrameworkTest {
+class LocationDrivenWidgetTest : public MainMapHarness {
 protected:
-    static constexpr LatLng kCentre{-41.29, 174.78};
-    static constexpr double kZoom = 15;
-
     void SetUp() override {
-        loadAppFontsOnce();
-        WindowFrameworkTest::SetUp();
+        MainMapHarness::SetUp();
         sl().registerSingleton<LocationSelectionViewModel>(rig_.viewModel);
         sl().registerSingleton<ILayerSelectionService>(layers_);
         sl().registerSingleton<ILocationTypeBusinessDataService>(types_);
@@ -158,35 +145,13 @@ protected:
     void TearDown() override {
         delete host_;
         host_ = nullptr;
-        controller_.reset();
-        WindowFrameworkTest::TearDown();
+        MainMapHarness::TearDown();
     }
 
     static void registerKindManagers();
 
     void showMap(Host kind, QSize size) {
-        root_->resize(size);
-        view_ = new mapview::MapView(
-            mapview::MapOptions{
-                .initialCenter = kCentre, .initialZoom = kZoom, .minZoom = 1, .maxZoom = 24},
-            root_.get(), std::make_unique<mapview::testing::SteppedFrameClock>());
-        view_->setGeometry(root_->rect());
-        view_->show();
-        auto controllerClock = std::make_unique<mapview::testing::SteppedFrameClock>();
-        clock_ = controllerClock.get();
-        controller_ =
-            std::make_unique<mapview::AnimatedMapController>(view_, std::move(controllerClock));
-        if (kind == Host::drawer) {
-            auto drawer = std::make_shared<DrawerWidget>();
-            auto* drawerView = new DrawerWidgetView(drawer, root_.get());
-            drawerView->setGeometry(root_->rect());
-            drawerView->show();
-            details_ = drawer;
-        } else {
-            auto window = std::make_shared<WindowWidget>();
-            placeView(window);
-            details_ = window;
-        }
+        showMapView(kind, size);
         settle();
     }
 
@@ -224,6 +189,10 @@ protected:
 
     QCoro::Task<std::shared_ptr<LocationModel>> loadRecord(
         std::shared_ptr<const MapLocationModel> location) {
+        if (recordGate_ != nullptr) {
+            const std::shared_ptr<QPromise<void>> gate = recordGate_;
+            co_await gate->future();
+        }
         if (recordFails_) {
             throw std::runtime_error("register 404 is missing");
         }
@@ -243,19 +212,6 @@ protected:
         return plain;
     }
 
-    void finishAnimation() {
-        for (int frame = 0; frame < 40; ++frame) {
-            clock_->advance(16);
-        }
-        settle();
-    }
-    int centreReloads() const {
-        int count = 0;
-        for (const LocationState& state : follow_.states) {
-            count += state.kind() == LocationState::Kind::centerMap ? 1 : 0;
-        }
-        return count;
-    }
     void tapOn(std::vector<MapLocationModel> locations) {
         SelectLocationOnMapLayerState::Locations tapped;
         for (MapLocationModel& location : locations) {
@@ -271,16 +227,11 @@ protected:
     std::shared_ptr<ListedLocationTypes> types_ = std::make_shared<ListedLocationTypes>();
     std::shared_ptr<LocationLayerLoadDataCubit> loadData_ =
         std::make_shared<LocationLayerLoadDataCubit>();
-    std::shared_ptr<LocationCubit> location_ =
-        std::make_shared<LocationCubit>(std::make_shared<ToggleFollowUserLocationUsecase>());
-    StateRecorder<LocationCubit> follow_{*location_};
     std::shared_ptr<RecordingPageFactory> pages_ = std::make_shared<RecordingPageFactory>();
     std::vector<HeldQuery> queries_;
     bool recordFails_ = false;
-    mapview::MapView* view_ = nullptr;
-    mapview::testing::SteppedFrameClock* clock_ = nullptr;
-    std::unique_ptr<mapview::AnimatedMapController> controller_;
-    std::shared_ptr<IDetailsWidget> details_;
+    // Holds the records until finished.
+    std::shared_ptr<QPromise<void>> recordGate_;
     LocationDrivenWidget* host_ = nullptr;
 };
 
@@ -440,12 +391,15 @@ TEST_F(LocationDrivenWidgetTest, NothingFollowsATapOnceTheHostIsGoneAndItsRemova
     makeHost();
     answer(queries_.size() - 1, {pointAt(1, -41.29, 174.78)});
     ASSERT_FALSE(rig_.viewModel->mapLocations->empty());
+    recordGate_ = std::make_shared<QPromise<void>>();
+    recordGate_->start();
     tapOn({pointAt(1, -41.30, 174.80)});
     delete host_;
     host_ = nullptr;
     EXPECT_TRUE(rig_.viewModel->mapLocations->empty());
     EXPECT_TRUE(rig_.viewModel->layerSelections->empty());
     EXPECT_TRUE(rig_.viewModel->locationTypes->empty());
+    recordGate_->finish();
     settleLayers();
     finishAnimation();
     EXPECT_EQ(centreReloads(), 0);
