@@ -27,18 +27,20 @@ const QString kPropertyExtentConditions = QStringLiteral(
     "AND \"property_schema\".\"is_active\" = 1 "
     "AND \"property_schema\".\"erp_instance_id\" = ?5");
 
-const QString kPropertyLocationJoin = QStringLiteral(
-    " \"property_schema\" ON \"property_schema\".\"location_id\" = \"location_schema\".\"id\" ");
+const QString kPropertyLocationJoin =
+    QStringLiteral(" ON \"property_schema\".\"location_id\" = \"location_schema\".\"id\" ");
 
 QString propertyExtentStatementText(LocationExtentPlan plan) {
     if (plan == LocationExtentPlan::spatialIndex) {
         // Driven from the R*Tree, then each location's properties through property_location.
         return propertyReadColumns() + LocationBoundingBoxIndex::fromClause()
-               + QStringLiteral("CROSS JOIN") + kPropertyLocationJoin + QStringLiteral("WHERE ")
+               + QStringLiteral("CROSS JOIN \"property_schema\" INDEXED BY \"property_location\"")
+               + kPropertyLocationJoin + QStringLiteral("WHERE ")
                + LocationBoundingBoxIndex::overlapCondition() + QStringLiteral(" AND ")
                + kPropertyExtentConditions;
     }
-    return propertyReadColumns() + QStringLiteral(" FROM \"location_schema\" INNER JOIN")
+    return propertyReadColumns()
+           + QStringLiteral(" FROM \"location_schema\" INNER JOIN \"property_schema\"")
            + kPropertyLocationJoin + QStringLiteral("WHERE ") + kPropertyExtentConditions;
 }
 
