@@ -28,10 +28,10 @@ namespace tarnwell {
 
 namespace {
 
-using LayerVisibility = LocationBusinessDataService::LayerVisibility;
+using HostLayerVisibility = LocationBusinessDataService::LayerVisibility;
 
 QCoro::Task<std::vector<MapLocationModel>> registeredLocationQuery(
-    GeometryExtent extent, std::vector<LayerVisibility> layers, double zoom) {
+    GeometryExtent extent, std::vector<HostLayerVisibility> layers, double zoom) {
     // No stored registration fails the query: the last stack stays.
     const std::int64_t erpInstanceId = RegistrationLocalStorage::erpInstanceId();
     const std::shared_ptr<LocationBusinessDataService> service =
@@ -150,7 +150,7 @@ void LocationDrivenWidget::loadStateChanged() {
 }
 
 void LocationDrivenWidget::startQuery(GeometryExtent extent) {
-    std::vector<LayerVisibility> layers;
+    std::vector<HostLayerVisibility> layers;
     layers.reserve(layerSelections_->size());
     for (const std::shared_ptr<const LayerSelectionModel>& selection : *layerSelections_) {
         layers.push_back({selection->locationTypeId(), selection->visibleZoomLevel()});
@@ -172,7 +172,7 @@ QCoro::Task<std::shared_ptr<LocationModel>> LocationDrivenWidget::tappedLocation
 
 QCoro::Task<LocationDrivenWidget::QueryAnswer> LocationDrivenWidget::runQuery(
     LocationQuery query, std::uint64_t generation, GeometryExtent extent,
-    std::vector<LayerVisibility> layers, double zoom) {
+    std::vector<HostLayerVisibility> layers, double zoom) {
     QueryAnswer answer{.generation = generation};
     try {
         answer.locations = co_await query(extent, std::move(layers), zoom);

@@ -28,16 +28,16 @@ namespace tarnwell {
 
 namespace {
 
-using StateKind = PropertyState::Kind;
+using PropertyStateKind = PropertyState::Kind;
 
-bool isDrawnState(StateKind kind) {
-    return kind == StateKind::dataReady || kind == StateKind::selected
-           || kind == StateKind::deselected;
+bool isDrawnState(PropertyStateKind kind) {
+    return kind == PropertyStateKind::dataReady || kind == PropertyStateKind::selected
+           || kind == PropertyStateKind::deselected;
 }
 
-bool isReactingState(StateKind kind) {
-    return kind == StateKind::selected || kind == StateKind::onTapNotFound
-           || kind == StateKind::deselected;
+bool isReactingState(PropertyStateKind kind) {
+    return kind == PropertyStateKind::selected || kind == PropertyStateKind::onTapNotFound
+           || kind == PropertyStateKind::deselected;
 }
 
 std::vector<mapview::LatLng> propertyRingPoints(const MapPolygonRing::Ring& ring) {
@@ -78,7 +78,7 @@ QCoro::Task<bool> registeredAdhocJobPermission() {
 }
 
 template <typename T>
-std::shared_ptr<T> locatedOrNull() {
+std::shared_ptr<T> propertyLayerLocated() {
     return sl().isRegistered<T>() ? sl().get<T>() : nullptr;
 }
 
@@ -159,7 +159,7 @@ void PropertyLayerWidget::propertyStateChanged() {
 }
 
 void PropertyLayerWidget::redraw() {
-    if (drawnState_.kind() == StateKind::dataReady) {
+    if (drawnState_.kind() == PropertyStateKind::dataReady) {
         viewModel_->properties = drawnState_.properties();
     }
     const PropertyModel* selected = viewModel_->selection();
@@ -178,8 +178,8 @@ void PropertyLayerWidget::react(const PropertyState& state) {
     locationCubit_->unfollowUserLocation();
     SelectionCamera::fitThenReload(this, mapController_, selected.geometry().extent().toBounds(),
                                    locationCubit_);
-    if (state.kind() == StateKind::selected) {
-        if (const auto drawerHeight = locatedOrNull<DrawerHeightNotifier>()) {
+    if (state.kind() == PropertyStateKind::selected) {
+        if (const auto drawerHeight = propertyLayerLocated<DrawerHeightNotifier>()) {
             drawerHeight->resetDrawerHeight();
         }
         IDetailsWidget::clearAllRootContainerStack();
@@ -189,15 +189,15 @@ void PropertyLayerWidget::react(const PropertyState& state) {
         return;
     }
     const auto drawer = std::dynamic_pointer_cast<DrawerWidget>(detailsWidget_);
-    if (state.kind() == StateKind::onTapNotFound && drawer != nullptr && context() != nullptr
-        && !detailsState_->isDetailsWidgetInactive()) {
+    if (state.kind() == PropertyStateKind::onTapNotFound && drawer != nullptr
+        && context() != nullptr && !detailsState_->isDetailsWidgetInactive()) {
         drawer->collapsedDrawerDefault(context());
     }
 }
 
 void PropertyLayerWidget::reactWithoutSelection() {
     mapview::MapView* view = context();
-    const auto layerPanel = locatedOrNull<MapLayerSelectionDetailsWidgetStateManager>();
+    const auto layerPanel = propertyLayerLocated<MapLayerSelectionDetailsWidgetStateManager>();
     if (layerPanel != nullptr && layerPanel->isDrawerActive()) {
         if (const auto drawer = std::dynamic_pointer_cast<DrawerWidget>(detailsWidget_);
             drawer != nullptr && view != nullptr) {
