@@ -61,3 +61,12 @@ tarnwell_test_group(tarnwell_app_tests LABEL ui
     SOURCES
         features/map/presentation/location_driven_widget_test.cpp
         features/property/property_layer_widget_test.cpp)
+# Sample locations of every geometry kind and property outlines on a virtual display, a tapped
+# register location and a selected property with their pages, in the three device sizes.
+target_sources(tarnwell_app_tests PRIVATE
+    features/map/presentation/location_and_property_screenshots_test.cpp)
+add_test(NAME e2e.LocationsAndPropertiesOnADisplay
+    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+        "--gtest_filter=*LocationAndPropertyScreenshotsTest*")
+set_tests_properties(e2e.LocationsAndPropertiesOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb")

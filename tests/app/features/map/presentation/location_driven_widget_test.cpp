@@ -11,14 +11,13 @@
 #include "core/presentation/widgets/details_widget/property_details_widget_state_manager.h"
 #include "core/presentation/widgets/details_widget/register_details_state_manager.h"
 #include "features/enterprise_job_feature/enterprise_job/domain/models/enterprise_job_map_location_model.h"
-#include "features/layer_selection/data/models/layer_selection_model.h"
-#include "features/layer_selection/services/i_layer_selection_service.h"
 #include "features/location_feature/location/presentation/location_layer_fakes.h"
 #include "features/location_feature/location_type/domain/i_location_type_business_data_service.h"
 #include "features/location_feature/location_type/domain/models/location_type_model.h"
 #include "features/map/current_location/presentation/cubit/location_cubit.h"
 #include "features/map/presentation/cubit/location_layer_load_data_cubit.h"
 #include "features/map/presentation/cubit/select_location_on_map_layer_cubit.h"
+#include "features/map/presentation/held_layer_selection_service.h"
 #include "features/map/presentation/main_map_harness.h"
 #include "features/map/presentation/utils/selection_camera.h"
 #include "features/map/presentation/widgets/details/map_details_placeholder_page.h"
@@ -34,34 +33,6 @@ namespace location_host_cases {
 
 using mapview::LatLng;
 using Visibility = LocationBusinessDataService::LayerVisibility;
-
-// The layers, answered at once or held until the test lets them go.
-class HeldLayerSelectionService final : public ILayerSelectionService {
-public:
-    [[nodiscard]] QCoro::Task<LayerSelections> getLayers() override {
-        ++reads;
-        if (held) {
-            co_await gate.future();
-        }
-        co_return layers;
-    }
-    [[nodiscard]] QCoro::Task<void> syncLayerSelection() override { co_return; }
-    [[nodiscard]] QCoro::Task<void> toggleLayerSelection(
-        std::shared_ptr<const LayerSelectionModel>) override {
-        co_return;
-    }
-    [[nodiscard]] QCoro::Task<std::shared_ptr<const LayerSelectionModel>>
-    getOptionalLayerSelectionByLayerName(QString) override {
-        co_return std::shared_ptr<const LayerSelectionModel>();
-    }
-    HeldLayerSelectionService() { gate.start(); }
-    void release() { gate.finish(); }
-
-    LayerSelections layers;
-    bool held = false;
-    int reads = 0;
-    QPromise<void> gate;
-};
 
 class ListedLocationTypes final : public ILocationTypeBusinessDataService {
 public:
@@ -83,14 +54,6 @@ LocationTypeModel typeOf(std::int64_t id, const char* geometryType) {
     type.name = QStringLiteral("Type %1").arg(id);
     type.geometryType = QString::fromLatin1(geometryType);
     return type;
-}
-
-std::shared_ptr<const LayerSelectionModel> layerOf(std::int64_t layerId,
-                                                   std::optional<std::int64_t> typeId,
-                                                   double visibleZoom = 10) {
-    return std::make_shared<const LayerSelectionModel>(
-        layerId, layerId, QStringLiteral("Layer %1").arg(layerId), std::nullopt, typeId, 3, 7,
-        visibleZoom, true, true);
 }
 
 // One query the host started, held until the test answers it.
