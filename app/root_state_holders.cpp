@@ -20,6 +20,7 @@
 #include "features/layer_selection/presentation/cubit/layer_visibility_cubit.h"
 #include "features/map/current_location/presentation/notifier/map_details_state_notifier.h"
 #include "features/map/presentation/cubit/job_selection_cubit.h"
+#include "features/property/presentation/cubit/property_cubit.h"
 
 namespace tarnwell {
 
@@ -51,6 +52,9 @@ void provideRootStateHolders(TopLevelBlocs& blocs) {
     blocs.provide<JobSelectionCubit>();
     // One adhoc job creation for the map, the property panel, the pin screen and the modal.
     blocs.provide<CreateAdhocJobCubit>();
+    // The map's property layer and its selection, also made by the pin screen and the modal.
+    blocs.provide<PropertyCubit>();
+    blocs.provide<IPropertySelector>();
 }
 
 }  // namespace tarnwell

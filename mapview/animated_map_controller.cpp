@@ -36,6 +36,19 @@ AnimatedMapController::AnimatedMapController(MapView* view, std::unique_ptr<IFra
       durationMs_(durationMs),
       curve_(std::move(curve)) {
     connect(clock_.get(), &IFrameClock::frame, this, &AnimatedMapController::frame);
+    watch();
+}
+
+bool AnimatedMapController::attach(MapView* view) {
+    if (view == nullptr || view_ || disposed_) {
+        return false;
+    }
+    view_ = view;
+    watch();
+    return true;
+}
+
+void AnimatedMapController::watch() {
     if (view_) {
         connect(view_, &MapView::userGestureStarted, this, &AnimatedMapController::cancelAll);
         connect(view_, &QObject::destroyed, this, &AnimatedMapController::cancelAll);

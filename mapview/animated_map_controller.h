@@ -41,6 +41,9 @@ public:
     ~AnimatedMapController() override;
 
     MapView* view() const { return view_; }
+    // Drives this view from now on, for a controller made before the map it is handed to. Only a
+    // controller without a view takes one; false, changing nothing, otherwise or once disposed.
+    bool attach(MapView* view);
     // The view's camera; none once the view is gone.
     std::optional<MapCamera> camera() const;
 
@@ -76,6 +79,7 @@ private:
     // Steps one move; true when it reached its target.
     bool step(Move& move, qint64 now);
     void cancelAll();
+    void watch();
     static void settle(Move& move, MoveOutcome outcome);
 
     QPointer<MapView> view_;

@@ -2,6 +2,7 @@
 #include "features/map/current_location/domain/usecases/toggle_follow_user_location_usecase.h"
 #include "features/map/current_location/presentation/cubit/location_cubit.h"
 #include "features/map/presentation/utils/map_layer_visibility_updater.h"
+#include "features/map/presentation/widgets/details/map_details_placeholder_page_factory.h"
 #include "service_locator_functions.h"
 
 namespace tarnwell {
@@ -16,6 +17,10 @@ void injectCurrentLocationServiceLocator() {
     // What the home screen awaits before it shows the map.
     sl().registerLazySingleton<IMapLayerVisibilityUpdater>(
         [] { return std::make_shared<MapLayerVisibilityUpdater>(); });
+    // The pages a tap on the main map opens, until the kinds' own panels replace them.
+    sl().registerLazySingleton<IMapDetailsPageFactory>(
+        [] { return std::make_shared<MapDetailsPlaceholderPageFactory>(); });
+    MapDetailsPlaceholderPageFactory::registerStateManagers();
 }
 
 }  // namespace tarnwell
