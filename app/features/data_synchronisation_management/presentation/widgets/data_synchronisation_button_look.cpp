@@ -19,9 +19,8 @@ FigmaRoundButtonOptions lookWithIcon(const QWidget* parent, const QString& iconK
 
 FigmaRoundButtonOptions DataSynchronisationButtonLook::active(const QWidget* parent,
                                                               const QString& iconKey) {
-    FigmaRoundButtonOptions options = lookWithIcon(parent, iconKey);
-    options.backgroundColor = DataSynchronisationColours::kPurple;
-    options.foregroundColor = Qt::white;
+    FigmaRoundButtonOptions options = labelOnly();
+    options.icon = lookWithIcon(parent, iconKey).icon;
     return options;
 }
 
