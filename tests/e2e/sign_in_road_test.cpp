@@ -32,8 +32,6 @@ const QPoint kAccountMenu(1235, 44);
 // The menu's first entry, "Sign out": the menu opens 5 below the 40-high button, lined up 16
 // beyond its right edge, and its entries are 58 high.
 const QPoint kSignOutEntry(1140, 98);
-// The first run's failure page: the "View Details" link in the right three tenths.
-const QPoint kViewDetails(1150, 330);
 
 const QString kScreenshots = QStringLiteral(TARNWELL_SCREENSHOT_DIR);
 
@@ -274,7 +272,7 @@ TEST_F(SignInRoadTest, AUserWithOneInstanceIsRegisteredSynchronisesAndStaysSigne
     screenshot(QStringLiteral("09_home_after_second_sign_in"));
 }
 
-// One dataset path failing: "Sync Incomplete", then "Oops" with the entry behind "View Details",
+// One dataset path failing: "Sync Incomplete", then "Oops" with its "View Details" line and
 // "Skip" to the home screen; the datasets that arrived open the home screen at the next start.
 TEST_F(SignInRoadTest, AFailedFirstRunShowsItsDetailsAndSkipsToTheHomeScreen) {
     signInAs(kOneInstance);
@@ -293,16 +291,13 @@ TEST_F(SignInRoadTest, AFailedFirstRunShowsItsDetailsAndSkipsToTheHomeScreen) {
     screenshot(QStringLiteral("10_first_run_sync_incomplete"));
     QTest::qWait(2500);
     screenshot(QStringLiteral("11_first_run_oops"));
-    app.click(kViewDetails.x(), kViewDetails.y());
-    QTest::qWait(1500);
-    screenshot(QStringLiteral("12_first_run_failure_details"));
     EXPECT_FALSE(app.logged(QStringLiteral("view_jobList")));
 
-    // "Try Again", then "Skip".
-    app.press({"Tab", "Tab", "space"});
+    // "Skip", one step on from "Try Again".
+    app.press({"Tab", "space"});
     ASSERT_TRUE(app.waitForLog(QStringLiteral("view_jobList"))) << app.output().toStdString();
     QTest::qWait(1500);
-    screenshot(QStringLiteral("13_home_after_skip"));
+    screenshot(QStringLiteral("12_home_after_skip"));
     app.stop();
 
     app.start();

@@ -53,4 +53,10 @@ MobileOnboardingDataSynchronisationFailureContent::
     layout->addWidget(column_);
 }
 
+void MobileOnboardingDataSynchronisationFailureContent::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The keys reach "Try Again" at once, and "Skip" one step on.
+    tryAgain_->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace tarnwell

@@ -31,6 +31,9 @@ public:
     OnboardingDataSynchronisationSkipButton* skipButton() const { return skip_; }
     ToggleSynchronisationFailureDetailsWidget* details() const { return details_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     SynchronisationPageColumn* column_;
     TextRunsView* line_;
