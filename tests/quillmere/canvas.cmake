@@ -1,4 +1,5 @@
 # The painting canvas, drawing on a photo, the photo caption editor and the signature question.
 tarnwell_test_group(quillmere_tests LABEL ui
     SOURCES
+        src/custom_widgets/media/draw_on_photo_screen_test.cpp
         src/custom_widgets/media/painting_canvas_test.cpp)
