@@ -85,13 +85,17 @@ protected:
         sl().registerLazySingleton<DrawerBloc>([] { return std::make_shared<DrawerBloc>(); });
         sl().registerLazySingleton<ActionableDetailsWidgetNotifier>(
             [] { return std::make_shared<ActionableDetailsWidgetNotifier>(); });
-        sl().registerLazySingleton<IJobDetailsPageFactory>(
-            [] { return std::make_shared<TestJobPages>(); });
+        sl().registerLazySingleton<IJobDetailsPageFactory>([this] { return jobPages(); });
         sl().registerLazySingleton<JobListCubit>([this] { return cubit_; });
         DrawerWidget::setCurrentDrawerState(DrawerInitialState());
         DetailsWidgetStateManagerRegistry::reset();
         DetailsWidgetStateManagerRegistry::registerStateManager<JobPage>(jobManager_);
         DetailsWidgetStateManagerRegistry::registerStateManager<FormPage>(formManager_);
+    }
+
+    // The pages a tapped card opens.
+    virtual std::shared_ptr<IJobDetailsPageFactory> jobPages() const {
+        return std::make_shared<TestJobPages>();
     }
 
     void TearDown() override {
