@@ -6,6 +6,7 @@
 
 #include "mapview/lat_lng_bounds.h"
 #include "mapview/polyline_layer.h"
+#include "quillmere/src/core/value.h"
 #include "quillmere/src/custom_widgets/map/engine_basemap_layer.h"
 #include "quillmere/src/element_widgets/element_context.h"
 #include "quillmere/src/element_widgets/element_widget_view.h"
