@@ -1,3 +1,4 @@
+#include "core/presentation/widgets/figma/action_buttons/job_page_action_button_factory.h"
 #include "core/utils/service_locator.h"
 #include "features/map/current_location/domain/usecases/toggle_follow_user_location_usecase.h"
 #include "features/map/current_location/presentation/cubit/location_cubit.h"
@@ -16,6 +17,9 @@ void injectCurrentLocationServiceLocator() {
     // What the home screen awaits before it shows the map.
     sl().registerLazySingleton<IMapLayerVisibilityUpdater>(
         [] { return std::make_shared<MapLayerVisibilityUpdater>(); });
+    // The job page's buttons that lead to the map and the list, and the deletion.
+    sl().registerLazySingleton<IJobPageActionButtonFactory>(
+        [] { return std::make_shared<JobPageActionButtonFactory>(); });
 }
 
 }  // namespace tarnwell
