@@ -2,3 +2,6 @@
 tarnwell_test_group(quillmere_tests LABEL unit
     SOURCES
         src/custom_widgets/map/geometry_editor_test.cpp)
+tarnwell_test_group(quillmere_tests LABEL ui
+    SOURCES
+        src/custom_widgets/map/capture_map_screen_test.cpp)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 #include <any>
 #include <functional>
 #include <memory>
@@ -33,6 +35,20 @@ public:
     template <typename T>
     static std::shared_ptr<T> get(const std::any& parameter = {}) {
         return std::static_pointer_cast<T>(locator().get(typeid(T), parameter));
+    }
+
+    // The service, or null when none is registered or it cannot be made: for screens that do
+    // without a device service the platform lacks.
+    template <typename T>
+    static std::shared_ptr<T> find() {
+        if (!locator().isRegistered(typeid(T))) {
+            return nullptr;
+        }
+        try {
+            return get<T>();
+        } catch (const std::exception&) {
+            return nullptr;
+        }
     }
 
 private:
