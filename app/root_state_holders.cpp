@@ -13,6 +13,7 @@
 #include "core/presentation/widgets/window/window_cubit.h"
 #include "features/authentication/features/check_registration/presentation/cubit/check_registration_cubit.h"
 #include "features/authentication/presentation/bloc/authentication_state_holder.h"
+#include "features/form/presentation/cubit/form_action_cubit.h"
 #include "features/job/presentation/cubit/create_adhoc_job_cubit.h"
 #include "features/job/presentation/cubit/job_list_cubit.h"
 #include "features/job_location/presentation/cubit/job_location_map_filter_cubit.h"
@@ -55,6 +56,8 @@ void provideRootStateHolders(TopLevelBlocs& blocs) {
     // The map's property layer and its selection, also made by the pin screen and the modal.
     blocs.provide<PropertyCubit>();
     blocs.provide<IPropertySelector>();
+    // The form actions of every job, followed by the forms and the location pages' requests.
+    blocs.provide<FormActionCubit>();
 }
 
 }  // namespace tarnwell

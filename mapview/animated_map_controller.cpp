@@ -66,6 +66,14 @@ std::optional<MapCamera> AnimatedMapController::camera() const {
     return view_->camera();
 }
 
+std::optional<LatLng> AnimatedMapController::positionFor(QPointF screenPoint) const {
+    const std::optional<MapCamera> current = camera();
+    if (!current || !current->hasSize()) {
+        return std::nullopt;
+    }
+    return current->positionFor(screenPoint);
+}
+
 std::optional<MapCamera> AnimatedMapController::targetOf(LatLng center, std::optional<double> zoom,
                                                          std::optional<double> rotation) const {
     const std::optional<MapCamera> current = camera();

@@ -51,6 +51,15 @@ TEST_F(AnimatedMapControllerTest, EasesFastOutSlowInAndEndsExactlyOnTarget) {
     EXPECT_EQ(recorder.gestureFlags, std::vector<bool>(recorder.events.size(), false));
 }
 
+TEST_F(AnimatedMapControllerTest, ProjectsPointsAtTheViewsCameraUntilTheViewGoes) {
+    static_cast<void>(controller->jumpTo({-41.0, 174.0}, 12.0, 30.0));
+    for (const QPointF point : {QPointF(0, 0), QPointF(400, 300), QPointF(799, 17)}) {
+        EXPECT_EQ(controller->positionFor(point), view->camera().positionFor(point));
+    }
+    view.reset();
+    EXPECT_EQ(controller->positionFor({400, 300}), std::nullopt);
+}
+
 TEST_F(AnimatedMapControllerTest, OverlappingMovesBothFinishAndTheLaterTargetStands) {
     QCoro::Task<MoveOutcome> first = controller->animateTo({10.0, 10.0});
     clock->advance(200);

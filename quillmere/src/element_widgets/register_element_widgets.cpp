@@ -19,9 +19,11 @@
 #include "quillmere/src/element_widgets/option_question/option_question_builder.h"
 #include "quillmere/src/element_widgets/question/question_builder.h"
 #include "quillmere/src/element_widgets/reference_text/reference_text_builder.h"
+#include "quillmere/src/element_widgets/reference_text/reference_text_dialog.h"
 #include "quillmere/src/element_widgets/repeater/repeater_builder.h"
 #include "quillmere/src/element_widgets/repeater_layout_group/repeater_layout_group_builder.h"
 #include "quillmere/src/element_widgets/section/section_builder.h"
+#include "quillmere/src/element_widgets/signature_question/signature_question_builder.h"
 #include "quillmere/src/element_widgets/slider/slider_builder.h"
 #include "quillmere/src/element_widgets/text_question/text_question_builder.h"
 #include "quillmere/src/element_widgets/time_question/time_builder.h"
@@ -82,6 +84,10 @@ void registerElementWidgets() {
     // The track-location question.
     EngineBuilders::bind(QStringLiteral("location_question"),
                          &TrackLocationQuestionBuilder::dynamicForm);
+
+    // The signature question.
+    EngineBuilders::bind(QStringLiteral("signature_question"),
+                         &SignatureQuestionBuilder::dynamicForm);
 
     // Repeaters and their instances.
     EngineBuilders::bind(QStringLiteral("repeater"), &RepeaterBuilder::dynamicForm);

@@ -1,3 +1,4 @@
+#include "core/presentation/widgets/figma/action_buttons/job_page_action_button_factory.h"
 #include "core/utils/service_locator.h"
 #include "features/map/current_location/domain/usecases/toggle_follow_user_location_usecase.h"
 #include "features/map/current_location/presentation/cubit/location_cubit.h"
@@ -21,6 +22,9 @@ void injectCurrentLocationServiceLocator() {
     sl().registerLazySingleton<IMapDetailsPageFactory>(
         [] { return std::make_shared<MapDetailsPlaceholderPageFactory>(); });
     MapDetailsPlaceholderPageFactory::registerStateManagers();
+    // The job page's buttons that lead to the map and the list, and the deletion.
+    sl().registerLazySingleton<IJobPageActionButtonFactory>(
+        [] { return std::make_shared<JobPageActionButtonFactory>(); });
 }
 
 }  // namespace tarnwell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quillmere/src/element_widgets/input_question/input_question_property_factory.h"
+#include "quillmere/src/models/property_entries/date_time_field_picker_mode.h"
 
 namespace quillmere {
 

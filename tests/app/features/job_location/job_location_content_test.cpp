@@ -121,8 +121,9 @@ TEST(JobLocationFilterTest, AnAbsentHistoryStaysAbsentOnceAChoiceIsMade) {
 }
 
 TEST(JobStoredLocationsTest, IdsComeFromTheHistoryFirstThenTheCurrentLocationsDuplicatesKept) {
+    // The history in the order of its date texts, the entry without a date first.
     EXPECT_EQ(JobStoredLocations::idsOf(sampleLocations()),
-              (std::vector<std::int64_t>{21, 11, 22, 23, 11, 12}));
+              (std::vector<std::int64_t>{23, 21, 11, 22, 11, 12}));
     EXPECT_TRUE(JobStoredLocations::idsOf(JobLocationsModel{}).empty());
     const JobLocationsModel withoutIds = JobLocationsModel::fromJson(Json::parse(
         R"({"historicLocations": [{"date": "2024-03-05T10:00:00Z"}, {"locationsIDs": []}],
@@ -213,7 +214,9 @@ TEST_F(JobLocationTapTestTest, OnATurnedMapTheBoxHoldsTheWholeSquare) {
     // Upside down the square's two named corners swap: the box of all four still holds it.
     EXPECT_EQ(hitIds({pointAt(1, {10, 10}, 180)}, 180), std::vector<std::int64_t>{1});
     EXPECT_EQ(hitIds({pointAt(2, {28, -28}, 45)}, 45), std::vector<std::int64_t>{2});
-    EXPECT_TRUE(hitIds({pointAt(3, {0, 45}, 30)}, 30).empty());
+    // The box of a square turned 30° reaches 41 px along its axes, not 60.
+    EXPECT_EQ(hitIds({pointAt(3, {0, 38}, 30)}, 30), std::vector<std::int64_t>{3});
+    EXPECT_TRUE(hitIds({pointAt(4, {0, 60}, 30)}, 30).empty());
 }
 
 TEST_F(JobLocationTapTestTest, OverlappingShapesAreAllHitInOrderAndStoredBeforeInline) {

@@ -239,6 +239,9 @@ QCoro::Task<std::optional<JobLocationMap::StoredLocations>> JobLocationMap::load
 }
 
 void JobLocationMap::buildContent() {
+    // Empty while the stored locations load; gone first, so the old inline layer does not fit
+    // the camera to the old content on the reset below.
+    content_->clear();
     if (isInteractive_ && holders_.tapSelection) {
         holders_.tapSelection->reset();
     }
@@ -247,7 +250,6 @@ void JobLocationMap::buildContent() {
     }
     layerTapSelection_->clearLocationSelection();
     tappableLocations_.clear();
-    content_->clear();
     JobLocationsModel filtered =
         JobLocationFilter::filter(jobLocations_, filterCubit_->state().layerSelection());
     const unsigned generation = ++contentGeneration_;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include "quillmere/src/core/value.h"
+
+namespace quillmere {
+
+class OvJsonWidgetRegistry;
+
+// A photo or video question's list of answer maps in the value store.
+class MediaAnswerList {
+public:
+    // Appends the map to the list stored under the key (a new list when there is none, or what
+    // is stored is not a list) and stores the list again.
+    static void append(OvJsonWidgetRegistry& registry, const QString& key, ValueMap item);
+};
+
+}  // namespace quillmere

@@ -1,0 +1,114 @@
+#include "quillmere/src/custom_widgets/media/painting_controller.h"
+
+#include <QPainter>
+
+namespace quillmere {
+
+PaintingController::PaintingController(QObject* parent) : PaintingController(Settings(), parent) {
+}
+
+PaintingController::PaintingController(Settings settings, QObject* parent)
+    : QObject(parent), settings_(std::move(settings)) {
+}
+
+void PaintingController::setFreeStyleColor(const QColor& color) {
+    if (settings_.freeStyleColor == color) {
+        return;
+    }
+    settings_.freeStyleColor = color;
+    emit changed();
+}
+
+void PaintingController::setFreeStyleStrokeWidth(double width) {
+    if (settings_.freeStyleStrokeWidth == width) {
+        return;
+    }
+    settings_.freeStyleStrokeWidth = width;
+    emit changed();
+}
+
+void PaintingController::addDrawable(FreeStyleDrawable drawable) {
+    drawables_.push_back(std::move(drawable));
+    undone_.clear();
+    emit changed();
+}
+
+void PaintingController::undo() {
+    if (drawables_.empty()) {
+        return;
+    }
+    undone_.push_back(std::move(drawables_.back()));
+    drawables_.pop_back();
+    emit changed();
+}
+
+void PaintingController::redo() {
+    if (undone_.empty()) {
+        return;
+    }
+    drawables_.push_back(std::move(undone_.back()));
+    undone_.pop_back();
+    emit changed();
+}
+
+void PaintingController::clearDrawables() {
+    drawables_.clear();
+    undone_.clear();
+    emit changed();
+}
+
+void PaintingController::setBackground(QImage image) {
+    background_ = std::move(image);
+    emit changed();
+}
+
+void PaintingController::removeBackground() {
+    if (!background_) {
+        return;
+    }
+    background_.reset();
+    emit changed();
+}
+
+void PaintingController::setCanvasSize(const QSizeF& size) {
+    canvasSize_ = size;
+}
+
+QImage PaintingController::renderImage(const QSize& pixelSize) const {
+    if (pixelSize.isEmpty()) {
+        return {};
+    }
+    QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        return image;
+    }
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The background first and untransformed: a photo at its own size is copied, not resampled.
+    paintBackground(painter, QRectF(QPointF(), QSizeF(pixelSize)));
+    const QSizeF canvas = canvasSize_.isEmpty() ? QSizeF(pixelSize) : canvasSize_;
+    painter.scale(pixelSize.width() / canvas.width(), pixelSize.height() / canvas.height());
+    paintStrokes(painter);
+    return image;
+}
+
+void PaintingController::paintContent(QPainter& painter) const {
+    paintBackground(painter, QRectF(QPointF(), canvasSize_));
+    paintStrokes(painter);
+}
+
+void PaintingController::paintBackground(QPainter& painter, const QRectF& target) const {
+    if (background_ && !background_->isNull()) {
+        painter.drawImage(target, *background_);
+    }
+}
+
+void PaintingController::paintStrokes(QPainter& painter) const {
+    for (const FreeStyleDrawable& drawable : drawables_) {
+        drawable.paint(painter);
+    }
+}
+
+}  // namespace quillmere
