@@ -1,8 +1,6 @@
 #include "plan_component_download_service.h"
 
 #include "features/data_synchronisation_management/services/located_dataset_download.h"
-// Before the lookups, whose member pairs need the whole value.
-#include "quillmere/src/core/value.h"
 #include "features/plan_component/data/plan_component_business_data_service.h"
 #include "features/plan_component/data/plan_component_type_business_data_service.h"
 
