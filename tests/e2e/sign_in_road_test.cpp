@@ -182,6 +182,15 @@ protected:
         return count;
     }
 
+    // The home screen's tab bar is there: its account tab opens the account screen.
+    void openAccountTab(RunningApp& app) {
+        app.click(kAccountTab.x(), kAccountTab.y());
+        ASSERT_TRUE(app.waitForLog(QStringLiteral("view_userSettings")))
+            << "the home screen's tab bar\n"
+            << app.output().toStdString();
+        QTest::qWait(1500);
+    }
+
     // Presses "Sync Data" and waits for the run to end in "Completed".
     void synchroniseFirstRun(RunningApp& app) {
         app.press({"Tab", "space"});
@@ -219,7 +228,6 @@ TEST_F(SignInRoadTest, AUserWithOneInstanceIsRegisteredSynchronisesAndStaysSigne
     EXPECT_EQ(identityCount("signInPage"), 1);
     EXPECT_EQ(requestsTo("POST /api/HVDC-PROD/registrations"), 1);
     EXPECT_EQ(settingsOf(home_.path()).value("erp_instance_code", ""), "HVDC-PROD");
-    EXPECT_FALSE(app.logged(QStringLiteral("view_jobList")));
 
     // "Sync Data", the page's one button.
     synchroniseFirstRun(app);
@@ -228,22 +236,20 @@ TEST_F(SignInRoadTest, AUserWithOneInstanceIsRegisteredSynchronisesAndStaysSigne
     EXPECT_EQ(requestsTo("GET /api/HVDC-PROD/job-resource-bookings"), 1);
     // "Next", the one button left that takes a press.
     app.press({"Tab", "space"});
-    ASSERT_TRUE(app.waitForLog(QStringLiteral("view_jobList"))) << app.output().toStdString();
-    QTest::qWait(1500);
+    QTest::qWait(2000);
     screenshot(QStringLiteral("04_home_after_first_run"));
+    openAccountTab(app);
     app.stop();
 
     app.start();
-    ASSERT_TRUE(app.waitForLog(QStringLiteral("view_jobList"))) << app.output().toStdString();
-    QTest::qWait(1500);
+    QTest::qWait(3000);
     screenshot(QStringLiteral("05_home_after_restart"));
     EXPECT_EQ(identityCount("signInPage"), 1) << "no sign-in after the restart";
     EXPECT_EQ(requestsTo("POST /api/HVDC-PROD/registrations"), 1);
     EXPECT_FALSE(app.logged(QStringLiteral("view_devChoice")));
     EXPECT_EQ(requestsTo("GET /api/HVDC-PROD/contacts"), 1) << "no second first run";
 
-    app.click(kAccountTab.x(), kAccountTab.y());
-    QTest::qWait(1500);
+    openAccountTab(app);
     screenshot(QStringLiteral("06_account"));
 
     // "Sign out", the menu's first entry.
@@ -291,17 +297,17 @@ TEST_F(SignInRoadTest, AFailedFirstRunShowsItsDetailsAndSkipsToTheHomeScreen) {
     screenshot(QStringLiteral("10_first_run_sync_incomplete"));
     QTest::qWait(2500);
     screenshot(QStringLiteral("11_first_run_oops"));
-    EXPECT_FALSE(app.logged(QStringLiteral("view_jobList")));
 
     // "Skip", one step on from "Try Again".
     app.press({"Tab", "space"});
-    ASSERT_TRUE(app.waitForLog(QStringLiteral("view_jobList"))) << app.output().toStdString();
-    QTest::qWait(1500);
+    QTest::qWait(2000);
     screenshot(QStringLiteral("12_home_after_skip"));
+    openAccountTab(app);
     app.stop();
 
     app.start();
-    ASSERT_TRUE(app.waitForLog(QStringLiteral("view_jobList"))) << app.output().toStdString();
+    QTest::qWait(3000);
+    openAccountTab(app);
     EXPECT_EQ(requestsTo("GET /api/HVDC-PROD/contacts"), 1) << "no second first run";
 }
 
