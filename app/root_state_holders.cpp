@@ -13,6 +13,7 @@
 #include "core/presentation/widgets/window/window_cubit.h"
 #include "features/authentication/features/check_registration/presentation/cubit/check_registration_cubit.h"
 #include "features/authentication/presentation/bloc/authentication_state_holder.h"
+#include "features/form/presentation/cubit/form_action_cubit.h"
 #include "features/job/presentation/cubit/create_adhoc_job_cubit.h"
 #include "features/job/presentation/cubit/job_list_cubit.h"
 #include "features/job_location/presentation/cubit/job_location_map_filter_cubit.h"
@@ -20,6 +21,7 @@
 #include "features/layer_selection/presentation/cubit/layer_visibility_cubit.h"
 #include "features/map/current_location/presentation/notifier/map_details_state_notifier.h"
 #include "features/map/presentation/cubit/job_selection_cubit.h"
+#include "features/property/presentation/cubit/property_cubit.h"
 
 namespace tarnwell {
 
@@ -51,6 +53,11 @@ void provideRootStateHolders(TopLevelBlocs& blocs) {
     blocs.provide<JobSelectionCubit>();
     // One adhoc job creation for the map, the property panel, the pin screen and the modal.
     blocs.provide<CreateAdhocJobCubit>();
+    // The map's property layer and its selection, also made by the pin screen and the modal.
+    blocs.provide<PropertyCubit>();
+    blocs.provide<IPropertySelector>();
+    // The form actions of every job, followed by the forms and the location pages' requests.
+    blocs.provide<FormActionCubit>();
 }
 
 }  // namespace tarnwell

@@ -36,6 +36,19 @@ AnimatedMapController::AnimatedMapController(MapView* view, std::unique_ptr<IFra
       durationMs_(durationMs),
       curve_(std::move(curve)) {
     connect(clock_.get(), &IFrameClock::frame, this, &AnimatedMapController::frame);
+    watch();
+}
+
+bool AnimatedMapController::attach(MapView* view) {
+    if (view == nullptr || view_ || disposed_) {
+        return false;
+    }
+    view_ = view;
+    watch();
+    return true;
+}
+
+void AnimatedMapController::watch() {
     if (view_) {
         connect(view_, &MapView::userGestureStarted, this, &AnimatedMapController::cancelAll);
         connect(view_, &QObject::destroyed, this, &AnimatedMapController::cancelAll);
@@ -51,6 +64,14 @@ std::optional<MapCamera> AnimatedMapController::camera() const {
         return std::nullopt;
     }
     return view_->camera();
+}
+
+std::optional<LatLng> AnimatedMapController::positionFor(QPointF screenPoint) const {
+    const std::optional<MapCamera> current = camera();
+    if (!current || !current->hasSize()) {
+        return std::nullopt;
+    }
+    return current->positionFor(screenPoint);
 }
 
 std::optional<MapCamera> AnimatedMapController::targetOf(LatLng center, std::optional<double> zoom,

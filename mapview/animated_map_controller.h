@@ -13,6 +13,7 @@
 #include "mapview/camera_fit.h"
 #include "mapview/camera_tween.h"
 #include "mapview/i_frame_clock.h"
+#include "mapview/i_map_projection.h"
 #include "mapview/map_view.h"
 
 namespace tarnwell::mapview {
@@ -26,7 +27,7 @@ enum class MoveOutcome { Finished, Cancelled };
 //
 // The view is watched, not owned: once it is gone every call does nothing and ends cancelled.
 // Whoever creates a controller disposes it, unless it was handed to an inner view.
-class AnimatedMapController : public QObject {
+class AnimatedMapController : public QObject, public IMapProjection {
     Q_OBJECT
 
 public:
@@ -41,8 +42,13 @@ public:
     ~AnimatedMapController() override;
 
     MapView* view() const { return view_; }
+    // Drives this view from now on, for a controller made before the map it is handed to. Only a
+    // controller without a view takes one; false, changing nothing, otherwise or once disposed.
+    bool attach(MapView* view);
     // The view's camera; none once the view is gone.
     std::optional<MapCamera> camera() const;
+    // Under the view's camera; none once the view is gone or while it has no size.
+    std::optional<LatLng> positionFor(QPointF screenPoint) const override;
 
     // Zoom and rotation left out stay as they are. Each task ends Finished when its move reached
     // its target and Cancelled when a gesture, dispose() or the view's end stopped it, or when a
@@ -76,6 +82,7 @@ private:
     // Steps one move; true when it reached its target.
     bool step(Move& move, qint64 now);
     void cancelAll();
+    void watch();
     static void settle(Move& move, MoveOutcome outcome);
 
     QPointer<MapView> view_;

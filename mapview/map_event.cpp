@@ -45,6 +45,8 @@ const char* toString(MapEventKind kind) {
             return "SecondaryTap";
         case MapEventKind::LongPress:
             return "LongPress";
+        case MapEventKind::LongPressEnd:
+            return "LongPressEnd";
         case MapEventKind::LongPressDragStart:
             return "LongPressDragStart";
         case MapEventKind::LongPressDragStep:

@@ -23,6 +23,8 @@ enum class MapEventKind {
     Tap,
     SecondaryTap,
     LongPress,
+    // Released after a long press without moving.
+    LongPressEnd,
     LongPressDragStart,
     LongPressDragStep,
     LongPressDragEnd,

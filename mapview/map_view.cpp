@@ -161,8 +161,9 @@ void MapView::moveByGesture(const MapCamera& camera, MapEventKind kind, MapEvent
 void MapView::report(MapEventKind kind, MapEventSource source, QPointF screenPoint) {
     MapEvent mapEvent{.kind = kind, .source = source, .camera = camera_};
     if (kind == MapEventKind::Tap || kind == MapEventKind::SecondaryTap
-        || kind == MapEventKind::LongPress || kind == MapEventKind::LongPressDragStart
-        || kind == MapEventKind::LongPressDragStep || kind == MapEventKind::LongPressDragEnd) {
+        || kind == MapEventKind::LongPress || kind == MapEventKind::LongPressEnd
+        || kind == MapEventKind::LongPressDragStart || kind == MapEventKind::LongPressDragStep
+        || kind == MapEventKind::LongPressDragEnd) {
         mapEvent.screenPoint = screenPoint;
         mapEvent.position = camera_.positionFor(screenPoint);
     }

@@ -227,6 +227,9 @@ void MouseGestures::finishGesture(QPointF point) {
         case Phase::DoubleTapDragging:
             target_.report(MapEventKind::MoveEnd, MapEventSource::DoubleTapDrag, {});
             break;
+        case Phase::LongPressed:
+            target_.report(MapEventKind::LongPressEnd, MapEventSource::None, point);
+            break;
         case Phase::LongPressDragging:
             target_.report(MapEventKind::LongPressDragEnd, MapEventSource::None, point);
             break;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "quillmere/src/core/value_map.h"
+#include "quillmere/src/core/value.h"
 #include "quillmere/src/enums/lookup_type.h"
 
 namespace quillmere {

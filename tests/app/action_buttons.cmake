@@ -2,4 +2,17 @@
 # reactions, and their copies.
 tarnwell_test_group(tarnwell_app_tests LABEL ui
     SOURCES
-        core/presentation/widgets/figma/action_button_look_test.cpp)
+        core/presentation/widgets/figma/action_button_look_test.cpp
+        core/presentation/widgets/figma/action_buttons/page_action_buttons_look_test.cpp)
+tarnwell_test_group(tarnwell_app_tests LABEL db
+    SOURCES
+        core/presentation/widgets/figma/action_buttons/page_action_button_presses_test.cpp)
+# The rows of buttons on a job page in the drawer, the side window and the split screen, on a
+# virtual display, into the screenshot folder.
+target_sources(tarnwell_app_tests PRIVATE
+    core/presentation/widgets/figma/action_buttons/page_action_buttons_screenshots_test.cpp)
+add_test(NAME e2e.PageActionButtonsOnADisplay
+    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+        "--gtest_filter=*PageActionButtonsScreenshotsTest*")
+set_tests_properties(e2e.PageActionButtonsOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb")

@@ -49,3 +49,24 @@ add_test(NAME e2e.JobLayerOnADisplay
         "--gtest_filter=*JobLayerScreenshotsTest*")
 set_tests_properties(e2e.JobLayerOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
     ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+# The property layer's states and holder on a scripted source, and the property reads by
+# extent (through the location R*Tree and the plain query) and by id on real files.
+tarnwell_test_group(tarnwell_app_tests LABEL unit
+    SOURCES features/property/property_cubit_test.cpp features/property/property_model_test.cpp)
+tarnwell_test_group(tarnwell_app_tests LABEL db
+    SOURCES features/property/property_reads_test.cpp)
+# The location layer host and the property layer on a real map view with the real drawer and
+# side window.
+tarnwell_test_group(tarnwell_app_tests LABEL ui
+    SOURCES
+        features/map/presentation/location_driven_widget_test.cpp
+        features/property/property_layer_widget_test.cpp)
+# Sample locations of every geometry kind and property outlines on a virtual display, a tapped
+# register location and a selected property with their pages, in the three device sizes.
+target_sources(tarnwell_app_tests PRIVATE
+    features/map/presentation/location_and_property_screenshots_test.cpp)
+add_test(NAME e2e.LocationsAndPropertiesOnADisplay
+    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+        "--gtest_filter=*LocationAndPropertyScreenshotsTest*")
+set_tests_properties(e2e.LocationsAndPropertiesOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb")

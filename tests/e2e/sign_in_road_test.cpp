@@ -10,14 +10,7 @@
 #include <QTest>
 #include <memory>
 
-#include "core/data/datasource/db/offline/database_opener.h"
-#include "core/data/datasource/db/offline/lazy_database.h"
-#include "core/platform/platform_channel.h"
-#include "core/services/encryption/encryption_service.h"
-#include "core/utils/secure_storage.h"
 #include "dev_server_process.h"
-#include "keyring_storage/keyring_storage_plugin.h"
-#include "message_router.h"
 #include "task_outcome.h"
 
 namespace tarnwell {
@@ -25,11 +18,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using testing::DevServerProcess;
-using testing::finish;
 
 // The address the application is built against.
 constexpr int kServerPort = 8470;
 constexpr int kWaitMs = 30000;
+// A first run downloads every dataset of the sample organisation.
+constexpr int kRunWaitMs = 90000;
 
 // Where the window shows the home screen's account tab, at the runner's 1280 by 720.
 const QPoint kAccountTab(1079, 701);
@@ -155,54 +149,6 @@ Json settingsOf(const QString& home) {
     return Json::parse(file.readAll().toStdString(), nullptr, false);
 }
 
-class FixedOpener final : public IDatabaseOpener {
-public:
-    explicit FixedOpener(DatabaseConnectionSettings settings) : settings_(std::move(settings)) {}
-    QCoro::Task<DatabaseConnectionSettings> connectionSettings() override {
-        DatabaseConnectionSettings settings = settings_;
-        co_return settings;
-    }
-
-private:
-    DatabaseConnectionSettings settings_;
-};
-
-class NoMigration final : public IMigrationStrategy {
-public:
-    QCoro::Task<void> migrate(IQueryExecutor&) override { co_return; }
-};
-
-// What the first synchronisation would leave behind: one downloaded dataset of the registered
-// ERP instance and user, written into the application's encrypted file with its own key.
-void recordFirstSynchronisation(const QString& home) {
-    engine::MessageRouter router;
-    TwPluginRegistrar registrar{"keyring_storage", router.messenger()};
-    KeyringStoragePluginRegisterWithRegistrar(&registrar);
-    PlatformChannel::setMessenger(router.messenger());
-    auto encryption = std::make_shared<EncryptionService>(std::make_shared<SecureStorage>());
-    finish(encryption->init());
-    DatabaseConnectionSettings settings;
-    settings.passphrase = finish(encryption->readOrCreateValue(
-        QString::fromLatin1(DatabaseOpener::kPassphraseName), DatabaseOpener::kPassphraseLength));
-    settings.path = findFile(home, QStringLiteral("offline.sqlite"));
-    settings.libraryCandidates = {QStringLiteral(TARNWELL_SQLCIPHER_PATH)};
-    ASSERT_FALSE(settings.path.isEmpty());
-
-    const Json stored = settingsOf(home);
-    const auto erpInstanceId =
-        static_cast<std::int64_t>(stored.at("erp_instance_id").get<double>());
-    const auto userId = static_cast<std::int64_t>(stored.at("user_id").get<double>());
-    {
-        LazyDatabase database(std::make_unique<FixedOpener>(settings),
-                              std::make_shared<NoMigration>());
-        finish(database.execute(QStringLiteral("INSERT INTO sync_control_schema (dataset_id, "
-                                               "erp_instance_id, user_id, last_sync_date) "
-                                               "VALUES (1, ?, ?, 1700000000)"),
-                                {SqlValue(erpInstanceId), SqlValue(userId)}));
-    }
-    PlatformChannel::setMessenger(nullptr);
-}
-
 class SignInRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -236,6 +182,16 @@ protected:
         return count;
     }
 
+    // Presses "Sync Data" and waits for the run to end in "Completed".
+    void synchroniseFirstRun(RunningApp& app) {
+        app.press({"Tab", "space"});
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return requestsTo("GET /api/HVDC-PROD/file-info") >= 1; }, kRunWaitMs))
+            << app.output().toStdString();
+        // 80 %, its pause, and the second of the success that comes before "Next".
+        QTest::qWait(3500);
+    }
+
     bool waitForRegistration() {
         return QTest::qWaitFor(
             [this] { return settingsOf(home_.path()).contains("registration_code"); }, kWaitMs);
@@ -247,8 +203,9 @@ protected:
 };
 
 // Sign-in through the real window, automatic registration of the only instance, the first-run
-// screen, the home screen after a restart without signing in, and sign-out.
-TEST_F(SignInRoadTest, AUserWithOneInstanceIsRegisteredAndStaysSignedInAcrossARestart) {
+// synchronisation against the local server to "Completed" and "Next", the home screen after a
+// restart without signing in or synchronising again, and sign-out.
+TEST_F(SignInRoadTest, AUserWithOneInstanceIsRegisteredSynchronisesAndStaysSignedIn) {
     signInAs(kOneInstance);
     RunningApp app(home_.path());
     app.start();
@@ -262,24 +219,37 @@ TEST_F(SignInRoadTest, AUserWithOneInstanceIsRegisteredAndStaysSignedInAcrossARe
     EXPECT_EQ(identityCount("signInPage"), 1);
     EXPECT_EQ(requestsTo("POST /api/HVDC-PROD/registrations"), 1);
     EXPECT_EQ(settingsOf(home_.path()).value("erp_instance_code", ""), "HVDC-PROD");
+    EXPECT_FALSE(app.logged(QStringLiteral("view_jobList")));
+
+    // "Sync Data", the page's one button.
+    synchroniseFirstRun(app);
+    screenshot(QStringLiteral("03_first_run_completed"));
+    EXPECT_EQ(requestsTo("GET /api/HVDC-PROD/contacts"), 1);
+    EXPECT_EQ(requestsTo("GET /api/HVDC-PROD/job-resource-bookings"), 1);
+    // "Next", the one button left that takes a press.
+    app.press({"Tab", "space"});
+    ASSERT_TRUE(app.waitForLog(QStringLiteral("view_jobList"))) << app.output().toStdString();
+    QTest::qWait(1500);
+    screenshot(QStringLiteral("04_home_after_first_run"));
     app.stop();
 
-    recordFirstSynchronisation(home_.path());
     app.start();
-    QTest::qWait(3000);
-    screenshot(QStringLiteral("03_home_after_restart"));
+    ASSERT_TRUE(app.waitForLog(QStringLiteral("view_jobList"))) << app.output().toStdString();
+    QTest::qWait(1500);
+    screenshot(QStringLiteral("05_home_after_restart"));
     EXPECT_EQ(identityCount("signInPage"), 1) << "no sign-in after the restart";
     EXPECT_EQ(requestsTo("POST /api/HVDC-PROD/registrations"), 1);
     EXPECT_FALSE(app.logged(QStringLiteral("view_devChoice")));
+    EXPECT_EQ(requestsTo("GET /api/HVDC-PROD/contacts"), 1) << "no second first run";
 
     app.click(kAccountTab.x(), kAccountTab.y());
     QTest::qWait(1500);
-    screenshot(QStringLiteral("04_account"));
+    screenshot(QStringLiteral("06_account"));
 
     // "Sign out", the menu's first entry.
     app.click(kAccountMenu.x(), kAccountMenu.y());
     QTest::qWait(800);
-    screenshot(QStringLiteral("05_account_menu"));
+    screenshot(QStringLiteral("07_account_menu"));
     const int welcomesBefore = app.timesLogged(QStringLiteral("view_welcome"));
     app.click(kSignOutEntry.x(), kSignOutEntry.y());
     ASSERT_TRUE(QTest::qWaitFor(
@@ -290,7 +260,7 @@ TEST_F(SignInRoadTest, AUserWithOneInstanceIsRegisteredAndStaysSignedInAcrossARe
         [&] { return app.timesLogged(QStringLiteral("view_welcome")) > welcomesBefore; }, kWaitMs))
         << "the welcome screen after the sign-out";
     QTest::qWait(1500);
-    screenshot(QStringLiteral("06_welcome_after_sign_out"));
+    screenshot(QStringLiteral("08_welcome_after_sign_out"));
 
     // The session cookie went with the sign-out: the sign-in page is shown again, and the known
     // account's registration is restored without a new one.
@@ -299,7 +269,40 @@ TEST_F(SignInRoadTest, AUserWithOneInstanceIsRegisteredAndStaysSignedInAcrossARe
     ASSERT_TRUE(waitForRegistration());
     EXPECT_EQ(requestsTo("POST /api/HVDC-PROD/registrations"), 1);
     QTest::qWait(2000);
-    screenshot(QStringLiteral("07_home_after_second_sign_in"));
+    screenshot(QStringLiteral("09_home_after_second_sign_in"));
+}
+
+// One dataset path failing: "Sync Incomplete", then "Oops" with its "View Details" line and
+// "Skip" to the home screen; the datasets that arrived open the home screen at the next start.
+TEST_F(SignInRoadTest, AFailedFirstRunShowsItsDetailsAndSkipsToTheHomeScreen) {
+    signInAs(kOneInstance);
+    server_.addFault({{"method", "GET"}, {"path", "/api/HVDC-PROD/contacts"}, {"status", 503}});
+    RunningApp app(home_.path());
+    app.start();
+    app.press({"Tab", "space"});
+    ASSERT_TRUE(waitForRegistration()) << app.output().toStdString();
+    ASSERT_TRUE(app.waitForLog(QStringLiteral("view_devChoice")));
+    QTest::qWait(2000);
+
+    app.press({"Tab", "space"});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo("GET /api/HVDC-PROD/file-info") >= 1; },
+                                kRunWaitMs));
+    QTest::qWait(900);
+    screenshot(QStringLiteral("10_first_run_sync_incomplete"));
+    QTest::qWait(2500);
+    screenshot(QStringLiteral("11_first_run_oops"));
+    EXPECT_FALSE(app.logged(QStringLiteral("view_jobList")));
+
+    // "Skip", one step on from "Try Again".
+    app.press({"Tab", "space"});
+    ASSERT_TRUE(app.waitForLog(QStringLiteral("view_jobList"))) << app.output().toStdString();
+    QTest::qWait(1500);
+    screenshot(QStringLiteral("12_home_after_skip"));
+    app.stop();
+
+    app.start();
+    ASSERT_TRUE(app.waitForLog(QStringLiteral("view_jobList"))) << app.output().toStdString();
+    EXPECT_EQ(requestsTo("GET /api/HVDC-PROD/contacts"), 1) << "no second first run";
 }
 
 // Several instances: the picker, whose "Next" registers the first entry once however often it

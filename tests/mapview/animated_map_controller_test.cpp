@@ -51,6 +51,15 @@ TEST_F(AnimatedMapControllerTest, EasesFastOutSlowInAndEndsExactlyOnTarget) {
     EXPECT_EQ(recorder.gestureFlags, std::vector<bool>(recorder.events.size(), false));
 }
 
+TEST_F(AnimatedMapControllerTest, ProjectsPointsAtTheViewsCameraUntilTheViewGoes) {
+    static_cast<void>(controller->jumpTo({-41.0, 174.0}, 12.0, 30.0));
+    for (const QPointF point : {QPointF(0, 0), QPointF(400, 300), QPointF(799, 17)}) {
+        EXPECT_EQ(controller->positionFor(point), view->camera().positionFor(point));
+    }
+    view.reset();
+    EXPECT_EQ(controller->positionFor({400, 300}), std::nullopt);
+}
+
 TEST_F(AnimatedMapControllerTest, OverlappingMovesBothFinishAndTheLaterTargetStands) {
     QCoro::Task<MoveOutcome> first = controller->animateTo({10.0, 10.0});
     clock->advance(200);
@@ -118,6 +127,38 @@ TEST_F(AnimatedMapControllerTest, NonFiniteTargetsAreRefusedAndZoomIsHeldWithinT
     EXPECT_EQ(view->camera(), before);
     EXPECT_EQ(finish(controller->jumpTo({1.0, 1.0}, 45.0)), MoveOutcome::Finished);
     EXPECT_EQ(view->camera().zoom(), MapOptions::kHighestZoom);
+}
+
+// A screen makes its controller before the inner map that it hands it to.
+TEST(AnimatedMapControllerAttachTest, AControllerMadeWithoutAViewDrivesTheFirstViewAttached) {
+    auto ownedClock = std::make_unique<SteppedFrameClock>();
+    SteppedFrameClock& clock = *ownedClock;
+    AnimatedMapController controller(nullptr, std::move(ownedClock));
+    EXPECT_EQ(finish(controller.animateTo({1.0, 1.0})), MoveOutcome::Cancelled);
+
+    MapView view(MapOptions{.initialCenter = {0.0, 0.0}, .initialZoom = 5});
+    view.resize(400, 300);
+    view.show();
+    MapView other(MapOptions{.initialCenter = {0.0, 0.0}, .initialZoom = 5});
+    ASSERT_TRUE(controller.attach(&view));
+    EXPECT_FALSE(controller.attach(&other));
+    QCoro::Task<MoveOutcome> move = controller.animateTo({2.0, 3.0}, 7.0);
+    clock.advance(AnimatedMapController::kDefaultDurationMs);
+    EXPECT_EQ(finish(std::move(move)), MoveOutcome::Finished);
+    EXPECT_EQ(view.camera().center(), (LatLng{2.0, 3.0}));
+    EXPECT_EQ(other.camera().center(), (LatLng{0.0, 0.0}));
+
+    // The attached view's gestures cancel its moves as for a view given at creation.
+    QCoro::Task<MoveOutcome> cancelled = controller.animateTo({5.0, 5.0});
+    clock.advance(100);
+    QWheelEvent wheel(QPointF(200, 150), view.mapToGlobal(QPointF(200, 150)), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &wheel);
+    EXPECT_EQ(finish(std::move(cancelled)), MoveOutcome::Cancelled);
+
+    AnimatedMapController disposed(nullptr, std::make_unique<SteppedFrameClock>());
+    disposed.dispose();
+    EXPECT_FALSE(disposed.attach(&other));
 }
 
 TEST(AnimatedMapControllerFitTest, AFitOnAViewWithoutSizeKeepsTheCamera) {

@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                         QTest::qWait(kTestHoldMs + 100);
                         d.release({200, 150});
                     },
-                    {"LongPress(None)"},
+                    {"LongPress(None)", "LongPressEnd(None)"},
                     expectUnmoved},
         GestureCase{"PressHoldAndDrag",
                     true,

@@ -22,6 +22,10 @@ void ScreenTracker::setCurrentScreen(const QString& screen) {
     trackedCurrent = screen;
 }
 
+void ScreenTracker::overwriteCurrentScreen(const QString& screen) {
+    trackedCurrent = screen;
+}
+
 void ScreenTracker::reset(const QString& currentScreen, const QString& previousScreen) {
     trackedCurrent = currentScreen;
     trackedPrevious = previousScreen;

@@ -11,6 +11,8 @@ public:
     static const QString& previousScreen();
     // The current name becomes the previous one.
     static void setCurrentScreen(const QString& screen);
+    // Overwrites the current name alone; the previous one stays.
+    static void overwriteCurrentScreen(const QString& screen);
     // For start-up and tests: sets both names.
     static void reset(const QString& current, const QString& previous);
 };

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/utils/date_time.h"
+#include "file_open_result.h"
 
 namespace tarnwell {
 
@@ -55,6 +56,11 @@ public:
     // once. Answers whether the display is held afterwards; a platform without the facility
     // answers false. Never throws.
     [[nodiscard]] virtual QCoro::Task<bool> setKeepScreenAwake(bool on) const = 0;
+
+    // Opens the file with the application the system associates with its kind. The path goes to
+    // the system as the one file to open, never through a command interpreter, so a name may
+    // hold any character. An empty path, or one that names no file, is not found.
+    virtual FileOpenResult openFileWithApplication(const QString& path) const = 0;
 };
 
 }  // namespace tarnwell

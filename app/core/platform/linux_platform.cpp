@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QUrl>
 
 #include "core/error/exception.h"
 #include "core/error/format_exception.h"
@@ -144,6 +146,15 @@ QCoro::Task<bool> LinuxPlatform::setKeepScreenAwake(bool on) const {
     // Held for the call: the platform may be replaced while it waits.
     const std::shared_ptr<ScreenSaverInhibitor> inhibitor = inhibitor_;
     co_return co_await inhibitor->setInhibited(on);
+}
+
+FileOpenResult LinuxPlatform::openFileWithApplication(const QString& path) const {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        return FileOpenResult::fileNotFound;
+    }
+    // A file address carries the path percent-encoded, so the opener gets it as one argument.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path)) ? FileOpenResult::done
+                                                                : FileOpenResult::error;
 }
 
 }  // namespace tarnwell

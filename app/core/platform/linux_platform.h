@@ -33,6 +33,8 @@ public:
     // Through the desktop's screensaver service on the session bus; without one the display
     // is not held.
     QCoro::Task<bool> setKeepScreenAwake(bool on) const override;
+    // As a file address through the desktop's opener.
+    FileOpenResult openFileWithApplication(const QString& path) const override;
 
 private:
     QString versionInfoFile_;

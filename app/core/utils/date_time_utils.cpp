@@ -19,6 +19,17 @@ QString dayMonthYear(const DateTime& local) {
            + QLatin1Char('/') + QStringLiteral("%1").arg(local.year(), 4, 10, QLatin1Char('0'));
 }
 
+// "hh:mm" on a 12-hour clock.
+QString clockTime(const DateTime& local) {
+    const int hour12 = local.hour() % 12 == 0 ? 12 : local.hour() % 12;
+    return paddedTwoDigits(hour12) + QLatin1Char(':') + paddedTwoDigits(local.minute());
+}
+
+// Always the English markers: the system's locale does not change them.
+QString meridiem(const DateTime& local) {
+    return local.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+}
+
 // The first pieces of a text split at a separator, each read as an integer; at most three.
 // Read through views, as the job list sorts by these for every scheduled job.
 std::array<int, 3> integerPieces(const QString& text, QChar separator, int count) {
@@ -57,10 +68,14 @@ QString DateTimeUtils::convertUTCToLocalDateTime(const std::optional<DateTime>& 
         return {};
     }
     const DateTime local = dateTime->toLocal();
-    const int hour12 = local.hour() % 12 == 0 ? 12 : local.hour() % 12;
-    const QString marker = local.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
-    return paddedTwoDigits(hour12) + QLatin1Char(':') + paddedTwoDigits(local.minute()) + marker
-           + QLatin1Char(' ') + dayMonthYear(local);
+    return clockTime(local) + meridiem(local) + QLatin1Char(' ') + dayMonthYear(local);
+}
+
+QString DateTimeUtils::convertToLocalShortDateTime(const DateTime& dateTime) {
+    const DateTime local = dateTime.toLocal();
+    return paddedTwoDigits(local.day()) + QLatin1Char('/') + paddedTwoDigits(local.month())
+           + QLatin1Char('/') + paddedTwoDigits(local.year() % 100) + QLatin1Char(' ')
+           + clockTime(local) + QLatin1Char(' ') + meridiem(local);
 }
 
 QString DateTimeUtils::convertUTCToLocalDate(const std::optional<DateTime>& dateTime) {

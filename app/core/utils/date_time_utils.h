@@ -14,6 +14,8 @@ class DateTimeUtils {
 public:
     // "hh:mma dd/MM/yyyy" in local time ("02:05PM 14/03/2025"); nothing shows as "".
     static QString convertUTCToLocalDateTime(const std::optional<DateTime>& dateTime);
+    // "dd/MM/yy hh:mm a" in local time ("14/03/25 02:05 PM"), English markers on every system.
+    static QString convertToLocalShortDateTime(const DateTime& dateTime);
     // "dd/MM/yyyy" in local time; nothing shows as "".
     static QString convertUTCToLocalDate(const std::optional<DateTime>& dateTime);
 

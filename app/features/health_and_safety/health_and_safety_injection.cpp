@@ -2,10 +2,12 @@
 
 #include "core/data/datasource/remote/rest_api.h"
 #include "core/domain/entities/entity.h"
+#include "core/presentation/widgets/details_widget/details_widget_state_manager_registry.h"
 #include "core/presentation/widgets/details_widget/health_and_safety_details_widget_state_manager.h"
 #include "core/utils/service_locator.h"
 #include "features/health_and_safety/data/health_and_safety_business_data_access.h"
 #include "features/health_and_safety/data/health_and_safety_business_data_service.h"
+#include "features/health_and_safety/presentation/widgets/health_and_safety_details_root_container.h"
 #include "service_locator_functions.h"
 
 namespace tarnwell {
@@ -34,6 +36,8 @@ void injectHealthAndSafetyServiceLocator() {
         [] { return sl().get<HealthAndSafetyBusinessDataService>(); });
     locator.registerLazySingleton<HealthAndSafetyDetailsWidgetStateManager>(
         [] { return std::make_shared<HealthAndSafetyDetailsWidgetStateManager>(); });
+    DetailsWidgetStateManagerRegistry::registerLocatedStateManager<
+        HealthAndSafetyDetailsRootContainer, HealthAndSafetyDetailsWidgetStateManager>();
 }
 
 }  // namespace tarnwell

@@ -17,7 +17,8 @@
 #include "features/job/presentation/cubit/job_list_cubit.h"
 #include "features/job/presentation/cubit/job_list_state_helper.h"
 #include "features/job/presentation/notifier/job_layer_visibility_notifier.h"
-#include "features/job/presentation/widgets/job_title_root_container.h"
+#include "features/job/presentation/widgets/job_details_page_factory.h"
+#include "features/job/presentation/widgets/job_details_root_container.h"
 #include "features/job/services/job_service.h"
 #include "features/map/domain/job_map_layer_view_model.h"
 #include "features/map/presentation/cubit/job_selection_cubit.h"
@@ -73,9 +74,11 @@ void injectJobServiceLocator() {
                                                      sl().get<IFormService>());
     });
     locator.registerLazySingleton<IJobDetailsPageFactory>(
-        [] { return std::make_shared<JobTitlePageFactory>(); });
-    DetailsWidgetStateManagerRegistry::registerStateManager<JobTitleRootContainer>(
-        std::make_shared<JobDetailsWidgetStateManager>());
+        [] { return std::make_shared<JobDetailsPageFactory>(); });
+    locator.registerLazySingleton<JobDetailsWidgetStateManager>(
+        [] { return std::make_shared<JobDetailsWidgetStateManager>(); });
+    DetailsWidgetStateManagerRegistry::registerLocatedStateManager<JobDetailsRootContainer,
+                                                                   JobDetailsWidgetStateManager>();
 }
 
 }  // namespace tarnwell

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "quillmere/src/custom_widgets/input_decoration.h"
 #include "quillmere/src/element_widgets/element_context.h"
 #include "quillmere/src/form_widgets/registry_form_field.h"
 

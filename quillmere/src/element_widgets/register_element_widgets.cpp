@@ -19,6 +19,7 @@
 #include "quillmere/src/element_widgets/option_question/option_question_builder.h"
 #include "quillmere/src/element_widgets/question/question_builder.h"
 #include "quillmere/src/element_widgets/reference_text/reference_text_builder.h"
+#include "quillmere/src/element_widgets/reference_text/reference_text_dialog.h"
 #include "quillmere/src/element_widgets/repeater/repeater_builder.h"
 #include "quillmere/src/element_widgets/repeater_layout_group/repeater_layout_group_builder.h"
 #include "quillmere/src/element_widgets/section/section_builder.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <typeinfo>
@@ -33,6 +34,20 @@ public:
     template <typename T>
     static std::shared_ptr<T> get(const std::any& parameter = {}) {
         return std::static_pointer_cast<T>(locator().get(typeid(T), parameter));
+    }
+
+    // The service when the host registered one and it could be made; otherwise null, for the
+    // device services a host may leave out.
+    template <typename T>
+    static std::shared_ptr<T> find() {
+        if (!locator().isRegistered(typeid(T))) {
+            return nullptr;
+        }
+        try {
+            return get<T>();
+        } catch (const std::exception&) {
+            return nullptr;
+        }
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "quillmere/src/models/map_item.h"
 
+#include <cmath>
+
 #include "quillmere/src/core/member_reader.h"
 #include "quillmere/src/core/type_error.h"
 
@@ -19,12 +21,27 @@ ValueList positions(const MapItem::Line& line) {
     return result;
 }
 
+// A coordinate written as a whole number ([174, -41], as many GeoJSON writers send them) is a
+// number like any other.
+double readCoordinate(const Value& value, double limit) {
+    double coordinate = 0;
+    if (const qint64* whole = value.asInteger()) {
+        coordinate = static_cast<double>(*whole);
+    } else {
+        coordinate = MemberReader::decimal(value);
+    }
+    if (!std::isfinite(coordinate) || std::abs(coordinate) > limit) {
+        throw TypeError(QStringLiteral("A coordinate lies outside the world: %1").arg(coordinate));
+    }
+    return coordinate;
+}
+
 LatLng readPosition(const Value& value) {
     const ValueList& pair = MemberReader::list(value);
     if (pair.size() < 2) {
         throw TypeError(QStringLiteral("A position needs a longitude and a latitude"));
     }
-    return {MemberReader::decimal(pair[1]), MemberReader::decimal(pair[0])};
+    return {readCoordinate(pair[1], 90.0), readCoordinate(pair[0], 180.0)};
 }
 
 MapItem::Line readLine(const Value& value) {

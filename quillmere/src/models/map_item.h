@@ -17,9 +17,10 @@ public:
     explicit MapItem(GeometryType geometryType, std::vector<LatLng> points = {},
                      std::vector<Line> lines = {}, std::vector<Line> polygons = {});
 
-    // The geometry's type is compared in lower case; positions are [longitude, latitude] real
-    // numbers (a whole number throws TypeError); a polygon keeps its outer ring only. A missing
-    // geometry or type, or a type that names no kind, throws TypeError.
+    // The geometry's type is compared in lower case; positions are [longitude, latitude]
+    // numbers, whole or not; a polygon keeps its outer ring only. A missing geometry or type, a
+    // type that names no kind, or a coordinate that is not a finite number within ±90° of
+    // latitude and ±180° of longitude throws TypeError.
     static MapItem fromJson(const ValueMap& feature);
 
     GeometryType geometryType() const { return geometryType_; }

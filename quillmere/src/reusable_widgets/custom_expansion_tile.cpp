@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
+#include "quillmere/src/core/value.h"
 #include "quillmere/src/reusable_widgets/expand_icon.h"
 #include "quillmere/src/reusable_widgets/expansion_body.h"
 #include "quillmere/src/reusable_widgets/expansion_motion.h"

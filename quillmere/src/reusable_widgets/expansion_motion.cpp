@@ -1,5 +1,7 @@
 #include "quillmere/src/reusable_widgets/expansion_motion.h"
 
+#include <QPointF>
+
 namespace quillmere {
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QChildEvent>
 #include <QRegion>
 
+#include "quillmere/src/core/value.h"
 #include "quillmere/src/element_widgets/element_context.h"
 #include "quillmere/src/element_widgets/element_widget_view.h"
 #include "quillmere/src/global/overlay_entry.h"

@@ -51,6 +51,12 @@ public:
         co_return keptAwake;
     }
 
+    // Records every path; answers what the test set.
+    FileOpenResult openFileWithApplication(const QString& path) const override {
+        openedFiles.push_back(path);
+        return openAnswer;
+    }
+
     QHash<QString, QString> versionStrings;
     QString roamingFolder = QStringLiteral("C:/Users/field/AppData/Roaming");
     QString executable = QStringLiteral("C:/Program Files/Tarnwell/Tarnwell.exe");
@@ -61,6 +67,8 @@ public:
     bool keepAwakeAvailable = true;
     mutable std::vector<bool> keepAwakeCalls;
     mutable bool keptAwake = false;
+    FileOpenResult openAnswer = FileOpenResult::done;
+    mutable std::vector<QString> openedFiles;
 };
 
 }  // namespace tarnwell::testing

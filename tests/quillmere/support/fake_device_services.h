@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "quillmere/src/core/device_service_error.h"
 #include "quillmere/src/core/i_device_folders.h"
 #include "quillmere/src/core/i_geolocation.h"
 #include "quillmere/src/core/i_keep_screen_awake.h"
@@ -30,12 +31,20 @@ class FakeGeolocation final : public IGeolocation {
 public:
     [[nodiscard]] QCoro::Task<bool> isLocationServiceEnabled() override { co_return true; }
     [[nodiscard]] QCoro::Task<std::optional<Position>> getLastKnownPosition() override {
-        std::optional<Position> none;
-        co_return none;
+        ++lastKnownRequests;
+        std::optional<Position> known = lastKnown;
+        co_return known;
     }
-    [[nodiscard]] QCoro::Task<Position> getCurrentPosition(LocationAccuracy,
-                                                           std::chrono::milliseconds) override {
-        Position position;
+    // The current answer, or a "timeout" failure without one.
+    [[nodiscard]] QCoro::Task<Position> getCurrentPosition(
+        LocationAccuracy, std::chrono::milliseconds timeLimit) override {
+        ++currentRequests;
+        currentTimeLimits.push_back(timeLimit);
+        if (!currentAnswer) {
+            throw DeviceServiceError(QStringLiteral("timeout"),
+                                     QStringLiteral("No position within the time limit"));
+        }
+        Position position = *currentAnswer;
         co_return position;
     }
     std::unique_ptr<IPositionStream> positionStream(LocationSettings settings) override {
@@ -61,6 +70,11 @@ public:
 
     std::vector<LocationSettings> opened;
     QPointer<FakePositionStream> current;
+    std::optional<Position> lastKnown;
+    std::optional<Position> currentAnswer = Position{};
+    int lastKnownRequests = 0;
+    int currentRequests = 0;
+    std::vector<std::chrono::milliseconds> currentTimeLimits;
     std::vector<Position> atOnce;
     bool refused = false;
 };

@@ -14,6 +14,7 @@
 #include "features/erp_instance/presentation/create_registration_starter.h"
 #include "features/erp_instance/presentation/device_erp_instance_list.h"
 #include "features/home/presentation/home_navigation.h"
+#include "features/job_location/presentation/pages/job_location_details_map.h"
 #include "features/login/presentation/device_external_login_screen.h"
 #include "features/login/presentation/local_authentication/device_create_local_authentication.h"
 #include "features/onboarding_data_synchronisation/domain/usecases/is_data_synced_use_case.h"
@@ -63,10 +64,11 @@ QWidget* buildHomeNavigation(const Extra& extra, TopLevelBlocs*) {
 }
 
 QWidget* buildJobLocationDetailsMap(const Extra& extra, TopLevelBlocs*) {
-    if (!extra.has_value()) {
+    const auto* args = std::any_cast<JobLocationDetailsArgs>(&extra);
+    if (args == nullptr) {
         throw Exception(QStringLiteral("The job location map needs its arguments"));
     }
-    return new PlaceholderScreen(QStringLiteral("Job locations"));
+    return new JobLocationDetailsMap(*args);
 }
 
 // The registration check follows the one state holder of the application.

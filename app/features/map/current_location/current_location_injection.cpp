@@ -1,7 +1,9 @@
+#include "core/presentation/widgets/figma/action_buttons/job_page_action_button_factory.h"
 #include "core/utils/service_locator.h"
 #include "features/map/current_location/domain/usecases/toggle_follow_user_location_usecase.h"
 #include "features/map/current_location/presentation/cubit/location_cubit.h"
 #include "features/map/presentation/utils/map_layer_visibility_updater.h"
+#include "features/map/presentation/widgets/details/map_details_placeholder_page_factory.h"
 #include "service_locator_functions.h"
 
 namespace tarnwell {
@@ -16,6 +18,13 @@ void injectCurrentLocationServiceLocator() {
     // What the home screen awaits before it shows the map.
     sl().registerLazySingleton<IMapLayerVisibilityUpdater>(
         [] { return std::make_shared<MapLayerVisibilityUpdater>(); });
+    // The pages a tap on the main map opens, until the kinds' own panels replace them.
+    sl().registerLazySingleton<IMapDetailsPageFactory>(
+        [] { return std::make_shared<MapDetailsPlaceholderPageFactory>(); });
+    MapDetailsPlaceholderPageFactory::registerStateManagers();
+    // The job page's buttons that lead to the map and the list, and the deletion.
+    sl().registerLazySingleton<IJobPageActionButtonFactory>(
+        [] { return std::make_shared<JobPageActionButtonFactory>(); });
 }
 
 }  // namespace tarnwell

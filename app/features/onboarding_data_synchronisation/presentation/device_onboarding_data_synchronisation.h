@@ -1,15 +1,31 @@
 #pragma once
 
-#include <QWidget>
+#include <memory>
+
+#include "core/presentation/device/device_class_view.h"
+#include "features/onboarding_data_synchronisation/presentation/cubit/onboarding_data_synchronisation_cubit.h"
 
 namespace tarnwell {
 
 // The first-run synchronisation screen: what a registered user sees until a first
-// synchronisation has stored data. The synchronisation itself is not part of it yet.
-class DeviceOnboardingDataSynchronisation : public QWidget {
+// synchronisation has stored data. It owns the screen's state holder, above the phone and
+// tablet variants, so rebuilding them for another device class or orientation keeps the state
+// and a running synchronisation.
+class DeviceOnboardingDataSynchronisation : public DeviceClassView {
     Q_OBJECT
 public:
+    // A new state holder from the service locator.
     explicit DeviceOnboardingDataSynchronisation(QWidget* parent = nullptr);
+    DeviceOnboardingDataSynchronisation(std::shared_ptr<OnboardingDataSynchronisationCubit> cubit,
+                                        QWidget* parent = nullptr);
+
+    const std::shared_ptr<OnboardingDataSynchronisationCubit>& cubit() const { return cubit_; }
+
+protected:
+    QWidget* build() override;
+
+private:
+    std::shared_ptr<OnboardingDataSynchronisationCubit> cubit_;
 };
 
 }  // namespace tarnwell

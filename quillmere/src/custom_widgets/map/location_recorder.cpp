@@ -29,19 +29,6 @@ namespace {
 
 const QString kTrackFileName = QStringLiteral("location.txt");
 
-// The engine's device service of that kind; none when the host registered none.
-template <typename Service>
-std::shared_ptr<Service> recorderService() {
-    if (!EngineServices::locator().isRegistered(typeid(Service))) {
-        return nullptr;
-    }
-    try {
-        return EngineServices::get<Service>();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
 double trackDistanceFilter() {
     return FormsEngine::hasSettings() ? FormsEngine::settings().mapSettings.distanceFilter : 0.0;
 }
@@ -83,10 +70,10 @@ LocationRecorder::LocationRecorder(RegistryField field, ChangeCallback onChanged
       registry_(field_.registry().shared_from_this()),
       onChanged_(std::move(onChanged)),
       theme_(theme ? std::move(theme) : std::make_shared<const EngineTheme>()),
-      geolocation_(recorderService<IGeolocation>()),
-      permissions_(recorderService<IPermissions>()),
-      keepAwake_(recorderService<IKeepScreenAwake>()),
-      folders_(recorderService<IDeviceFolders>()),
+      geolocation_(EngineServices::find<IGeolocation>()),
+      permissions_(EngineServices::find<IPermissions>()),
+      keepAwake_(EngineServices::find<IKeepScreenAwake>()),
+      folders_(EngineServices::find<IDeviceFolders>()),
       content_(getTrackerContent(QString())) {
     setObjectName(QStringLiteral("locationRecorder"));
     auto* column = new QVBoxLayout(this);

@@ -10,6 +10,7 @@
 #include "mapview/map_view.h"
 #include "mapview/polyline.h"
 #include "quillmere/src/api/map_settings.h"
+#include "quillmere/src/custom_widgets/map/engine_map_box.h"
 #include "quillmere/src/custom_widgets/map/track_file_reader.h"
 
 namespace tarnwell::mapview {
@@ -25,7 +26,7 @@ struct EngineTheme;
 // highest, no gesture but the tap. It starts over the middle of the tracks' points at zoom 13,
 // or over (0, 0) at zoom 1 without points. It lies 8 inside a box of corner radius 8 in the box
 // colour.
-class TrackLocationMap final : public QWidget {
+class TrackLocationMap final : public EngineMapBox {
     Q_OBJECT
 
 public:
@@ -33,7 +34,6 @@ public:
     static constexpr double kMinZoom = 1;
     static constexpr double kStartZoom = 13;
     static constexpr int kBoxPadding = 8;
-    static constexpr double kBoxRadius = 8;
     static inline const QColor kDefaultLineColor = QColor(0xBC, 0x93, 0xFF);
 
     TrackLocationMap(const MapSettings& settings, std::shared_ptr<const EngineTheme> theme,
@@ -43,38 +43,21 @@ public:
     // The theme's focused input border, else kDefaultLineColor.
     static QColor lineColor(const EngineTheme& theme);
 
-    void setBoxColor(QColor color);
-    QColor boxColor() const { return boxColor_; }
     void setTracks(std::vector<Track> tracks);
     const std::vector<Track>& tracks() const { return tracks_; }
     // Every point of every track, in order.
     std::vector<tarnwell::mapview::LatLng> points() const;
 
-    tarnwell::mapview::MapView* mapView() const { return view_; }
     tarnwell::mapview::PolylineLayer* polylineLayer() const { return polylines_; }
-    QWidget* attributionView() const { return attribution_; }
-    // Made on first use; disposed with the map.
-    tarnwell::mapview::AnimatedMapController& controller();
     double maxZoom() const { return maxZoom_; }
-
-signals:
-    void tapped();
-    void ready();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::vector<tarnwell::mapview::Polyline> polylinesOf(const std::vector<Track>& tracks) const;
 
     std::vector<Track> tracks_;
     QColor lineColor_;
-    QColor boxColor_ = Qt::black;
     double maxZoom_;
-    tarnwell::mapview::MapView* view_;
     tarnwell::mapview::PolylineLayer* polylines_;
-    QPointer<QWidget> attribution_;
-    std::unique_ptr<tarnwell::mapview::AnimatedMapController> controller_;
 };
 
 }  // namespace quillmere

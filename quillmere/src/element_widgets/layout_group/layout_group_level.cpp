@@ -1,5 +1,6 @@
 #include "quillmere/src/element_widgets/layout_group/layout_group_level.h"
 
+#include "quillmere/src/core/value.h"
 #include "quillmere/src/element_widgets/element_context.h"
 #include "quillmere/src/global/form_ui_utils.h"
 

@@ -4,10 +4,10 @@
 
 #include "quillmere/src/element_widgets/display_element/display_element_widget_state.h"
 #include "quillmere/src/element_widgets/reference_text/reference_height_notifier.h"
+#include "quillmere/src/element_widgets/reference_text/reference_text_dialog.h"
 
 namespace quillmere {
 
-class ReferenceTextDialog;
 class ReferenceTextPanel;
 
 // "reference_text": the caption as HTML, whole while it is at most 60 high (80 on a tablet in

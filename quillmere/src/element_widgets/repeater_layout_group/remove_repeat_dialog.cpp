@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "quillmere/src/core/value.h"
 #include "quillmere/src/element_widgets/element_context.h"
 
 namespace quillmere {

@@ -14,10 +14,12 @@
 #include "core/domain/models/map_geometry/map_point.h"
 #include "core/domain/models/map_geometry/map_polygon.h"
 #include "core/error/state_error.h"
+#include "core/presentation/widgets/details_widget/details_widget_state_manager_registry.h"
 #include "core/presentation/widgets/details_widget/health_and_safety_details_widget_state_manager.h"
 #include "core/utils/service_locator.h"
 #include "features/health_and_safety/data/health_and_safety_business_data_access.h"
 #include "features/health_and_safety/data/health_and_safety_business_data_service.h"
+#include "features/health_and_safety/presentation/widgets/health_and_safety_details_root_container.h"
 #include "features/reference_data/reference_data_fixture.h"
 #include "generated/offline/enterprise_jobs_registers_properties_tables.h"
 #include "generated/offline/locations_tables.h"
@@ -428,6 +430,11 @@ TEST_F(HealthAndSafetyMapTest, TheRegistrationsShareOneServiceForTheMapAndTheDow
     const auto manager = sl().get<HealthAndSafetyDetailsWidgetStateManager>();
     EXPECT_TRUE(manager->isDetailsWidgetInactive());
     EXPECT_EQ(manager.get(), sl().get<HealthAndSafetyDetailsWidgetStateManager>().get());
+    // The record's page finds the same manager through the registry.
+    EXPECT_EQ(DetailsWidgetStateManagerRegistry::getByRootContainerType(
+                  RootContainerType::of<HealthAndSafetyDetailsRootContainer>()),
+              manager);
+    DetailsWidgetStateManagerRegistry::reset();
 }
 
 // A record through the three conversions, as the download engine runs them.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/utils/service_locator.h"
+#include "features/job/presentation/widgets/i_job_location_map_factory.h"
 #include "features/job_location/domain/models/job_location_layer_selection_model.h"
 #include "features/job_location/presentation/cubit/job_location_map_filter_cubit.h"
 #include "features/job_location/presentation/cubit/select_inline_location_cubit.h"
@@ -130,6 +131,8 @@ TEST(JobLocationRegistrationTest, OneFilterServesTheWholeRun) {
     const auto filter = sl().get<JobLocationMapFilterCubit>();
     EXPECT_EQ(filter, sl().get<JobLocationMapFilterCubit>());
     EXPECT_EQ(filter->state().text(), QStringLiteral("Init"));
+    // The job page finds the map of a job's locations here.
+    EXPECT_TRUE(sl().isRegistered<IJobLocationMapFactory>());
     sl().reset();
 }
 

@@ -47,6 +47,7 @@ protected:
         SharedPreferences& store = SharedPreferences::instance();
         store.load(folder_.path());
         testing::storeSampleAccount(store);
+        testing::registerIdleFirstRunSynchronisation();
     }
     void TearDown() override {
         SharedPreferences::instance().unload();

@@ -22,6 +22,7 @@
 #include "features/plan_component/data/plan_component_type_business_data_service.h"
 #include "features/property/data/property_business_data_access.h"
 #include "features/property/data/property_business_data_service.h"
+#include "features/property/presentation/notifier/property_layer_visibility_notifier.h"
 #include "features/record_classification/data/record_classification_business_data_access.h"
 #include "features/record_classification/data/record_classification_business_data_service.h"
 #include "features/register_feature/register/data/register_business_data_service.h"
@@ -116,6 +117,7 @@ std::vector<KeyCase> keyCases() {
         keyOf<Dataset<ApiPropertyModel, DB_Property, DB_StagingProperty>>(
             "BusinessDataService<ApiPropertyModel, ...>", L::factory),
         keyOf<PropertyBusinessDataService>("PropertyBusinessDataService", L::factory),
+        keyOf<PropertyLayerVisibilityNotifier>("PropertyLayerVisibilityNotifier", L::lazySingleton),
     };
 }
 

@@ -74,11 +74,31 @@ TEST(MapItemTest, RefusesFeaturesItCannotRead) {
              R"({"type":"Feature"})",
              R"({"geometry":{"coordinates":[1.5,2.5]}})",
              R"({"geometry":{"type":"circle","coordinates":[1.5,2.5]}})",
-             R"({"geometry":{"type":"point","coordinates":[174,-41]}})",
+             R"({"geometry":{"type":"point","coordinates":[174.5,-91.0]}})",
+             R"({"geometry":{"type":"point","coordinates":[180.5,-41.0]}})",
+             R"({"geometry":{"type":"point","coordinates":["174",-41]}})",
              R"({"geometry":{"type":"point","coordinates":[1.5]}})",
              R"({"geometry":{"type":"polygon","coordinates":[]}})",
          }) {
         EXPECT_THROW(MapItem::fromJson(Serialiser::deSerializeData(feature)), TypeError) << feature;
+    }
+}
+
+TEST(MapItemTest, ReadsWholeNumberCoordinatesLikeAnyOther) {
+    const struct {
+        const char* coordinates;
+        LatLng position;
+    } cases[] = {
+        {"[174,-41]", {-41.0, 174.0}},
+        {"[174.5,-41.25]", {-41.25, 174.5}},
+        {"[174,-41.25]", {-41.25, 174.0}},
+        {"[-180,90]", {90.0, -180.0}},
+    };
+    for (const auto& c : cases) {
+        const MapItem item = MapItem::fromJson(Serialiser::deSerializeData(
+            QStringLiteral(R"({"geometry":{"type":"multipoint","coordinates":[%1]}})")
+                .arg(QString::fromUtf8(c.coordinates))));
+        EXPECT_EQ(item, MapItem(GeometryType::multipoint, {c.position})) << c.coordinates;
     }
 }
 

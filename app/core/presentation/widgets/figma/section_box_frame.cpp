@@ -10,7 +10,7 @@
 namespace tarnwell {
 
 SectionBoxFrame::SectionBoxFrame(const QWidget* context, QWidget* parent)
-    : QFrame(parent), column_(new QVBoxLayout(this)) {
+    : QFrame(parent), column_(new QVBoxLayout(this)), border_(FigmaColors::kBoxBorder) {
     setObjectName(QStringLiteral("sectionBoxFrame"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     const QMargins padding = DeviceManager::getPaddingByOrientationAndDeviceType(
@@ -35,11 +35,17 @@ void SectionBoxFrame::setRaised(bool raised) {
     setGraphicsEffect(shadow);
 }
 
+void SectionBoxFrame::setColors(QColor background, std::optional<QColor> border) {
+    background_ = background;
+    border_ = border;
+    update();
+}
+
 void SectionBoxFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(FigmaColors::kBoxBorder, 1));
-    painter.setBrush(Qt::white);
+    painter.setPen(border_ ? QPen(*border_, 1) : QPen(Qt::NoPen));
+    painter.setBrush(background_);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QFrame>
+#include <optional>
 
 class QVBoxLayout;
 
@@ -19,6 +21,8 @@ public:
     // The column the box's rows go into; no spacing of its own.
     QVBoxLayout* column() const { return column_; }
     void setRaised(bool raised);
+    // Another fill and border for the kinds of box that stand out; no border draws none.
+    void setColors(QColor background, std::optional<QColor> border);
     bool isRaised() const { return raised_; }
 
 protected:
@@ -27,6 +31,8 @@ protected:
 private:
     QVBoxLayout* column_;
     bool raised_ = false;
+    QColor background_ = Qt::white;
+    std::optional<QColor> border_;
 };
 
 }  // namespace tarnwell

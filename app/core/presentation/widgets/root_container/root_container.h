@@ -118,6 +118,10 @@ signals:
 protected:
     // Drops the action buttons, for kinds whose actions start afresh at each initialisation.
     void clearActionButtons();
+    // For copies that take their screen name without an initialisation.
+    void setCurrentScreenName(std::optional<ScreenName> screenName) {
+        currentScreenName_ = screenName;
+    }
 
 private:
     void keep(QWidget* view);

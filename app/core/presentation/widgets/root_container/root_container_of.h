@@ -17,6 +17,10 @@ public:
 
     const Data& containerData() const { return containerData_; }
 
+protected:
+    // For kinds that complete their record while they build from it.
+    Data& mutableContainerData() { return containerData_; }
+
 private:
     Data containerData_;
 };

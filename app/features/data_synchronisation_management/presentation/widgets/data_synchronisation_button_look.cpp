@@ -19,9 +19,8 @@ FigmaRoundButtonOptions lookWithIcon(const QWidget* parent, const QString& iconK
 
 FigmaRoundButtonOptions DataSynchronisationButtonLook::active(const QWidget* parent,
                                                               const QString& iconKey) {
-    FigmaRoundButtonOptions options = lookWithIcon(parent, iconKey);
-    options.backgroundColor = DataSynchronisationColours::kPurple;
-    options.foregroundColor = Qt::white;
+    FigmaRoundButtonOptions options = labelOnly();
+    options.icon = lookWithIcon(parent, iconKey).icon;
     return options;
 }
 
@@ -31,6 +30,21 @@ FigmaRoundButtonOptions DataSynchronisationButtonLook::disabled(const QWidget* p
     FigmaRoundButtonOptions options = lookWithIcon(parent, iconKey);
     options.disabledBackGroundColor = background;
     options.disabledForeGroundColor = Qt::white;
+    return options;
+}
+
+FigmaRoundButtonOptions DataSynchronisationButtonLook::labelOnly() {
+    FigmaRoundButtonOptions options;
+    options.fontWeight = QFont::DemiBold;
+    options.backgroundColor = DataSynchronisationColours::kPurple;
+    options.foregroundColor = Qt::white;
+    return options;
+}
+
+FigmaRoundButtonOptions DataSynchronisationButtonLook::secondary() {
+    FigmaRoundButtonOptions options;
+    options.backgroundColor = DataSynchronisationColours::kLightGrey;
+    options.foregroundColor = DataSynchronisationColours::kPurple;
     return options;
 }
 

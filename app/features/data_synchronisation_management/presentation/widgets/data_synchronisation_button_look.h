@@ -19,6 +19,10 @@ public:
     // In the colour while the button cannot be pressed; the icon keeps its colours.
     static FigmaRoundButtonOptions disabled(const QWidget* parent, const QString& iconKey,
                                             const QColor& background);
+    // Purple, enabled, a semi-bold label without an icon.
+    static FigmaRoundButtonOptions labelOnly();
+    // Purple label on light grey: the page's second choice.
+    static FigmaRoundButtonOptions secondary();
     // The 24 by 24 icon and the least width.
     static void fit(FigmaIRoundButton* button);
 };

@@ -15,10 +15,14 @@ DataSynchronisationProgressBar::DataSynchronisationProgressBar(QWidget* parent)
 }
 
 void DataSynchronisationProgressBar::refresh(const DataSynchronisationManagementState& state) {
-    progress_ = qBound(0.0, state.progress(), 1.0);
-    fill_ = state.kind() == DataSynchronisationManagementState::Kind::dataSyncingFailureDetected
-                ? DataSynchronisationColours::kRed
-                : DataSynchronisationColours::kTeal;
+    showProgress(
+        state.progress(),
+        state.kind() == DataSynchronisationManagementState::Kind::dataSyncingFailureDetected);
+}
+
+void DataSynchronisationProgressBar::showProgress(double progress, bool failureDetected) {
+    progress_ = qBound(0.0, progress, 1.0);
+    fill_ = failureDetected ? DataSynchronisationColours::kRed : DataSynchronisationColours::kTeal;
     update();
 }
 

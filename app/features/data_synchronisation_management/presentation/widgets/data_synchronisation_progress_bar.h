@@ -16,6 +16,8 @@ public:
     explicit DataSynchronisationProgressBar(QWidget* parent = nullptr);
 
     void refresh(const DataSynchronisationManagementState& state);
+    // Filled to the progress, red when a failure was detected.
+    void showProgress(double progress, bool failureDetected);
     double progress() const { return progress_; }
     const QColor& fillColour() const { return fill_; }
 

@@ -14,10 +14,14 @@ SyncingDataPercentageNumber::SyncingDataPercentageNumber(QWidget* parent) : QLab
 }
 
 void SyncingDataPercentageNumber::refresh(const DataSynchronisationManagementState& state) {
-    const bool failed =
-        state.kind() == DataSynchronisationManagementState::Kind::dataSyncingFailureDetected;
+    showProgress(
+        state.progress(),
+        state.kind() == DataSynchronisationManagementState::Kind::dataSyncingFailureDetected);
+}
+
+void SyncingDataPercentageNumber::showProgress(double progress, bool failureDetected) {
     // The row keeps its height, so the page does not jump when the number goes.
-    setText(failed ? QString() : textFor(state.progress()));
+    setText(failureDetected ? QString() : textFor(progress));
 }
 
 QString SyncingDataPercentageNumber::textFor(double progress) {

@@ -14,6 +14,8 @@ public:
     explicit SyncingDataPercentageNumber(QWidget* parent = nullptr);
 
     void refresh(const DataSynchronisationManagementState& state);
+    // The percentage, or nothing once a failure was detected.
+    void showProgress(double progress, bool failureDetected);
     // The progress times 100, rounded, and "%": "10%" for 0.1.
     static QString textFor(double progress);
 };

@@ -29,6 +29,7 @@
 #include "features/job/domain/job_display_comparator.h"
 #include "features/job/presentation/cubit/job_list_cubit.h"
 #include "features/job/presentation/widgets/i_job_details_page_factory.h"
+#include "features/job/presentation/widgets/job_details_root_container.h"
 #include "features/job/presentation/widgets/job_title_root_container.h"
 #include "job_list_tablet.h"
 #include "mobile_job_list_screen.h"
@@ -330,6 +331,9 @@ QCoro::Task<void> DeviceJobList::loadJobDetailsForSplittableScreen(JobListState 
         }
     });
     shown->buildHeaderForSplittableScreen(close, primary);
+    if (auto jobPage = std::dynamic_pointer_cast<JobDetailsRootContainer>(shown)) {
+        jobPage->addActionButtonsForSplittableScreen(primary, primary, nullptr, primary);
+    }
     detailsView_ = primary;
     const QPointer<QWidget> self(this);
     co_await primary->loadContent(shown, this, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/domain/models/job_locations_model.h"
 #include "features/job/data/models/job_model.h"
 
@@ -21,6 +23,11 @@ public:
                                               const JobModel& job, bool isExpandable,
                                               SelectInlineLocationCubit* inlineSelection,
                                               QWidget* parent) const = 0;
+    // The selection state holder a locations box makes on first use and keeps until it goes;
+    // none by default, for maps that keep no selection of their own.
+    virtual std::shared_ptr<SelectInlineLocationCubit> makeInlineSelection() const {
+        return nullptr;
+    }
 };
 
 }  // namespace tarnwell

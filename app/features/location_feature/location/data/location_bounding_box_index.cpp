@@ -78,6 +78,31 @@ QCoro::Task<void> LocationBoundingBoxIndex::drop(IQueryExecutor& executor) {
     co_await executor.executeScript(std::move(script));
 }
 
+QCoro::Task<SqlRows> LocationBoundingBoxIndex::selectThroughIndex(IQueryExecutor& database,
+                                                                  QString indexedStatement,
+                                                                  QString plainStatement,
+                                                                  SqlArguments arguments) {
+    auto rows = std::make_shared<SqlRows>();
+    IQueryExecutor::TransactionAction action =
+        [indexed = std::move(indexedStatement), plain = std::move(plainStatement),
+         arguments = std::move(arguments), rows](IQueryExecutor& transaction) {
+            return selectInTransaction(transaction, indexed, plain, arguments, rows);
+        };
+    co_await database.transaction(std::move(action));
+    SqlRows result = std::move(*rows);
+    co_return result;
+}
+
+QCoro::Task<void> LocationBoundingBoxIndex::selectInTransaction(IQueryExecutor& executor,
+                                                                QString indexedStatement,
+                                                                QString plainStatement,
+                                                                SqlArguments arguments,
+                                                                std::shared_ptr<SqlRows> rows) {
+    const bool indexed = co_await ensure(executor);
+    *rows = co_await executor.select(
+        indexed ? std::move(indexedStatement) : std::move(plainStatement), std::move(arguments));
+}
+
 const QString& LocationBoundingBoxIndex::fromClause() {
     static const QString clause = QStringLiteral(
         " FROM temp.location_bbox_rtree AS r "

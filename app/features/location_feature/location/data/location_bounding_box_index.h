@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <memory>
 
 #include "core/data/datasource/db/offline/i_query_executor.h"
 
@@ -34,12 +35,26 @@ public:
     // Drops the R*Tree and its triggers, so that the next ensure() fills it afresh.
     [[nodiscard]] static QCoro::Task<void> drop(IQueryExecutor& executor);
 
+    // Runs a read in one transaction with ensure(), so that nothing takes the R*Tree away in
+    // between: the indexed statement when the R*Tree stands, else the plain one.
+    [[nodiscard]] static QCoro::Task<SqlRows> selectThroughIndex(IQueryExecutor& database,
+                                                                 QString indexedStatement,
+                                                                 QString plainStatement,
+                                                                 SqlArguments arguments);
+
     // The start of a read driven from the R*Tree, joined to the location rows by rowid and
     // kept as the outer loop whatever the statistics say. The location table keeps its name,
     // so its columns read as "location_schema"."…".
     static const QString& fromClause();
     // The R*Tree's overlap test on the arguments ?1 to ?4: minLat, maxLat, minLong, maxLong.
     static const QString& overlapCondition();
+
+private:
+    [[nodiscard]] static QCoro::Task<void> selectInTransaction(IQueryExecutor& executor,
+                                                               QString indexedStatement,
+                                                               QString plainStatement,
+                                                               SqlArguments arguments,
+                                                               std::shared_ptr<SqlRows> rows);
 };
 
 }  // namespace tarnwell

@@ -174,24 +174,10 @@ QCoro::Task<SqlRows> LocationBusinessDataAccess::selectByExtent(SqlArguments arg
         SqlRows rows = co_await database().select(extentStatement(plan_), std::move(arguments));
         co_return rows;
     }
-    // One transaction, so that nothing takes the R*Tree away between its check and the read.
-    auto rows = std::make_shared<SqlRows>();
-    IQueryExecutor::TransactionAction action = [arguments = std::move(arguments),
-                                                rows](IQueryExecutor& transaction) {
-        return selectThroughIndex(transaction, arguments, rows);
-    };
-    co_await database().transaction(std::move(action));
-    SqlRows result = std::move(*rows);
-    co_return result;
-}
-
-QCoro::Task<void> LocationBusinessDataAccess::selectThroughIndex(IQueryExecutor& executor,
-                                                                 SqlArguments arguments,
-                                                                 std::shared_ptr<SqlRows> rows) {
-    const bool indexed = co_await LocationBoundingBoxIndex::ensure(executor);
-    const LocationExtentPlan plan =
-        indexed ? LocationExtentPlan::spatialIndex : LocationExtentPlan::columnIndexes;
-    *rows = co_await executor.select(extentStatement(plan), std::move(arguments));
+    SqlRows rows = co_await LocationBoundingBoxIndex::selectThroughIndex(
+        database(), extentStatement(LocationExtentPlan::spatialIndex),
+        extentStatement(LocationExtentPlan::columnIndexes), std::move(arguments));
+    co_return rows;
 }
 
 }  // namespace tarnwell

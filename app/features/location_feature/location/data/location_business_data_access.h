@@ -73,9 +73,6 @@ public:
 
 private:
     [[nodiscard]] QCoro::Task<SqlRows> selectByExtent(SqlArguments arguments) const;
-    [[nodiscard]] static QCoro::Task<void> selectThroughIndex(IQueryExecutor& executor,
-                                                              SqlArguments arguments,
-                                                              std::shared_ptr<SqlRows> rows);
     // The unit of a day start as stored: whole seconds.
     SqlValue dayStart() const;
 

@@ -1,8 +1,10 @@
 #include "map_layer_helper.h"
 
+#include "core/presentation/utils/detached_task.h"
 #include "core/utils/service_locator.h"
 #include "features/job/presentation/notifier/job_layer_visibility_notifier.h"
 #include "features/layer_selection/data/models/layer_selection_model.h"
+#include "features/layer_selection/presentation/cubit/layer_selection_cubit.h"
 #include "features/layer_selection/services/i_layer_selection_service.h"
 #include "features/map/current_location/presentation/notifier/map_details_state_notifier.h"
 #include "features/property/presentation/notifier/property_layer_visibility_notifier.h"
@@ -18,6 +20,17 @@ void MapLayerHelper::reset() {
     jobLayerActive = false;
     propertyLayerActive = false;
     layerSelectionService_.reset();
+}
+
+void MapLayerHelper::switchJobLayerOn(const std::shared_ptr<LayerSelectionCubit>& layerSelection) {
+    if (jobLayerActive) {
+        return;
+    }
+    if (layerSelection != nullptr) {
+        runDetached(layerSelection->activeJobLayerSelection());
+    }
+    sl().get<JobLayerVisibilityNotifier>()->setVisible(true);
+    jobLayerActive = true;
 }
 
 double MapLayerHelper::currentZoom() {

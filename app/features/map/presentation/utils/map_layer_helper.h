@@ -6,6 +6,7 @@
 namespace tarnwell {
 
 class ILayerSelectionService;
+class LayerSelectionCubit;
 class LayerSelectionModel;
 
 // The visibility of the main map's job and property layers, which the application switches
@@ -27,6 +28,10 @@ public:
     // listeners even when nothing changed. A lookup that fails fails the task, changing only
     // what was set before it.
     [[nodiscard]] static QCoro::Task<void> setMapLayerVisibility();
+
+    // Turns the job layer on while the flag says it is off: stores the "Job" layer as selected
+    // (not waited for), shows the job markers and sets the flag. Nothing while the flag is set.
+    static void switchJobLayerOn(const std::shared_ptr<LayerSelectionCubit>& layerSelection);
 
     // For tests: flags off and the service forgotten, so the next call takes the locator's.
     static void reset();

@@ -27,6 +27,7 @@ protected:
         ShellTest::SetUp();
         ASSERT_TRUE(folder_.isValid());
         SharedPreferences::instance().load(folder_.path());
+        testing::registerIdleFirstRunSynchronisation();
         SharedPreferences::instance().setDouble(RegistrationLocalStorage::kErpInstanceId, 3);
         SharedPreferences::instance().setDouble(RegistrationLocalStorage::kUserId, 8);
     }

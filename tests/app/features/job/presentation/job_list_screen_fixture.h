@@ -29,6 +29,7 @@
 #include "features/job/data/job_data_access.h"
 #include "features/job/presentation/cubit/job_list_cubit.h"
 #include "features/job/presentation/screens/device_job_list.h"
+#include "features/job/presentation/test_job_pages.h"
 #include "features/job/presentation/widgets/i_job_details_page_factory.h"
 #include "features/job/presentation/widgets/job_card.h"
 #include "features/job/services/job_service.h"
@@ -38,20 +39,6 @@
 #include "support/stored_registration.h"
 
 namespace tarnwell::testing {
-
-// The job list opens the test's job page, and names the test's form page as its forms page.
-class TestJobPages final : public IJobDetailsPageFactory {
-public:
-    std::shared_ptr<RootContainer> makeJobDetailsPage(const JobModel& job) const override {
-        return std::make_shared<JobPage>(job.title);
-    }
-    RootContainerType jobDetailsPageType() const override {
-        return RootContainerType::of<JobPage>();
-    }
-    std::optional<RootContainerType> formDetailsPageType() const override {
-        return RootContainerType::of<FormPage>();
-    }
-};
 
 // The job list screen of the real job service on an encrypted file, under a root view that
 // provides the application's holders, at a size the test picks.
@@ -85,13 +72,17 @@ protected:
         sl().registerLazySingleton<DrawerBloc>([] { return std::make_shared<DrawerBloc>(); });
         sl().registerLazySingleton<ActionableDetailsWidgetNotifier>(
             [] { return std::make_shared<ActionableDetailsWidgetNotifier>(); });
-        sl().registerLazySingleton<IJobDetailsPageFactory>(
-            [] { return std::make_shared<TestJobPages>(); });
+        sl().registerLazySingleton<IJobDetailsPageFactory>([this] { return jobPages(); });
         sl().registerLazySingleton<JobListCubit>([this] { return cubit_; });
         DrawerWidget::setCurrentDrawerState(DrawerInitialState());
         DetailsWidgetStateManagerRegistry::reset();
         DetailsWidgetStateManagerRegistry::registerStateManager<JobPage>(jobManager_);
         DetailsWidgetStateManagerRegistry::registerStateManager<FormPage>(formManager_);
+    }
+
+    // The pages a tapped card opens.
+    virtual std::shared_ptr<IJobDetailsPageFactory> jobPages() const {
+        return std::make_shared<TestJobPages>();
     }
 
     void TearDown() override {

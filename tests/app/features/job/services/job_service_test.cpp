@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include "core/data/datasource/db/tables/table_fixture.h"
+#include "core/presentation/widgets/details_widget/details_widget_state_manager_registry.h"
+#include "core/presentation/widgets/details_widget/job_details_widget_state_manager.h"
 #include "core/utils/dot_env.h"
 #include "core/utils/service_locator.h"
 #include "core/utils/shared_preferences.h"
@@ -18,6 +20,8 @@
 #include "features/file/services/file_storage_manager.h"
 #include "features/job/data/job_data_access.h"
 #include "features/job/presentation/notifier/job_layer_visibility_notifier.h"
+#include "features/job/presentation/widgets/job_details_page_factory.h"
+#include "features/job/presentation/widgets/job_details_root_container.h"
 #include "features/map/domain/job_map_layer_view_model.h"
 #include "features/map/presentation/cubit/job_selection_cubit.h"
 #include "service_locator_functions.h"
@@ -150,6 +154,13 @@ TEST_F(JobServiceTest, TheServiceAndTheStoreAreSharedSingletons) {
     EXPECT_EQ(sl().get<JobSelectionCubit>(), sl().get<JobSelectionCubit>());
     EXPECT_EQ(sl().get<JobSelectionCubit>()->state().status, JobSelectionStatus::initial);
     EXPECT_FALSE(sl().get<JobLayerVisibilityNotifier>()->isVisible());
+    // The job list and the map open the job's details page, whose manager the locator holds.
+    EXPECT_NE(dynamic_cast<JobDetailsPageFactory*>(sl().get<IJobDetailsPageFactory>().get()),
+              nullptr);
+    EXPECT_EQ(DetailsWidgetStateManagerRegistry::getByRootContainerType(
+                  RootContainerType::of<JobDetailsRootContainer>()),
+              sl().get<JobDetailsWidgetStateManager>());
+    DetailsWidgetStateManagerRegistry::reset();
     sl().reset();
     DotEnv::instance().loadFromText({});
 }

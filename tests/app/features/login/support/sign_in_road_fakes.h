@@ -8,12 +8,24 @@
 #include "core/domain/usecases/no_params.h"
 #include "core/domain/usecases/use_case.h"
 #include "core/error/failures.h"
+#include "core/utils/service_locator.h"
 #include "features/authentication/features/check_registration/domain/user_query_params.h"
 #include "features/authentication/presentation/bloc/authentication_state_holder.h"
 #include "features/erp_instance/domain/entities/erp_instance.h"
 #include "features/erp_instance/presentation/i_user_registration_starter.h"
+#include "features/onboarding_data_synchronisation/presentation/cubit/onboarding_data_synchronisation_cubit.h"
+#include "features/onboarding_data_synchronisation/presentation/cubit/onboarding_data_synchronisation_operations.h"
 
 namespace tarnwell::testing {
+
+// The first-run screen's state holder and a synchronisation that is never pressed, so that the
+// screen can be shown without the services a run reaches.
+inline void registerIdleFirstRunSynchronisation() {
+    sl().registerFactory<OnboardingDataSynchronisationCubit>(
+        [] { return std::make_shared<OnboardingDataSynchronisationCubit>(); });
+    sl().registerFactory<OnboardingDataSynchronisationOperations>(
+        [] { return std::make_shared<OnboardingDataSynchronisationOperations>(); });
+}
 
 // A sign-in state holder whose state a test sets, and which keeps the events it is sent.
 class FakeAuthenticationStateHolder final : public AuthenticationStateHolder {

@@ -1,5 +1,7 @@
 #include "menu_bar_actions.h"
 
+#include <QWidget>
+
 #include "core/features/app_menu_bar/domain/i_job_list_state_resetter.h"
 #include "core/features/app_menu_bar/domain/i_map_layer_visibility_updater.h"
 #include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_cubit.h"

@@ -101,4 +101,34 @@ LocationModel LocationModel::fromDB(const DB_Location& row) {
     return model;
 }
 
+std::shared_ptr<LocationModel> LocationModel::clone() const {
+    auto copy = std::make_shared<LocationModel>();
+    copy->id = id;
+    copy->isActive = isActive;
+    copy->distance = distance;
+    copy->geometry = geometry;
+    copy->visualCentreGeometry = visualCentreGeometry;
+    copy->icon = icon;
+    copy->label = label;
+    copy->lat = lat;
+    copy->long_ = long_;
+    copy->locationTypeId = locationTypeId;
+    copy->notes = notes;
+    copy->recordClassificationId = recordClassificationId;
+    copy->colour = colour;
+    copy->latMin = latMin;
+    copy->longMin = longMin;
+    copy->latMax = latMax;
+    copy->longMax = longMax;
+    copy->area = area;
+    copy->sourceId = sourceId;
+    copy->externalRendererSymbolId = externalRendererSymbolId;
+    copy->openDate = openDate;
+    copy->closeDate = closeDate;
+    copy->modifiedOn = modifiedOn;
+    copy->locationTypeName = locationTypeName;
+    copy->attributes = attributes;
+    return copy;
+}
+
 }  // namespace tarnwell

@@ -3,6 +3,7 @@
 #include <QCoroTask>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -91,6 +92,10 @@ struct LocationModel : BusinessDataModel {
     // locationTypeId (kNoActiveType when there is none). The model must outlive the task;
     // errors, a missing ERP instance among them, reach the caller and leave both as they were.
     [[nodiscard]] QCoro::Task<void> loadAttributes();
+
+    // A plain location record with fields 1 to 23, the type name and the attributes of this
+    // one, whatever its kind; contacts and bookings are left unset.
+    std::shared_ptr<LocationModel> clone() const;
 
 protected:
     // The map location's fields; the rest blank: active, no label or notes, no distance or area,

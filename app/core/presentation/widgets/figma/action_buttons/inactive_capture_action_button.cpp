@@ -1,0 +1,29 @@
+#include "inactive_capture_action_button.h"
+
+namespace tarnwell {
+
+const ActionButtonConstant& InactiveCaptureActionButton::constant() {
+    static const ActionButtonConstant placed{kLabel, kIcon, ActionButtonVariant::inactiveLight,
+                                             std::nullopt};
+    return placed;
+}
+
+const ActionButtonConstant& InactiveCaptureActionButton::copyConstant() {
+    static const ActionButtonConstant copied{kLabel, kIcon, ActionButtonVariant::inactiveLight,
+                                             IActionButton::kCloneWidgetKey};
+    return copied;
+}
+
+InactiveCaptureActionButton::InactiveCaptureActionButton()
+    : InactiveCaptureActionButton(constant()) {
+}
+
+InactiveCaptureActionButton::InactiveCaptureActionButton(const ActionButtonConstant& constant)
+    : InactiveActionButton(constant) {
+}
+
+IActionButton* InactiveCaptureActionButton::clone() const {
+    return new InactiveCaptureActionButton(copyConstant());
+}
+
+}  // namespace tarnwell

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "core/domain/models/geometry_extent.h"
+#include "features/job_location/presentation/cubit/select_location_on_map_state.h"
+#include "features/location_feature/location/domain/models/map_location_model.h"
+
+namespace tarnwell {
+
+// A record the tap test of a job location map walks: a stored location's map record or an
+// inline location, compared by identity. Both kinds carry their extent and their GeoJSON text
+// under the same names.
+using TappableLocation = SelectLocationOnMapState::HitLocation;
+using TappableLocations = std::vector<TappableLocation>;
+
+// The record's extent; none unless all four bounding values are there.
+inline std::optional<GeometryExtent> extentOf(const TappableLocation& location) {
+    return std::visit(
+        [](const auto& record) -> std::optional<GeometryExtent> {
+            if (!record || !record->latMin || !record->longMin || !record->latMax
+                || !record->longMax) {
+                return std::nullopt;
+            }
+            return GeometryExtent{*record->latMin, *record->longMin, *record->latMax,
+                                  *record->longMax};
+        },
+        location);
+}
+
+inline std::optional<QString> geometryOf(const TappableLocation& location) {
+    return std::visit(
+        [](const auto& record) -> std::optional<QString> {
+            return record ? record->geometry : std::nullopt;
+        },
+        location);
+}
+
+inline std::int64_t idOf(const TappableLocation& location) {
+    return std::visit([](const auto& record) -> std::int64_t { return record ? record->id : 0; },
+                      location);
+}
+
+}  // namespace tarnwell

@@ -1,0 +1,154 @@
+// A job's locations on a virtual display over the local server's satellite tiles: a thumbnail
+// fitted to the stored locations above the interactive map, whose taps come as real X input
+// from xdotool. Screenshots in the three device classes go to the screenshot folder.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include "core/config/widgets/tile_layer_widget.h"
+#include "dev_server_process.h"
+#include "job_location_map_fixture.h"
+#include "mapview/tile_layer.h"
+#include "support/app_fonts_once.h"
+#include "support/display_devices.h"
+
+namespace tarnwell::testing {
+namespace job_location_map_on_display_cases {
+
+void clickAt(QPoint global) {
+    QProcess process;
+    process.start(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
+         QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+}
+
+// Stored point 14 lies a step from 12, so that one tap hits both.
+class JobLocationMapOnDisplayTest : public JobLocationMapTest,
+                                    public ::testing::WithParamInterface<DisplayDevice> {
+protected:
+    static constexpr mapview::LatLng kSpot14{-41.28752, 174.77853};
+    static constexpr int kThumbnailHeight = 220;
+
+    void SetUp() override {
+        loadAppFontsOnce();
+        qputenv("XDG_CACHE_HOME", cache_.path().toLocal8Bit());
+        server_.start();
+        mapsEndpoint_ = server_.baseUrl();
+        JobLocationMapTest::SetUp();
+        addPoint(14, kSpot14);
+    }
+
+    static JobLocationsModel locationsWithNeighbours() {
+        JobLocationsModel locations = sampleJobLocations();
+        auto feature = locations.currentLocations->features.front();
+        feature.properties->locationID = 14;
+        locations.currentLocations->features.push_back(feature);
+        return locations;
+    }
+
+    void showBoth() {
+        window = std::make_unique<QWidget>();
+        window->setWindowFlag(Qt::FramelessWindowHint);
+        window->setGeometry(QRect(QPoint(0, 0), GetParam().size));
+        thumbnail = new JobLocationMap(
+            locationsWithNeighbours(), false, true, nullptr, sampleJob(),
+            JobLocationMap::Holders{.inlineSelection = thumbnailInline_.get()}, window.get());
+        thumbnail->setGeometry(0, 0, window->width(), kThumbnailHeight);
+        interactive =
+            new JobLocationMap(locationsWithNeighbours(), true, false, nullptr, sampleJob(),
+                               JobLocationMap::Holders{
+                                   .inlineSelection = inlineSelection.get(),
+                                   .tapSelection = tapSelection,
+                                   .locationCubit = locationCubit,
+                               },
+                               window.get());
+        interactive->setGeometry(0, kThumbnailHeight + 8, window->width(),
+                                 window->height() - kThumbnailHeight - 8);
+        QSignalSpy thumbnailShown(thumbnail, &JobLocationMap::contentShown);
+        QSignalSpy interactiveShown(interactive, &JobLocationMap::contentShown);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return thumbnailShown.count() > 0 && interactiveShown.count() > 0; }, 5000));
+        settleCamera(*interactive);
+        waitForTiles(*thumbnail);
+        waitForTiles(*interactive);
+    }
+
+    static void waitForTiles(JobLocationMap& map) {
+        auto* basemap = dynamic_cast<TileLayerWidget*>(map.mapView()->layers().at(0));
+        ASSERT_NE(basemap, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                map.mapView()->repaint();
+                auto* raster = dynamic_cast<mapview::TileLayer*>(basemap->basemap());
+                return raster != nullptr && raster->pendingCount() == 0;
+            },
+            15000));
+    }
+
+    QPoint globalOf(JobLocationMap& map, mapview::LatLng at) const {
+        return map.mapView()->mapToGlobal(map.mapView()->camera().screenPointFor(at)).toPoint();
+    }
+
+    std::vector<std::int64_t> hitIds() const {
+        std::vector<std::int64_t> ids;
+        for (const auto& hit : tapSelection->state().locations()) {
+            ids.push_back(idOf(hit));
+        }
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
+    // Until the tap has been told from a double tap and tested.
+    static void afterTap() {
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 150);
+    }
+
+    QTemporaryDir cache_;
+    DevServerProcess server_;
+    std::shared_ptr<SelectInlineLocationCubit> thumbnailInline_ =
+        std::make_shared<SelectInlineLocationCubit>();
+    JobLocationMap* thumbnail = nullptr;
+    JobLocationMap* interactive = nullptr;
+};
+
+TEST_P(JobLocationMapOnDisplayTest, ThumbnailFittedAboveAnInteractiveMapThatRealTapsSelectOn) {
+    showBoth();
+    settleCamera(*thumbnail);
+    // Both maps are fitted to the stored points with a box: each lies inside its map.
+    for (JobLocationMap* map : {thumbnail, interactive}) {
+        for (const mapview::LatLng& spot : {kSpot11, kSpot12, kSpot14}) {
+            const QPointF at = map->mapView()->camera().screenPointFor(spot);
+            EXPECT_TRUE(QRectF(QPointF(0, 0), map->mapView()->size()).contains(at));
+        }
+    }
+    const QImage shot = importWindow(
+        *window, QStringLiteral("map_job_location") + QLatin1String(GetParam().suffix));
+    EXPECT_FALSE(shot.isNull());
+
+    clickAt(globalOf(*interactive, kSpot11));
+    afterTap();
+    EXPECT_EQ(hitIds(), (std::vector<std::int64_t>{11}));
+    EXPECT_EQ(tapSelection->state().kind(), SelectLocationOnMapState::Kind::locationsSet);
+
+    clickAt(globalOf(*interactive, kSpot12));
+    afterTap();
+    EXPECT_EQ(hitIds(), (std::vector<std::int64_t>{12, 14}));
+
+    const QPoint corner = interactive->mapView()->mapToGlobal(QPoint(12, 12));
+    clickAt(corner);
+    afterTap();
+    EXPECT_EQ(tapSelection->state(), SelectLocationOnMapInitState());
+    importWindow(*window,
+                 QStringLiteral("map_job_location_tapped") + QLatin1String(GetParam().suffix));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, JobLocationMapOnDisplayTest, ::testing::ValuesIn(kDisplayDevices),
+                         &displayDeviceName);
+
+}  // namespace job_location_map_on_display_cases
+}  // namespace tarnwell::testing

@@ -1,0 +1,18 @@
+# The job location map: its filtered copy of a job's locations, the stored locations' ids, box
+# and groups, and the tap test; then the map itself on a real encrypted file, shown offscreen:
+# what showing and each filter state build, the start camera and fit, failing reads, the
+# thumbnail's tap to the full-screen route, the interactive map's taps, camera events and
+# controllers.
+tarnwell_test_group(tarnwell_app_tests LABEL unit
+    SOURCES features/job_location/job_location_content_test.cpp)
+tarnwell_test_group(tarnwell_app_tests LABEL db
+    SOURCES features/job_location/job_location_map_test.cpp)
+# A thumbnail and an interactive map over the local server's tiles on a virtual display, tapped
+# with xdotool, in the three device sizes, into the screenshot folder.
+target_sources(tarnwell_app_tests PRIVATE
+    features/job_location/job_location_map_on_display_test.cpp)
+add_test(NAME e2e.JobLocationMapOnADisplay
+    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+        "--gtest_filter=*JobLocationMapOnDisplayTest*")
+set_tests_properties(e2e.JobLocationMapOnADisplay PROPERTIES LABELS e2e TIMEOUT 180
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
