@@ -78,6 +78,21 @@ void BM_RenderAndEncodeDrawing(benchmark::State& state) {
     }
 }
 
+void BM_RenderOnly(benchmark::State& state) {
+    PaintingController controller;
+    controller.setCanvasSize(kShownCanvas);
+    controller.setBackground(makePhoto());
+    drawStrokes(controller);
+    for (auto _ : state) {
+        QImage image;
+        const double seconds =
+            timedSeconds([&controller, &image] { image = controller.renderImage(kPhotoSize); });
+        benchmark::DoNotOptimize(image.bits());
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_RenderOnly)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
 void BM_EncodePhotoAlone(benchmark::State& state) {
     const QImage photo = makePhoto();
     for (auto _ : state) {

@@ -1,7 +1,6 @@
 #include "quillmere/src/custom_widgets/media/free_style_drawable.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace quillmere {
 
@@ -16,11 +15,7 @@ void FreeStyleDrawable::paint(QPainter& painter) const {
         painter.drawPoint(path.front());
         return;
     }
-    QPainterPath line(path.front());
-    for (std::size_t index = 1; index < path.size(); ++index) {
-        line.lineTo(path[index]);
-    }
-    painter.drawPath(line);
+    painter.drawPolyline(path.data(), static_cast<int>(path.size()));
 }
 
 }  // namespace quillmere

@@ -133,8 +133,13 @@ void PaintingCanvas::beginStroke(const QPointF& widgetPoint) {
         return;
     }
     const PaintingController::Settings& settings = controller_->settings();
-    stroke_ = FreeStyleDrawable{
-        {toCanvas(widgetPoint)}, settings.freeStyleColor, settings.freeStyleStrokeWidth};
+    if (controller_->canvasSize().isEmpty()) {
+        controller_->setCanvasSize(QSizeF(size()));
+    }
+    // The pen's width on screen, whatever the canvas is scaled by.
+    stroke_ = FreeStyleDrawable{{toCanvas(widgetPoint)},
+                                settings.freeStyleColor,
+                                settings.freeStyleStrokeWidth / fitScale().x()};
     update();
 }
 

@@ -78,19 +78,36 @@ QImage PaintingController::renderImage(const QSize& pixelSize) const {
     if (pixelSize.isEmpty()) {
         return {};
     }
-    QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image = renderedBackground(pixelSize);
+    if (image.isNull()) {
+        return image;
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QSizeF canvas = canvasSize_.isEmpty() ? QSizeF(pixelSize) : canvasSize_;
+    painter.scale(pixelSize.width() / canvas.width(), pixelSize.height() / canvas.height());
+    paintStrokes(painter);
+    return image;
+}
+
+QImage PaintingController::renderedBackground(const QSize& pixelSize) const {
+    const bool hasBackground = background_ && !background_->isNull();
+    // Over an opaque background the image is opaque too, which spares the encoder a conversion;
+    // a photo at its own size is copied, not painted.
+    const bool opaque = hasBackground && !background_->hasAlphaChannel();
+    if (opaque && background_->size() == pixelSize) {
+        return background_->convertToFormat(QImage::Format_RGB32);
+    }
+    QImage image(pixelSize, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
         return image;
     }
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // The background first and untransformed: a photo at its own size is copied, not resampled.
-    paintBackground(painter, QRectF(QPointF(), QSizeF(pixelSize)));
-    const QSizeF canvas = canvasSize_.isEmpty() ? QSizeF(pixelSize) : canvasSize_;
-    painter.scale(pixelSize.width() / canvas.width(), pixelSize.height() / canvas.height());
-    paintStrokes(painter);
+    if (hasBackground) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(), pixelSize), *background_);
+    }
     return image;
 }
 

@@ -72,6 +72,7 @@ signals:
     void changed();
 
 private:
+    QImage renderedBackground(const QSize& pixelSize) const;
     void paintBackground(QPainter& painter, const QRectF& target) const;
     void paintStrokes(QPainter& painter) const;
 
