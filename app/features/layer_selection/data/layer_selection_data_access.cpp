@@ -6,6 +6,7 @@
 
 #include "core/data/datasource/db/offline/sql_placeholders.h"
 #include "features/authentication/data/registration_local_storage.h"
+#include "generated/offline/locations_tables.h"
 
 namespace tarnwell {
 

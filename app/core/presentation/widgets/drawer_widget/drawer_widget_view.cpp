@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "core/presentation/widgets/drawer/drawer_height_notifier.h"
+#include "core/presentation/widgets/figma/i_close_button.h"
 #include "core/utils/service_locator.h"
 #include "default_drawer_header.h"
 #include "draggable_container.h"
