@@ -1,8 +1,22 @@
 # The job details panel, its value views and the health-and-safety record's page, built from
-# output definitions offscreen; files opened through a stand-in desktop opener.
-target_sources(tarnwell_app_tests PRIVATE
+# output definitions offscreen; files opened through a stand-in desktop opener. A program of its
+# own, so that these views are tried without linking the whole module's tests.
+tarnwell_test_program(tarnwell_job_panel_tests
+    LIBS tarnwell_app tarnwell_engine tarnwell_plugin_textures tarnwell_test_support
+        tarnwell_register_test_binding tarnwell_oauth_client_test_support tarnwell_qt_test_main
+        QCoro6::Core)
+target_include_directories(tarnwell_job_panel_tests PRIVATE
+    "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/engine/src")
+target_compile_definitions(tarnwell_job_panel_tests PRIVATE
+    TARNWELL_SQLCIPHER_PATH="$<TARGET_FILE:sqlcipher>"
+    TARNWELL_FONTS_DIR="${TARNWELL_DATA_DIR}/assets/fonts"
+    TARNWELL_ASSETS_DIR="${TARNWELL_DATA_DIR}/assets"
+    TARNWELL_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/tests/screenshots")
+add_dependencies(tarnwell_job_panel_tests tarnwell_fonts tarnwell_assets)
+tarnwell_runs_at_test_time(tarnwell_job_panel_tests sqlcipher)
+target_sources(tarnwell_job_panel_tests PRIVATE
     features/job/presentation/job_details/job_panel_fixture.cpp)
-tarnwell_test_group(tarnwell_app_tests LABEL ui
+tarnwell_test_group(tarnwell_job_panel_tests LABEL ui
     SOURCES
         features/job/presentation/job_details/job_panel_body_test.cpp
         features/job/presentation/job_details/job_panel_page_test.cpp
@@ -10,10 +24,10 @@ tarnwell_test_group(tarnwell_app_tests LABEL ui
 
 # A rich job's page as the job list opens it, and a health-and-safety record's page, drawn on a
 # virtual display into build/default/tests/screenshots for review.
-target_sources(tarnwell_app_tests PRIVATE
+target_sources(tarnwell_job_panel_tests PRIVATE
     features/job/presentation/job_details/job_panel_screenshots_test.cpp)
 add_test(NAME e2e.JobPanelScreenshots
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_job_panel_tests>"
         "--gtest_filter=*JobPanelScreenshotsTest*")
 set_tests_properties(e2e.JobPanelScreenshots PROPERTIES LABELS e2e TIMEOUT 180
     ENVIRONMENT "QT_QPA_PLATFORM=xcb")

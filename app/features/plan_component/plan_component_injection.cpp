@@ -7,6 +7,7 @@
 #include "features/plan_component/data/plan_component_business_data_service.h"
 #include "features/plan_component/data/plan_component_type_business_data_access.h"
 #include "features/plan_component/data/plan_component_type_business_data_service.h"
+#include "quillmere/src/core/value.h"
 #include "service_locator_functions.h"
 
 namespace tarnwell {

@@ -9,6 +9,7 @@
 #include "core/presentation/widgets/drawer/drawer_height_notifier.h"
 #include "core/presentation/widgets/figma/i_close_button.h"
 #include "core/presentation/widgets/figma/i_action_button.h"
+#include "core/presentation/widgets/figma/i_close_button.h"
 #include "core/utils/service_locator.h"
 #include "drawer_handle.h"
 

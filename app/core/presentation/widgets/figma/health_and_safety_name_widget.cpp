@@ -1,6 +1,7 @@
 #include "health_and_safety_name_widget.h"
 
 #include <QHBoxLayout>
+#include <QWidget>
 
 #include "core/presentation/device/device_manager.h"
 #include "core/presentation/theme/figma_text_theme.h"
