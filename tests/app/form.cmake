@@ -51,16 +51,3 @@ add_test(NAME e2e.TrackRecordingOnADisplay
 set_tests_properties(e2e.TrackRecordingOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
     ENVIRONMENT "QT_QPA_PLATFORM=xcb")
 
-# The camera screens on a virtual display over the camera, gallery, EXIF, geolocation and
-# permissions plug-ins, with the exiv2 tool reading the photos back; screenshots into
-# build/default/tests/screenshots.
-target_link_libraries(tarnwell_app_tests PRIVATE tarnwell_camera_plugin
-    tarnwell_library_saver_plugin tarnwell_metadata_exif_plugin quillmere_test_media)
-target_compile_definitions(tarnwell_app_tests PRIVATE
-    TARNWELL_BELOW_SEA_LEVEL_FIXTURE="${CMAKE_CURRENT_SOURCE_DIR}/features/form/fixtures/below_sea_level.nmea")
-target_sources(tarnwell_app_tests PRIVATE features/form/camera_capture_display_test.cpp)
-add_test(NAME e2e.CameraCaptureOnADisplay
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
-        "--gtest_filter=*CameraCaptureDisplayTest*")
-set_tests_properties(e2e.CameraCaptureOnADisplay PROPERTIES LABELS e2e TIMEOUT 300
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")

@@ -2,7 +2,8 @@
 
 namespace quillmere {
 
-BoolNotifier::BoolNotifier(bool value, QObject* parent) : QObject(parent), value_(value) {}
+BoolNotifier::BoolNotifier(bool value, QObject* parent) : QObject(parent), value_(value) {
+}
 
 void BoolNotifier::setValue(bool value) {
     if (value == value_) {

@@ -302,7 +302,8 @@ QCoro::Task<void> CameraAction::takePhotoButton(QPointer<CameraAction> self) {
                                            orientation};
         PendingSaveList::Entry entry = capture.saves->add();
         try {
-            co_await saveImageToDeviceGalleryAndApp(arguments, MediaSavingServices::fromEngine());
+            const MediaSavingServices services = MediaSavingServices::fromEngine();
+            co_await saveImageToDeviceGalleryAndApp(arguments, services);
             appendOrDiscardCapture(*capture.registry, capture.key, item);
             entry.complete(PendingSaveList::kDone);
         } catch (const std::exception& error) {
@@ -328,7 +329,7 @@ QCoro::Task<void> CameraAction::takeVideoButton(QPointer<CameraAction> self) {
     if (!self->recoding_) {
         co_await startRecording(self, camera);
     } else {
-        co_await stopAndSaveRecording(self, camera, self->captureInputs());
+        co_await stopAndSaveRecording(self, camera);
     }
     if (self) {
         self->setBusy(false);
@@ -367,8 +368,8 @@ QCoro::Task<void> CameraAction::startRecording(QPointer<CameraAction> self,
 }
 
 QCoro::Task<void> CameraAction::stopAndSaveRecording(QPointer<CameraAction> self,
-                                                     std::shared_ptr<CameraController> camera,
-                                                     Capture capture) {
+                                                     std::shared_ptr<CameraController> camera) {
+    const Capture capture = self->captureInputs();
     self->recoding_ = false;
     const std::optional<QString> still = self->videoStill_;
     std::optional<QString> failure;
@@ -388,8 +389,10 @@ QCoro::Task<void> CameraAction::stopAndSaveRecording(QPointer<CameraAction> self
         try {
             const MediaPathGuard guard = co_await MediaPathGuard::forJob(manager, jobId);
             item.setThumbnailPath(still, guard);
-            co_await saveVideoToDeviceGalleryAndApp({video, item.path(), {}, {}, 0},
-                                                    MediaSavingServices::fromEngine());
+            // Locals, not temporaries: the arguments of a coroutine are kept by copy.
+            const SaveMediaArguments arguments{video, item.path(), {}, {}, 0};
+            const MediaSavingServices services = MediaSavingServices::fromEngine();
+            co_await saveVideoToDeviceGalleryAndApp(arguments, services);
             appendOrDiscardCapture(*capture.registry, capture.key, item);
             entry.complete(PendingSaveList::kDone);
         } catch (const std::exception& error) {

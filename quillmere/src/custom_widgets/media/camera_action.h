@@ -91,7 +91,7 @@ private:
     [[nodiscard]] static QCoro::Task<void> startRecording(QPointer<CameraAction> self,
                                                           std::shared_ptr<CameraController> camera);
     [[nodiscard]] static QCoro::Task<void> stopAndSaveRecording(
-        QPointer<CameraAction> self, std::shared_ptr<CameraController> camera, Capture capture);
+        QPointer<CameraAction> self, std::shared_ptr<CameraController> camera);
     [[nodiscard]] static QCoro::Task<void> readLastPosition(QPointer<CameraAction> self,
                                                             int subscription);
     [[nodiscard]] static QCoro::Task<void> showThumbnail(QPointer<CameraAction> self,

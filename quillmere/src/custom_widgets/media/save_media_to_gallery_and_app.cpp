@@ -29,7 +29,8 @@ namespace {
                              .filePath(galleryCopyName(now) + QStringLiteral(".mp4"));
     try {
         co_await copyFileWholeOffThread(source, copy);
-        if (co_await services.gallery->requestAccess(kCaptureAlbum)) {
+        const bool allowed = co_await services.gallery->requestAccess(kCaptureAlbum);
+        if (allowed) {
             co_await services.gallery->saveVideo(copy, kCaptureAlbum);
         } else {
             qWarning() << "The gallery refused the video";
@@ -53,7 +54,8 @@ QCoro::Task<void> saveImageToDeviceGalleryAndApp(SaveMediaArguments arguments,
     }
     co_await services.exif->writeAttributes(arguments.sourcePath, photoExifAttributes(arguments));
     const QDateTime now = QDateTime::currentDateTime();
-    if (!co_await services.gallery->requestAccess(kCaptureAlbum)) {
+    const bool allowed = co_await services.gallery->requestAccess(kCaptureAlbum);
+    if (!allowed) {
         failMediaSave("The gallery refused access to the album");
     }
     co_await services.gallery->saveImage(arguments.sourcePath, galleryCopyName(now), kCaptureAlbum);

@@ -89,7 +89,7 @@ QCoro::Task<std::shared_ptr<CameraController>> TakePhotoScreen::runSetCamera(
         // One camera opens at a time: this set-up follows the running one.
         self->setUpAgain_ = true;
         self->nextSelection_ = std::move(selectedCamera);
-        co_return self->controller_;
+        co_return std::shared_ptr<CameraController>(self->controller_);
     }
     self->settingUp_ = true;
     std::optional<CameraInfo> selection = std::move(selectedCamera);
@@ -104,7 +104,7 @@ QCoro::Task<std::shared_ptr<CameraController>> TakePhotoScreen::runSetCamera(
     self->settingUp_ = false;
     self->showController();
     emit self->cameraSet();
-    co_return self->controller_;
+    co_return std::shared_ptr<CameraController>(self->controller_);
 }
 
 QCoro::Task<void> TakePhotoScreen::openCamera(QPointer<TakePhotoScreen> self,

@@ -87,7 +87,7 @@ QCoro::Task<std::shared_ptr<CameraController>> TakeVideoScreen::runSetCamera(
     QPointer<TakeVideoScreen> self) {
     if (self->settingUp_) {
         self->setUpAgain_ = true;
-        co_return self->controller_;
+        co_return std::shared_ptr<CameraController>(self->controller_);
     }
     self->settingUp_ = true;
     do {
@@ -100,7 +100,7 @@ QCoro::Task<std::shared_ptr<CameraController>> TakeVideoScreen::runSetCamera(
     self->settingUp_ = false;
     self->showController();
     emit self->cameraSet();
-    co_return self->controller_;
+    co_return std::shared_ptr<CameraController>(self->controller_);
 }
 
 QCoro::Task<void> TakeVideoScreen::openNextCamera(QPointer<TakeVideoScreen> self) {

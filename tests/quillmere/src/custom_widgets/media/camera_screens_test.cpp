@@ -14,9 +14,9 @@
 #include "quillmere/src/custom_widgets/media/camera_controller.h"
 #include "quillmere/src/custom_widgets/media/camera_settings.h"
 #include "quillmere/src/custom_widgets/media/capture_thumbnail.h"
-#include "quillmere/src/custom_widgets/media/round_icon_button.h"
 #include "quillmere/src/custom_widgets/media/flash_controller.h"
 #include "quillmere/src/custom_widgets/media/pending_save_list.h"
+#include "quillmere/src/custom_widgets/media/round_icon_button.h"
 #include "quillmere/src/custom_widgets/media/take_photo_screen.h"
 #include "quillmere/src/custom_widgets/media/take_video_screen.h"
 #include "quillmere/src/custom_widgets/stop_watch_timer.h"
@@ -396,6 +396,51 @@ TEST_F(CameraScreensTest, ABodyWiderThan550GetsTheColumnElseTheBar) {
             EXPECT_EQ(action->geometry(), QRect(0, 800 - 120, width, 120));
         }
         PageHost::of(&window_)->pop(screen);
+    }
+}
+
+TEST_F(CameraScreensTest, TheScreensInEachDeviceClassForReview) {
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto shoot = [&](const QString& name) {
+        QTest::qWait(50);
+        const QString path = folder + QStringLiteral("/camera_screen_%1.png").arg(name);
+        ASSERT_TRUE(window_.grab().save(path));
+    };
+    const std::pair<const char*, QSize> devices[] = {
+        {"phone", {390, 844}}, {"tablet_landscape", {1280, 720}}, {"tablet_portrait", {800, 1280}}};
+    for (const auto& [device, size] : devices) {
+        const QString name = QString::fromLatin1(device);
+        window_.resize(size);
+        QCoreApplication::processEvents();
+        auto* photo = open<TakePhotoScreen>();
+        photo->cameraAction()->pressShutter();
+        ASSERT_TRUE(waitForIdle(photo->cameraAction()));
+        ASSERT_TRUE(
+            QTest::qWaitFor([photo] { return !photo->cameraAction()->thumbnail()->isEmpty(); }));
+        shoot(QStringLiteral("photo_") + name);
+        gallery_->refusing = true;
+        photo->cameraAction()->pressShutter();
+        ASSERT_TRUE(waitForIdle(photo->cameraAction()));
+        shoot(QStringLiteral("photo_error_") + name);
+        PageHost::of(&window_)->pop(errorDialog());
+        gallery_->refusing = false;
+        PendingSaveList::Entry running = savePhotoFeatures().add();
+        photo->pressClose();
+        shoot(QStringLiteral("photo_closing_") + name);
+        running.complete(PendingSaveList::kDone);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !isOpen(photo); }));
+
+        auto* video = open<TakeVideoScreen>();
+        video->cameraAction()->pressShutter();
+        ASSERT_TRUE(waitForIdle(video->cameraAction()));
+        QTest::qWait(1100);
+        video->pressClose();
+        shoot(QStringLiteral("video_recording_") + name);
+        video->cameraAction()->pressShutter();
+        ASSERT_TRUE(waitForIdle(video->cameraAction()));
+        PageHost::of(&window_)->pop(video);
+        QTest::qWait(2100);
     }
 }
 
