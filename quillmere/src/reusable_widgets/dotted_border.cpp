@@ -5,20 +5,13 @@
 
 namespace quillmere {
 
-namespace {
-
-constexpr double kDottedBorderDash = 3;
-constexpr double kDottedBorderGap = 1;
-
-}  // namespace
-
 void DottedBorder::paint(QPainter& painter, const QRectF& rect) const {
     if (width <= 0) {
         return;
     }
     QPen pen(color, width);
     // Qt counts dash lengths in pen widths.
-    pen.setDashPattern({kDottedBorderDash / width, kDottedBorderGap / width});
+    pen.setDashPattern({dash / width, gap / width});
     pen.setCapStyle(Qt::FlatCap);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -1,6 +1,7 @@
 #include "quillmere/src/reusable_widgets/material_icons.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace quillmere {
 
