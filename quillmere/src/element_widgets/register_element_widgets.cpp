@@ -15,6 +15,7 @@
 #include "quillmere/src/element_widgets/label_element/label_element_builder.h"
 #include "quillmere/src/element_widgets/layout_group/layout_group_builder.h"
 #include "quillmere/src/element_widgets/local_lookup/local_lookup_builder.h"
+#include "quillmere/src/element_widgets/map_question/map_question_builder.h"
 #include "quillmere/src/element_widgets/number_question/number_question_builder.h"
 #include "quillmere/src/element_widgets/option_question/option_question_builder.h"
 #include "quillmere/src/element_widgets/question/question_builder.h"
@@ -88,6 +89,9 @@ void registerElementWidgets() {
     // The signature question.
     EngineBuilders::bind(QStringLiteral("signature_question"),
                          &SignatureQuestionBuilder::dynamicForm);
+
+    // The map question.
+    EngineBuilders::bind(QStringLiteral("map_question"), &MapQuestionBuilder::dynamicForm);
 
     // Repeaters and their instances.
     EngineBuilders::bind(QStringLiteral("repeater"), &RepeaterBuilder::dynamicForm);

@@ -12,6 +12,7 @@
 #include "quillmere/src/custom_widgets/map/location_recorder.h"
 #include "quillmere/src/custom_widgets/map/track_file_exception.h"
 #include "quillmere/src/custom_widgets/map/track_location_map.h"
+#include "quillmere/src/custom_widgets/own_box_decoration.h"
 #include "quillmere/src/element_widgets/element_widget_view.h"
 #include "quillmere/src/element_widgets/track_location_question/record_location_button.h"
 #include "quillmere/src/global/display_device_manager.h"
@@ -196,11 +197,7 @@ QWidget* TrackLocationQuestionWidget::buildButton(
     const std::optional<QString> shownError = field ? field->errorText() : std::nullopt;
     button->configure(context(), errorText().has_value(),
                       questionModel().requiredIf() && shownError.has_value());
-    InputDecoration shown = decoration_.value_or(InputDecoration());
-    shown.contentPadding = QMargins();
-    shown.border = InputDecoration::Border::none;
-    shown.errorText = shownError;
-    decorated->setDecoration(shown, context().theme());
+    decorated->setDecoration(ownBoxDecoration(decoration_, shownError), context().theme());
     return decorated;
 }
 

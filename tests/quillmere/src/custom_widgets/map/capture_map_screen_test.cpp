@@ -22,6 +22,7 @@
 #include "quillmere/src/reusable_widgets/alert_dialog_card.h"
 #include "quillmere/src/reusable_widgets/custom_icon_button.h"
 #include "quillmere/src/reusable_widgets/page_host.h"
+#include "support/close_all_pages.h"
 #include "support/element_fixture.h"
 #include "support/fake_device_services.h"
 
@@ -32,7 +33,7 @@ namespace mv = tarnwell::mapview;
 
 const Position kHere{.latitude = -41.2865, .longitude = 174.7762};
 const Position kElsewhere{.latitude = -36.8485, .longitude = 174.7633};
-const QString kSite = QStringLiteral("site");
+const QString kCaptureSite = QStringLiteral("site");
 
 class CaptureMapScreenTest : public ElementFixture {
 protected:
@@ -43,12 +44,7 @@ protected:
         window->resize(390, 844);
         window->show();
     }
-    void TearDown() override {
-        for (QWidget* page : host()->pages()) {
-            host()->pop(page);
-        }
-        deliverEvents();
-    }
+    void TearDown() override { closeAllPages(window.get()); }
 
     PageHost* host() { return PageHost::of(window.get()); }
 
@@ -56,8 +52,8 @@ protected:
     // it has asked for its position).
     QPointer<CaptureMapScreen> open(PlotterOption plotPoint, PlotterOption plotLine,
                                     PlotterOption plotPolygon, bool waitForMap = true) {
-        auto* screen = new CaptureMapScreen(RegistryField(kSite, *registry), plotPoint, plotLine,
-                                            plotPolygon, contextFor());
+        auto* screen = new CaptureMapScreen(RegistryField(kCaptureSite, *registry), plotPoint,
+                                            plotLine, plotPolygon, contextFor());
         host()->push(screen);
         QPointer<CaptureMapScreen> kept(screen);
         if (waitForMap) {
@@ -65,9 +61,11 @@ protected:
         }
         return kept;
     }
-    void store(const char* feature) { registry->setValue(kSite, QString::fromUtf8(feature)); }
+    void store(const char* feature) {
+        registry->setValue(kCaptureSite, QString::fromUtf8(feature));
+    }
     QString storedType() const {
-        const Value value = stored(kSite);
+        const Value value = stored(kCaptureSite);
         const QString* text = value.asText();
         if (!text) {
             return {};
@@ -186,7 +184,7 @@ TEST_F(CaptureMapScreenTest, TheBarFollowsTheEditorAndCancelAsksOnlyAfterChanges
     ASSERT_TRUE(QTest::qWaitFor([this] { return dialog() != nullptr; }));
     press(*dialog(), QStringLiteral("Discard"));
     EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen; }));
-    EXPECT_TRUE(stored(kSite).isNull()) << "discarding saves nothing";
+    EXPECT_TRUE(stored(kCaptureSite).isNull()) << "discarding saves nothing";
 }
 
 TEST_F(CaptureMapScreenTest, CancelAndBackWithoutChangesCloseAtOnce) {
@@ -220,7 +218,7 @@ TEST_F(CaptureMapScreenTest, DoneStoresEachGeometryTypeAndCloses) {
     const QPointF offsets[] = {{100, 300}, {280, 320}, {200, 500}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        registry->setValue(kSite, Value());
+        registry->setValue(kCaptureSite, Value());
         QPointer<CaptureMapScreen> screen = open(c.point, c.line, c.polygon);
         ASSERT_TRUE(screen);
         for (int i = 0; i < c.taps; ++i) {
@@ -230,7 +228,7 @@ TEST_F(CaptureMapScreenTest, DoneStoresEachGeometryTypeAndCloses) {
         QTest::mouseClick(screen->doneButton(), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen; }));
         EXPECT_EQ(storedType(), QString::fromLatin1(c.type));
-        const ValueMap feature = Serialiser::deSerializeData(*stored(kSite).asText());
+        const ValueMap feature = Serialiser::deSerializeData(*stored(kCaptureSite).asText());
         const ValueList coordinates =
             *feature.value("geometry").asMap()->value("coordinates").asList();
         ASSERT_FALSE(coordinates.empty());
@@ -328,7 +326,7 @@ TEST_F(CaptureMapScreenTest, WithoutALastKnownPositionItFallsBackStepByStep) {
     host()->pop(screen);
 
     // Nor an answer: the whole world, to pan from.
-    registry->setValue(kSite, Value());
+    registry->setValue(kCaptureSite, Value());
     screen =
         open(PlotterOption::multiple, PlotterOption::notAvailable, PlotterOption::notAvailable);
     EXPECT_TRUE(screen->mapShown());
@@ -348,7 +346,7 @@ TEST_F(CaptureMapScreenTest, AStoredAnswerThatDoesNotReadOpensThePageEmptyAndIsK
         EXPECT_EQ(screen->geometryEditor().geometryType(), GeometryType::polygon);
         QTest::mouseClick(screen->cancelButton(), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen; }));
-        EXPECT_EQ(*stored(kSite).asText(), QString::fromUtf8(text));
+        EXPECT_EQ(*stored(kCaptureSite).asText(), QString::fromUtf8(text));
     }
 }
 

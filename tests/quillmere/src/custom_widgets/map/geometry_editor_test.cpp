@@ -15,8 +15,8 @@ namespace quillmere {
 namespace {
 
 namespace mv = tarnwell::mapview;
-using Position = GeometryEditor::Position;
-using VertexList = GeometryEditor::VertexList;
+using EditorPosition = GeometryEditor::Position;
+using EditorVertices = GeometryEditor::VertexList;
 
 // Wellington at zoom 15 in a phone-sized view.
 const mv::MapCamera kEditorCamera({-41.29, 174.78}, 15.0, 0.0, QSizeF(400, 800));
@@ -25,9 +25,9 @@ class GeometryEditorTest : public ::testing::Test {
 protected:
     void SetUp() override { MapQuestionColors::reset(); }
 
-    std::shared_ptr<GeometryEditor> make(GeometryType type, std::vector<VertexList> groups = {},
-                                         std::vector<VertexList> lines = {},
-                                         std::vector<VertexList> rings = {}) {
+    std::shared_ptr<GeometryEditor> make(GeometryType type, std::vector<EditorVertices> groups = {},
+                                         std::vector<EditorVertices> lines = {},
+                                         std::vector<EditorVertices> rings = {}) {
         GeometryEditor::Fields fields;
         fields.isPolygon = GeometryEditor::isPolygonMode(type);
         fields.onChange = [this] {
@@ -37,10 +37,10 @@ protected:
         fields.geometryType = type;
         fields.mapController = &projection;
         fields.pointGroups = std::move(groups);
-        for (VertexList& line : lines) {
+        for (EditorVertices& line : lines) {
             fields.polylines.push_back(GeometryEditor::finishedLine(std::move(line)));
         }
-        for (VertexList& ring : rings) {
+        for (EditorVertices& ring : rings) {
             fields.polygons.push_back(
                 GeometryEditor::finishedPolygon(GeometryEditor::closed(std::move(ring))));
         }
@@ -48,14 +48,14 @@ protected:
     }
 
     // The position under a point of the view.
-    Position at(QPointF offset) const { return kEditorCamera.positionFor(offset); }
+    EditorPosition at(QPointF offset) const { return kEditorCamera.positionFor(offset); }
     void tap(GeometryEditor& editor, QPointF offset) const { editor.onTap(offset, at(offset)); }
     void tapAll(GeometryEditor& editor, std::initializer_list<QPointF> offsets) const {
         for (const QPointF offset : offsets) {
             tap(editor, offset);
         }
     }
-    static void fire(const mv::MarkerHandlers::Handler& handler, Position position = {}) {
+    static void fire(const mv::MarkerHandlers::Handler& handler, EditorPosition position = {}) {
         ASSERT_TRUE(handler);
         handler(mv::MarkerEvent{.position = position});
     }
@@ -127,7 +127,7 @@ TEST_F(GeometryEditorTest, TapsOnTheMapAndOnVerticesDoWhatEachModeSays) {
     // The single point is the last tapped.
     const auto single = make(GeometryType::point);
     tapAll(*single, {kA, kB});
-    EXPECT_EQ(single->currentPoints(), VertexList{at(kB)});
+    EXPECT_EQ(single->currentPoints(), EditorVertices{at(kB)});
 }
 
 TEST_F(GeometryEditorTest, TheFirstVertexOfMultiShapesHasTheHostsSizeAndTheOthersTheirOwn) {
@@ -163,13 +163,13 @@ TEST_F(GeometryEditorTest, LinesReopenWithinTheToleranceOnlyWhenNothingIsUnderCo
     const auto fresh = make(GeometryType::multilinestring, {}, {{at({50, 300}), at({350, 300})}});
     tap(*fresh, {200, 300 + 20});
     EXPECT_TRUE(fresh->polylines().empty());
-    EXPECT_EQ(fresh->currentPoints(), (VertexList{at({50, 300}), at({350, 300})}));
+    EXPECT_EQ(fresh->currentPoints(), (EditorVertices{at({50, 300}), at({350, 300})}));
     EXPECT_TRUE(fresh->shapes().empty());
     EXPECT_EQ(fresh->undoStack().size(), 2u);
 }
 
 TEST_F(GeometryEditorTest, PolygonsReopenByTheInsideTestNeverWhileOneIsUnderConstruction) {
-    VertexList square;
+    EditorVertices square;
     for (const QPointF corner : kSquare) {
         square.push_back(at(corner));
     }
@@ -193,11 +193,11 @@ TEST_F(GeometryEditorTest, PolygonsReopenByTheInsideTestNeverWhileOneIsUnderCons
 
 TEST_F(GeometryEditorTest, TheCorridorLiesAlongTheDiagonalInEveryDirection) {
     const double t = 0.01;
-    const Position origin{10.0, 20.0};
+    const EditorPosition origin{10.0, 20.0};
     struct Case {
         const char* direction;
-        Position end;
-        Position probe;
+        EditorPosition end;
+        EditorPosition probe;
         bool near;
     };
     const Case cases[] = {
@@ -254,13 +254,13 @@ TEST_F(GeometryEditorTest, FinishNeedsEnoughVerticesPerModeAndAlwaysRecords) {
     const auto polygon = make(GeometryType::polygon);
     tapAll(*polygon, {kA, kB, kC});
     polygon->finish();
-    EXPECT_EQ(polygon->polygons().front().outer, (VertexList{at(kA), at(kB), at(kC), at(kA)}));
-    EXPECT_EQ(polygon->shapes(), (std::vector<VertexList>{{at(kA), at(kB), at(kC)}}));
+    EXPECT_EQ(polygon->polygons().front().outer, (EditorVertices{at(kA), at(kB), at(kC), at(kA)}));
+    EXPECT_EQ(polygon->shapes(), (std::vector<EditorVertices>{{at(kA), at(kB), at(kC)}}));
     // Point modes keep what they placed under construction.
     const auto points = make(GeometryType::multipoint);
     tapAll(*points, {kA, kB});
     points->finish();
-    EXPECT_EQ(points->pointGroups(), (std::vector<VertexList>{{at(kA), at(kB)}}));
+    EXPECT_EQ(points->pointGroups(), (std::vector<EditorVertices>{{at(kA), at(kB)}}));
     EXPECT_EQ(points->currentPoints().size(), 2u);
 }
 
@@ -268,13 +268,13 @@ TEST_F(GeometryEditorTest, SavingAndClearingFollowTheModeAndAPartialShapeBlocksS
     struct Case {
         const char* what;
         GeometryType mode;
-        std::vector<VertexList> groups, lines, rings;
+        std::vector<EditorVertices> groups, lines, rings;
         int taps;
         bool canSave;
         bool canClear;
     };
-    const VertexList two{at(kA), at(kB)};
-    const VertexList three{at(kA), at(kB), at(kC)};
+    const EditorVertices two{at(kA), at(kB)};
+    const EditorVertices three{at(kA), at(kB), at(kC)};
     const Case cases[] = {
         {"point, nothing", GeometryType::point, {}, {}, {}, 0, false, false},
         {"point, tapped", GeometryType::point, {}, {}, {}, 1, true, true},
@@ -321,11 +321,11 @@ TEST_F(GeometryEditorTest, UndoAndRedoWalkTheHistoryAndANewActionEmptiesRedo) {
     EXPECT_EQ(editor->undoStack().size(), 1u);
     tapAll(*editor, {kA, kB, kC});
     ASSERT_TRUE(editor->undo());
-    EXPECT_EQ(editor->currentPoints(), (VertexList{at(kA), at(kB)}));
+    EXPECT_EQ(editor->currentPoints(), (EditorVertices{at(kA), at(kB)}));
     ASSERT_TRUE(editor->undo());
     EXPECT_TRUE(editor->canRedo());
     ASSERT_TRUE(editor->redo());
-    EXPECT_EQ(editor->currentPoints(), (VertexList{at(kA), at(kB)}));
+    EXPECT_EQ(editor->currentPoints(), (EditorVertices{at(kA), at(kB)}));
     tap(*editor, kSquare[0]);
     EXPECT_FALSE(editor->canRedo());
     EXPECT_FALSE(editor->redo());
@@ -349,9 +349,9 @@ TEST_F(GeometryEditorTest, UndoAndRedoWalkTheHistoryAndANewActionEmptiesRedo) {
 TEST_F(GeometryEditorTest, RemovalRecordsBeforeItChangesSoRedoShowsTheEarlierStateAgain) {
     const auto editor = make(GeometryType::multilinestring);
     tapAll(*editor, {kA, kB, kC});
-    const VertexList before = editor->currentPoints();
+    const EditorVertices before = editor->currentPoints();
     EXPECT_EQ(editor->remove(1), at(kB));
-    EXPECT_EQ(editor->currentPoints(), (VertexList{at(kA), at(kC)}));
+    EXPECT_EQ(editor->currentPoints(), (EditorVertices{at(kA), at(kC)}));
     ASSERT_TRUE(editor->undo());
     EXPECT_EQ(editor->currentPoints(), before);
     ASSERT_TRUE(editor->redo());
@@ -361,13 +361,13 @@ TEST_F(GeometryEditorTest, RemovalRecordsBeforeItChangesSoRedoShowsTheEarlierSta
     const auto points = make(GeometryType::multipoint, {{at(kA), at(kB)}});
     const std::size_t history = points->undoStack().size();
     fire(points->getMarkerLayerFromPoints()[0].handlers.onLongPress);
-    EXPECT_EQ(points->pointGroups(), (std::vector<VertexList>{{at(kB)}}));
+    EXPECT_EQ(points->pointGroups(), (std::vector<EditorVertices>{{at(kB)}}));
     EXPECT_EQ(points->undoStack().size(), history);
     // Removing a vertex leaves the point groups alone.
     tap(*points, kC);
     fire(points->edit()[0].handlers.onLongPress);
     EXPECT_TRUE(points->currentPoints().empty());
-    EXPECT_EQ(points->pointGroups(), (std::vector<VertexList>{{at(kB)}}));
+    EXPECT_EQ(points->pointGroups(), (std::vector<EditorVertices>{{at(kB)}}));
 }
 
 TEST_F(GeometryEditorTest, DraggingMidpointsInsertsVerticesTheClosingEdgeAtTheEnd) {
@@ -379,10 +379,10 @@ TEST_F(GeometryEditorTest, DraggingMidpointsInsertsVerticesTheClosingEdgeAtTheEn
     // Four vertices, three edge midpoints and the closing one.
     ASSERT_EQ(markers.size(), 8u);
     const mv::Marker closing = markers.back();
-    const Position last = at(kSquare[3]);
-    const Position first = at(kSquare[0]);
-    const Position closingMidpoint{last.latitude + (first.latitude - last.latitude) / 2,
-                                   last.longitude + (first.longitude - last.longitude) / 2};
+    const EditorPosition last = at(kSquare[3]);
+    const EditorPosition first = at(kSquare[0]);
+    const EditorPosition closingMidpoint{last.latitude + (first.latitude - last.latitude) / 2,
+                                         last.longitude + (first.longitude - last.longitude) / 2};
     EXPECT_EQ(closing.position, closingMidpoint);
     const std::size_t history = editor->undoStack().size();
     closing.handlers.onDragStart(mv::MarkerEvent{.marker = closing});
@@ -413,10 +413,10 @@ TEST_F(GeometryEditorTest, PointGroupsMoveAtTheDropAfterASnapshot) {
     EXPECT_FALSE(second.handlers.onDragUpdate) << "the layer moves the marker until the drop";
     const std::size_t history = editor->undoStack().size();
     second.handlers.onDragEnd(mv::MarkerEvent{.position = at(kC)});
-    EXPECT_EQ(editor->pointGroups(), (std::vector<VertexList>{{at(kA), at(kC)}}));
+    EXPECT_EQ(editor->pointGroups(), (std::vector<EditorVertices>{{at(kA), at(kC)}}));
     EXPECT_EQ(editor->undoStack().size(), history + 1);
     ASSERT_TRUE(editor->undo());
-    EXPECT_EQ(editor->pointGroups(), (std::vector<VertexList>{{at(kA), at(kB)}}))
+    EXPECT_EQ(editor->pointGroups(), (std::vector<EditorVertices>{{at(kA), at(kB)}}))
         << "the snapshot holds the groups before the drop";
 }
 
@@ -430,15 +430,15 @@ TEST_F(GeometryEditorTest, ModeSwitchesCarryTheHistoryAndTurnShapesIntoTheNewKin
 
     const auto points = lines->switchGeometryType(GeometryType::multipoint);
     EXPECT_EQ(points->undoStack(), history) << "no snapshot for the switch";
-    EXPECT_EQ(points->pointGroups(), (std::vector<VertexList>{{at(kA), at(kB)}}));
-    EXPECT_EQ(points->currentPoints(), VertexList{at(kSquare[0])});
+    EXPECT_EQ(points->pointGroups(), (std::vector<EditorVertices>{{at(kA), at(kB)}}));
+    EXPECT_EQ(points->currentPoints(), EditorVertices{at(kSquare[0])});
     tap(*points, kSquare[1]);
     EXPECT_EQ(points->edit()[2].look, nullptr) << "point modes have no midpoint look";
 
     const auto back = points->switchGeometryType(GeometryType::multilinestring);
     ASSERT_EQ(back->polylines().size(), 1u);
-    EXPECT_EQ(back->polylines().front().points, (VertexList{at(kA), at(kB)}));
-    EXPECT_EQ(back->currentPoints(), (VertexList{at(kSquare[0]), at(kSquare[1])}));
+    EXPECT_EQ(back->polylines().front().points, (EditorVertices{at(kA), at(kB)}));
+    EXPECT_EQ(back->currentPoints(), (EditorVertices{at(kSquare[0]), at(kSquare[1])}));
     EXPECT_EQ(back->edit()[2].look, GeometryEditor::defaultMidpointMarker());
     EXPECT_EQ(back->switchGeometryType(GeometryType::multilinestring), back);
 
@@ -470,15 +470,15 @@ TEST_F(GeometryEditorTest, ALongPressDragMovesTheWholeShapeAndAMissStillRecordsA
     for (const QPointF corner : kSquare) {
         tap(*editor, corner);
     }
-    const VertexList before = editor->currentPoints();
+    const EditorVertices before = editor->currentPoints();
     const std::size_t history = editor->undoStack().size();
     editor->longPressStart({200, 500});
     ASSERT_TRUE(editor->dragAnchor());
     EXPECT_EQ(editor->moveablePolygons().front().borderColor, GeometryEditor::kDragAccent);
     editor->longPressMove({220, 480});
     editor->longPressMove({250, 450});
-    const Position shift{at({250, 450}).latitude - at({200, 500}).latitude,
-                         at({250, 450}).longitude - at({200, 500}).longitude};
+    const EditorPosition shift{at({250, 450}).latitude - at({200, 500}).latitude,
+                               at({250, 450}).longitude - at({200, 500}).longitude};
     for (std::size_t i = 0; i < before.size(); ++i) {
         EXPECT_NEAR(editor->currentPoints()[i].latitude, before[i].latitude + shift.latitude, 1e-9);
         EXPECT_NEAR(editor->currentPoints()[i].longitude, before[i].longitude + shift.longitude,
@@ -490,7 +490,7 @@ TEST_F(GeometryEditorTest, ALongPressDragMovesTheWholeShapeAndAMissStillRecordsA
     EXPECT_EQ(editor->moveablePolygons().front().borderColor, MapQuestionColors::borderColor());
 
     // Outside the square: no drag, but the release records all the same.
-    const VertexList moved = editor->currentPoints();
+    const EditorVertices moved = editor->currentPoints();
     editor->longPressStart({20, 20});
     EXPECT_FALSE(editor->dragAnchor());
     editor->longPressMove({60, 60});
@@ -528,7 +528,7 @@ TEST_F(GeometryEditorTest, TapsBeyondTheAntiMeridianGiveValidLongitudes) {
     const auto editor = make(GeometryType::multipoint);
     editor->onTap({10, 10}, {-41.0, 181.5});
     editor->onTap({10, 10}, {-41.0, -190.0});
-    EXPECT_EQ(editor->currentPoints(), (VertexList{{-41.0, -178.5}, {-41.0, 170.0}}));
+    EXPECT_EQ(editor->currentPoints(), (EditorVertices{{-41.0, -178.5}, {-41.0, 170.0}}));
     // Without a camera the tolerance is nil and lines are never reopened.
     GeometryEditor::Fields fields;
     fields.geometryType = GeometryType::multilinestring;
