@@ -20,7 +20,6 @@ void injectCurrentLocationServiceLocator() {
     // The pages a tap on the main map opens, until the kinds' own panels replace them.
     sl().registerLazySingleton<IMapDetailsPageFactory>(
         [] { return std::make_shared<MapDetailsPlaceholderPageFactory>(); });
-    MapDetailsPlaceholderPageFactory::registerStateManagers();
 }
 
 }  // namespace tarnwell
