@@ -21,7 +21,6 @@ void injectCurrentLocationServiceLocator() {
     // The pages a tap on the main map opens, until the kinds' own panels replace them.
     sl().registerLazySingleton<IMapDetailsPageFactory>(
         [] { return std::make_shared<MapDetailsPlaceholderPageFactory>(); });
-    MapDetailsPlaceholderPageFactory::registerStateManagers();
     // The job page's buttons that lead to the map and the list, and the deletion.
     sl().registerLazySingleton<IJobPageActionButtonFactory>(
         [] { return std::make_shared<JobPageActionButtonFactory>(); });

@@ -3,6 +3,9 @@
 // the property page.
 #include "features/property/presentation/widgets/property_layer_widget.h"
 
+#include <QCoroFuture>
+#include <QPromise>
+
 #include "core/presentation/widgets/details_widget/map_layer_selection_details_widget_state_manager.h"
 #include "core/presentation/widgets/details_widget/property_details_widget_state_manager.h"
 #include "features/authentication/data/registration_local_storage.h"
@@ -90,7 +93,13 @@ protected:
         settle();
     }
 
-    QCoro::Task<bool> adhocAnswer() { co_return canCreateAdhocJob_; }
+    QCoro::Task<bool> adhocAnswer() {
+        if (adhocGate_ != nullptr) {
+            const std::shared_ptr<QPromise<void>> gate = adhocGate_;
+            co_await gate->future();
+        }
+        co_return canCreateAdhocJob_;
+    }
 
     void loadAll() {
         finish(cubit_->getPropertyByExtent(-41, 175, -42, 174));
@@ -114,6 +123,8 @@ protected:
     std::shared_ptr<PropertyCubit> cubit_;
     std::shared_ptr<FlagRecordingPages> pages_ = std::make_shared<FlagRecordingPages>();
     bool canCreateAdhocJob_ = true;
+    // Holds the adhoc job answer until finished.
+    std::shared_ptr<QPromise<void>> adhocGate_;
     PropertyLayerWidget* layer_ = nullptr;
 };
 
@@ -165,6 +176,7 @@ TEST_F(PropertyLayerWidgetTest, TheZoomRuleShowsOrHidesTheLayerOnlyAfterTheFrame
 }
 
 TEST_F(PropertyLayerWidgetTest, OutlinesAreAmberEachRingSetAPolygonAndOnlyTheSelectedFilled) {
+    visibility_->setLayerVisibilityZoomLevel(false, 20);
     showMap(Host::window, {1280, 800});
     loadAll();
     // Hidden: the list is taken all the same, but nothing is drawn.
@@ -313,9 +325,12 @@ TEST_F(PropertyLayerWidgetTest, AnAnswerAfterTheLayerIsGoneOpensNothing) {
     showMap(Host::window, {1280, 800});
     visibility_->setLayerVisibilityZoomLevel(true, 10);
     loadAll();
+    adhocGate_ = std::make_shared<QPromise<void>>();
+    adhocGate_->start();
     ASSERT_TRUE(finish(cubit_->tapOnProperty(MapPoint(-41.29, 174.78))));
     delete layer_;
     layer_ = nullptr;
+    adhocGate_->finish();
     settle();
     finishAnimation();
     EXPECT_TRUE(pages_->opened.empty());

@@ -98,8 +98,8 @@ protected:
         sl().registerSingleton<LocationSelectionViewModel>(rig_.viewModel);
         sl().registerSingleton<ILayerSelectionService>(layers_);
         sl().registerSingleton<ILocationTypeBusinessDataService>(types_);
-        MapDetailsPlaceholderPageFactory::registerStateManagers();
         registerKindManagers();
+        MapDetailsPlaceholderPageFactory::registerStateManagers();
         types_->types = {typeOf(1, "Point (Single)"), typeOf(2, "Polygon (Single)"),
                          typeOf(3, "Something else")};
         layers_->layers = {layerOf(10, 1), layerOf(11, 2, 18), layerOf(12, std::nullopt),

@@ -89,16 +89,31 @@ std::shared_ptr<IMapDetailsPageFactory> MapDetailsPlaceholderPageFactory::regist
     return std::make_shared<MapDetailsPlaceholderPageFactory>();
 }
 
+MapDetailsPlaceholderPageFactory::MapDetailsPlaceholderPageFactory() {
+    registerStateManagers();
+}
+
+namespace {
+
+template <MapDetailsKind Kind, typename Manager>
+void registerPlaceholderManagerIfLocated() {
+    // A manager the locator lacks would break every later page load that walks the registry.
+    if (sl().isRegistered<Manager>()) {
+        DetailsWidgetStateManagerRegistry::registerLocatedStateManager<
+            MapDetailsPlaceholderPage<Kind>, Manager>();
+    }
+}
+
+}  // namespace
+
 void MapDetailsPlaceholderPageFactory::registerStateManagers() {
-    using Registry = DetailsWidgetStateManagerRegistry;
-    Registry::registerLocatedStateManager<MapDetailsPlaceholderPage<MapDetailsKind::location>,
-                                          LocationDetailsStateManager>();
-    Registry::registerLocatedStateManager<MapDetailsPlaceholderPage<MapDetailsKind::registerRecord>,
-                                          RegisterDetailsStateManager>();
-    Registry::registerLocatedStateManager<MapDetailsPlaceholderPage<MapDetailsKind::enterpriseJob>,
-                                          EnterpriseJobDetailsStateManager>();
-    Registry::registerLocatedStateManager<MapDetailsPlaceholderPage<MapDetailsKind::property>,
-                                          PropertyDetailsWidgetStateManager>();
+    registerPlaceholderManagerIfLocated<MapDetailsKind::location, LocationDetailsStateManager>();
+    registerPlaceholderManagerIfLocated<MapDetailsKind::registerRecord,
+                                        RegisterDetailsStateManager>();
+    registerPlaceholderManagerIfLocated<MapDetailsKind::enterpriseJob,
+                                        EnterpriseJobDetailsStateManager>();
+    registerPlaceholderManagerIfLocated<MapDetailsKind::property,
+                                        PropertyDetailsWidgetStateManager>();
 }
 
 }  // namespace tarnwell

@@ -8,6 +8,9 @@ namespace tarnwell {
 // their factory.
 class MapDetailsPlaceholderPageFactory final : public IMapDetailsPageFactory {
 public:
+    // Ties the placeholder page types to the managers the locator holds by then.
+    MapDetailsPlaceholderPageFactory();
+
     std::shared_ptr<RootContainer> makeLocationPage(std::shared_ptr<LocationModel> location,
                                                     MapDetailsKind kind) const override;
     std::shared_ptr<RootContainer> makePropertyPage(const PropertyModel& property,
@@ -16,7 +19,7 @@ public:
 
     // The registered factory, else a placeholder factory.
     static std::shared_ptr<IMapDetailsPageFactory> registeredOrDefault();
-    // Ties each placeholder page type to its kind's state manager in the locator.
+    // Ties each placeholder page type to its kind's state manager, where the locator has it.
     static void registerStateManagers();
 };
 
