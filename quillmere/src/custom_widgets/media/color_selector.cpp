@@ -1,6 +1,7 @@
 #include "quillmere/src/custom_widgets/media/color_selector.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace quillmere {
 

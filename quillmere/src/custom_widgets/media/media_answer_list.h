@@ -11,8 +11,9 @@ class OvJsonWidgetRegistry;
 // A photo or video question's list of answer maps in the value store.
 class MediaAnswerList {
 public:
-    // Appends the map to the list stored under the key (a new list when there is none, or what
-    // is stored is not a list) and stores the list again.
+    // Appends the map to the list stored under the key (a new list when there is none) and
+    // stores the list again. A stored value that is not a list is a corrupt answer: it is kept,
+    // and std::runtime_error is thrown instead.
     static void append(OvJsonWidgetRegistry& registry, const QString& key, ValueMap item);
 };
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTouchEvent>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "quillmere/src/custom_widgets/media/painting_controller.h"
@@ -74,16 +75,18 @@ void PaintingCanvas::paintEvent(QPaintEvent*) {
 
 void PaintingCanvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // The first size shown is the canvas's for good: a later resize (a rotation) scales the
-    // drawing with the widget instead of moving it.
-    if (controller_ && controller_->canvasSize().isEmpty() && isVisible() && !size().isEmpty()) {
-        controller_->setCanvasSize(QSizeF(size()));
-    }
+    adoptSizeWhileBlank();
 }
 
 void PaintingCanvas::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (controller_ && controller_->canvasSize().isEmpty() && !size().isEmpty()) {
+    adoptSizeWhileBlank();
+}
+
+void PaintingCanvas::adoptSizeWhileBlank() {
+    // Until the first stroke the canvas is the widget's size; from then on a resize (a rotation)
+    // scales the drawing with the widget instead of moving it.
+    if (controller_ && !controller_->canUndo() && !controller_->canRedo() && !size().isEmpty()) {
         controller_->setCanvasSize(QSizeF(size()));
     }
 }
@@ -133,9 +136,7 @@ void PaintingCanvas::beginStroke(const QPointF& widgetPoint) {
         return;
     }
     const PaintingController::Settings& settings = controller_->settings();
-    if (controller_->canvasSize().isEmpty()) {
-        controller_->setCanvasSize(QSizeF(size()));
-    }
+    adoptSizeWhileBlank();
     // The pen's width on screen, whatever the canvas is scaled by.
     stroke_ = FreeStyleDrawable{{toCanvas(widgetPoint)},
                                 settings.freeStyleColor,

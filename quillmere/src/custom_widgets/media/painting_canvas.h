@@ -16,8 +16,8 @@ class PaintingController;
 // The surface the user draws on with the controller's pen: a left drag or one finger makes a
 // stroke, kept when the pointer lifts. With scaling on, the wheel and a pinch zoom about the
 // pointer between the controller's limits, and the right button or two fingers pan; strokes are
-// kept in the canvas's own coordinates, the widget's rectangle at scale 1 as first shown, and
-// follow the widget when it is resized later. Transparent where
+// kept in the canvas's own coordinates, the widget's rectangle at scale 1 when the first stroke
+// began, and follow the widget when it is resized later. Transparent where
 // there is no background, so what lies under it shows through.
 class PaintingCanvas final : public QWidget {
     Q_OBJECT
@@ -30,7 +30,8 @@ public:
     QPointF offset() const { return offset_; }
     // Where a point of the widget lies on the canvas.
     QPointF toCanvas(const QPointF& widgetPoint) const;
-    // The widget's size over the canvas's, across and down: 1 until the widget is resized.
+    // The widget's size over the canvas's, across and down: 1 until the widget is resized with
+    // strokes on it.
     QPointF fitScale() const;
 
 protected:
@@ -44,6 +45,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void adoptSizeWhileBlank();
     void beginStroke(const QPointF& widgetPoint);
     void extendStroke(const QPointF& widgetPoint);
     void endStroke();

@@ -12,10 +12,10 @@
 #include "quillmere/src/global/engine_services.h"
 #include "quillmere/src/registry/ov_json_widget_registry.h"
 #include "quillmere/src/reusable_widgets/action_bar.h"
-#include "quillmere/src/reusable_widgets/busy_indicator.h"
 #include "quillmere/src/reusable_widgets/custom_icon_button.h"
 #include "quillmere/src/reusable_widgets/engine_theme.h"
 #include "quillmere/src/reusable_widgets/page_host.h"
+#include "quillmere/src/reusable_widgets/progress_ring.h"
 
 namespace quillmere {
 
@@ -50,7 +50,7 @@ PhotoMetadataEditorScreen::PhotoMetadataEditorScreen(PhotoItem photo, RegistryFi
       registryField_(std::move(field)),
       theme_(std::move(theme)),
       exif_(exif ? std::move(exif) : engineExifService()),
-      busy_(new BusyIndicator(theme_->colorScheme.primary, this)) {
+      busy_(new ProgressRing(theme_->colorScheme.primary, this)) {
     setObjectName(QStringLiteral("photoMetadataEditorScreen"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();

@@ -17,7 +17,7 @@ class QLineEdit;
 namespace quillmere {
 
 class ActionBar;
-class BusyIndicator;
+class ProgressRing;
 class CustomIconButton;
 class FittedImageView;
 class IExifService;
@@ -81,7 +81,7 @@ private:
     RegistryField registryField_;
     std::shared_ptr<const EngineTheme> theme_;
     std::shared_ptr<IExifService> exif_;
-    BusyIndicator* busy_;
+    ProgressRing* busy_;
     QPointer<ActionBar> bar_;
     CustomIconButton* back_ = nullptr;
     FittedImageView* photoView_ = nullptr;

@@ -1,6 +1,7 @@
 #include "quillmere/src/custom_widgets/media/stroke_width_selector.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "quillmere/src/global/icon_manager.h"
 
