@@ -98,7 +98,7 @@ TEST_F(GeometryEditorTest, TapsOnTheMapAndOnVerticesDoWhatEachModeSays) {
         {GeometryType::multipolygon, Case::longPressOther, 2, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << enumName(c.mode).toStdString() << " action " << int(c.action));
         const auto editor = make(c.mode);
         tapAll(*editor, {kA, kB, kC});
