@@ -22,6 +22,8 @@ EngineMapBox::EngineMapBox(const MapSettings& settings, std::shared_ptr<const En
     connect(view_, &mv::MapView::mapEvent, this, [this](const mv::MapEvent& event) {
         if (event.kind == mv::MapEventKind::Tap) {
             emit tapped();
+        } else if (event.kind == mv::MapEventKind::NonRotatedSizeChange) {
+            emit resized();
         }
     });
     connect(view_, &mv::MapView::mapReady, this, &EngineMapBox::ready);

@@ -16,7 +16,8 @@ struct EngineTheme;
 
 // A small map of a form: a map view inside a box of corner radius 8 in the box colour, with the
 // engine's basemap at the bottom and the settings' attribution view over it. Its kinds add their
-// layers on top of the basemap. Taps signal tapped; the map view's first layout signals ready.
+// layers on top of the basemap. Taps signal tapped; the map view's first layout signals ready,
+// and each later change of its size resized.
 class EngineMapBox : public QWidget {
     Q_OBJECT
 
@@ -37,6 +38,8 @@ public:
 signals:
     void tapped();
     void ready();
+    // The map view took another size after it was ready (the form settled its layout).
+    void resized();
 
 protected:
     // Adds a layer on top of those there; returns it, owned by the map view.

@@ -115,6 +115,8 @@ QWidget* MapQuestionWidget::buildPreview(QWidget* current, const MapItem& item) 
             new MapQuestionPreview(mapQuestionSettings(), context().sharedTheme(), item, pin, this);
         connect(shown, &MapQuestionPreview::tapped, this, &MapQuestionWidget::openFromTap);
         connect(shown, &MapQuestionPreview::ready, this, &MapQuestionWidget::onPreviewReady);
+        // The first layout of a form may give the map a passing size: fit again to the final one.
+        connect(shown, &MapQuestionPreview::resized, this, &MapQuestionWidget::onPreviewReady);
         shown->setItem(item, outlineColor());
     } else if (!(shown->item() == item)) {
         shown->setItem(item, outlineColor());
