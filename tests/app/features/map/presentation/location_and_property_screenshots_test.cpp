@@ -1,6 +1,6 @@
-// The main map's location layers and property outlines on a virtual display: sample locations
-// of every geometry kind, a tapped register location with its page, and a selected property
-// with its page, in the three device sizes, for review in the screenshot folder.
+// The main map's location layers and property outlines on a virtual display, without a basemap:
+// sample locations of every geometry kind, a tapped register location with its page, and a selected
+// property with its page, in the three device sizes, for review in the screenshot folder.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -31,11 +31,9 @@
 #include "features/register_feature/register/domain/models/register_map_location_model.h"
 #include "mapview/animated_map_controller.h"
 #include "mapview/map_view.h"
-#include "mapview/tile_layer.h"
 #include "support/app_fonts_once.h"
 #include "support/display_devices.h"
 #include "support/stored_registration.h"
-#include "support/tile_server.h"
 #include "task_outcome.h"
 
 namespace tarnwell::testing {
@@ -103,7 +101,6 @@ protected:
     static constexpr LatLng kCentre{-41.2893, 174.7765};
 
     void SetUp() override {
-        qputenv("XDG_CACHE_HOME", cache_.path().toLocal8Bit());
         loadAppFontsOnce();
         WindowFrameworkTest::SetUp();
         ASSERT_TRUE(registration_.isValid());
@@ -138,13 +135,6 @@ protected:
                 .initialCenter = kCentre, .initialZoom = 17, .minZoom = 1, .maxZoom = 24},
             root_.get());
         view_->setGeometry(root_->rect());
-        auto tiles = std::make_unique<mapview::TileLayer>(
-            mapview::TileLayerOptions{
-                .urlTemplate = tiles_.urlTemplate(),
-                .userAgentPackageName = QStringLiteral("com.example.tarnwell")},
-            loader_);
-        tileLayer_ = tiles.get();
-        view_->layers().add(std::move(tiles));
         controller_ = std::make_unique<mapview::AnimatedMapController>(view_);
         if (IDetailsWidget::getDetailsWidgetType(root_.get()) == DetailsWidgetType::window) {
             auto window = std::make_shared<WindowWidget>();
@@ -204,16 +194,12 @@ protected:
 
     QImage screenshot(const QString& name) {
         view_->repaint();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return tileLayer_->pendingCount() == 0; }, 10000));
-        QTest::qWait(mapview::TileLayer::kFadeMs + 600);
+        QTest::qWait(600);
         return importWindow(*root_, name + QLatin1String(GetParam().suffix));
     }
 
-    QTemporaryDir cache_;
     StoredRegistration registration_{7, 3};
     LocationLayerRig rig_;
-    mapview::testing::TileServer tiles_;
-    mapview::TileLoader loader_;
     std::shared_ptr<PropertyLayerVisibilityNotifier> visibility_ =
         std::make_shared<PropertyLayerVisibilityNotifier>();
     std::shared_ptr<ScriptedPropertySource> source_ = std::make_shared<ScriptedPropertySource>();
@@ -230,7 +216,6 @@ protected:
     std::shared_ptr<LocationCubit> location_ =
         std::make_shared<LocationCubit>(std::make_shared<ToggleFollowUserLocationUsecase>());
     mapview::MapView* view_ = nullptr;
-    mapview::TileLayer* tileLayer_ = nullptr;
     std::unique_ptr<mapview::AnimatedMapController> controller_;
     std::shared_ptr<IDetailsWidget> details_;
     LocationDrivenWidget* host_ = nullptr;
@@ -250,7 +235,7 @@ TEST_P(LocationAndPropertyScreenshotsTest, ARegisterLocationTappedWithItsPage) {
 }
 
 TEST_P(LocationAndPropertyScreenshotsTest, ASelectedPropertyFilledWithItsPage) {
-    ASSERT_TRUE(finish(cubit_->tapOnProperty(MapPoint(-41.2905, 174.7768))));
+    ASSERT_TRUE(finish(cubit_->tapOnProperty(MapPoint(-41.2910, 174.7764))));
     ASSERT_TRUE(QTest::qWaitFor([this] { return details_->rootContainer() != nullptr; }, 3000));
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return location_->state() == CenterMapLocationState(); }, 3000));
