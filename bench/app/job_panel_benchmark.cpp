@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLayout>
 #include <chrono>
 #include <memory>
 

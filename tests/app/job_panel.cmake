@@ -8,6 +8,7 @@ tarnwell_test_program(tarnwell_job_panel_tests
 target_include_directories(tarnwell_job_panel_tests PRIVATE
     "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/engine/src")
 target_compile_definitions(tarnwell_job_panel_tests PRIVATE
+    TARNWELL_VERSION_INFO_FILE="${TARNWELL_DATA_DIR}/version_info.json"
     TARNWELL_SQLCIPHER_PATH="$<TARGET_FILE:sqlcipher>"
     TARNWELL_FONTS_DIR="${TARNWELL_DATA_DIR}/assets/fonts"
     TARNWELL_ASSETS_DIR="${TARNWELL_DATA_DIR}/assets"
