@@ -13,6 +13,7 @@
 #include "features/data_synchronisation_management/services/synchronisation_task_runner.h"
 #include "features/layer_selection/data/layer_selection_data_access.h"
 #include "features/layer_selection/recording_layer_selection_data_access.h"
+#include "features/location_feature/location/presentation/location_marker_view.h"
 #include "features/location_feature/location/presentation/view_model/location_selection_view_model.h"
 #include "features/location_feature/location/services/location_download_service.h"
 #include "features/plan_component/services/plan_component_download_service.h"
