@@ -4,7 +4,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QGuiApplication>
-#include <stdexcept>
 
 #include "quillmere/i_file_path_manager.h"
 #include "quillmere/src/core/i_geolocation.h"
@@ -17,6 +16,7 @@
 #include "quillmere/src/custom_widgets/media/camera_controller.h"
 #include "quillmere/src/custom_widgets/media/camera_settings.h"
 #include "quillmere/src/custom_widgets/media/capture_thumbnail.h"
+#include "quillmere/src/custom_widgets/media/media_answer_list.h"
 #include "quillmere/src/custom_widgets/media/pending_save_list.h"
 #include "quillmere/src/custom_widgets/media/round_icon_button.h"
 #include "quillmere/src/custom_widgets/media/save_media_to_gallery_and_app.h"
@@ -44,28 +44,11 @@ QColor panelAccentOf(const EngineTheme& theme) {
     return theme.colorScheme.primaryContainer.value_or(theme.colorScheme.primary);
 }
 
-// Appends the answer to the question's list (a new list when it has none). A stored value that
-// is not a list is a corrupt answer: it is kept, and the capture fails instead.
-void appendMediaAnswer(OvJsonWidgetRegistry& registry, const QString& key, ValueMap answer) {
-    const Value stored = registry.getValue(key);
-    ValueList answers;
-    if (!stored.isNull()) {
-        const ValueList* existing = stored.asList();
-        if (!existing) {
-            throw std::runtime_error(
-                "The question's stored answer is not a list of media items; it is kept as it is");
-        }
-        answers = *existing;
-    }
-    answers.push_back(Value(std::move(answer)));
-    registry.setValue(key, Value(std::move(answers)));
-}
-
 // The capture is kept only in the answer: one that cannot be appended goes.
 void appendOrDiscardCapture(OvJsonWidgetRegistry& registry, const QString& key,
                             const FileItem& item) {
     try {
-        appendMediaAnswer(registry, key, item.toJson());
+        MediaAnswerList::append(registry, key, item.toJson());
     } catch (const std::exception&) {
         QFile::remove(item.path());
         throw;

@@ -2,40 +2,24 @@
 
 #include <QPainter>
 
+#include "quillmere/src/reusable_widgets/progress_ring.h"
+
 namespace quillmere {
 
-namespace {
-
-constexpr int kOverlayTurnMs = 16;
-constexpr int kOverlayTurnStep = 6;
-
-}  // namespace
-
-ClosingOverlay::ClosingOverlay(QColor ring, QWidget* parent) : QWidget(parent), ring_(ring) {
+ClosingOverlay::ClosingOverlay(QColor ring, QWidget* parent)
+    : QWidget(parent), ring_(new ProgressRing(ring, this)) {
     setObjectName(QStringLiteral("closingOverlay"));
-    turn_.setInterval(kOverlayTurnMs);
-    connect(&turn_, &QTimer::timeout, this, [this] {
-        angle_ = (angle_ + kOverlayTurnStep) % 360;
-        update();
-    });
 }
 
-void ClosingOverlay::showEvent(QShowEvent*) {
-    turn_.start();
-}
-
-void ClosingOverlay::hideEvent(QHideEvent*) {
-    turn_.stop();
+void ClosingOverlay::resizeEvent(QResizeEvent*) {
+    const QSize side(ProgressRing::kSide, ProgressRing::kSide);
+    ring_->setGeometry(
+        QRect(QPoint((width() - side.width()) / 2, (height() - side.height()) / 2), side));
 }
 
 void ClosingOverlay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0, 0, 0, 127));
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF ring(QPointF(width() - kRingSide, height() - kRingSide) / 2.0,
-                      QSizeF(kRingSide, kRingSide));
-    painter.setPen(QPen(ring_, 4, Qt::SolidLine, Qt::RoundCap));
-    painter.drawArc(ring.adjusted(2, 2, -2, -2), -angle_ * 16, 270 * 16);
 }
 
 }  // namespace quillmere

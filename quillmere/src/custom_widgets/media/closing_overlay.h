@@ -1,29 +1,25 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 
 namespace quillmere {
 
+class ProgressRing;
+
 // Covers a camera screen while it waits for its saves before closing: black at half strength
-// and a turning ring in the middle.
+// and the turning ring in the middle.
 class ClosingOverlay final : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kRingSide = 40;
-
     explicit ClosingOverlay(QColor ring, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QColor ring_;
-    QTimer turn_;
-    int angle_ = 0;
+    ProgressRing* ring_;
 };
 
 }  // namespace quillmere

@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 
 #include "quillmere/src/custom_widgets/media/painting_canvas.h"
+#include "quillmere/src/custom_widgets/media/painting_controller.h"
 
 namespace quillmere {
 

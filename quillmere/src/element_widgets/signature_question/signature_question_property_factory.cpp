@@ -1,6 +1,7 @@
 #include "quillmere/src/element_widgets/signature_question/signature_question_property_factory.h"
 
 #include "quillmere/src/element_widgets/signature_question/signature_question_property.h"
+#include "quillmere/src/models/property_entries/property_entry.h"
 
 namespace quillmere {
 

@@ -4,6 +4,7 @@
 #include "quillmere/src/custom_widgets/media/capture_signature_screen.h"
 #include "quillmere/src/element_widgets/signature_question/signature_image_box.h"
 #include "quillmere/src/element_widgets/signature_question/signature_placeholder.h"
+#include "quillmere/src/reusable_widgets/action_bar.h"
 #include "quillmere/src/reusable_widgets/page_host.h"
 
 namespace quillmere {
