@@ -1,4 +1,4 @@
-#include "core/presentation/widgets/figma/action_buttons/job_page_action_button_factory.h"
+#include "features/map/presentation/widgets/action_buttons/job_page_action_button_factory.h"
 #include "core/utils/service_locator.h"
 #include "features/map/current_location/domain/usecases/toggle_follow_user_location_usecase.h"
 #include "features/map/current_location/presentation/cubit/location_cubit.h"

@@ -1,7 +1,7 @@
 // The property layer on a real map view with the real drawer and side window: the zoom rule,
 // the outlines and fills, and what a selection, a miss and a deselection do to the camera and
 // the property page.
-#include "features/property/presentation/widgets/property_layer_widget.h"
+#include "features/map/presentation/widgets/property_layer_widget.h"
 
 #include <QCoroFuture>
 #include <QPromise>

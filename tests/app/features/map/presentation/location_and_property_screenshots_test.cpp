@@ -26,7 +26,7 @@
 #include "features/property/presentation/cubit/property_cubit.h"
 #include "features/property/presentation/notifier/property_layer_visibility_notifier.h"
 #include "features/property/presentation/view_model/property_layer_view_model.h"
-#include "features/property/presentation/widgets/property_layer_widget.h"
+#include "features/map/presentation/widgets/property_layer_widget.h"
 #include "features/property/property_test_support.h"
 #include "features/register_feature/register/domain/models/register_map_location_model.h"
 #include "mapview/animated_map_controller.h"

@@ -9,10 +9,10 @@
 #include <functional>
 
 #include "core/presentation/widgets/drawer_widget/drawer_widget_view.h"
-#include "core/presentation/widgets/figma/action_buttons/adhoc_job_button.h"
+#include "features/map/presentation/widgets/action_buttons/adhoc_job_button.h"
 #include "core/presentation/widgets/figma/action_buttons/inactive_map_action_button.h"
-#include "core/presentation/widgets/figma/action_buttons/job_page_action_button_factory.h"
-#include "core/presentation/widgets/figma/action_buttons/request_an_update_action_button.h"
+#include "features/map/presentation/widgets/action_buttons/job_page_action_button_factory.h"
+#include "features/map/presentation/widgets/action_buttons/request_an_update_action_button.h"
 #include "core/presentation/widgets/figma/default_close_button.h"
 #include "core/presentation/widgets/figma/drawer_title.h"
 #include "core/presentation/widgets/figma/i_details_container.h"
