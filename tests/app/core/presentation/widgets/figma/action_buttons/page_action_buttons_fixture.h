@@ -75,6 +75,7 @@ protected:
     static constexpr std::int64_t kAdhocJob = -5;
 
     static void SetUpTestSuite() {
+        AdhocJobTest::SetUpTestSuite();
         AppFonts::load(QStringLiteral(TARNWELL_FONTS_DIR));
         QDir().mkpath(QStringLiteral(TARNWELL_SCREENSHOT_DIR));
     }
