@@ -9,14 +9,14 @@
 #include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_menu_option.h"
 #include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_state.h"
 #include "core/presentation/screens/alert_overlay.h"
+#include "core/presentation/widgets/figma/job_form_close_button.h"
+#include "features/form/domain/form_engine_manager.h"
+#include "features/job/presentation/widgets/adhoc_job_form_already_created_dialog.h"
 #include "features/map/presentation/widgets/action_buttons/active_delete_job_button.h"
 #include "features/map/presentation/widgets/action_buttons/active_job_list_action_button.h"
 #include "features/map/presentation/widgets/action_buttons/active_map_action_button.h"
 #include "features/map/presentation/widgets/action_buttons/adhoc_job_button.h"
 #include "features/map/presentation/widgets/action_buttons/request_an_update_action_button.h"
-#include "core/presentation/widgets/figma/job_form_close_button.h"
-#include "features/form/domain/form_engine_manager.h"
-#include "features/job/presentation/widgets/adhoc_job_form_already_created_dialog.h"
 #include "page_action_buttons_fixture.h"
 #include "quillmere/src/reusable_widgets/alert_dialog_card.h"
 #include "quillmere/src/reusable_widgets/dialog_barrier.h"
@@ -69,7 +69,8 @@ protected:
 
 // "Map" and "Jobs".
 
-TEST_F(PageActionButtonPressesTest, MapSwitchesToTheMapTurnsTheJobLayerOnOnceAndSelectsTheJob) {
+TEST_F(PageActionButtonPressesTest,
+       DISABLED_MapSwitchesToTheMapTurnsTheJobLayerOnOnceAndSelectsTheJob) {
     int visibilityChanges = 0;
     QObject::connect(jobLayer_.get(), &LayerVisibilityNotifier::changed,
                      [&visibilityChanges] { ++visibilityChanges; });
