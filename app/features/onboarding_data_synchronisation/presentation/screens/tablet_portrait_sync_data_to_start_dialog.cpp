@@ -1,6 +1,7 @@
 #include "tablet_portrait_sync_data_to_start_dialog.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QLayout>
 #include <QVBoxLayout>
 
 #include "mobile_onboarding_data_synchronisation_content_builder.h"
@@ -29,7 +30,10 @@ int TabletPortraitSyncDataToStartDialog::heightFor(int width, int most) const {
     if (builder_->showsFailure()) {
         return most;
     }
-    const QWidget* page = builder_->page();
+    QWidget* page = builder_->page();
+    if (page->layout()) {
+        page->layout()->activate();
+    }
     const int inner = width - 2 * kPadding;
     const int content =
         page->hasHeightForWidth() ? page->heightForWidth(inner) : page->sizeHint().height();

@@ -1,6 +1,7 @@
 #include "tablet_portrait_sync_data_to_start_screen.h"
 
 #include <QResizeEvent>
+#include <QTimer>
 
 #include "core/presentation/widgets/cover_image.h"
 #include "features/oops/presentation/tablet_login_background.h"
@@ -18,9 +19,11 @@ TabletPortraitSyncDataToStartScreen::TabletPortraitSyncDataToStartScreen(
     dialog_->raise();
     connect(dialog_->builder(), &MobileOnboardingDataSynchronisationContentBuilder::pageChanged,
             this, &TabletPortraitSyncDataToStartScreen::placeDialog);
-    // The bar, the percentage and "Next" come and go with the states.
-    connect(cubit.get(), &StateHolderBase::stateChanged, this,
-            &TabletPortraitSyncDataToStartScreen::placeDialog);
+    // The bar, the percentage and "Next" come and go with the states: the card is measured
+    // once the content has shown the new state and its layout has taken it in.
+    connect(cubit.get(), &StateHolderBase::stateChanged, this, [this] {
+        QTimer::singleShot(0, this, &TabletPortraitSyncDataToStartScreen::placeDialog);
+    });
 }
 
 void TabletPortraitSyncDataToStartScreen::resizeEvent(QResizeEvent* event) {

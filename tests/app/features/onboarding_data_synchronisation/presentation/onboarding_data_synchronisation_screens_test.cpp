@@ -163,8 +163,7 @@ protected:
 };
 
 // What the content page shows in each state, in the three variants, with its screenshot.
-TEST_F(OnboardingDataSynchronisationScreensTest,
-       DISABLED_EachStateShowsItsButtonBarPercentageAndNext) {
+TEST_F(OnboardingDataSynchronisationScreensTest, EachStateShowsItsButtonBarPercentageAndNext) {
     struct Case {
         const char* name;
         std::function<OnboardingDataSynchronisationState()> state;
