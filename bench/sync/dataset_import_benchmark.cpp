@@ -45,6 +45,8 @@ struct Phases {
     double decoding = 0;
     double staging = 0;
     double swap = 0;
+    // What the writes and the decoding did not cover: the next page's request overlaps the
+    // staging of the one before.
     double requests() const { return total - decoding - staging - swap; }
 };
 
@@ -273,8 +275,9 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (bestDownload) {
         std::printf(
-            "phases of the best download: requests and JSON parsing %.0f ms, record "
-            "decoding %.0f ms, staging %.0f ms, swap %.0f ms (total %.0f ms)\n",
+            "phases of the best download: requests and JSON parsing while no page was being "
+            "written %.0f ms, record decoding %.0f ms, staging (overlapping the next page's "
+            "request) %.0f ms, swap %.0f ms (total %.0f ms)\n",
             bestDownload->requests() * 1000, bestDownload->decoding * 1000,
             bestDownload->staging * 1000, bestDownload->swap * 1000, bestDownload->total * 1000);
         std::printf("raw prepared inserts of the same rows: %.0f ms\n", bestRaw * 1000);

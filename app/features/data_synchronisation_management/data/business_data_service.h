@@ -123,46 +123,50 @@ public:
         co_return co_await downloadToStaging(timestamp, std::nullopt);
     }
 
-    // A 304 on the first page is success with nothing staged; on a later page it would leave
-    // the pages after it unread, so it fails like any status the loop does not know.
+    // Each page's rows go to the database's worker while the next page is asked for and read, so
+    // the server, the reading and the writing overlap. The outcome is that of reading page after
+    // page: a failed write ends the download before anything the page after it brought, and no
+    // page is written after a failed one.
     [[nodiscard]] QCoro::Task<SynchronisationOutcome> downloadToStaging(
         TimestampWrapper& timestamp, std::optional<DateTime> lastSyncDate) override {
         co_await clearStagingTable();
-        const DatasetName dataset = datasetName();
         std::optional<QString> requestToken;
+        QCoro::Task<Either<ApiFailure, HttpResponse>> asking =
+            askForPage(requestToken, lastSyncDate);
+        std::optional<QCoro::Task<Either<AnyFailure, Unit>>> writing;
         for (;;) {
-            QueryParameters query = DatasetPageQuery::forPage(requestToken, lastSyncDate);
-            auto reply = co_await restApi_->get(path_, std::move(query));
-            if (reply.isLeft()) {
-                co_return Left(reply.left());
+            std::optional<SynchronisationOutcome> ending;
+            std::optional<BusinessDataWrapper<Model>> page;
+            {
+                const Either<ApiFailure, HttpResponse> reply = co_await std::move(asking);
+                page = readPage(reply, requestToken, ending);
             }
-            const HttpResponse& response = reply.right();
-            if (response.statusCode == 200 && !business_data_service::isEmptyBody(response)) {
-                std::optional<AnyFailure> undecodable;
-                std::optional<BusinessDataWrapper<Model>> page =
-                    decodePage(response.body, requestToken, undecodable);
-                if (!page) {
-                    co_return Left(*undecodable);
+            if (writing) {
+                const Either<AnyFailure, Unit> written = co_await std::move(*writing);
+                writing.reset();
+                if (written.isLeft()) {
+                    co_return Left(written.left());
                 }
-                timestamp.timestamp = page->timestamp;
-                // The page's JSON is freed once its rows are on their way to the database's
-                // worker, while the worker writes them.
-                auto inserting = insertStagingTable(std::move(page->records));
-                reply = Right(HttpResponse());
-                const auto inserted = co_await std::move(inserting);
-                if (inserted.isLeft()) {
-                    co_return Left(inserted.left());
-                }
-                if (!page->nextRequestToken) {
-                    co_return Right(SynchronisationResult());
-                }
+            }
+            if (!page) {
+                SynchronisationOutcome ended = std::move(*ending);
+                co_return ended;
+            }
+            timestamp.timestamp = page->timestamp;
+            const bool lastPage = !page->nextRequestToken;
+            if (!lastPage) {
                 requestToken = std::move(page->nextRequestToken);
-                continue;
+                asking = askForPage(requestToken, lastSyncDate);
             }
-            if (response.statusCode == 304 && !requestToken) {
+            writing = insertStagingTable(std::move(page->records));
+            page.reset();
+            if (lastPage) {
+                const Either<AnyFailure, Unit> written = co_await std::move(*writing);
+                if (written.isLeft()) {
+                    co_return Left(written.left());
+                }
                 co_return Right(SynchronisationResult());
             }
-            co_return Left(DatasetDownloadFailures::forStatus(dataset, response.statusCode));
         }
     }
 
@@ -234,6 +238,40 @@ private:
             co_return Left(swapped.left());
         }
         co_return Right(SynchronisationResult());
+    }
+
+    [[nodiscard]] QCoro::Task<Either<ApiFailure, HttpResponse>> askForPage(
+        const std::optional<QString>& requestToken,
+        const std::optional<DateTime>& lastSyncDate) const {
+        return restApi_->get(path_, DatasetPageQuery::forPage(requestToken, lastSyncDate));
+    }
+
+    // The page a reply brought, or none with what ends the download set. A 304 on the first page
+    // is success with nothing staged; on a later page it would leave the pages after it unread,
+    // so it fails like any status the loop does not know.
+    std::optional<BusinessDataWrapper<Model>> readPage(
+        const Either<ApiFailure, HttpResponse>& reply, const std::optional<QString>& requestToken,
+        std::optional<SynchronisationOutcome>& ending) const {
+        if (reply.isLeft()) {
+            ending = Left(AnyFailure(reply.left()));
+            return std::nullopt;
+        }
+        const HttpResponse& response = reply.right();
+        if (response.statusCode == 200 && !business_data_service::isEmptyBody(response)) {
+            std::optional<AnyFailure> undecodable;
+            std::optional<BusinessDataWrapper<Model>> page =
+                decodePage(response.body, requestToken, undecodable);
+            if (!page) {
+                ending = Left(*undecodable);
+            }
+            return page;
+        }
+        if (response.statusCode == 304 && !requestToken) {
+            ending = Right(SynchronisationResult());
+        } else {
+            ending = Left(DatasetDownloadFailures::forStatus(datasetName(), response.statusCode));
+        }
+        return std::nullopt;
     }
 
     // The page's records converted, or none with the failure set: a page that does not have

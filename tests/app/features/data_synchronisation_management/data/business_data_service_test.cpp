@@ -110,6 +110,24 @@ public:
     bool convertsStagedRowsByCopy() const override { return false; }
 };
 
+// The database refuses the first page's rows; later pages are written as usual.
+class FirstWriteRefusedRegisterDataService final : public TestRegisterDataService {
+public:
+    using TestRegisterDataService::TestRegisterDataService;
+
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, Unit>> insertStagingTable(
+        Records records) override {
+        ++writes;
+        if (writes == 1) {
+            DBFailure refused(QStringLiteral("the first page was refused"));
+            co_return Left(AnyFailure(refused));
+        }
+        co_return co_await TestRegisterDataService::insertStagingTable(std::move(records));
+    }
+
+    int writes = 0;
+};
+
 }  // namespace
 
 class BusinessDataServiceTest : public DatasetDownloadTest {
@@ -484,6 +502,41 @@ TEST_F(BusinessDataServiceTest, EveryFailureLeavesTheLiveRowsAndTheSyncDateAsThe
             c.incremental ? QStringList{"1|13|7|1700000000|3"} : QStringList{};
         EXPECT_EQ(syncRows(), syncBefore);
         EXPECT_EQ(queries().size(), static_cast<qsizetype>(c.answers.size()));
+    }
+}
+
+// The next page is asked for while a page is written: what it brings never outruns the failed
+// write before it.
+TEST_F(BusinessDataServiceTest, ARefusedWriteEndsTheDownloadWhateverThePageAfterItBrought) {
+    struct Case {
+        const char* behaviour;
+        PageJson secondAnswer;
+    };
+    const Case cases[] = {
+        {"a good last page", scriptedPage(pageWith({2}, std::nullopt))},
+        {"a 410", scriptedStatus(410)},
+        {"a dropped connection", scriptedWith("drop", true)},
+        {"a record the dataset refuses",
+         scriptedPage(pageOf(PageJson::array({{{"id", 2}, {"isActive", true}}}), std::nullopt))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        resetTables();
+        server->reset();
+        writeLive(kErpInstance, 1, QStringLiteral("kept"));
+        server->addFault(scriptedPage(pageWith({1}, "t1")));
+        server->addFault(c.secondAnswer);
+        auto registers = service<FirstWriteRefusedRegisterDataService>();
+
+        const SynchronisationOutcome outcome = finish(registers->attemptDownload());
+
+        ASSERT_TRUE(outcome.isLeft());
+        EXPECT_STREQ(outcome.left()->className(), "DBFailure");
+        EXPECT_EQ(outcome.left().message(), QStringLiteral("the first page was refused"));
+        EXPECT_EQ(registers->writes, 1);
+        EXPECT_TRUE(stagedRows().isEmpty());
+        EXPECT_EQ(liveRows(), QStringList{"7|1|kept"});
+        EXPECT_TRUE(syncRows().isEmpty());
     }
 }
 

@@ -18,19 +18,17 @@ std::int64_t secondsOf(const QString& syncRow) {
     return syncRow.split(QLatin1Char('|'))[3].toLongLong();
 }
 
-// The server's dataset changes once the first page has been staged.
+// The server's dataset changes while the first page is read, before the next one is asked for.
 class ChangedAfterTheFirstPage final : public TestRegisterDataService {
 public:
     using TestRegisterDataService::TestRegisterDataService;
 
-    [[nodiscard]] QCoro::Task<Either<AnyFailure, Unit>> insertStagingTable(
-        Records records) override {
-        auto inserted = co_await TestRegisterDataService::insertStagingTable(std::move(records));
+    TestRegisterModel toBusinessDataModel(const Json& record) const override {
         if (!changed_) {
             changed_ = true;
             changeOneRecord();
         }
-        co_return inserted;
+        return TestRegisterDataService::toBusinessDataModel(record);
     }
 
 private:
@@ -39,7 +37,7 @@ private:
             "POST", "/admin/datasets/register/records",
             RecordJson{{"id", 5}, {"isActive", false}, {"registerGroupId", 1}});
     }
-    bool changed_ = false;
+    mutable bool changed_ = false;
 };
 
 }  // namespace
