@@ -176,7 +176,8 @@ protected:
         shown = std::make_unique<QSignalSpy>(map, &JobLocationMap::contentShown);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        EXPECT_TRUE(waitForContent());
+        // Reads that fail at once draw the content while the window is still being exposed.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return shown->count() >= 1; }, 5000));
         return map;
     }
 
