@@ -14,5 +14,5 @@ target_sources(tarnwell_app_tests PRIVATE
 add_test(NAME e2e.PageActionButtonsOnADisplay
     COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
         "--gtest_filter=*PageActionButtonsScreenshotsTest*")
-set_tests_properties(e2e.PageActionButtonsOnADisplay PROPERTIES DISABLED TRUE LABELS e2e TIMEOUT 120
+set_tests_properties(e2e.PageActionButtonsOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
     ENVIRONMENT "QT_QPA_PLATFORM=xcb")

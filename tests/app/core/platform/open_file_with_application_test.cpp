@@ -59,7 +59,7 @@ protected:
     LinuxPlatform platform_;
 };
 
-TEST_F(OpenFileWithApplicationTest, DISABLED_HostileNamesReachTheOpenerAsOneUnchangedPath) {
+TEST_F(OpenFileWithApplicationTest, HostileNamesReachTheOpenerAsOneUnchangedPath) {
     const QStringList names{
         QStringLiteral("pump station.pdf"),        QStringLiteral("a&b|c^d%20e.pdf"),
         QStringLiteral("quote\"d;name.pdf"),       QStringLiteral("$(touch pwned).pdf"),

@@ -18,19 +18,15 @@
 #include "features/job_location/presentation/cubit/select_location_on_map_cubit.h"
 #include "features/job_location/presentation/widgets/job_location_map.h"
 #include "features/layer_selection/presentation/cubit/layer_visibility_cubit.h"
-#include "features/location_feature/location/data/location_business_data_service.h"
 #include "features/location_feature/location/presentation/i_location_tap_selection.h"
 #include "features/location_feature/location/presentation/icon_font_faces.h"
 #include "features/location_feature/location/presentation/view_model/location_selection_view_model.h"
-#include "features/location_feature/location_external_renderer/data/location_external_renderer_business_data_access.h"
-#include "features/location_feature/location_external_renderer/data/location_external_renderer_business_data_service.h"
-#include "features/location_feature/location_type/data/location_type_business_data_access.h"
-#include "features/location_feature/location_type/data/location_type_business_data_service.h"
 #include "features/map/current_location/domain/usecases/toggle_follow_user_location_usecase.h"
 #include "features/map/current_location/presentation/cubit/location_cubit.h"
 #include "features/map/current_location/presentation/notifier/map_details_state_notifier.h"
 #include "features/map/presentation/cubit/select_location_on_map_layer_cubit.h"
 #include "features/reference_data/reference_data_fixture.h"
+#include "job_location_rows.h"
 #include "mapview/animated_map_controller.h"
 #include "mapview/map_view.h"
 #include "task_outcome.h"
@@ -80,15 +76,7 @@ protected:
     }
 
     void registerServices() {
-        auto types = std::make_shared<LocationTypeBusinessDataService>(
-            std::make_shared<LocationTypeBusinessDataAccess>(), nullptr);
-        sl().registerSingleton<ILocationTypeBusinessDataService>(types);
-        sl().registerSingleton<LocationExternalRendererBusinessDataService>(
-            std::make_shared<LocationExternalRendererBusinessDataService>(
-                std::make_shared<LocationExternalRendererBusinessDataAccess>(), nullptr));
-        sl().registerSingleton<LocationBusinessDataService>(
-            std::make_shared<LocationBusinessDataService>(
-                std::make_shared<LocationBusinessDataAccess>(), nullptr));
+        registerJobLocationReads();
         sl().registerSingleton<LocationSelectionViewModel>(viewModel);
         sl().registerSingleton<JobLocationMapFilterCubit>(filter);
         sl().registerSingleton<SelectLocationOnMapLayerCubit>(layerTaps);
@@ -99,32 +87,13 @@ protected:
             std::make_shared<MapDetailsStateNotifier>());
     }
 
-    static void addPointType(std::int64_t id) {
-        finish(db().execute(
-            QStringLiteral("INSERT INTO location_type_schema (erp_instance_id, id, is_active, "
-                           "name, default_colour, default_icon, entity_type, geometry_type, type) "
-                           "VALUES (?, ?, 1, 'Hydrant', '#D32F2F', 'solidHouse', 'Location', "
-                           "'Point (Single)', 'Asset')"),
-            {SqlValue(kErpInstance), SqlValue(id)}));
-    }
+    static void addPointType(std::int64_t id) { addJobLocationPointType(db(), kErpInstance, id); }
 
-    static QString pointText(mapview::LatLng at) {
-        return QStringLiteral(R"({"type":"Point","coordinates":[%1,%2]})")
-            .arg(at.longitude, 0, 'f', 6)
-            .arg(at.latitude, 0, 'f', 6);
-    }
+    static QString pointText(mapview::LatLng at) { return jobLocationPointText(at); }
 
     // A point whose box is the point itself, unless it has none.
     static void addPoint(std::int64_t id, mapview::LatLng at, bool withBox = true) {
-        const SqlValue lat = withBox ? SqlValue(at.latitude) : SqlValue();
-        const SqlValue lng = withBox ? SqlValue(at.longitude) : SqlValue();
-        finish(db().execute(
-            QStringLiteral(
-                "INSERT INTO location_schema (erp_instance_id, id, is_active, geometry, lat, "
-                "long, location_type_id, icon, colour, lat_min, long_min, lat_max, long_max) "
-                "VALUES (?, ?, 1, ?, ?, ?, 1, 'solidHouse', '#D32F2F', ?, ?, ?, ?)"),
-            {SqlValue(kErpInstance), SqlValue(id), SqlValue(pointText(at)), SqlValue(at.latitude),
-             SqlValue(at.longitude), lat, lng, lat, lng}));
+        addJobLocationPoint(db(), kErpInstance, id, at, withBox);
     }
 
     static JobLocationsModel sampleJobLocations() {
@@ -176,7 +145,8 @@ protected:
         shown = std::make_unique<QSignalSpy>(map, &JobLocationMap::contentShown);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        EXPECT_TRUE(waitForContent());
+        // Reads that fail at once draw the content while the window is still being exposed.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return shown->count() >= 1; }, 5000));
         return map;
     }
 

@@ -219,14 +219,18 @@ TEST_F(JobLocationMapTest, AFailedRecordLoadDrawsTheInlineLayerOnlyAndKeepsTheEa
     EXPECT_NE(dynamic_cast<InlineLocationLayer*>(map->content()->at(0)), nullptr);
 }
 
-TEST_F(JobLocationMapTest, DISABLED_FailingLookupsStillBuildTheMap) {
+TEST_F(JobLocationMapTest, FailingLookupsStillBuildTheMap) {
     // Without a stored ERP instance neither the types nor the renderers can be read.
     forgetErpInstance();
     JobLocationMap* map = showMap(false, true);
     ASSERT_NE(map->mapView(), nullptr);
     EXPECT_TRUE(map->mapView()->isVisible());
+    // The basemap and the content, which holds only the job's own inline locations.
+    EXPECT_EQ(map->mapView()->layers().size(), 2u);
     EXPECT_TRUE(tappableIds(*map).empty());
-    EXPECT_EQ(map->content()->size(), 1u);
+    EXPECT_FALSE(map->jobLocationBounds());
+    ASSERT_EQ(map->content()->size(), 1u);
+    EXPECT_NE(dynamic_cast<InlineLocationLayer*>(map->content()->at(0)), nullptr);
 }
 
 TEST_F(JobLocationMapTest, ShowingTheMapAgainLoadsAgainFromTheStartCamera) {

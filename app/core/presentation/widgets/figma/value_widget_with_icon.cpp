@@ -19,7 +19,8 @@ QWidget* ValueWidgetWithIcon::build(const QWidget* context) const {
     layout->setSpacing(0);
     QWidget* text = IValueWidget::build(context);
     text->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    layout->addWidget(text);
+    // Centred beside an icon taller than its line, as the row's name is.
+    layout->addWidget(text, 0, Qt::AlignVCenter);
     if (icon_) {
         QWidget* icon = icon_(context);
         icon->setObjectName(QStringLiteral("valueIcon"));

@@ -2,7 +2,7 @@
 
 namespace tarnwell {
 
-const ActionButtonConstant& InactiveCaptureActionButton::constant() {
+const ActionButtonConstant& InactiveCaptureActionButton::placedConstant() {
     static const ActionButtonConstant placed{kLabel, kIcon, ActionButtonVariant::inactiveLight,
                                              std::nullopt};
     return placed;
@@ -15,7 +15,7 @@ const ActionButtonConstant& InactiveCaptureActionButton::copyConstant() {
 }
 
 InactiveCaptureActionButton::InactiveCaptureActionButton()
-    : InactiveCaptureActionButton(constant()) {
+    : InactiveCaptureActionButton(placedConstant()) {
 }
 
 InactiveCaptureActionButton::InactiveCaptureActionButton(const ActionButtonConstant& constant)

@@ -13,7 +13,7 @@ public:
         QStringLiteral("assets/icons/job/inactive_capture_icon.svg");
 
     // The keyless constant pages place, and the keyed one of every copy.
-    static const ActionButtonConstant& constant();
+    static const ActionButtonConstant& placedConstant();
     static const ActionButtonConstant& copyConstant();
 
     // A view of the keyless constant.

@@ -2,7 +2,7 @@
 
 namespace tarnwell {
 
-const ActionButtonConstant& InactiveMapActionButton::constant() {
+const ActionButtonConstant& InactiveMapActionButton::placedConstant() {
     static const ActionButtonConstant placed{kLabel, kIcon, ActionButtonVariant::inactiveLight,
                                              std::nullopt};
     return placed;
@@ -14,7 +14,7 @@ const ActionButtonConstant& InactiveMapActionButton::copyConstant() {
     return copied;
 }
 
-InactiveMapActionButton::InactiveMapActionButton() : InactiveMapActionButton(constant()) {
+InactiveMapActionButton::InactiveMapActionButton() : InactiveMapActionButton(placedConstant()) {
 }
 
 InactiveMapActionButton::InactiveMapActionButton(const ActionButtonConstant& constant)

@@ -2,7 +2,7 @@
 
 namespace tarnwell {
 
-const ActionButtonConstant& InactiveNavigateActionButton::constant() {
+const ActionButtonConstant& InactiveNavigateActionButton::placedConstant() {
     static const ActionButtonConstant placed{kLabel, kIcon, ActionButtonVariant::inactiveLight,
                                              std::nullopt};
     return placed;
@@ -15,7 +15,7 @@ const ActionButtonConstant& InactiveNavigateActionButton::copyConstant() {
 }
 
 InactiveNavigateActionButton::InactiveNavigateActionButton()
-    : InactiveNavigateActionButton(constant()) {
+    : InactiveNavigateActionButton(placedConstant()) {
 }
 
 InactiveNavigateActionButton::InactiveNavigateActionButton(const ActionButtonConstant& constant)

@@ -15,6 +15,7 @@
 #include "core/presentation/widgets/figma/info_details_container.h"
 #include "core/presentation/widgets/figma/section_box_frame.h"
 #include "core/presentation/widgets/figma/text_runs_view.h"
+#include "core/presentation/widgets/figma/value_widget_with_icon.h"
 #include "core/presentation/widgets/root_container/root_container.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/item_state_control_cubit.h"
 #include "support/info_fixture.h"
@@ -244,6 +245,22 @@ TEST_F(InfoBlocksSpacingTest, ARefreshedItemStateScrollsTheBodyBackToItsTop) {
     QTest::qWait(100);
     EXPECT_GT(bar->value(), 0);
     EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->value() == 0; }, 2000));
+}
+
+TEST_F(InfoBlocksSpacingTest, AValueIsCentredOnTheTallerIconThatFollowsIt) {
+    const ValueWidgetWithIcon value(QStringLiteral("High"), [](const QWidget*) {
+        auto* box = new QWidget;
+        box->setFixedSize(40, 40);
+        return box;
+    });
+    QWidget* row = place(value.build(context()));
+    auto* text = row->findChild<QLabel*>(QStringLiteral("valueWidget"));
+    auto* icon = row->findChild<QWidget*>(QStringLiteral("valueIcon"));
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_LT(text->height(), icon->height());
+    EXPECT_NEAR(text->geometry().center().y(), icon->geometry().center().y(), 1);
+    EXPECT_EQ(icon->x(), text->geometry().right() + 1);
 }
 
 }  // namespace

@@ -7,12 +7,26 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "core/config/map_constants.h"
+#include "core/config/widgets/tile_layer_widget.h"
 #include "core/presentation/support/screenshot_capture.h"
 #include "core/presentation/widgets/figma/default_close_button.h"
+#include "dev_server_process.h"
 #include "features/health_and_safety/presentation/widgets/health_and_safety_details_root_container.h"
 #include "features/job/presentation/job_list_screen_fixture.h"
 #include "features/job/presentation/widgets/job_details_page_factory.h"
 #include "features/job/presentation/widgets/job_details_root_container.h"
+#include "features/job_location/job_location_rows.h"
+#include "features/job_location/presentation/cubit/job_location_map_filter_cubit.h"
+#include "features/job_location/presentation/widgets/job_location_map.h"
+#include "features/job_location/presentation/widgets/job_location_map_factory.h"
+#include "features/layer_selection/presentation/cubit/layer_visibility_cubit.h"
+#include "features/location_feature/location/presentation/icon_font_faces.h"
+#include "features/location_feature/location/presentation/view_model/location_selection_view_model.h"
+#include "features/map/presentation/cubit/select_location_on_map_layer_cubit.h"
+#include "features/map/presentation/widgets/action_buttons/job_page_action_button_factory.h"
+#include "mapview/map_view.h"
+#include "mapview/tile_layer.h"
 
 namespace tarnwell::testing {
 
@@ -57,9 +71,86 @@ protected:
             QStringLiteral("UPDATE job_schema SET job_details_template = ?, download_time = ?, "
                            "current_locations = ? WHERE id = 1"),
             {SqlValue(kRichJobTemplate), SqlValue(std::int64_t{1741900000}),
-             SqlValue(QStringLiteral(R"({"type":"FeatureCollection","features":[]})"))}));
+             SqlValue(storedLocationFeatures())}));
         addFile(31, QStringLiteral("Pump station site plan.v2.pdf"), 2480000);
         addFile(32, QStringLiteral("Valve datasheet.docx"), 512);
+        registerTheMapFeaturesParts();
+    }
+
+    void TearDown() override {
+        JobListScreenTest::TearDown();
+        MapConstants::setMapsEndpoint({});
+    }
+
+    // The page's buttons and its locations thumbnail as the application makes them, the
+    // thumbnail over the local server's tiles.
+    void registerTheMapFeaturesParts() {
+        qputenv("XDG_CACHE_HOME", tileCache_.path().toLocal8Bit());
+        server_.start();
+        MapConstants::setMapsEndpoint(server_.baseUrl());
+        MapConstants::setTileLayer(TileLayerConstants(MapConstants::satellite()));
+        IconFontFaces::setSharedFolder(QStringLiteral(TARNWELL_FONTS_DIR "/fontawesome"));
+        sl().registerLazySingleton<IJobPageActionButtonFactory>(
+            [] { return std::make_shared<JobPageActionButtonFactory>(); });
+        sl().registerSingleton<OfflineDatabase>(sharedDb());
+        registerJobLocationReads();
+        sl().registerSingleton<LocationSelectionViewModel>(
+            std::make_shared<LocationSelectionViewModel>());
+        sl().registerSingleton<JobLocationMapFilterCubit>(
+            std::make_shared<JobLocationMapFilterCubit>());
+        auto layerTaps = std::make_shared<SelectLocationOnMapLayerCubit>();
+        sl().registerSingleton<SelectLocationOnMapLayerCubit>(layerTaps);
+        sl().registerSingleton<ILocationTapSelection>(layerTaps);
+        sl().registerSingleton<LayerVisibilityCubit>(std::make_shared<LayerVisibilityCubit>());
+        sl().registerLazySingleton<IJobLocationMapFactory>(
+            [] { return std::make_shared<JobLocationMapFactory>(); });
+        for (const char* table : {"location_schema", "location_type_schema"}) {
+            empty(QString::fromLatin1(table));
+        }
+        addJobLocationPointType(db(), kInstance, 1);
+        for (std::size_t index = 0; index < std::size(kPumpStationSpots); ++index) {
+            addJobLocationPoint(db(), kInstance, std::int64_t(41 + index),
+                                kPumpStationSpots[index]);
+        }
+    }
+
+    // The job's current locations: the pump station's stored points.
+    static QString storedLocationFeatures() {
+        QStringList features;
+        for (std::size_t index = 0; index < std::size(kPumpStationSpots); ++index) {
+            features << QStringLiteral(
+                            R"({"type":"Feature","geometry":%1,"properties":{"locationID":%2}})")
+                            .arg(jobLocationPointText(kPumpStationSpots[index]))
+                            .arg(41 + index);
+        }
+        return QStringLiteral(R"({"type":"FeatureCollection","features":[%1]})")
+            .arg(features.join(u','));
+    }
+
+    // Until every thumbnail shown has drawn its stored locations, fitted, over the tiles it
+    // needs.
+    void waitForLocationMaps() {
+        const QList<JobLocationMap*> maps = root_->findChildren<JobLocationMap*>();
+        for (JobLocationMap* map : maps) {
+            EXPECT_TRUE(QTest::qWaitFor([map] { return bool(map->jobLocationBounds()); }, 5000));
+        }
+        // The fit's animation.
+        QTest::qWait(650);
+        for (JobLocationMap* map : maps) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [map] {
+                    if (map->mapView() == nullptr || !map->jobLocationBounds()) {
+                        return false;
+                    }
+                    map->mapView()->repaint();
+                    auto* basemap = dynamic_cast<TileLayerWidget*>(map->mapView()->layers().at(0));
+                    auto* raster = basemap == nullptr
+                                       ? nullptr
+                                       : dynamic_cast<mapview::TileLayer*>(basemap->basemap());
+                    return raster != nullptr && raster->pendingCount() == 0;
+                },
+                15000));
+        }
     }
 
     void addFile(std::int64_t id, const QString& name, std::int64_t size) {
@@ -77,6 +168,7 @@ protected:
     void shoot(const QString& name) {
         QTest::qWait(700);
         settle();
+        waitForLocationMaps();
         saveScreenshot(root_.get(), name);
     }
 
@@ -91,14 +183,32 @@ protected:
         settle();
     }
 
+    static constexpr mapview::LatLng kPumpStationSpots[] = {
+        {-41.2895, 174.7750}, {-41.2875, 174.7785}, {-41.2885, 174.7800}};
+
+    // Scrolls the shown job page's body until its locations thumbnail is in view.
+    void scrollToLocations() {
+        for (auto* body : root_->findChildren<InfoDetailsContainer*>()) {
+            const QList<JobLocationMap*> maps = body->findChildren<JobLocationMap*>();
+            if (body->isVisible() && !maps.isEmpty()) {
+                body->scrollArea()->ensureWidgetVisible(maps.front(), 0, 16);
+            }
+        }
+        settle();
+    }
+
     std::shared_ptr<IDetailsWidgetStateManager> detailsManager_ =
         std::make_shared<IDetailsWidgetStateManager>();
+    QTemporaryDir tileCache_;
+    DevServerProcess server_;
 };
 
 TEST_F(JobPanelScreenshotsTest, RichJobInTheDrawerAndTheWindow) {
     showScreen(kPhone);
     tap(1);
     shoot(QStringLiteral("job_panel_phone"));
+    scrollToLocations();
+    shoot(QStringLiteral("job_panel_phone_locations"));
     scrollBody(1.0);
     shoot(QStringLiteral("job_panel_phone_end"));
     root_.reset();
@@ -121,6 +231,8 @@ TEST_F(JobPanelScreenshotsTest, RichJobInTheDrawerAndTheWindow) {
     showScreen(kTabletPortrait);
     tap(1);
     shoot(QStringLiteral("job_panel_tablet_portrait"));
+    scrollToLocations();
+    shoot(QStringLiteral("job_panel_tablet_portrait_locations"));
 }
 
 TEST_F(JobPanelScreenshotsTest, HealthAndSafetyRecordAtEachDeviceSize) {
@@ -133,7 +245,11 @@ TEST_F(JobPanelScreenshotsTest, HealthAndSafetyRecordAtEachDeviceSize) {
     for (const auto& [suffix, size] : devices) {
         root_ = std::make_unique<QWidget>();
         root_->resize(size);
-        root_->setStyleSheet(QStringLiteral("background: #F2F4F8;"));
+        // The ground behind the page only: a style sheet here would paint every child too.
+        root_->setAutoFillBackground(true);
+        QPalette ground = root_->palette();
+        ground.setColor(QPalette::Window, QColor(0xF2, 0xF4, 0xF8));
+        root_->setPalette(ground);
         auto drawer = std::make_shared<DrawerWidget>();
         auto page = std::make_shared<HealthAndSafetyDetailsRootContainer>(record);
         page->initRootContainer(root_.get(), new DefaultCloseButton({}), drawer);

@@ -69,8 +69,7 @@ protected:
 
 // "Map" and "Jobs".
 
-TEST_F(PageActionButtonPressesTest,
-       DISABLED_MapSwitchesToTheMapTurnsTheJobLayerOnOnceAndSelectsTheJob) {
+TEST_F(PageActionButtonPressesTest, MapSwitchesToTheMapTurnsTheJobLayerOnOnceAndSelectsTheJob) {
     int visibilityChanges = 0;
     QObject::connect(jobLayer_.get(), &LayerVisibilityNotifier::changed,
                      [&visibilityChanges] { ++visibilityChanges; });
@@ -109,10 +108,11 @@ TEST_F(PageActionButtonPressesTest,
     // The user hid the layer in between, as the layer panel does: it is turned on again.
     MapLayerHelper::jobLayerActive = false;
     jobLayer_->setVisible(false);
-    finish(layerSelection_->toggleSelection(
+    const auto jobLayer =
         finish(LayerSelectionService(std::make_shared<LayerSelectionDataAccess>(sharedDb()))
-                   .getOptionalLayerSelectionByLayerName(QStringLiteral("Job")))
-            ->copyWith(false)));
+                   .getOptionalLayerSelectionByLayerName(QStringLiteral("Job")));
+    ASSERT_NE(jobLayer, nullptr);
+    finish(layerSelection_->toggleSelection(jobLayer->copyWith(false)));
     EXPECT_FALSE(jobLayerSelected());
     press(button);
     settleFor(400);

@@ -152,8 +152,9 @@ protected:
         blocs.provide<JobListCubit>(jobList_);
     }
 
-    // The built-in "Job" layer with the user's choice of it.
+    // The built-in "Job" layer with the user's choice of it; choices belong to a stored user.
     static void addJobLayer(bool selected) {
+        insertUsers(db(), {kUser});
         finish(db().execute(
             QStringLiteral("INSERT INTO map_layer_schema (erp_instance_id, id, name, "
                            "is_editable, visible_zoom_level) VALUES (?, ?, 'Job', 1, 1.0)"),

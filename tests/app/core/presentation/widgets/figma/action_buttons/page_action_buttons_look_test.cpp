@@ -163,8 +163,7 @@ TEST_F(PageActionButtonsLookTest, CopiesCarryTheCopyKeyAndTheSameFields) {
     EXPECT_EQ(copiedFields.editLocationSharedDefinitionKey, fields.editLocationSharedDefinitionKey);
 }
 
-TEST_F(PageActionButtonsLookTest,
-       DISABLED_CopiesOfTheDisabledMapShowOneKeyedConstantApartFromThePages) {
+TEST_F(PageActionButtonsLookTest, CopiesOfTheDisabledMapShowOneKeyedConstantApartFromThePages) {
     InactiveMapActionButton placed;
     InactiveMapActionButton placedAgain;
     std::unique_ptr<IActionButton> copy(placed.clone());
@@ -173,6 +172,7 @@ TEST_F(PageActionButtonsLookTest,
         return &static_cast<const InactiveMapActionButton*>(button)->constant();
     };
     EXPECT_EQ(constantOf(&placed), constantOf(&placedAgain));
+    EXPECT_EQ(constantOf(&placed), &InactiveMapActionButton::placedConstant());
     EXPECT_FALSE(placed.viewKey().has_value());
     EXPECT_EQ(constantOf(copy.get()), constantOf(copyOfCopy.get()));
     EXPECT_EQ(constantOf(copy.get()), &InactiveMapActionButton::copyConstant());

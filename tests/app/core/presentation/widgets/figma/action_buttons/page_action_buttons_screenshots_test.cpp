@@ -9,15 +9,15 @@
 #include <functional>
 
 #include "core/presentation/widgets/drawer_widget/drawer_widget_view.h"
-#include "features/map/presentation/widgets/action_buttons/adhoc_job_button.h"
 #include "core/presentation/widgets/figma/action_buttons/inactive_map_action_button.h"
-#include "features/map/presentation/widgets/action_buttons/job_page_action_button_factory.h"
-#include "features/map/presentation/widgets/action_buttons/request_an_update_action_button.h"
 #include "core/presentation/widgets/figma/default_close_button.h"
 #include "core/presentation/widgets/figma/drawer_title.h"
 #include "core/presentation/widgets/figma/i_details_container.h"
 #include "core/presentation/widgets/window/window_widget.h"
 #include "core/presentation/widgets/window/window_widget_view.h"
+#include "features/map/presentation/widgets/action_buttons/adhoc_job_button.h"
+#include "features/map/presentation/widgets/action_buttons/job_page_action_button_factory.h"
+#include "features/map/presentation/widgets/action_buttons/request_an_update_action_button.h"
 #include "page_action_buttons_fixture.h"
 
 namespace tarnwell::testing {
@@ -42,6 +42,8 @@ public:
         auto* line = new QLabel(QStringLiteral("Adhoc job made on this device"));
         line->setTextFormat(Qt::PlainText);
         rows->addWidget(line);
+        // The line stays under the buttons in a host that gives the body more height.
+        rows->addStretch(1);
         return body;
     }
     void addActionButtons(QWidget*, std::shared_ptr<IDetailsWidget> host,
