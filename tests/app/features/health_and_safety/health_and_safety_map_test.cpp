@@ -23,6 +23,7 @@
 #include "features/reference_data/reference_data_fixture.h"
 #include "generated/offline/enterprise_jobs_registers_properties_tables.h"
 #include "generated/offline/locations_tables.h"
+#include "health_and_safety_rows.h"
 #include "service_locator_functions.h"
 #include "support/fake_crash_reporter.h"
 
@@ -31,40 +32,7 @@ namespace tarnwell::testing {
 // Named, so that a unity batch keeps these helpers apart from its other sources' own.
 namespace health_and_safety_map {
 
-QString number(double value) {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
-QString pointText(double lat, double lng) {
-    return QStringLiteral(R"({"type":"Point","coordinates":[%1,%2]})")
-        .arg(number(lng), number(lat));
-}
-
-QString boxPolygonText(const GeometryExtent& box) {
-    return QStringLiteral(
-               R"({"type":"Polygon","coordinates":[[[%2,%1],[%4,%1],[%4,%3],[%2,%3],[%2,%1]]]})")
-        .arg(number(box.minLat), number(box.minLong), number(box.maxLat), number(box.maxLong));
-}
-
-// From west to east along one latitude.
-QString eastwardLineText(double lat, double fromLong, double toLong) {
-    return QStringLiteral(R"({"type":"LineString","coordinates":[[%1,%3],[%2,%3]]})")
-        .arg(number(fromLong), number(toLong), number(lat));
-}
-
-GeometryExtent around(double lat, double lng, double half = 0.001) {
-    return {lat - half, lng - half, lat + half, lng + half};
-}
-
-// One location row: its shape, position and box, and what the description reads.
-struct Place {
-    std::int64_t id;
-    std::optional<QString> geometry;
-    GeometryExtent box;
-    std::optional<QString> visualCentre = std::nullopt;
-    bool active = true;
-    std::int64_t erp = ReferenceDataTest::kErpInstance;
-};
+using namespace health_and_safety_rows;
 
 // Locations of every kind and fault in ERP instance 7, with one record each (and some
 // records that must never be drawn), and three classifications.
@@ -125,42 +93,14 @@ protected:
 
     static void addClassification(std::int64_t id, std::optional<QString> name,
                                   std::optional<QString> note) {
-        RecordClassificationSchemaCompanion values;
-        values.erpInstanceId = kErpInstance;
-        values.id = id;
-        values.isActive = true;
-        values.name = std::move(name);
-        values.recordNote = std::move(note);
-        finish(db().recordClassificationSchema().insert(values));
+        health_and_safety_rows::addClassification(db(), id, std::move(name), std::move(note));
     }
-    static void addPlace(const Place& place) {
-        LocationSchemaCompanion values;
-        values.erpInstanceId = place.erp;
-        values.id = place.id;
-        values.isActive = place.active;
-        values.geometry = place.geometry;
-        values.visualCentreGeometry = place.visualCentre;
-        values.lat = std::optional<double>((place.box.minLat + place.box.maxLat) / 2);
-        values.long_ = std::optional<double>((place.box.minLong + place.box.maxLong) / 2);
-        values.latMin = std::optional<double>(place.box.minLat);
-        values.longMin = std::optional<double>(place.box.minLong);
-        values.latMax = std::optional<double>(place.box.maxLat);
-        values.longMax = std::optional<double>(place.box.maxLong);
-        values.recordClassificationId = std::optional<std::int64_t>(1);
-        values.label = std::optional<QString>(QStringLiteral("Place %1").arg(place.id));
-        finish(db().locationSchema().insert(values));
-    }
+    static void addPlace(const Place& place) { health_and_safety_rows::addPlace(db(), place); }
     static void addRecord(std::int64_t id, std::int64_t location, std::int64_t classification = 1,
                           bool active = true, std::optional<std::int64_t> propertyContact = {},
                           std::int64_t erp = kErpInstance) {
-        HealthAndSafetySchemaCompanion values;
-        values.erpInstanceId = erp;
-        values.id = id;
-        values.locationId = std::optional<std::int64_t>(location);
-        values.recordClassificationId = classification;
-        values.propertyContactId = propertyContact;
-        values.isActive = active;
-        finish(db().healthAndSafetySchema().insert(values));
+        health_and_safety_rows::addRecord(db(), id, location, classification, active,
+                                          propertyContact, erp);
     }
 
     std::shared_ptr<const HealthAndSafetyMapItems> load(const GeometryExtent& extent) {
