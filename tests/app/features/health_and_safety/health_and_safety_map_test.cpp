@@ -38,11 +38,7 @@ using namespace health_and_safety_rows;
 // records that must never be drawn), and three classifications.
 class HealthAndSafetyMapTest : public ReferenceDataTest {
 protected:
-    // Two squares that overlap in lat -40.95..-40.90, long 174.05..174.10.
-    static constexpr GeometryExtent kSquare{-41.0, 174.0, -40.9, 174.1};
-    static constexpr GeometryExtent kOverlapping{-40.95, 174.05, -40.85, 174.15};
     static constexpr GeometryExtent kPropertyParcel{-42.0, 175.0, -41.9, 175.1};
-    static constexpr GeometryExtent kWorld{-90, -180, 90, 180};
 
     void SetUp() override {
         ReferenceDataTest::SetUp();
@@ -215,6 +211,17 @@ TEST_F(HealthAndSafetyMapTest, TheSameExtentTwiceGivesTheSameListWithoutAQuery) 
     const auto again = load(extent);
     EXPECT_NE(again.get(), first.get());
     EXPECT_EQ(sortedIdsOf(*again), (std::vector<std::int64_t>{104, 114}));
+}
+
+TEST_F(HealthAndSafetyMapTest, TheSameExtentIsReadAgainOnceAnotherInstanceIsRegistered) {
+    // Only the other instance's location 4 lies here, with its record 201.
+    const GeometryExtent extent = around(-10, 10);
+    EXPECT_TRUE(load(extent)->empty());
+    SharedPreferences::instance().setInt(RegistrationLocalStorage::kErpInstanceId,
+                                         kOtherErpInstance);
+    EXPECT_EQ(idsOf(*load(extent)), std::vector<std::int64_t>{201});
+    SharedPreferences::instance().setInt(RegistrationLocalStorage::kErpInstanceId, kErpInstance);
+    EXPECT_TRUE(load(extent)->empty());
 }
 
 TEST_F(HealthAndSafetyMapTest, AFailedLoadKeepsTheListAndIsTriedAgainForTheSameExtent) {

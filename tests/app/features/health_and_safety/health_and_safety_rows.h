@@ -16,6 +16,11 @@ namespace tarnwell::testing::health_and_safety_rows {
 
 inline constexpr std::int64_t kRowsErpInstance = 7;
 
+// Two squares that overlap in lat -40.95..-40.90, long 174.05..174.10, and the whole world.
+inline constexpr GeometryExtent kSquare{-41.0, 174.0, -40.9, 174.1};
+inline constexpr GeometryExtent kOverlapping{-40.95, 174.05, -40.85, 174.15};
+inline constexpr GeometryExtent kWorld{-90, -180, 90, 180};
+
 inline QString number(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }

@@ -97,9 +97,6 @@ private:
 // Two overlapping squares, a line and a point in ERP instance 7, one record each.
 class HealthAndSafetyBlocTest : public ReferenceDataTest {
 protected:
-    static constexpr GeometryExtent kSquare{-41.0, 174.0, -40.9, 174.1};
-    static constexpr GeometryExtent kOverlapping{-40.95, 174.05, -40.85, 174.15};
-    static constexpr GeometryExtent kWorld{-90, -180, 90, 180};
     // Around the point only.
     static constexpr GeometryExtent kPointArea{-41.6, 174.4, -41.4, 174.6};
 
@@ -180,6 +177,8 @@ TEST_F(HealthAndSafetyBlocTest, EachEventEmitsByTheTableWhateverTheStatusBefore)
         Statuses emitted;
         int analyticsEvents;
         std::vector<std::int64_t> selected;
+        // A query ran and replaced the service's list.
+        bool newList = false;
     };
     const HealthAndSafetyEvent loadWorld = HealthAndSafetyLoadOnMapEvent{kWorld};
     const HealthAndSafetyEvent tapOverlap = HealthAndSafetyOnTapEvent{tapBoxAt(-40.92, 174.07)};
@@ -190,7 +189,7 @@ TEST_F(HealthAndSafetyBlocTest, EachEventEmitsByTheTableWhateverTheStatusBefore)
          {Status::onTapObjectNotFound},
          0,
          {}},
-        {"a load", loadWorld, {Status::loading, Status::onMapLoadedSuccess}, 0, {}},
+        {"a load", loadWorld, {Status::loading, Status::onMapLoadedSuccess}, 0, {}, true},
         {"the same extent again, from the cache",
          loadWorld,
          {Status::loading, Status::onMapLoadedSuccess},
@@ -231,7 +230,9 @@ TEST_F(HealthAndSafetyBlocTest, EachEventEmitsByTheTableWhateverTheStatusBefore)
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
+        const HealthAndSafetyMapItems* listBefore = service_->items().get();
         EXPECT_EQ(run(step.event), step.emitted);
+        EXPECT_EQ(service_->items().get() != listBefore, step.newList);
         EXPECT_EQ(static_cast<int>(analytics_->events.size()), step.analyticsEvents);
         EXPECT_EQ(selectedIds(), step.selected);
     }
@@ -257,6 +258,26 @@ TEST_F(HealthAndSafetyBlocTest, TheFirstHitInCacheOrderIsTheOneTheTapGives) {
     }
     EXPECT_EQ(found.right()->id, hitsInOrder.front());
     EXPECT_EQ(service_->selectedItem()->id, hitsInOrder.front());
+}
+
+TEST_F(HealthAndSafetyBlocTest, ALinesCorridorIsTheTapBoxsHeightSoAZoomedOutTapReachesFurther) {
+    run(HealthAndSafetyLoadOnMapEvent{kWorld});
+    // The line runs along latitude -41.2; the tap's centre lies 0.0015° north of it.
+    const struct {
+        const char* name;
+        double halfHeight;
+        bool hit;
+    } taps[] = {
+        {"zoomed in: a corridor of 0.0005° each side", 0.0005, false},
+        {"zoomed out: a corridor of 0.002° each side", 0.002, true},
+    };
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.name);
+        const auto found = finish(
+            tap_->call(LoadHealthAndSafetyDataParams{around(-41.1985, 174.25, tap.halfHeight)}));
+        ASSERT_TRUE(found.isRight());
+        EXPECT_EQ(found.right().has_value(), tap.hit);
+    }
 }
 
 TEST_F(HealthAndSafetyBlocTest, FaultsOfTheDataEndInFailureAndOtherErrorsAreNotCaught) {

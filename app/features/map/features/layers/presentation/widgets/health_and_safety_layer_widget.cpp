@@ -5,6 +5,7 @@
 #include "core/domain/models/map_geometry/map_line.h"
 #include "core/domain/models/map_geometry/map_point.h"
 #include "core/domain/models/map_geometry/map_polygon.h"
+#include "core/domain/models/map_geometry/map_ring_points.h"
 #include "core/presentation/assets/app_assets.h"
 #include "core/presentation/widgets/details_widget/health_and_safety_details_widget_state_manager.h"
 #include "core/presentation/widgets/details_widget/i_details_widget.h"
@@ -52,15 +53,6 @@ RootContainerType healthAndSafetyPageType() {
 template <typename T>
 std::shared_ptr<T> healthAndSafetyLayerLocated() {
     return sl().isRegistered<T>() ? sl().get<T>() : nullptr;
-}
-
-std::vector<mapview::LatLng> healthAndSafetyRingPoints(const MapPolygonRing::Ring& ring) {
-    std::vector<mapview::LatLng> points;
-    points.reserve(ring.size());
-    for (const MapPosition& position : ring) {
-        points.push_back({position.latitude, position.longitude});
-    }
-    return points;
 }
 
 double healthAndSafetyBorderOf(const HealthAndSafetyMapViewModel& item) {
@@ -175,12 +167,12 @@ void HealthAndSafetyLayerWidget::redraw() {
             }
         } else if (const auto* area = dynamic_cast<const MapPolygon*>(item.geometry.get())) {
             for (const MapPolygonRing& ringSet : area->polygons()) {
-                mapview::Polygon polygon{.outer = healthAndSafetyRingPoints(ringSet.outer()),
+                mapview::Polygon polygon{.outer = MapRingPoints::of(ringSet.outer()),
                                          .fill = std::nullopt,
                                          .borderWidth = healthAndSafetyBorderOf(item),
                                          .borderColor = colour};
                 for (const MapPolygonRing::Ring& hole : ringSet.holes()) {
-                    polygon.holes.push_back(healthAndSafetyRingPoints(hole));
+                    polygon.holes.push_back(MapRingPoints::of(hole));
                 }
                 polygons.push_back(std::move(polygon));
             }
@@ -241,15 +233,14 @@ void HealthAndSafetyLayerWidget::onTapLoadedSuccess() {
     if (const std::optional<GeometryExtent> extent = service_->getSelectionExtent()) {
         SelectionCamera::fitThenReload(this, mapController_, extent->toBounds(), locationCubit_);
     }
-    // Each instance reacts; the first one opens the page for all three.
-    if (service_->selectedItem() && bloc_->claimSelectionPage(bloc_->selectionCount())) {
-        openSelectedPage();
-    }
+    openSelectedPage();
 }
 
 void HealthAndSafetyLayerWidget::openSelectedPage() {
     mapview::MapView* view = context();
-    if (view == nullptr || detailsWidget_ == nullptr) {
+    // Each instance reacts; the first that can opens the page for all three.
+    if (view == nullptr || detailsWidget_ == nullptr || !service_->selectedItem()
+        || !bloc_->claimSelectionPage(bloc_->selectionCount())) {
         return;
     }
     IDetailsWidget::clearAllRootContainerStack();
