@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "core/analytics/i_analytics_service.h"
 #include "core/data/datasource/remote/rest_api.h"
 #include "core/domain/entities/entity.h"
 #include "core/presentation/widgets/details_widget/details_widget_state_manager_registry.h"
@@ -8,6 +9,9 @@
 #include "features/health_and_safety/data/health_and_safety_business_data_access.h"
 #include "features/health_and_safety/data/health_and_safety_business_data_service.h"
 #include "features/health_and_safety/presentation/widgets/health_and_safety_details_root_container.h"
+#include "features/map/features/layers/domain/usecases/get_health_and_safety_by_tap_use_case.h"
+#include "features/map/features/layers/domain/usecases/load_health_and_safety_data_use_case.h"
+#include "features/map/features/layers/presentation/bloc/health_and_safety_bloc.h"
 #include "service_locator_functions.h"
 
 namespace tarnwell {
@@ -38,6 +42,19 @@ void injectHealthAndSafetyServiceLocator() {
         [] { return std::make_shared<HealthAndSafetyDetailsWidgetStateManager>(); });
     DetailsWidgetStateManagerRegistry::registerLocatedStateManager<
         HealthAndSafetyDetailsRootContainer, HealthAndSafetyDetailsWidgetStateManager>();
+    locator.registerLazySingleton<LoadHealthAndSafetyDataUseCase>([] {
+        return std::make_shared<LoadHealthAndSafetyDataUseCase>(
+            sl().get<HealthAndSafetyBusinessDataService>());
+    });
+    locator.registerLazySingleton<GetHealthAndSafetyByTapUseCase>([] {
+        return std::make_shared<GetHealthAndSafetyByTapUseCase>(
+            sl().get<HealthAndSafetyBusinessDataService>(), sl().get<IAnalyticsService>());
+    });
+    // Each map screen has its own, closed when the screen goes.
+    locator.registerFactory<HealthAndSafetyBloc>([] {
+        return std::make_shared<HealthAndSafetyBloc>(sl().get<LoadHealthAndSafetyDataUseCase>(),
+                                                     sl().get<GetHealthAndSafetyByTapUseCase>());
+    });
 }
 
 }  // namespace tarnwell

@@ -47,13 +47,16 @@ HealthAndSafetyBusinessDataService::toStagingUpdateCompanion(
 
 QCoro::Task<Either<AnyFailure, std::shared_ptr<const HealthAndSafetyMapItems>>>
 HealthAndSafetyBusinessDataService::getDataByExtent(GeometryExtent extent) {
-    if (!lastExtent_ || !isSameHealthAndSafetyExtent(*lastExtent_, extent)) {
-        const std::int64_t erpInstanceId = business_data_service::currentErpInstanceId();
+    const std::int64_t erpInstanceId = business_data_service::currentErpInstanceId();
+    // Another registration's rows must not be drawn or tapped for the same extent.
+    if (!lastExtent_ || !isSameHealthAndSafetyExtent(*lastExtent_, extent)
+        || lastErpInstanceId_ != erpInstanceId) {
         const std::vector<HealthAndSafetyWithLocation> rows =
             co_await records_->getDataByExtent(extent, erpInstanceId);
         items_ = std::make_shared<HealthAndSafetyMapItems>(itemsOf(rows));
         // Only now: a load that failed is tried again for the same extent.
         lastExtent_ = extent;
+        lastErpInstanceId_ = erpInstanceId;
     }
     std::shared_ptr<const HealthAndSafetyMapItems> items = items_;
     co_return Right(std::move(items));

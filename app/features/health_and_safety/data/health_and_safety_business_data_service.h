@@ -41,10 +41,11 @@ public:
     StagingValues toStagingUpdateCompanion(const HealthAndSafetyModel& model) const override;
 
     // The items around the extent, always on the Right. An extent equal to the last one loaded
-    // (every bound compared exactly) gives the very same list without a query; any other runs
-    // the query and replaces the list, and the extent is remembered only then. A record whose
-    // location's shape cannot be read is left out and reported. Note: a failed query, or no
-    // stored ERP instance id, throws when the task is awaited; the list stays as it was.
+    // (every bound compared exactly) of the same ERP instance gives the very same list without a
+    // query; any other runs the query and replaces the list, and the extent is remembered only
+    // then. A record whose location's shape cannot be read is left out and reported. Note: a
+    // failed query, or no stored ERP instance id, throws when the task is awaited; the list stays
+    // as it was.
     [[nodiscard]] QCoro::Task<Either<AnyFailure, std::shared_ptr<const HealthAndSafetyMapItems>>>
     getDataByExtent(GeometryExtent extent);
 
@@ -76,6 +77,7 @@ private:
     std::shared_ptr<HealthAndSafetyMapItems> items_;
     std::optional<HealthAndSafetyViewModel> selectedItem_;
     std::optional<GeometryExtent> lastExtent_;
+    std::optional<std::int64_t> lastErpInstanceId_;
 };
 
 }  // namespace tarnwell

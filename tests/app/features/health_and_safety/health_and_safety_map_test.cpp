@@ -23,6 +23,7 @@
 #include "features/reference_data/reference_data_fixture.h"
 #include "generated/offline/enterprise_jobs_registers_properties_tables.h"
 #include "generated/offline/locations_tables.h"
+#include "health_and_safety_rows.h"
 #include "service_locator_functions.h"
 #include "support/fake_crash_reporter.h"
 
@@ -31,50 +32,13 @@ namespace tarnwell::testing {
 // Named, so that a unity batch keeps these helpers apart from its other sources' own.
 namespace health_and_safety_map {
 
-QString number(double value) {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
-QString pointText(double lat, double lng) {
-    return QStringLiteral(R"({"type":"Point","coordinates":[%1,%2]})")
-        .arg(number(lng), number(lat));
-}
-
-QString boxPolygonText(const GeometryExtent& box) {
-    return QStringLiteral(
-               R"({"type":"Polygon","coordinates":[[[%2,%1],[%4,%1],[%4,%3],[%2,%3],[%2,%1]]]})")
-        .arg(number(box.minLat), number(box.minLong), number(box.maxLat), number(box.maxLong));
-}
-
-// From west to east along one latitude.
-QString eastwardLineText(double lat, double fromLong, double toLong) {
-    return QStringLiteral(R"({"type":"LineString","coordinates":[[%1,%3],[%2,%3]]})")
-        .arg(number(fromLong), number(toLong), number(lat));
-}
-
-GeometryExtent around(double lat, double lng, double half = 0.001) {
-    return {lat - half, lng - half, lat + half, lng + half};
-}
-
-// One location row: its shape, position and box, and what the description reads.
-struct Place {
-    std::int64_t id;
-    std::optional<QString> geometry;
-    GeometryExtent box;
-    std::optional<QString> visualCentre = std::nullopt;
-    bool active = true;
-    std::int64_t erp = ReferenceDataTest::kErpInstance;
-};
+using namespace health_and_safety_rows;
 
 // Locations of every kind and fault in ERP instance 7, with one record each (and some
 // records that must never be drawn), and three classifications.
 class HealthAndSafetyMapTest : public ReferenceDataTest {
 protected:
-    // Two squares that overlap in lat -40.95..-40.90, long 174.05..174.10.
-    static constexpr GeometryExtent kSquare{-41.0, 174.0, -40.9, 174.1};
-    static constexpr GeometryExtent kOverlapping{-40.95, 174.05, -40.85, 174.15};
     static constexpr GeometryExtent kPropertyParcel{-42.0, 175.0, -41.9, 175.1};
-    static constexpr GeometryExtent kWorld{-90, -180, 90, 180};
 
     void SetUp() override {
         ReferenceDataTest::SetUp();
@@ -125,42 +89,14 @@ protected:
 
     static void addClassification(std::int64_t id, std::optional<QString> name,
                                   std::optional<QString> note) {
-        RecordClassificationSchemaCompanion values;
-        values.erpInstanceId = kErpInstance;
-        values.id = id;
-        values.isActive = true;
-        values.name = std::move(name);
-        values.recordNote = std::move(note);
-        finish(db().recordClassificationSchema().insert(values));
+        health_and_safety_rows::addClassification(db(), id, std::move(name), std::move(note));
     }
-    static void addPlace(const Place& place) {
-        LocationSchemaCompanion values;
-        values.erpInstanceId = place.erp;
-        values.id = place.id;
-        values.isActive = place.active;
-        values.geometry = place.geometry;
-        values.visualCentreGeometry = place.visualCentre;
-        values.lat = std::optional<double>((place.box.minLat + place.box.maxLat) / 2);
-        values.long_ = std::optional<double>((place.box.minLong + place.box.maxLong) / 2);
-        values.latMin = std::optional<double>(place.box.minLat);
-        values.longMin = std::optional<double>(place.box.minLong);
-        values.latMax = std::optional<double>(place.box.maxLat);
-        values.longMax = std::optional<double>(place.box.maxLong);
-        values.recordClassificationId = std::optional<std::int64_t>(1);
-        values.label = std::optional<QString>(QStringLiteral("Place %1").arg(place.id));
-        finish(db().locationSchema().insert(values));
-    }
+    static void addPlace(const Place& place) { health_and_safety_rows::addPlace(db(), place); }
     static void addRecord(std::int64_t id, std::int64_t location, std::int64_t classification = 1,
                           bool active = true, std::optional<std::int64_t> propertyContact = {},
                           std::int64_t erp = kErpInstance) {
-        HealthAndSafetySchemaCompanion values;
-        values.erpInstanceId = erp;
-        values.id = id;
-        values.locationId = std::optional<std::int64_t>(location);
-        values.recordClassificationId = classification;
-        values.propertyContactId = propertyContact;
-        values.isActive = active;
-        finish(db().healthAndSafetySchema().insert(values));
+        health_and_safety_rows::addRecord(db(), id, location, classification, active,
+                                          propertyContact, erp);
     }
 
     std::shared_ptr<const HealthAndSafetyMapItems> load(const GeometryExtent& extent) {
@@ -275,6 +211,17 @@ TEST_F(HealthAndSafetyMapTest, TheSameExtentTwiceGivesTheSameListWithoutAQuery) 
     const auto again = load(extent);
     EXPECT_NE(again.get(), first.get());
     EXPECT_EQ(sortedIdsOf(*again), (std::vector<std::int64_t>{104, 114}));
+}
+
+TEST_F(HealthAndSafetyMapTest, TheSameExtentIsReadAgainOnceAnotherInstanceIsRegistered) {
+    // Only the other instance's location 4 lies here, with its record 201.
+    const GeometryExtent extent = around(-10, 10);
+    EXPECT_TRUE(load(extent)->empty());
+    SharedPreferences::instance().setInt(RegistrationLocalStorage::kErpInstanceId,
+                                         kOtherErpInstance);
+    EXPECT_EQ(idsOf(*load(extent)), std::vector<std::int64_t>{201});
+    SharedPreferences::instance().setInt(RegistrationLocalStorage::kErpInstanceId, kErpInstance);
+    EXPECT_TRUE(load(extent)->empty());
 }
 
 TEST_F(HealthAndSafetyMapTest, AFailedLoadKeepsTheListAndIsTriedAgainForTheSameExtent) {

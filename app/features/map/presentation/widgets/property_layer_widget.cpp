@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "core/domain/models/map_geometry/map_ring_points.h"
 #include "core/presentation/utils/detached_task.h"
 #include "core/presentation/widgets/details_widget/i_details_widget.h"
 #include "core/presentation/widgets/details_widget/map_layer_selection_details_widget_state_manager.h"
@@ -40,15 +41,6 @@ bool isReactingState(PropertyStateKind kind) {
            || kind == PropertyStateKind::deselected;
 }
 
-std::vector<mapview::LatLng> propertyRingPoints(const MapPolygonRing::Ring& ring) {
-    std::vector<mapview::LatLng> points;
-    points.reserve(ring.size());
-    for (const MapPosition& position : ring) {
-        points.push_back({position.latitude, position.longitude});
-    }
-    return points;
-}
-
 std::vector<mapview::Polygon> propertyPolygonsOf(const std::vector<PropertyModel>& properties,
                                                  const PropertyModel* selected) {
     const QColor outline = QColor::fromRgba(PropertyLayerWidget::kOutlineColour);
@@ -59,12 +51,12 @@ std::vector<mapview::Polygon> propertyPolygonsOf(const std::vector<PropertyModel
         const bool isSelected = selected != nullptr && selected->id() == property.id();
         for (const MapPolygonRing& ringSet : property.geometry().polygons()) {
             mapview::Polygon polygon{
-                .outer = propertyRingPoints(ringSet.outer()),
+                .outer = MapRingPoints::of(ringSet.outer()),
                 .fill = isSelected ? std::optional<QColor>(fill) : std::nullopt,
                 .borderWidth = PropertyLayerWidget::kOutlineWidth,
                 .borderColor = outline};
             for (const MapPolygonRing::Ring& hole : ringSet.holes()) {
-                polygon.holes.push_back(propertyRingPoints(hole));
+                polygon.holes.push_back(MapRingPoints::of(hole));
             }
             polygons.push_back(std::move(polygon));
         }
