@@ -13,10 +13,12 @@
 #include "core/presentation/widgets/drawer_widget/drawer_widget_view.h"
 #include "core/presentation/widgets/figma/default_close_button.h"
 #include "core/presentation/widgets/figma/drawer_title.h"
+#include "core/presentation/widgets/figma/expand_controller.h"
 #include "core/presentation/widgets/figma/figma_icon_button.h"
 #include "core/presentation/widgets/support/window_framework_fixture.h"
 #include "features/authentication/support/recording_analytics_service.h"
 #include "features/layer_selection/presentation/cubit/layer_selection_cubit.h"
+#include "features/layer_selection/presentation/widgets/base_map_selection_list_item.h"
 #include "features/layer_selection/presentation/widgets/map_layer_selection.h"
 #include "features/layer_selection/presentation/widgets/map_layer_selection_button.h"
 #include "features/layer_selection/presentation/widgets/map_layer_selection_root_container.h"
@@ -158,9 +160,12 @@ protected:
         if (auto* title = shown->findChild<DrawerTitle*>()) {
             text << title->title();
         }
-        for (QLabel* row : shown->findChildren<QLabel*>(QStringLiteral("layerLibraryRow"))) {
-            EXPECT_EQ(row->textFormat(), Qt::PlainText);
-            text << row->text();
+        for (QLabel* label : shown->findChildren<QLabel*>()) {
+            if (label->objectName() == QStringLiteral("basemapHeading")
+                || label->objectName() == QStringLiteral("nameWidget")) {
+                EXPECT_EQ(label->textFormat(), Qt::PlainText);
+                text << label->text();
+            }
         }
         return text;
     }
@@ -197,9 +202,9 @@ TEST_F(MapLayerSelectionTest, APressOpensTheLibraryAndTheNextClosesIt) {
         showMap(host.host, host.size);
         press();
         ASSERT_NE(shownPanel(), nullptr);
-        EXPECT_EQ(panelText(), (QStringList{"Layer Library", "My Base Maps", "Satellite", "Street",
-                                            "Bore", "Culvert", "Health And Safety", "Job",
-                                            "Property", "<b>drain</b> & 'pits'"}));
+        EXPECT_EQ(panelText(),
+                  (QStringList{"Layer Library", "My Base Maps", "Bore", "Culvert",
+                               "Health And Safety", "Job", "Property", "<b>drain</b> & 'pits'"}));
         EXPECT_EQ(analytics_->names(), std::vector<QString>{"select_Layers"});
         EXPECT_TRUE(IDetailsWidget::backableRootContainerStack().isEmpty());
 
@@ -295,7 +300,11 @@ TEST_F(MapLayerSelectionTest, TheOpenPanelOnEachDeviceClass) {
         showMap(device.host, device.size);
         press();
         ASSERT_NE(shownPanel(), nullptr);
-        QTest::qWait(300);
+        // With the basemaps open, as the user sees them once the entry is tapped.
+        auto* basemaps = root_->findChild<BaseMapSelectionListItem*>();
+        ASSERT_NE(basemaps, nullptr);
+        basemaps->controller()->setExpanded(true);
+        QTest::qWait(400);
         settle();
         saveScreenshot(root_.get(), QString::fromLatin1(device.file));
         press();

@@ -1,0 +1,50 @@
+#include "map_layer_selection_list_item.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tarnwell {
+
+MapLayerSelectionListItem::MapLayerSelectionListItem(bool isEditable, QWidget* checkbox,
+                                                     QWidget* title, std::function<void()> onTap,
+                                                     QWidget* parent)
+    : IListItem(title, parent),
+      isEditable_(isEditable),
+      checkbox_(checkbox),
+      onTap_(std::move(onTap)) {
+    setObjectName(QStringLiteral("mapLayerSelectionListItem"));
+    setCursor(Qt::PointingHandCursor);
+    checkbox_->setParent(this);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    row->setSpacing(kGap);
+    row->addWidget(checkbox_, 0, Qt::AlignTop);
+    row->addWidget(title, 1, Qt::AlignTop);
+}
+
+void MapLayerSelectionListItem::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (isEditable_) {
+        painter.fillRect(QRect(0, height() - 1, width(), 1), kRowGrey);
+    } else {
+        painter.fillRect(rect(), kRowGrey);
+    }
+}
+
+void MapLayerSelectionListItem::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void MapLayerSelectionListItem::mouseReleaseEvent(QMouseEvent* event) {
+    const bool tapped = pressed_ && event->button() == Qt::LeftButton
+                        && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (tapped && onTap_) {
+        onTap_();
+    }
+}
+
+}  // namespace tarnwell
