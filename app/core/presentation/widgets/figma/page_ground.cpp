@@ -8,11 +8,13 @@
 
 namespace tarnwell {
 
-void paintPageGround(QWidget& body) {
+void paintPageGround(QWidget& body, double radius) {
     QPainter painter(&body);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = body.rect();
-    const double radius = SectionBoxFrame::kRadius;
+    if (radius < 0) {
+        radius = SectionBoxFrame::kRadius;
+    }
     // Rounded all round, then squared again at the top.
     QPainterPath ground;
     ground.setFillRule(Qt::WindingFill);

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "basemap_tile.h"
@@ -16,6 +15,7 @@
 #include "core/presentation/widgets/figma/figma_colors.h"
 #include "core/presentation/widgets/figma/info_icons.h"
 #include "core/presentation/widgets/figma/svg_picture.h"
+#include "core/presentation/widgets/tap_handler.h"
 #include "features/form/domain/forms_engine_factory.h"
 
 namespace tarnwell {
@@ -68,10 +68,10 @@ BaseMapSelectionListItem::BaseMapSelectionListItem(std::shared_ptr<TileCubit> ti
     title()->hide();
     chevron_->setObjectName(QStringLiteral("basemapChevron"));
 
-    headerRow_ = new QWidget(this);
-    QWidget* headerRow = headerRow_;
+    auto* headerRow = new QWidget(this);
     headerRow->setObjectName(QStringLiteral("basemapHeaderRow"));
     headerRow->setCursor(Qt::PointingHandCursor);
+    TapHandler::install(headerRow, [this] { controller_->toggle(); });
     auto* header = new QHBoxLayout(headerRow);
     header->setContentsMargins(0, 12, 0, 12);
     header->setSpacing(8);
@@ -106,25 +106,6 @@ BaseMapSelectionListItem::BaseMapSelectionListItem(std::shared_ptr<TileCubit> ti
 QCoro::Task<void> BaseMapSelectionListItem::changeTileProvider(QString mapName,
                                                                MapTileType type) const {
     return switchBasemap(std::move(mapName), type, tiles_);
-}
-
-bool BaseMapSelectionListItem::onHeaderRow(const QMouseEvent& event) const {
-    return event.button() == Qt::LeftButton
-           && headerRow_->geometry().contains(event.position().toPoint());
-}
-
-void BaseMapSelectionListItem::mousePressEvent(QMouseEvent* event) {
-    // The heading row toggles the entry; the tiles take their own taps.
-    headerPressed_ = onHeaderRow(*event);
-    event->setAccepted(headerPressed_);
-}
-
-void BaseMapSelectionListItem::mouseReleaseEvent(QMouseEvent* event) {
-    if (headerPressed_ && onHeaderRow(*event)) {
-        controller_->toggle();
-    }
-    headerPressed_ = false;
-    event->accept();
 }
 
 void BaseMapSelectionListItem::followController() {

@@ -50,12 +50,7 @@ public:
     // then the choice is stored, which the task waits for.
     [[nodiscard]] QCoro::Task<void> changeTileProvider(QString mapName, MapTileType type) const;
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
-    bool onHeaderRow(const QMouseEvent& event) const;
     void followController();
     void refreshTiles();
     void choose(const QString& mapName, MapTileType type);
@@ -63,8 +58,6 @@ private:
     std::shared_ptr<TileCubit> tiles_;
     bool isExpanded_ = false;
     ExpandController* controller_;
-    QWidget* headerRow_ = nullptr;
-    bool headerPressed_ = false;
     QWidget* heading_;
     SvgPicture* chevron_;
     BasemapTile* satelliteTile_;

@@ -1,7 +1,6 @@
 #include "basemap_tile.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -10,6 +9,7 @@
 #include "core/presentation/theme/apply_text_style.h"
 #include "core/presentation/theme/figma_text_theme.h"
 #include "core/presentation/widgets/figma/figma_colors.h"
+#include "core/presentation/widgets/tap_handler.h"
 
 namespace tarnwell {
 
@@ -49,12 +49,10 @@ private:
 
 BasemapTile::BasemapTile(const QString& label, const QString& pictureAsset,
                          std::function<void()> onTap, QWidget* parent)
-    : QWidget(parent),
-      label_(label),
-      onTap_(std::move(onTap)),
-      frame_(new Frame(pictureAsset, this)) {
+    : QWidget(parent), label_(label), frame_(new Frame(pictureAsset, this)) {
     setObjectName(QStringLiteral("basemapTile"));
     setCursor(Qt::PointingHandCursor);
+    TapHandler::install(this, std::move(onTap));
     auto* name = new QLabel(label_, this);
     name->setObjectName(QStringLiteral("basemapTileLabel"));
     name->setAlignment(Qt::AlignHCenter);
@@ -71,21 +69,6 @@ void BasemapTile::setHighlighted(bool highlighted) {
     if (highlighted_ != highlighted) {
         highlighted_ = highlighted;
         frame_->update();
-    }
-}
-
-void BasemapTile::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void BasemapTile::mouseReleaseEvent(QMouseEvent* event) {
-    const bool tapped = pressed_ && event->button() == Qt::LeftButton
-                        && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (tapped && onTap_) {
-        onTap_();
     }
 }
 

@@ -28,17 +28,12 @@ public:
     QColor borderColor() const { return highlighted_ ? kHighlight : QColor(Qt::white); }
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
     class Frame;
 
     QString label_;
-    std::function<void()> onTap_;
     Frame* frame_;
     bool highlighted_ = false;
-    bool pressed_ = false;
 };
 
 }  // namespace tarnwell

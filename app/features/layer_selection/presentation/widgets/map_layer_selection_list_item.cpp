@@ -1,20 +1,19 @@
 #include "map_layer_selection_list_item.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPainter>
+
+#include "core/presentation/widgets/tap_handler.h"
 
 namespace tarnwell {
 
 MapLayerSelectionListItem::MapLayerSelectionListItem(bool isEditable, QWidget* checkbox,
                                                      QWidget* title, std::function<void()> onTap,
                                                      QWidget* parent)
-    : IListItem(title, parent),
-      isEditable_(isEditable),
-      checkbox_(checkbox),
-      onTap_(std::move(onTap)) {
+    : IListItem(title, parent), isEditable_(isEditable), checkbox_(checkbox) {
     setObjectName(QStringLiteral("mapLayerSelectionListItem"));
     setCursor(Qt::PointingHandCursor);
+    TapHandler::install(this, std::move(onTap));
     checkbox_->setParent(this);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
@@ -29,21 +28,6 @@ void MapLayerSelectionListItem::paintEvent(QPaintEvent*) {
         painter.fillRect(QRect(0, height() - 1, width(), 1), kRowGrey);
     } else {
         painter.fillRect(rect(), kRowGrey);
-    }
-}
-
-void MapLayerSelectionListItem::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void MapLayerSelectionListItem::mouseReleaseEvent(QMouseEvent* event) {
-    const bool tapped = pressed_ && event->button() == Qt::LeftButton
-                        && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (tapped && onTap_) {
-        onTap_();
     }
 }
 

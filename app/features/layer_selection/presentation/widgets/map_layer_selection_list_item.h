@@ -26,14 +26,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool isEditable_;
     QWidget* checkbox_;
-    std::function<void()> onTap_;
-    bool pressed_ = false;
 };
 
 }  // namespace tarnwell
