@@ -9,4 +9,9 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
         features/layer_selection/layer_selection_holders_test.cpp
         features/layer_selection/layer_selection_registration_test.cpp)
 tarnwell_test_group(tarnwell_app_tests LABEL ui
-    SOURCES features/layer_selection/map_layer_selection_test.cpp)
+    SOURCES
+        features/layer_selection/map_layer_selection_test.cpp
+        features/layer_selection/map_layer_visibility_step_test.cpp)
+# The layer list's rows and basemap entry on the real store.
+tarnwell_test_group(tarnwell_app_tests LABEL db
+    SOURCES features/layer_selection/map_layer_selection_list_test.cpp)

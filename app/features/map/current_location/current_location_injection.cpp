@@ -1,8 +1,10 @@
-#include "features/map/presentation/widgets/action_buttons/job_page_action_button_factory.h"
 #include "core/utils/service_locator.h"
 #include "features/map/current_location/domain/usecases/toggle_follow_user_location_usecase.h"
 #include "features/map/current_location/presentation/cubit/location_cubit.h"
+#include "features/map/current_location/presentation/notifier/map_details_state_notifier.h"
+#include "features/map/presentation/utils/main_map_layer_state.h"
 #include "features/map/presentation/utils/map_layer_visibility_updater.h"
+#include "features/map/presentation/widgets/action_buttons/job_page_action_button_factory.h"
 #include "features/map/presentation/widgets/details/map_details_placeholder_page_factory.h"
 #include "service_locator_functions.h"
 
@@ -18,6 +20,10 @@ void injectCurrentLocationServiceLocator() {
     // What the home screen awaits before it shows the map.
     sl().registerLazySingleton<IMapLayerVisibilityUpdater>(
         [] { return std::make_shared<MapLayerVisibilityUpdater>(); });
+    // The main map as the layer list sees it; the map screen attaches its follow-mode holder.
+    sl().registerLazySingleton<MainMapLayerState>(
+        [] { return std::make_shared<MainMapLayerState>(sl().get<MapDetailsStateNotifier>()); });
+    sl().registerLazySingleton<IMainMapLayerState>([] { return sl().get<MainMapLayerState>(); });
     // The pages a tap on the main map opens, until the kinds' own panels replace them.
     sl().registerLazySingleton<IMapDetailsPageFactory>(
         [] { return std::make_shared<MapDetailsPlaceholderPageFactory>(); });

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoroFuture>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
+#include <QPromise>
 #include <QTest>
 #include <QVBoxLayout>
 #include <memory>
@@ -13,12 +15,17 @@
 #include "core/presentation/widgets/drawer_widget/drawer_widget_view.h"
 #include "core/presentation/widgets/figma/default_close_button.h"
 #include "core/presentation/widgets/figma/drawer_title.h"
+#include "core/presentation/widgets/figma/expand_controller.h"
 #include "core/presentation/widgets/figma/figma_icon_button.h"
 #include "core/presentation/widgets/support/window_framework_fixture.h"
+#include "core/presentation/widgets/window/window_widget.h"
 #include "features/authentication/support/recording_analytics_service.h"
 #include "features/layer_selection/presentation/cubit/layer_selection_cubit.h"
+#include "features/layer_selection/presentation/cubit/layer_visibility_cubit.h"
+#include "features/layer_selection/presentation/widgets/base_map_selection_list_item.h"
 #include "features/layer_selection/presentation/widgets/map_layer_selection.h"
 #include "features/layer_selection/presentation/widgets/map_layer_selection_button.h"
+#include "features/layer_selection/presentation/widgets/map_layer_selection_list_item.h"
 #include "features/layer_selection/presentation/widgets/map_layer_selection_root_container.h"
 #include "features/layer_selection/services/i_layer_selection_service.h"
 #include "support/app_fonts_once.h"
@@ -39,7 +46,12 @@ public:
     }
     QCoro::Task<void> syncLayerSelection() override { co_return; }
     QCoro::Task<void> toggleLayerSelection(std::shared_ptr<const LayerSelectionModel>) override {
-        co_return;
+        if (holdToggles) {
+            auto held = std::make_shared<QPromise<void>>();
+            held->start();
+            heldToggles.push_back(held);
+            co_await held->future();
+        }
     }
     QCoro::Task<std::shared_ptr<const LayerSelectionModel>> getOptionalLayerSelectionByLayerName(
         QString) override {
@@ -49,6 +61,8 @@ public:
 
     LayerSelections layers;
     bool failing = false;
+    bool holdToggles = false;
+    std::vector<std::shared_ptr<QPromise<void>>> heldToggles;
 };
 
 std::shared_ptr<const LayerSelectionModel> listedLayer(std::int64_t id, const char* name,
@@ -158,9 +172,12 @@ protected:
         if (auto* title = shown->findChild<DrawerTitle*>()) {
             text << title->title();
         }
-        for (QLabel* row : shown->findChildren<QLabel*>(QStringLiteral("layerLibraryRow"))) {
-            EXPECT_EQ(row->textFormat(), Qt::PlainText);
-            text << row->text();
+        for (QLabel* label : shown->findChildren<QLabel*>()) {
+            if (label->objectName() == QStringLiteral("basemapHeading")
+                || label->objectName() == QStringLiteral("nameWidget")) {
+                EXPECT_EQ(label->textFormat(), Qt::PlainText);
+                text << label->text();
+            }
         }
         return text;
     }
@@ -197,9 +214,9 @@ TEST_F(MapLayerSelectionTest, APressOpensTheLibraryAndTheNextClosesIt) {
         showMap(host.host, host.size);
         press();
         ASSERT_NE(shownPanel(), nullptr);
-        EXPECT_EQ(panelText(), (QStringList{"Layer Library", "My Base Maps", "Satellite", "Street",
-                                            "Bore", "Culvert", "Health And Safety", "Job",
-                                            "Property", "<b>drain</b> & 'pits'"}));
+        EXPECT_EQ(panelText(),
+                  (QStringList{"Layer Library", "My Base Maps", "Bore", "Culvert",
+                               "Health And Safety", "Job", "Property", "<b>drain</b> & 'pits'"}));
         EXPECT_EQ(analytics_->names(), std::vector<QString>{"select_Layers"});
         EXPECT_TRUE(IDetailsWidget::backableRootContainerStack().isEmpty());
 
@@ -260,6 +277,68 @@ TEST_F(MapLayerSelectionTest, SwitchingALayerLeavesThePanelOpen) {
     EXPECT_EQ(cubit->state().kind(), LayerSelectionState::Kind::selected);
 }
 
+TEST_F(MapLayerSelectionTest, ASwitchEndingAfterThePanelWasReplacedLeavesTheMapAlone) {
+    auto visibility = std::make_shared<LayerVisibilityCubit>();
+    sl().registerSingleton<LayerVisibilityCubit>(visibility);
+    for (const auto& host : kHosts) {
+        SCOPED_TRACE(host.name);
+        showMap(host.host, host.size);
+        press();
+        ASSERT_NE(shownPanel(), nullptr);
+        service_->holdToggles = true;
+        auto* row = root_->findChild<MapLayerSelectionListItem*>();
+        ASSERT_NE(row, nullptr);
+        QTest::mouseClick(row, Qt::LeftButton);
+        ASSERT_EQ(service_->heldToggles.size(), 1u);
+        ASSERT_TRUE(finish(host_->loadContent(std::make_shared<JobPage>("Job 8"), context_)));
+        waitUntilStill();
+        int switched = 0;
+        QObject::connect(visibility.get(), &StateHolderBase::stateChanged,
+                         [&switched] { ++switched; });
+        service_->heldToggles.front()->finish();
+        service_->heldToggles.clear();
+        service_->holdToggles = false;
+        waitUntilStill();
+        EXPECT_EQ(sl().get<LayerSelectionCubit>()->state().kind(),
+                  LayerSelectionState::Kind::selected);
+        EXPECT_EQ(switched, 0);
+        leaveMap();
+    }
+}
+
+TEST_F(MapLayerSelectionTest, TurnedPagesShareTheLayersAndCopiesHaveTheirOwn) {
+    showMap(Host::drawer, kPhone);
+    MapLayerSelectionRootContainer page(service_->layers);
+    auto window = std::make_shared<WindowWidget>();
+    const struct {
+        const char* name;
+        std::shared_ptr<RootContainer> turned;
+    } turns[] = {{"to the window", page.createRotatedWindowRootContainer(context_, window)},
+                 {"to the drawer", page.createRotatedDrawerRootContainer(context_, host_)}};
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.name);
+        auto turned = std::dynamic_pointer_cast<MapLayerSelectionRootContainer>(turn.turned);
+        ASSERT_NE(turned, nullptr);
+        EXPECT_EQ(turned->containerData(), service_->layers);
+        EXPECT_NE(turned->closeButton(), nullptr);
+        EXPECT_NE(turned->detailsContainer(), nullptr);
+        EXPECT_FALSE(turned->currentScreenName().has_value());
+    }
+    const auto copy = std::dynamic_pointer_cast<MapLayerSelectionRootContainer>(page.clone());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->containerData().size(), service_->layers.size());
+    for (std::size_t i = 0; i < service_->layers.size(); ++i) {
+        const auto& original = service_->layers[i];
+        const auto& copied = copy->containerData()[i];
+        EXPECT_NE(copied, original);
+        EXPECT_EQ(copied->id(), original->id());
+        EXPECT_EQ(copied->layerName(), original->layerName());
+        EXPECT_EQ(copied->isSelected(), original->isSelected());
+        EXPECT_EQ(copied->isEditable(), original->isEditable());
+        EXPECT_EQ(copied->visibleZoomLevel(), original->visibleZoomLevel());
+    }
+}
+
 TEST_F(MapLayerSelectionTest, TheButtonStandsAtTheTopRightOfTheMap) {
     const struct {
         Host host;
@@ -295,7 +374,11 @@ TEST_F(MapLayerSelectionTest, TheOpenPanelOnEachDeviceClass) {
         showMap(device.host, device.size);
         press();
         ASSERT_NE(shownPanel(), nullptr);
-        QTest::qWait(300);
+        // With the basemaps open, as the user sees them once the entry is tapped.
+        auto* basemaps = root_->findChild<BaseMapSelectionListItem*>();
+        ASSERT_NE(basemaps, nullptr);
+        basemaps->controller()->setExpanded(true);
+        QTest::qWait(400);
         settle();
         saveScreenshot(root_.get(), QString::fromLatin1(device.file));
         press();

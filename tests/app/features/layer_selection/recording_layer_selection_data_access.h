@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QCoroFuture>
+#include <QPromise>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "features/layer_selection/data/i_layer_selection_data_access.h"
 
@@ -14,6 +17,7 @@ namespace tarnwell::testing {
 // The real layer store behind a recorder: each of the three writes of the location types'
 // layer step is written down as "name@transaction" or "name@database" (the executor it was
 // given), handed to the hook before it runs, and, when asked, made to throw once it has run.
+// A switch of one selection can be made to fail, or to wait until the test releases it.
 class RecordingLayerSelectionDataAccess final : public ILayerSelectionDataAccess {
 public:
     static constexpr const char* kAddNewLayers = "addNewLayers";
@@ -27,6 +31,18 @@ public:
     std::optional<QString> failAfter;
     std::function<void(const QString& write)> onWrite;
     QStringList writes;
+    // The switches asked for, "<selection id> on|off", in order.
+    QStringList toggles;
+    bool failToggle = false;
+    bool holdToggles = false;
+
+    // Lets the held switches go on.
+    void releaseToggles() {
+        for (const std::shared_ptr<QPromise<void>>& held : heldToggles_) {
+            held->finish();
+        }
+        heldToggles_.clear();
+    }
 
     IQueryExecutor& database() const override { return inner_->database(); }
 
@@ -53,7 +69,17 @@ public:
     }
     [[nodiscard]] QCoro::Task<void> toggleLayerSelection(IQueryExecutor& executor, std::int64_t id,
                                                          bool isSelected) override {
-        return inner_->toggleLayerSelection(executor, id, isSelected);
+        toggles << QStringLiteral("%1 %2").arg(id).arg(isSelected ? "on" : "off");
+        if (holdToggles) {
+            auto held = std::make_shared<QPromise<void>>();
+            held->start();
+            heldToggles_.push_back(held);
+            co_await held->future();
+        }
+        if (failToggle) {
+            throw std::runtime_error("database is locked");
+        }
+        co_await inner_->toggleLayerSelection(executor, id, isSelected);
     }
     [[nodiscard]] QCoro::Task<std::vector<UserLayerSelectionRow>> getUserLayerSelectionByLayerName(
         IQueryExecutor& executor, QString name) override {
@@ -76,6 +102,7 @@ private:
     }
 
     std::shared_ptr<ILayerSelectionDataAccess> inner_;
+    std::vector<std::shared_ptr<QPromise<void>>> heldToggles_;
 };
 
 }  // namespace tarnwell::testing

@@ -1,7 +1,5 @@
 #include "info_details_container.h"
 
-#include <QPainter>
-#include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -9,7 +7,7 @@
 
 #include "core/presentation/device/device_manager.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/item_state_control_cubit.h"
-#include "section_box_frame.h"
+#include "page_ground.h"
 
 namespace tarnwell {
 
@@ -71,16 +69,7 @@ void InfoDetailsContainer::followRefreshState() {
 }
 
 void InfoDetailsContainer::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF bounds = rect();
-    const double radius = SectionBoxFrame::kRadius;
-    // Rounded all round, then squared again at the top.
-    QPainterPath ground;
-    ground.setFillRule(Qt::WindingFill);
-    ground.addRoundedRect(bounds, radius, radius);
-    ground.addRect(bounds.adjusted(0, 0, 0, -radius));
-    painter.fillPath(ground, Qt::white);
+    paintPageGround(*this);
 }
 
 }  // namespace tarnwell

@@ -2,11 +2,10 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
-#include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include "core/presentation/widgets/figma/i_action_button.h"
+#include "core/presentation/widgets/figma/page_ground.h"
 #include "core/presentation/widgets/root_container/root_container.h"
 
 namespace tarnwell {
@@ -83,16 +82,7 @@ int IWindowContainer::contentHeight() const {
 }
 
 void IWindowContainer::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF bounds = rect();
-    const qreal radius = bottomCornerRadius_;
-    // Rounded all round, then squared again at the top.
-    QPainterPath ground;
-    ground.setFillRule(Qt::WindingFill);
-    ground.addRoundedRect(bounds, radius, radius);
-    ground.addRect(bounds.adjusted(0, 0, 0, -radius));
-    painter.fillPath(ground, Qt::white);
+    paintPageGround(*this, bottomCornerRadius_);
 }
 
 }  // namespace tarnwell

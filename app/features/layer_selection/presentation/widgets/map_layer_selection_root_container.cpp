@@ -1,53 +1,21 @@
 #include "map_layer_selection_root_container.h"
 
-#include <QFrame>
-#include <QLabel>
-#include <QVBoxLayout>
-
-#include "core/presentation/theme/apply_text_style.h"
-#include "core/presentation/theme/figma_text_theme.h"
+#include "core/presentation/widgets/figma/default_close_button.h"
 #include "core/presentation/widgets/figma/drawer_title.h"
-#include "core/presentation/widgets/figma/i_details_container.h"
+#include "core/presentation/widgets/figma/list_details_container.h"
+#include "core/presentation/widgets/window/window_widget.h"
+#include "map_layer_selection_list_section.h"
 
 namespace tarnwell {
-
-namespace {
-
-QLabel* plainRow(const QString& text, const TextStyle& style, QWidget* parent) {
-    auto* row = new QLabel(text, parent);
-    row->setObjectName(QStringLiteral("layerLibraryRow"));
-    // Names come from the server: never read as markup.
-    row->setTextFormat(Qt::PlainText);
-    row->setWordWrap(true);
-    applyTextStyle(row, style);
-    return row;
-}
-
-}  // namespace
 
 DrawerTitle* MapLayerSelectionRootContainer::buildTitle() const {
     return new DrawerTitle(kTitle);
 }
 
-IDetailsContainer* MapLayerSelectionRootContainer::buildDetailsContainer(QWidget*) {
-    auto* body = new IDetailsContainer();
+IDetailsContainer* MapLayerSelectionRootContainer::buildDetailsContainer(QWidget* context) {
+    auto* body =
+        new ListDetailsContainer(new MapLayerSelectionListSection(containerData()), context);
     body->setObjectName(QStringLiteral("layerLibraryBody"));
-    auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(16, 8, 16, 16);
-    layout->setSpacing(8);
-    layout->addWidget(plainRow(kBasemaps, FigmaTextTheme::TitleS(), body));
-    for (const char* basemap : {"Satellite", "Street"}) {
-        layout->addWidget(
-            plainRow(QString::fromLatin1(basemap), FigmaTextTheme::BodyRegularM(), body));
-    }
-    auto* divider = new QFrame(body);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
-    layout->addWidget(divider);
-    for (const std::shared_ptr<const LayerSelectionModel>& layer : containerData()) {
-        layout->addWidget(plainRow(layer->layerName(), FigmaTextTheme::BodyRegularM(), body));
-    }
-    layout->addStretch(1);
     return body;
 }
 
@@ -56,7 +24,30 @@ void MapLayerSelectionRootContainer::addActionButtons(QWidget*, std::shared_ptr<
 }
 
 std::shared_ptr<RootContainer> MapLayerSelectionRootContainer::clone() const {
-    return std::make_shared<MapLayerSelectionRootContainer>(containerData(), currentScreenName());
+    LayerSelections copies;
+    copies.reserve(containerData().size());
+    for (const std::shared_ptr<const LayerSelectionModel>& layer : containerData()) {
+        copies.push_back(layer->copyWith(layer->isSelected()));
+    }
+    return std::make_shared<MapLayerSelectionRootContainer>(std::move(copies), currentScreenName());
+}
+
+std::shared_ptr<RootContainer> MapLayerSelectionRootContainer::rotatedPage(
+    QWidget* context, std::shared_ptr<IDetailsWidget> host) const {
+    auto page = std::make_shared<MapLayerSelectionRootContainer>(containerData());
+    auto* closeButton = new DefaultCloseButton(ICloseButton::closingWithTypeChecking(host, type()));
+    page->initRootContainer(context, closeButton, std::move(host));
+    return page;
+}
+
+std::shared_ptr<RootContainer> MapLayerSelectionRootContainer::createRotatedWindowRootContainer(
+    QWidget* context, std::shared_ptr<WindowWidget> window) {
+    return rotatedPage(context, std::move(window));
+}
+
+std::shared_ptr<RootContainer> MapLayerSelectionRootContainer::createRotatedDrawerRootContainer(
+    QWidget* context, std::shared_ptr<IDetailsWidget> drawer) {
+    return rotatedPage(context, std::move(drawer));
 }
 
 }  // namespace tarnwell

@@ -5,21 +5,30 @@
 
 namespace tarnwell {
 
-// The layer panel's page, "Layer Library", over a copy of the user's layers: the basemap choice
-// ("My Base Maps": Satellite, Street), then the layers in the order given, by name as plain
-// text. It has no action buttons.
+// The layer panel's page, "Layer Library", over the user's layers as given at opening: the
+// basemap entry and one row per layer. It has no action buttons.
 class MapLayerSelectionRootContainer final : public RootContainerOf<LayerSelections> {
 public:
     static inline const QString kTitle = QStringLiteral("Layer Library");
-    static inline const QString kBasemaps = QStringLiteral("My Base Maps");
 
     using RootContainerOf::RootContainerOf;
 
     DrawerTitle* buildTitle() const override;
+    // A ListDetailsContainer of a MapLayerSelectionListSection on the page's layers.
     IDetailsContainer* buildDetailsContainer(QWidget* context) override;
     void addActionButtons(QWidget* context, std::shared_ptr<IDetailsWidget> host,
                           std::shared_ptr<IDetailsWidget> hostForUpdate) override;
+    // Over copies of the layers.
     std::shared_ptr<RootContainer> clone() const override;
+    // Over the same layers, closing that host for this page's type.
+    std::shared_ptr<RootContainer> createRotatedWindowRootContainer(
+        QWidget* context, std::shared_ptr<WindowWidget> window) override;
+    std::shared_ptr<RootContainer> createRotatedDrawerRootContainer(
+        QWidget* context, std::shared_ptr<IDetailsWidget> drawer) override;
+
+private:
+    std::shared_ptr<RootContainer> rotatedPage(QWidget* context,
+                                               std::shared_ptr<IDetailsWidget> host) const;
 };
 
 }  // namespace tarnwell
