@@ -25,6 +25,11 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
         features/form/domain/usecases/form_use_cases_test.cpp
         features/form/presentation/cubit/form_action_cubit_test.cpp)
 
+# The page of a job's opened forms over the real form actions and forms engine on an encrypted
+# file: its views, part controls and dialogs, automatic save and copies.
+tarnwell_test_group(tarnwell_app_tests LABEL ui
+    SOURCES features/form/presentation/widgets/form_details_panel_test.cpp)
+
 # The add-part dialog driven by clicks, and drawn on a virtual display into
 # build/default/tests/screenshots for review.
 tarnwell_test_group(tarnwell_app_tests LABEL ui
