@@ -12,7 +12,6 @@
 #include "features/form/domain/forms_engine_factory.h"
 #include "features/form/presentation/cubit/form_action_cubit.h"
 #include "features/form/presentation/widgets/form_details_root_container.h"
-#include "features/form/presentation/widgets/job_forms_page_factory.h"
 #include "features/form/services/form_service.h"
 #include "features/job/services/i_job_service.h"
 #include "features/lookup/services/form_analytics_service.h"
@@ -108,9 +107,7 @@ void injectDynamicFormServiceLocator() {
     // The same data access under its generic name.
     locator.registerLazySingleton<AdhocFormTables>(
         [] { return sl().get<AdhocFormBusinessDataAccess>(); });
-    // The page of a job's opened forms, and where it is open.
-    locator.registerLazySingleton<IJobFormsPageFactory>(
-        [] { return std::make_shared<JobFormsPageFactory>(); });
+    // Where the page of a job's opened forms is open.
     locator.registerLazySingleton<FormDetailsStateManager>(
         [] { return std::make_shared<FormDetailsStateManager>(); });
     DetailsWidgetStateManagerRegistry::registerLocatedStateManager<FormDetailsRootContainer,

@@ -37,6 +37,14 @@ namespace {
 constexpr int kFormsSideMargin = 16;
 constexpr int kFormsSpacing = 16;
 
+// The panel's white, also where a split panel's frame would show its own colour.
+void paintFormsSurfaceWhite(QWidget* surface) {
+    QPalette palette = surface->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    surface->setPalette(palette);
+    surface->setAutoFillBackground(true);
+}
+
 const FormBuilderModel* ownFormOf(const std::vector<FormBuilderModel>& models) {
     const auto own = std::find_if(models.begin(), models.end(),
                                   [](const FormBuilderModel& model) { return !model.isFormPart; });
@@ -53,6 +61,7 @@ FormDetailsContainer::FormDetailsContainer(std::int64_t primaryFormId, std::int6
       key_(QUuid::createUuid()),
       content_(this) {
     setObjectName(QStringLiteral("FormDetailsContainer"));
+    paintFormsSurfaceWhite(this);
 }
 
 FormDetailsContainer::~FormDetailsContainer() {
@@ -167,6 +176,7 @@ void FormDetailsContainer::showFailure(const QString& message) {
     applyTextStyle(label, DeviceManager::getFontByOrientationAndDeviceType(
                               FigmaTextTheme::DisplayM(), FigmaTextTheme::DisplayM(), this)
                               .withColor(kFailureColor));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(kFailureColor.name()));
     layout->addWidget(label, 0, Qt::AlignCenter);
     content_.show(page);
     views_.clear();
@@ -184,8 +194,10 @@ void FormDetailsContainer::showForms(const std::vector<FormBuilderModel>& models
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* column = new QWidget();
     column->setObjectName(QStringLiteral("formDetailsColumn"));
+    paintFormsSurfaceWhite(scroll->viewport());
+    paintFormsSurfaceWhite(column);
     auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(kFormsSideMargin, 0, kFormsSideMargin, 0);
     layout->setSpacing(kFormsSpacing);
     scroll->setWidget(column);
     content_.show(scroll);
@@ -198,10 +210,7 @@ void FormDetailsContainer::showForms(const std::vector<FormBuilderModel>& models
     }
     if (canCreateFormPart(models_)) {
         auto* add = new FormPartAddControl(column);
-        auto* row = new QHBoxLayout;
-        row->setContentsMargins(kFormsSideMargin, 0, kFormsSideMargin, 0);
-        row->addWidget(add);
-        layout->addLayout(row);
+        layout->addWidget(add);
         connect(add, &QAbstractButton::clicked, this, &FormDetailsContainer::addPart);
         addControl_ = add;
     } else {

@@ -48,6 +48,8 @@ void FormPartAddControl::restyle() {
     QPalette palette = label_->palette();
     palette.setColor(QPalette::WindowText, kLabelColor);
     label_->setPalette(palette);
+    // A panel's style sheet colours its labels; this one keeps the accent.
+    label_->setStyleSheet(QStringLiteral("color: %1;").arg(kLabelColor.name()));
 }
 
 void FormPartAddControl::changeEvent(QEvent* event) {

@@ -71,9 +71,8 @@ TEST_F(FormDetailsPanelTest, AddingAPartAsksWithTheStoredInstanceAndShowsTheNewP
     FormDetailsContainer* body = open();
     ASSERT_NE(body->addControl(), nullptr);
     click(body->addControl());
-    ASSERT_TRUE(QTest::qWaitFor([this] {
-        return stateName() == QStringLiteral("GetFormPartDefinitionListSuccessState");
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return stateName() == QStringLiteral("GetFormPartDefinitionListSuccessState"); }));
     const auto& asked = std::get<GetFormPartDefinitionListSuccessState>(formActions_->state());
     ASSERT_EQ(asked.definitions.size(), 1u);
     EXPECT_EQ(asked.definitions.front().id, kExtraDefinition);
