@@ -25,6 +25,18 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
         features/form/domain/usecases/form_use_cases_test.cpp
         features/form/presentation/cubit/form_action_cubit_test.cpp)
 
+# The page of a job's opened forms over the real form actions and forms engine on an encrypted
+# file: its views, part controls and dialogs, automatic save and copies.
+tarnwell_test_group(tarnwell_app_tests LABEL ui
+    SOURCES features/form/presentation/widgets/form_details_panel_test.cpp)
+target_sources(tarnwell_app_tests PRIVATE
+    features/form/presentation/widgets/form_details_panel_screenshots_test.cpp)
+add_test(NAME e2e.FormDetailsPanelScreenshots
+    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+        "--gtest_filter=*FormDetailsPanelScreenshotsTest*")
+set_tests_properties(e2e.FormDetailsPanelScreenshots PROPERTIES LABELS e2e TIMEOUT 180
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+
 # The add-part dialog driven by clicks, and drawn on a virtual display into
 # build/default/tests/screenshots for review.
 tarnwell_test_group(tarnwell_app_tests LABEL ui

@@ -4,6 +4,7 @@ tarnwell_test_group(tarnwell_app_tests LABEL ui
     SOURCES
         core/presentation/widgets/details_widget/details_widget_state_manager_registry_test.cpp
         core/presentation/widgets/details_widget/i_details_widget_test.cpp
+        core/presentation/widgets/details_widget/splittable_screen_panels_test.cpp
         core/presentation/widgets/window/data_stack_test.cpp
         core/presentation/widgets/window/window_container_test.cpp
         core/presentation/widgets/window/window_widget_test.cpp

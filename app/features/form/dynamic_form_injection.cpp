@@ -1,6 +1,8 @@
 #include "core/data/datasource/db/offline/offline_database.h"
 #include "core/data/datasource/remote/rest_api.h"
 #include "core/domain/entities/entity.h"
+#include "core/presentation/widgets/details_widget/details_widget_state_manager_registry.h"
+#include "core/presentation/widgets/details_widget/form_details_state_manager.h"
 #include "core/utils/service_locator.h"
 #include "features/adhoc_job/data/adhoc_form_business_data_access.h"
 #include "features/adhoc_job/data/adhoc_form_data_service.h"
@@ -9,6 +11,7 @@
 #include "features/form/data/form_history_data_access.h"
 #include "features/form/domain/forms_engine_factory.h"
 #include "features/form/presentation/cubit/form_action_cubit.h"
+#include "features/form/presentation/widgets/form_details_root_container.h"
 #include "features/form/services/form_service.h"
 #include "features/job/services/i_job_service.h"
 #include "features/lookup/services/form_analytics_service.h"
@@ -104,6 +107,11 @@ void injectDynamicFormServiceLocator() {
     // The same data access under its generic name.
     locator.registerLazySingleton<AdhocFormTables>(
         [] { return sl().get<AdhocFormBusinessDataAccess>(); });
+    // Where the page of a job's opened forms is open.
+    locator.registerLazySingleton<FormDetailsStateManager>(
+        [] { return std::make_shared<FormDetailsStateManager>(); });
+    DetailsWidgetStateManagerRegistry::registerLocatedStateManager<FormDetailsRootContainer,
+                                                                   FormDetailsStateManager>();
 }
 
 }  // namespace tarnwell

@@ -10,6 +10,7 @@
 #include "features/file/data/i_file_data_access.h"
 #include "features/file/services/i_file_service.h"
 #include "features/file/services/i_file_storage_manager.h"
+#include "features/form/presentation/widgets/job_forms_page_factory.h"
 #include "features/form/services/i_form_service.h"
 #include "features/job/data/datasources/job_api_service.h"
 #include "features/job/data/job_data_access.h"
@@ -75,6 +76,9 @@ void injectJobServiceLocator() {
     });
     locator.registerLazySingleton<IJobDetailsPageFactory>(
         [] { return std::make_shared<JobDetailsPageFactory>(); });
+    // The page of the job's opened forms, which the job's and its locations' panels open.
+    locator.registerLazySingleton<IJobFormsPageFactory>(
+        [] { return std::make_shared<JobFormsPageFactory>(); });
     locator.registerLazySingleton<JobDetailsWidgetStateManager>(
         [] { return std::make_shared<JobDetailsWidgetStateManager>(); });
     DetailsWidgetStateManagerRegistry::registerLocatedStateManager<JobDetailsRootContainer,

@@ -50,6 +50,17 @@ void DetailsWidgetStateManagerRegistry::registerStateManager(
     registerLookUp(type, kind, [manager = std::move(manager)] { return manager; });
 }
 
+std::optional<RootContainerType> DetailsWidgetStateManagerRegistry::rootContainerTypeOfKind(
+    std::type_index kind) {
+    const std::vector<Entry>& list = entries();
+    const auto found =
+        std::ranges::find_if(list, [kind](const Entry& entry) { return entry.kind == kind; });
+    if (found == list.end()) {
+        return std::nullopt;
+    }
+    return found->type;
+}
+
 void DetailsWidgetStateManagerRegistry::registerLookUp(const RootContainerType& type,
                                                        std::type_index kind, LookUp lookUp) {
     std::vector<Entry>& list = entries();

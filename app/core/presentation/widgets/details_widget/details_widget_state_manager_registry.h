@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -52,6 +53,13 @@ public:
     // The registered managers in the order they are walked.
     static std::vector<std::shared_ptr<IDetailsWidgetStateManager>> detailsWidgetStateManagerList();
 
+    // The page type whose manager is of this kind, as registered; none when no page type has one.
+    // Core code names a feature's page kind through it (the job page, the forms page).
+    template <typename Manager>
+    static std::optional<RootContainerType> rootContainerTypeOf() {
+        return rootContainerTypeOfKind(typeid(Manager));
+    }
+
     // For tests: forgets every registration.
     static void reset();
 
@@ -64,6 +72,7 @@ private:
         LookUp manager;
     };
 
+    static std::optional<RootContainerType> rootContainerTypeOfKind(std::type_index kind);
     static void registerLookUp(const RootContainerType& type, std::type_index kind, LookUp lookUp);
     static std::vector<Entry>& entries();
 };

@@ -62,6 +62,39 @@ public:
     // Closes whichever host the current layout uses, without asking, and clears every manager.
     static void forceCloseAllDetailsWidgetWithoutTypeChecking(QWidget* context);
 
+    // The job list's split screen on a tablet in landscape: panel one the list, panel two the
+    // job, panel three the job's forms.
+    using DeselectJobCard = std::function<void()>;
+    // The job list's host after a possible turn: a page open in the other kind of host moves
+    // to the given host of the layout; with nothing to move, a new empty host of the layout.
+    static std::shared_ptr<IDetailsWidget> getRotatedDetailsWidgetBySplittableScreen(
+        QWidget* context, std::shared_ptr<DrawerWidget> drawerWidget,
+        std::shared_ptr<WindowWidget> windowWidget);
+    // As above, and in landscape, when a page was open in the drawer, the split panels again
+    // from the last page visited: the job beside the list, or the job beside its forms.
+    static std::shared_ptr<IDetailsWidget> buildRotatedSplittableScreen(
+        QWidget* context, DeselectJobCard deselectJobCard,
+        std::shared_ptr<DrawerWidget> drawerWidget, std::shared_ptr<WindowWidget> windowWidget);
+    // Panels one and two: the list and the job, whose close shows the list alone.
+    static void buildJobListJobDetailsSplittableScreen(QWidget* context,
+                                                       DeselectJobCard deselectJobCard,
+                                                       std::shared_ptr<RootContainer> jobPage,
+                                                       std::shared_ptr<IDetailsWidget> host,
+                                                       std::shared_ptr<WindowWidget> window);
+    // Panels two and three: the job and its forms; the job panel cannot act until the forms
+    // close. Its close clears the selected card through deselectJobCard, when given.
+    static void buildJobDetailsJobFormSplittableScreen(QWidget* context,
+                                                       std::shared_ptr<RootContainer> jobPage,
+                                                       std::shared_ptr<RootContainer> formPage,
+                                                       std::shared_ptr<IDetailsWidget> host,
+                                                       std::shared_ptr<WindowWidget> window,
+                                                       DeselectJobCard deselectJobCard = {});
+    // A split window holding a copy of the page, shown, with only the page's manager active (in
+    // a window); with windowWidgetForUpdate, the new window takes its close callback.
+    static std::shared_ptr<WindowWidget> createPanelForSplittableScreen(
+        QWidget* context, const std::shared_ptr<RootContainer>& page,
+        const std::shared_ptr<WindowWidget>& windowWidgetForUpdate = {});
+
 protected:
     // The close callback's answer; false when it throws or its task fails.
     [[nodiscard]] static QCoro::Task<bool> askToClose(DetailsWidgetOnClose onClose,

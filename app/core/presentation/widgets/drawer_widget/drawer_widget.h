@@ -48,6 +48,14 @@ public:
     [[nodiscard]] QCoro::Task<bool> backToLoadPreviousContent(std::shared_ptr<RootContainer> page,
                                                               QWidget* context) override;
 
+    // Holds the page without showing it or touching any manager, as the job list does before
+    // each build with the last page visited.
+    void setRootContainer(std::shared_ptr<RootContainer> page) { rootContainer_ = std::move(page); }
+    // For a host made without one, by a screen that gives every host it shows its own.
+    void setDetailsWidgetOnClose(DetailsWidgetOnClose onClose) {
+        detailsWidgetOnClose_ = std::move(onClose);
+    }
+
     // Shows a page that moved here from the window when the tablet turned to portrait.
     void handleDrawerViewOnTabletRotation(std::shared_ptr<RootContainer> page, QWidget* context);
     // Lowers the drawer to its collapsed strip.

@@ -72,6 +72,12 @@ std::shared_ptr<RootContainer> RootContainer::createRotatedDrawerRootContainer(
     return rotatedCopy(*this, context, std::move(drawer));
 }
 
+void RootContainer::addActionButtonsForSplittableScreen(std::shared_ptr<IDetailsWidget>,
+                                                        std::shared_ptr<IDetailsWidget>,
+                                                        std::shared_ptr<IDetailsWidget>,
+                                                        std::shared_ptr<IDetailsWidget>) {
+}
+
 QCoro::Task<bool> RootContainer::autoSave() {
     co_return true;
 }

@@ -70,6 +70,13 @@ public:
         QWidget* context, std::shared_ptr<IDetailsWidget> drawer);
     // Saves what the page holds; completes true. Pages with unsaved input save it here.
     [[nodiscard]] virtual QCoro::Task<bool> autoSave();
+    // The split screen's buttons of a page beside the job list: the host of the list's details,
+    // the list's window, the form panel and the job panel. Only the job page has them; other
+    // kinds add nothing.
+    virtual void addActionButtonsForSplittableScreen(std::shared_ptr<IDetailsWidget> detailsWidget,
+                                                     std::shared_ptr<IDetailsWidget> mainWindow,
+                                                     std::shared_ptr<IDetailsWidget> formPanel,
+                                                     std::shared_ptr<IDetailsWidget> jobPanel);
     // Whether the back button builds the page again, with a new close button and its own screen
     // name, before it shows it; pages of other kinds come back as they were left.
     virtual bool isReinitialisedOnBack() const { return false; }

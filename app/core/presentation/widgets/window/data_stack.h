@@ -35,6 +35,14 @@ public:
         return elements_.back();
     }
 
+    // The element just under the top; none when the stack holds fewer than two.
+    std::optional<T> peekBelowTopIfAny() const {
+        if (elements_.size() < 2) {
+            return std::nullopt;
+        }
+        return elements_[elements_.size() - 2];
+    }
+
     void clear() { elements_.clear(); }
     bool isEmpty() const { return elements_.empty(); }
     bool isNotEmpty() const { return !elements_.empty(); }

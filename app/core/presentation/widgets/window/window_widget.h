@@ -37,6 +37,14 @@ public:
     [[nodiscard]] QCoro::Task<bool> backToLoadPreviousContent(std::shared_ptr<RootContainer> page,
                                                               QWidget* context) override;
 
+    // Holds the page without showing it or touching any manager, as the split screen's
+    // rebuild hands its panels the pages of the page stacks.
+    void setRootContainer(std::shared_ptr<RootContainer> page) { rootContainer_ = std::move(page); }
+    // For a host made without one, by a screen that gives every host it shows its own.
+    void setDetailsWidgetOnClose(DetailsWidgetOnClose onClose) {
+        detailsWidgetOnClose_ = std::move(onClose);
+    }
+
     // Shows a page that moved here from the drawer when the tablet turned to landscape.
     bool handleWindowViewOnTabletRotation(std::shared_ptr<RootContainer> page, QWidget* context);
 

@@ -12,7 +12,9 @@
 #include "core/presentation/screens/unknown_device_screen.h"
 #include "core/presentation/utils/detached_task.h"
 #include "core/presentation/widgets/details_widget/details_widget_state_manager_registry.h"
+#include "core/presentation/widgets/details_widget/form_details_state_manager.h"
 #include "core/presentation/widgets/details_widget/i_details_widget.h"
+#include "core/presentation/widgets/details_widget/job_details_widget_state_manager.h"
 #include "core/presentation/widgets/dialogs/alert_dialog.h"
 #include "core/presentation/widgets/drawer/drawer_height_notifier.h"
 #include "core/presentation/widgets/drawer_widget/drawer_bloc.h"
@@ -59,6 +61,27 @@ QCoro::Task<void> closeJobListViewIfShowing(std::shared_ptr<IDetailsWidget> view
     if (view && context && jobListShowsPageOf(*view, type)) {
         static_cast<void>(co_await view->closeWithTypeChecking(context.data(), type));
     }
+}
+
+// Whether a build in landscape makes the split panels again from the last pages visited: a page
+// is open in the drawer, and the last page is a job's or its forms' above the job's.
+bool splitScreenRebuildsFromVisitedPages() {
+    if (!DetailsWidgetStateManagerRegistry::isAnyDrawerActive()) {
+        return false;
+    }
+    const DataStack<std::shared_ptr<RootContainer>>& visited =
+        IDetailsWidget::visitedRootContainerStack();
+    const std::optional<std::shared_ptr<RootContainer>> top = visited.peekIfAny();
+    if (!top || !*top) {
+        return false;
+    }
+    const RootContainerType type = (*top)->type();
+    if (type
+        == DetailsWidgetStateManagerRegistry::rootContainerTypeOf<JobDetailsWidgetStateManager>()) {
+        return true;
+    }
+    return type == DetailsWidgetStateManagerRegistry::rootContainerTypeOf<FormDetailsStateManager>()
+           && visited.length() >= 2;
 }
 
 std::shared_ptr<IJobDetailsPageFactory> jobListPageFactory() {
@@ -133,6 +156,8 @@ void DeviceJobList::resizeEvent(QResizeEvent* event) {
         return;
     }
     const bool turned = shownPortrait_.has_value() && shownPortrait_ != portrait;
+    // A page open in the drawer comes back in the split panels, rebuilt by the build itself.
+    const bool rebuildsSplitScreen = splitScreenRebuildsFromVisitedPages();
     build();
     showList();
     if (!turned || !cubit_ || cubit_->state().kind() != JobListState::Kind::itemSelected) {
@@ -141,6 +166,9 @@ void DeviceJobList::resizeEvent(QResizeEvent* event) {
     // The open job shows again in the split screen sideways, and in the drawer upright unless
     // the turn moved its page there.
     if (DeviceManager::isTabletLandscape(this)) {
+        if (rebuildsSplitScreen) {
+            return;
+        }
         runDetached(this, loadJobDetailsForSplittableScreen(cubit_->state()));
     } else if (!DetailsWidgetStateManagerRegistry::isAnyDrawerActive()) {
         runDetached(this, loadJobDetailsDrawer(cubit_->state()));
@@ -167,7 +195,20 @@ void DeviceJobList::build() {
             cubit->unSelectCard();
         }
     };
-    detailsView_ = IDetailsWidget::getRotatedDetailsWidget(this, drawer_, splitWindow_);
+    // Both hosts hold the last page visited, which a turn moves to the other kind of host.
+    if (const std::optional<std::shared_ptr<RootContainer>> top =
+            IDetailsWidget::visitedRootContainerStack().peekIfAny()) {
+        drawer_->setRootContainer(*top);
+        splitWindow_->setRootContainer(*top);
+    }
+    const std::shared_ptr<IDetailsWidget> shown = IDetailsWidget::buildRotatedSplittableScreen(
+        this, deselectJobCard(), drawer_, splitWindow_);
+    // The screen's drawer view shows its own drawer: an empty new drawer means that one.
+    detailsView_ = shown->detailsWidgetType() == DetailsWidgetType::drawer ? drawer_ : shown;
+    if (auto window = std::dynamic_pointer_cast<WindowWidget>(detailsView_);
+        window && !window->detailsWidgetOnClose()) {
+        window->setDetailsWidgetOnClose(&DeviceJobList::windowWidgetOnClose);
+    }
     const bool portrait = DeviceManager::isPortrait(DeviceManager::logicalSizeOf(this));
     shownPortrait_ = portrait;
     // Sideways the split screen shows the details; the drawer is not placed.

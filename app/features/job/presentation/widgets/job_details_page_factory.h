@@ -9,7 +9,7 @@ class JobDetailsPageFactory final : public IJobDetailsPageFactory {
 public:
     std::shared_ptr<RootContainer> makeJobDetailsPage(const JobModel& job) const override;
     RootContainerType jobDetailsPageType() const override;
-    std::optional<RootContainerType> formDetailsPageType() const override { return std::nullopt; }
+    std::optional<RootContainerType> formDetailsPageType() const override;
 };
 
 }  // namespace tarnwell

@@ -43,7 +43,7 @@ public:
     void addActionButtonsForSplittableScreen(std::shared_ptr<IDetailsWidget> detailsWidget,
                                              std::shared_ptr<IDetailsWidget> mainWindow,
                                              std::shared_ptr<IDetailsWidget> formPanel,
-                                             std::shared_ptr<IDetailsWidget> jobPanel);
+                                             std::shared_ptr<IDetailsWidget> jobPanel) override;
     std::shared_ptr<RootContainer> clone() const override;
     std::shared_ptr<RootContainer> createRotatedWindowRootContainer(
         QWidget* context, std::shared_ptr<WindowWidget> window) override;

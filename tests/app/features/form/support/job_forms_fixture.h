@@ -10,6 +10,7 @@
 #include "core/config/map_constants.h"
 #include "core/data/datasource/db/tables/table_fixture.h"
 #include "core/presentation/theme/app_theme.h"
+#include "core/presentation/widgets/details_widget/details_widget_state_manager_registry.h"
 #include "core/utils/service_locator.h"
 #include "features/authentication/support/recording_analytics_service.h"
 #include "features/file/data/file_data_access.h"
@@ -90,6 +91,8 @@ protected:
         window_.reset();
         FormEngineManager::clearAll();
         finish(db().executeScript(QStringLiteral("DROP TRIGGER IF EXISTS failing_history;")));
+        // The forms feature's registration ties its page to a manager of this locator.
+        DetailsWidgetStateManagerRegistry::reset();
         sl().reset();
     }
 

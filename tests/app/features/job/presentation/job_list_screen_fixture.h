@@ -4,6 +4,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <memory>
+#include "core/presentation/widgets/details_widget/form_details_state_manager.h"
+#include "core/presentation/widgets/details_widget/job_details_widget_state_manager.h"
 
 #include "core/data/datasource/db/tables/table_fixture.h"
 #include "core/presentation/app/top_level_blocs.h"
@@ -198,10 +200,11 @@ protected:
         std::make_shared<FileService>(files_), std::make_shared<JobMapLayerViewModel>(),
         std::make_shared<RecordingAnalyticsService>());
     std::shared_ptr<JobListCubit> cubit_ = std::make_shared<JobListCubit>(service_);
+    // Of the kinds the split screen knows the job's and the forms' pages by.
     std::shared_ptr<IDetailsWidgetStateManager> jobManager_ =
-        std::make_shared<IDetailsWidgetStateManager>();
+        std::make_shared<JobDetailsWidgetStateManager>();
     std::shared_ptr<IDetailsWidgetStateManager> formManager_ =
-        std::make_shared<IDetailsWidgetStateManager>();
+        std::make_shared<FormDetailsStateManager>();
     std::unique_ptr<QWidget> root_;
     DeviceJobList* screen_ = nullptr;
 };
