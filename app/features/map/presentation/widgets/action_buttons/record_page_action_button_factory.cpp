@@ -1,0 +1,27 @@
+#include "record_page_action_button_factory.h"
+
+#include "adhoc_job_button.h"
+#include "request_an_update_action_button.h"
+
+namespace tarnwell {
+
+IActionButton* RecordPageActionButtonFactory::makeRequestAnUpdateButton(
+    const LocationUpdateRequest& request) const {
+    return new RequestAnUpdateActionButton(RequestAnUpdateActionButton::Fields{
+        .detailsWidget = request.detailsWidget,
+        .jobId = request.jobId,
+        .pageContext = request.pageContext,
+        .editLocationSharedDefinitionKey = request.editLocationSharedDefinitionKey,
+        .locationId = request.locationId,
+        .locationTypeId = request.locationTypeId,
+        .locationTypeName = request.locationTypeName,
+    });
+}
+
+IActionButton* RecordPageActionButtonFactory::makeCreateJobButton(
+    std::shared_ptr<AdhocJobParams> adhocJobParams,
+    std::shared_ptr<const MapPolygon> propertyGeometry) const {
+    return new AdhocJobButton(std::move(adhocJobParams), std::move(propertyGeometry));
+}
+
+}  // namespace tarnwell
