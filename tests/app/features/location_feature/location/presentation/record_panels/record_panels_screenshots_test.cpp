@@ -3,11 +3,15 @@
 // screenshot folder for review.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
 #include "core/presentation/support/screenshot_capture.h"
+#include "core/presentation/theme/app_theme.h"
+#include "core/presentation/theme/theme_style_sheet.h"
 #include "core/presentation/widgets/drawer_widget/drawer_widget_view.h"
 #include "core/presentation/widgets/figma/expand_controller.h"
 #include "features/enterprise_job_feature/enterprise_job/presentation/widgets/enterprise_job_details_root_container.h"
@@ -49,6 +53,7 @@ protected:
     void SetUp() override {
         loadAppFontsOnce();
         RecordPanelTest::SetUp();
+        QDir().mkpath(QStringLiteral(TARNWELL_SCREENSHOT_DIR));
         for (const RootContainerType& type :
              {RootContainerType::of<LocationDetailsRootContainer>(),
               RootContainerType::of<RegisterDetailsRootContainer>(),
@@ -58,7 +63,13 @@ protected:
         }
         root_->setWindowFlag(Qt::FramelessWindowHint);
         root_->setGeometry(QRect(QPoint(0, 0), GetParam().size));
-        root_->setStyleSheet(QStringLiteral("background: #DCE3D5;"));
+        // A map-like ground behind the host, set on the root alone so the page keeps its own.
+        QPalette ground = root_->palette();
+        ground.setColor(QPalette::Window, QColor(0xDC, 0xE3, 0xD5));
+        root_->setPalette(ground);
+        root_->setAutoFillBackground(true);
+        // The application's fonts and colours, as its root view sets them.
+        ThemeStyleSheet::apply(root_.get(), getAppTheme(root_.get()));
         if (IDetailsWidget::getDetailsWidgetType(root_.get()) == DetailsWidgetType::window) {
             auto window = std::make_shared<WindowWidget>();
             placeView(window);
@@ -72,6 +83,12 @@ protected:
         }
         root_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(root_.get()));
+    }
+
+    void TearDown() override {
+        RecordPanelTest::TearDown();
+        QApplication::setFont(font_);
+        QApplication::setPalette(palette_);
     }
 
     void shoot(std::shared_ptr<RootContainer> page, const QString& name,
@@ -110,6 +127,8 @@ protected:
     }
 
     ScopedTimeZone zone_{kAuckland};
+    QFont font_ = QApplication::font();
+    QPalette palette_ = QApplication::palette();
     std::shared_ptr<IDetailsWidgetStateManager> recordManager_ =
         std::make_shared<IDetailsWidgetStateManager>();
     std::shared_ptr<IDetailsWidget> host_;
