@@ -24,6 +24,9 @@ tarnwell_test_group(tarnwell_record_panel_tests LABEL ui
         features/location_feature/location/presentation/record_panels/linked_record_panel_test.cpp
         features/location_feature/location/presentation/record_panels/property_panel_test.cpp
         features/location_feature/location/presentation/record_panels/resource_booking_sections_test.cpp)
+tarnwell_test_group(tarnwell_record_panel_tests LABEL db
+    SOURCES
+        features/location_feature/location/presentation/record_panels/record_pages_from_the_database_test.cpp)
 
 # Each record page in the drawer and the side window, drawn on a virtual display into
 # build/default/tests/screenshots for review.

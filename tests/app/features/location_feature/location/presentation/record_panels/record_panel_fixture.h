@@ -16,7 +16,7 @@ namespace tarnwell::testing {
 // Record pages (locations, registers, enterprise jobs, properties) in the window framework's
 // root, described section by section and row by row.
 class RecordPanelTest : public JobPanelTest {
-protected:
+public:
     // "Kind:label[box kinds]" per section, then "  <row>" for each row of its boxes.
     static QStringList describeAll(const QList<std::shared_ptr<IInfoSection>>& sections);
     // The row as the job panel's fixture tells it, HTML rows as "Html".
@@ -24,6 +24,7 @@ protected:
     // The rows of every box of the sections, in order.
     static QStringList rowsOf(const QList<std::shared_ptr<IInfoSection>>& sections);
 
+protected:
     static LocationAttributWithLocationTypeAttribute attribute(const char* name, const char* value,
                                                                const char* type = "Text");
     static ContactWithTypeModel contact(const char* fullName, const char* contactType,
