@@ -23,6 +23,7 @@ tarnwell_test_group(tarnwell_record_panel_tests LABEL ui
         features/location_feature/location/presentation/record_panels/location_panel_test.cpp
         features/location_feature/location/presentation/record_panels/linked_record_panel_test.cpp
         features/location_feature/location/presentation/record_panels/property_panel_test.cpp
+        features/location_feature/location/presentation/record_panels/record_page_moves_test.cpp
         features/location_feature/location/presentation/record_panels/resource_booking_sections_test.cpp)
 tarnwell_test_group(tarnwell_record_panel_tests LABEL db
     SOURCES
