@@ -9,22 +9,13 @@
 #include "core/presentation/widgets/figma/elided_label.h"
 #include "core/presentation/widgets/figma/expand_controller.h"
 #include "core/presentation/widgets/figma/figma_colors.h"
+#include "core/presentation/widgets/figma/generic_expandable_section_box.h"
 #include "core/presentation/widgets/figma/history_section_box.h"
 #include "quillmere/src/custom_widgets/tappable_widget.h"
 
 namespace tarnwell {
 
 namespace {
-
-quillmere::TappableWidget* bookingToggleOf(ExpandController* box, const QString& name) {
-    auto* toggle = new quillmere::TappableWidget;
-    toggle->setObjectName(name);
-    if (box != nullptr) {
-        QObject::connect(toggle, &quillmere::TappableWidget::tapped, box,
-                         &ExpandController::toggle);
-    }
-    return toggle;
-}
 
 TextStyle bookingHeaderStyle(const QWidget* context) {
     return DeviceManager::getFontByOrientationAndDeviceType(
@@ -36,7 +27,8 @@ TextStyle bookingHeaderStyle(const QWidget* context) {
 QWidget* JobResourceBookingBoxHeader::buildCollapsed(const QWidget* context, ExpandController* box,
                                                      const QString& dateText,
                                                      const QString& surveyText, bool isOverdue) {
-    quillmere::TappableWidget* button = bookingToggleOf(box, QStringLiteral("bookingCollapsed"));
+    quillmere::TappableWidget* button =
+        GenericExpandableSectionBox::buildToggle(box, QStringLiteral("bookingCollapsed"));
     auto* layout = new QHBoxLayout(button);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -59,7 +51,8 @@ QWidget* JobResourceBookingBoxHeader::buildCollapsed(const QWidget* context, Exp
 }
 
 QWidget* JobResourceBookingBoxHeader::buildExpanded(ExpandController* box) {
-    quillmere::TappableWidget* button = bookingToggleOf(box, QStringLiteral("bookingExpanded"));
+    quillmere::TappableWidget* button =
+        GenericExpandableSectionBox::buildToggle(box, QStringLiteral("bookingExpanded"));
     auto* layout = new QHBoxLayout(button);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

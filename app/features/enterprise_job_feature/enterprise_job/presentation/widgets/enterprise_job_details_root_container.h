@@ -1,34 +1,22 @@
 #pragma once
 
 #include "features/enterprise_job_feature/enterprise_job/domain/models/enterprise_job_map_location_model.h"
-#include "features/location_feature/location/presentation/widgets/location_base_root_container.h"
+#include "features/location_feature/location/presentation/widgets/linked_record_root_container.h"
 
 namespace tarnwell {
 
-struct LinkedRecordFields;
-
-// The page of a map location that stands for an enterprise job: the job's data, its
-// contacts and its bookings. No actions.
-class EnterpriseJobDetailsRootContainer final : public LocationBaseRootContainer {
-    Q_OBJECT
+// The page of a map location that stands for an enterprise job.
+class EnterpriseJobDetailsRootContainer final
+    : public LinkedRecordRootContainer<EnterpriseJobDetailsRootContainer,
+                                       EnterpriseJobMapLocationModel> {
 public:
     static inline const QString kDataLabel = QStringLiteral("Job Data");
 
-    explicit EnterpriseJobDetailsRootContainer(
-        std::shared_ptr<EnterpriseJobMapLocationModel> record,
-        Clock clock = quillmere::systemClock());
+    static constexpr auto kGroup = &EnterpriseJobMapLocationModel::enterpriseJobGroup;
+    static constexpr auto kType = &EnterpriseJobMapLocationModel::enterpriseJobType;
+    static constexpr auto kSubType = &EnterpriseJobMapLocationModel::enterpriseJobSubType;
 
-    const EnterpriseJobMapLocationModel& record() const;
-    // The enterprise job's fields as far as the load set them.
-    LinkedRecordFields fields() const;
-
-    DrawerTitle* buildTitle() const override;
-    SectionList buildSectionList() const override;
-    // On a copy of the record.
-    std::shared_ptr<RootContainer> clone() const override;
-
-protected:
-    std::shared_ptr<RootContainer> copyOnSameRecord() const override;
+    using LinkedRecordRootContainer::LinkedRecordRootContainer;
 };
 
 }  // namespace tarnwell

@@ -7,15 +7,7 @@ namespace tarnwell {
 
 IActionButton* RecordPageActionButtonFactory::makeRequestAnUpdateButton(
     const LocationUpdateRequest& request) const {
-    return new RequestAnUpdateActionButton(RequestAnUpdateActionButton::Fields{
-        .detailsWidget = request.detailsWidget,
-        .jobId = request.jobId,
-        .pageContext = request.pageContext,
-        .editLocationSharedDefinitionKey = request.editLocationSharedDefinitionKey,
-        .locationId = request.locationId,
-        .locationTypeId = request.locationTypeId,
-        .locationTypeName = request.locationTypeName,
-    });
+    return new RequestAnUpdateActionButton(request);
 }
 
 IActionButton* RecordPageActionButtonFactory::makeCreateJobButton(
