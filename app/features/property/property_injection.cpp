@@ -48,6 +48,7 @@ void injectPropertyServiceLocator() {
     });
     // The property panel and the adhoc job flow select through the same holder.
     locator.registerLazySingleton<IPropertySelector>([] { return sl().get<PropertyCubit>(); });
+    locator.registerLazySingleton<IPropertyDeselector>([] { return sl().get<PropertyCubit>(); });
 }
 
 }  // namespace tarnwell

@@ -5,7 +5,8 @@
 #include "features/map/presentation/utils/main_map_layer_state.h"
 #include "features/map/presentation/utils/map_layer_visibility_updater.h"
 #include "features/map/presentation/widgets/action_buttons/job_page_action_button_factory.h"
-#include "features/map/presentation/widgets/details/map_details_placeholder_page_factory.h"
+#include "features/map/presentation/widgets/action_buttons/record_page_action_button_factory.h"
+#include "features/map/presentation/widgets/details/map_details_page_factory.h"
 #include "service_locator_functions.h"
 
 namespace tarnwell {
@@ -24,9 +25,16 @@ void injectCurrentLocationServiceLocator() {
     sl().registerLazySingleton<MainMapLayerState>(
         [] { return std::make_shared<MainMapLayerState>(sl().get<MapDetailsStateNotifier>()); });
     sl().registerLazySingleton<IMainMapLayerState>([] { return sl().get<MainMapLayerState>(); });
-    // The pages a tap on the main map opens, until the kinds' own panels replace them.
+    // The record pages a tap on the main map opens, and the actions of the location and
+    // property pages, which lead back to the map's adhoc job and form flows.
     sl().registerLazySingleton<IMapDetailsPageFactory>(
-        [] { return std::make_shared<MapDetailsPlaceholderPageFactory>(); });
+        [] { return std::make_shared<MapDetailsPageFactory>(); });
+    sl().registerLazySingleton<RecordPageActionButtonFactory>(
+        [] { return std::make_shared<RecordPageActionButtonFactory>(); });
+    sl().registerLazySingleton<ILocationPageActionButtonFactory>(
+        [] { return sl().get<RecordPageActionButtonFactory>(); });
+    sl().registerLazySingleton<IPropertyPageActionButtonFactory>(
+        [] { return sl().get<RecordPageActionButtonFactory>(); });
     // The job page's buttons that lead to the map and the list, and the deletion.
     sl().registerLazySingleton<IJobPageActionButtonFactory>(
         [] { return std::make_shared<JobPageActionButtonFactory>(); });

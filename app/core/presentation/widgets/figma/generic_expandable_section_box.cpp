@@ -5,6 +5,7 @@
 
 #include "expand_controller.h"
 #include "expandable_panel.h"
+#include "quillmere/src/custom_widgets/tappable_widget.h"
 #include "section_box_frame.h"
 
 namespace tarnwell {
@@ -17,6 +18,17 @@ QWidget* buttonOf(const GenericExpandableSectionBox::ButtonBuilder& builder, con
 }
 
 }  // namespace
+
+quillmere::TappableWidget* GenericExpandableSectionBox::buildToggle(ExpandController* box,
+                                                                    const QString& name) {
+    auto* toggle = new quillmere::TappableWidget;
+    toggle->setObjectName(name);
+    if (box != nullptr) {
+        QObject::connect(toggle, &quillmere::TappableWidget::tapped, box,
+                         &ExpandController::toggle);
+    }
+    return toggle;
+}
 
 ColumnEntries GenericExpandableSectionBox::getPaddingElementContentList(
     const QList<QWidget*>& rows) {

@@ -5,6 +5,10 @@
 #include "column_entry.h"
 #include "i_section_box.h"
 
+namespace quillmere {
+class TappableWidget;
+}
+
 namespace tarnwell {
 
 class ExpandController;
@@ -27,6 +31,9 @@ public:
     // A box that starts collapsed, with its own controller. Without rows the expanded view is
     // the expanded button alone.
     QWidget* build(const QWidget* context) const override;
+
+    // A tappable view, named for tests, whose tap toggles the box; for the kinds' buttons.
+    static quillmere::TappableWidget* buildToggle(ExpandController* box, const QString& name);
 
     // The rows, each followed by 12, and the first also preceded by 12.
     static ColumnEntries getPaddingElementContentList(const QList<QWidget*>& rows);

@@ -19,17 +19,6 @@ namespace {
 
 constexpr int kHistoryArrowSize = 22;
 
-// A tappable row that toggles the box.
-quillmere::TappableWidget* historyToggleOf(ExpandController* box, const QString& name) {
-    auto* toggle = new quillmere::TappableWidget;
-    toggle->setObjectName(name);
-    if (box != nullptr) {
-        QObject::connect(toggle, &quillmere::TappableWidget::tapped, box,
-                         &ExpandController::toggle);
-    }
-    return toggle;
-}
-
 void addHistoryMarkAndArrow(QHBoxLayout* layout, const QWidget* context, bool hasAttachment,
                             bool expanded) {
     if (hasAttachment) {
@@ -78,7 +67,7 @@ QWidget* HistorySectionBox::buildArrow(bool expanded) {
 QWidget* HistorySectionBox::buildCollapsedButton(const QWidget* context, ExpandController* box,
                                                  const QString& firstText,
                                                  const QString& secondText, bool hasAttachment) {
-    quillmere::TappableWidget* button = historyToggleOf(box, QStringLiteral("historyCollapsed"));
+    quillmere::TappableWidget* button = buildToggle(box, QStringLiteral("historyCollapsed"));
     auto* layout = new QHBoxLayout(button);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -103,7 +92,7 @@ QWidget* HistorySectionBox::buildCollapsedButton(const QWidget* context, ExpandC
 
 QWidget* HistorySectionBox::buildExpandedButton(const QWidget* context, ExpandController* box,
                                                 bool hasAttachment) {
-    quillmere::TappableWidget* button = historyToggleOf(box, QStringLiteral("historyExpanded"));
+    quillmere::TappableWidget* button = buildToggle(box, QStringLiteral("historyExpanded"));
     auto* layout = new QHBoxLayout(button);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

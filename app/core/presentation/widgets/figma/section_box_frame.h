@@ -24,6 +24,7 @@ public:
     // Another fill and border for the kinds of box that stand out; no border draws none.
     void setColors(QColor background, std::optional<QColor> border);
     bool isRaised() const { return raised_; }
+    const std::optional<QColor>& border() const { return border_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,7 @@
 #include "core/domain/models/map_geometry/map_point.h"
 #include "core/presentation/state/state_holder.h"
 #include "features/contact/domain/models/contact_with_type_model.h"
+#include "features/property/presentation/cubit/i_property_deselector.h"
 #include "features/property/presentation/cubit/i_property_selector.h"
 #include "property_state.h"
 
@@ -23,7 +24,9 @@ struct PropertyLayerViewModel;
 // selection lives in the view model. An equal state is not delivered again; a closed holder
 // refuses every state. No operation catches an error: it ends the task, leaving the state and
 // selection as they were at that point.
-class PropertyCubit : public StateHolder<PropertyState>, public IPropertySelector {
+class PropertyCubit : public StateHolder<PropertyState>,
+                      public IPropertySelector,
+                      public IPropertyDeselector {
 public:
     static inline const QString kDrilldownEvent = QStringLiteral("drilldown_mapElement");
 
@@ -46,7 +49,7 @@ public:
     // layer is hidden a tap clears the selection.
     [[nodiscard]] QCoro::Task<bool> tapOnProperty(MapPoint point);
     [[nodiscard]] QCoro::Task<void> selectPropertyById(std::int64_t propertyId) override;
-    void deselectPropertyOnDetailsWidgetClose();
+    void deselectPropertyOnDetailsWidgetClose() override;
 
     const std::shared_ptr<PropertyLayerViewModel>& viewModel() const { return viewModel_; }
 

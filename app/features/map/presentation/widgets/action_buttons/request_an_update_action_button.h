@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/presentation/widgets/figma/i_action_button.h"
+#include "features/location_feature/location/presentation/widgets/location_update_request.h"
 
 namespace tarnwell {
 
@@ -33,16 +34,8 @@ public:
     static inline const QString kLabel = QStringLiteral("Request an Update");
     static inline const QString kIcon = QStringLiteral("assets/icons/edit_pencil_icon_white.svg");
 
-    struct Fields {
-        std::shared_ptr<IDetailsWidget> detailsWidget;
-        std::int64_t jobId = 0;
-        // The location page that made the button.
-        QPointer<QWidget> pageContext;
-        QString editLocationSharedDefinitionKey;
-        std::int64_t locationId = 0;
-        std::int64_t locationTypeId = 0;
-        QString locationTypeName;
-    };
+    // The job, its key and the location, as the location page gives them.
+    using Fields = LocationUpdateRequest;
 
     explicit RequestAnUpdateActionButton(Fields fields);
 
