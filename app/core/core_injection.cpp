@@ -37,6 +37,7 @@
 #include "oauth_client/get_oauth_config.h"
 #include "oauth_client/secure_store_adapter.h"
 #include "oauth_client/settings_store_adapter.h"
+#include "quillmere/src/custom_widgets/file_dialog_picker.h"
 #include "quillmere/src/global/engine_services.h"
 #include "service_locator_functions.h"
 
@@ -85,8 +86,8 @@ void registerDeviceService(ServiceLocator& locator) {
         [](const std::any&) { return std::make_shared<Service>(); });
 }
 
-// Position, permissions, keep-awake, folders, cameras with their textures, gallery and EXIF,
-// for the module and the forms engine.
+// Position, permissions, keep-awake, folders, cameras with their textures, gallery, EXIF and the
+// file-open dialog, for the module and the forms engine.
 void registerDeviceServices(ServiceLocator& locator) {
     registerDeviceService<quillmere::IGeolocation, GeolocationService>(locator);
     registerDeviceService<quillmere::IPermissions, PermissionService>(locator);
@@ -96,6 +97,8 @@ void registerDeviceServices(ServiceLocator& locator) {
     registerDeviceService<quillmere::IFrameTextures, PlatformTextures>(locator);
     registerDeviceService<quillmere::IGallery, GalleryService>(locator);
     registerDeviceService<quillmere::IExifService, ExifService>(locator);
+    // Qt's own dialog widgets, the same on every desktop this runs on.
+    registerDeviceService<quillmere::IFilePicker, quillmere::FileDialogPicker>(locator);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ public:
     bool isFocused() const { return focused_; }
 
     QLabel* labelLine() const { return label_; }
+    // The box around the input, without the label and the lines below it.
+    QFrame* box() const { return box_; }
     QLabel* errorLine() const { return error_; }
     QLabel* helperLine() const { return helper_; }
 

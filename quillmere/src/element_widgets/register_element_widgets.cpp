@@ -18,6 +18,7 @@
 #include "quillmere/src/element_widgets/map_question/map_question_builder.h"
 #include "quillmere/src/element_widgets/number_question/number_question_builder.h"
 #include "quillmere/src/element_widgets/option_question/option_question_builder.h"
+#include "quillmere/src/element_widgets/photo_question/photo_question_builder.h"
 #include "quillmere/src/element_widgets/question/question_builder.h"
 #include "quillmere/src/element_widgets/reference_text/reference_text_builder.h"
 #include "quillmere/src/element_widgets/reference_text/reference_text_dialog.h"
@@ -89,6 +90,9 @@ void registerElementWidgets() {
     // The signature question.
     EngineBuilders::bind(QStringLiteral("signature_question"),
                          &SignatureQuestionBuilder::dynamicForm);
+
+    // The photo question.
+    EngineBuilders::bind(QStringLiteral("photo_question"), &PhotoQuestionBuilder::dynamicForm);
 
     // The map question.
     EngineBuilders::bind(QStringLiteral("map_question"), &MapQuestionBuilder::dynamicForm);

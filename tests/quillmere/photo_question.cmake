@@ -1,0 +1,5 @@
+# The photo question, its uploads and the photo viewer.
+tarnwell_test_group(quillmere_tests LABEL ui
+    SOURCES
+        src/custom_widgets/media/display_photo_screen_test.cpp
+        src/element_widgets/photo_question/photo_question_test.cpp)
