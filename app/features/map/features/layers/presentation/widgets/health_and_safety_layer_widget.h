@@ -29,8 +29,8 @@ class MapView;
 }  // namespace mapview
 
 // One geometry group of the main map's health-and-safety records: the map screen stacks three,
-// points over nothing, then polygons, then lines. Each draws the records of the dataset
-// service's drawn list whose shape belongs to its group, in list order, at every zoom:
+// points, then polygons, then lines. Each draws the records of the dataset service's drawn list
+// whose shape belongs to its group, in list order, at every zoom:
 // 60 × 60 upright markers (one per point, the selected picture for a selected record), or
 // outlines and lines in crimson, twice as wide for a selected record.
 //
