@@ -145,6 +145,34 @@ TEST_F(DeviceJobListTest, TurningTheTabletWithAJobOpenKeepsTheSelection) {
     ASSERT_NE(screen_->drawer()->rootContainer(), nullptr);
 }
 
+TEST_F(DeviceJobListTest, TurningWithTheJobsFormsOpenShowsThemBesideTheJobAndBack) {
+    insertJobs({{1, QStringLiteral("Pump station")}});
+    showScreen(kTabletPortrait);
+    tap(1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return jobManager_->isDrawerActive(); }));
+    // The job's forms opened over its page, as its capture button does.
+    const std::shared_ptr<RootContainer> job =
+        IDetailsWidget::visitedRootContainerStack().peekIfAny().value();
+    IDetailsWidget::backableRootContainerStack().push(job->clone());
+    auto forms = std::make_shared<FormPage>(QStringLiteral("Data Capture"));
+    ASSERT_TRUE(finish(screen_->drawer()->loadContent(forms, screen_, true)));
+    IDetailsWidget::visitedRootContainerStack().push(forms);
+
+    turnTo(kTabletLandscape);
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        return splitScreen()->state().kind() == SplitScreenState::Kind::panelTwoPanelThree;
+    }));
+    EXPECT_EQ(splitScreen()->state().panelTwoWidget()->rootContainer(), job);
+    EXPECT_EQ(splitScreen()->state().panelThreeWidget()->rootContainer(), forms);
+    EXPECT_TRUE(formManager_->isWindowActive());
+    EXPECT_EQ(IDetailsWidget::visitedRootContainerStack().length(), 2);
+
+    turnTo(kTabletPortrait);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return formManager_->isDrawerActive(); }));
+    EXPECT_NE(std::dynamic_pointer_cast<FormPage>(screen_->drawer()->rootContainer()), nullptr);
+    EXPECT_FALSE(jobManager_->isDrawerActive() || jobManager_->isWindowActive());
+}
+
 TEST_F(DeviceJobListTest, ClosingAFormPageReloadsTheListWithTheJobsNewStatus) {
     insertJobs({{1, QStringLiteral("Pump station")}});
     showScreen(kPhone);

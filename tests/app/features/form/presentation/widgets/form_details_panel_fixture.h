@@ -148,6 +148,10 @@ protected:
         }
         return ids;
     }
+    // The site question's answer in the part's open engine, as typing it leaves it.
+    static void answer(std::int64_t partId, const QString& text) {
+        engineOf(partId)->registry()->setValue(QStringLiteral("site_name"), quillmere::Value(text));
+    }
     static QPushButton* buttonOf(QDialog* dialog, const QString& name) {
         return dialog != nullptr ? dialog->findChild<QPushButton*>(name) : nullptr;
     }

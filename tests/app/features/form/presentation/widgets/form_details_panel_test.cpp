@@ -4,11 +4,18 @@
 
 #include <QLabel>
 
+#include "core/presentation/lifecycle/app_lifecycle_observer.h"
 #include "core/presentation/screens/error_card.h"
 #include "core/presentation/theme/figma_text_theme.h"
+#include "core/presentation/widgets/drawer/drawer_height_notifier.h"
+#include "core/presentation/widgets/drawer_widget/draggable_container.h"
+#include "core/presentation/widgets/drawer_widget/drawer_bloc.h"
+#include "core/presentation/widgets/drawer_widget/drawer_widget_view.h"
 #include "core/presentation/widgets/figma/drawer_title.h"
 #include "core/presentation/widgets/figma/i_action_button.h"
 #include "core/presentation/widgets/figma/svg_picture.h"
+#include "core/presentation/widgets/support/test_pages.h"
+#include "core/presentation/widgets/window/window_cubit.h"
 #include "core/utils/shared_preferences.h"
 #include "features/authentication/data/registration_local_storage.h"
 #include "features/form/presentation/widgets/create_form_part_modal.h"
@@ -18,6 +25,7 @@
 #include "form_details_panel_fixture.h"
 #include "quillmere/src/reusable_widgets/page_host.h"
 #include "quillmere/src/reusable_widgets/snack_bar.h"
+#include "root_state_holders.h"
 
 namespace tarnwell::testing {
 namespace form_details_panel_cases {
@@ -26,11 +34,6 @@ class FormDetailsPanelTest : public FormDetailsPanelFixture {
 protected:
     // The state's kind, as the form actions' log shows it.
     QString stateName() const { return toString(formActions_->state()); }
-
-    // The engine's stored answer of the site question, after typing it.
-    static void answer(std::int64_t partId, const QString& text) {
-        engineOf(partId)->registry()->setValue(QStringLiteral("site_name"), quillmere::Value(text));
-    }
 };
 
 TEST_F(FormDetailsPanelTest, TheAddControlShowsOnlyForAnOpenJobWhoseFormOffersParts) {
@@ -333,6 +336,120 @@ TEST_F(FormDetailsPanelTest, APageWithoutTheJobsOwnFormTakesItsFirstForm) {
     EXPECT_TRUE(finish(none.autoSave()));
     none.addActionButtons(nullptr, {}, {});
     EXPECT_TRUE(none.actionButtons().isEmpty());
+}
+
+TEST_F(FormDetailsPanelTest, AFailedRemovalLeavesTheFormsAsTheyWereWithNoDialog) {
+    insertPart(kValid);
+    insertAdhocForm(kExtraDefinition, kExtraKey);
+    addPart();
+    FormDetailsContainer* body = open();
+    const QList<std::int64_t> before = partIdsOf(*body);
+    finish(db().executeScript(
+        QStringLiteral("CREATE TRIGGER failing_history BEFORE DELETE ON job_form_part_schema "
+                       "BEGIN SELECT RAISE(ABORT, 'disk full'); END;")));
+    click(body->deleteControls().front());
+    auto* question = qobject_cast<RemoveFormPartDialog*>(body->openDialog());
+    ASSERT_NE(question, nullptr);
+    click(question->removeButton());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return openDialogs().isEmpty(); }));
+    settleAll();
+    EXPECT_EQ(partIdsOf(*body), before);
+    EXPECT_EQ(body->shown(), FormDetailsContainer::Shown::forms);
+    EXPECT_EQ(partsOf().size(), 2u);
+}
+
+TEST_F(FormDetailsPanelTest, ADialogDoesNotOutliveTheFormsItWasOpenedOver) {
+    insertPart(kValid);
+    insertAdhocForm(kExtraDefinition, kExtraKey);
+    addPart();
+    FormDetailsContainer* body = open();
+    click(body->deleteControls().front());
+    ASSERT_EQ(openDialogs().size(), 1);
+    body->hide();
+    settleAll();
+    EXPECT_TRUE(openDialogs().isEmpty());
+    EXPECT_EQ(partsOf().size(), 2u);
+}
+
+// The drawer's saving of the page it shows, with the real forms page: paused, replaced, gone.
+class FormDetailsPanelInTheDrawerTest : public FormDetailsPanelFixture {
+protected:
+    void SetUp() override {
+        FormDetailsPanelFixture::SetUp();
+        sl().registerFactory<WindowCubit>([] { return std::make_shared<WindowCubit>(); });
+        sl().registerLazySingleton<DrawerHeightNotifier>(
+            [] { return std::make_shared<DrawerHeightNotifier>(); });
+        sl().registerLazySingleton<DrawerBloc>([] { return std::make_shared<DrawerBloc>(); });
+        DrawerWidget::setCurrentDrawerState(DrawerInitialState());
+        DetailsWidgetStateManagerRegistry::registerStateManager<JobPage>(
+            std::make_shared<IDetailsWidgetStateManager>());
+        screen_ = std::make_unique<QWidget>();
+        provideRootStateHolders(*new TopLevelBlocs(screen_.get()));
+        screen_->resize(400, 800);
+        screen_->show();
+        drawer_ = std::make_shared<DrawerWidget>();
+        view_ = new DrawerWidgetView(drawer_, screen_.get());
+        part_ = insertPart(kValid);
+        FormEngineManager::clearAll();
+        finish(formActions_->generateForm(kJob));
+        models_ = std::get<FormGeneratedSuccessState>(formActions_->state()).formBuilderModels;
+        finish(save_->call(JobFormParams{kJob, kForm}));
+    }
+    void TearDown() override {
+        screen_.reset();
+        settleAll();
+        DrawerWidget::setCurrentDrawerState(DrawerInitialState());
+        FormDetailsPanelFixture::TearDown();
+    }
+    void load(std::shared_ptr<RootContainer> page) {
+        ASSERT_TRUE(finish(drawer_->loadContent(std::move(page), screen_.get())));
+        settleAll();
+    }
+    std::shared_ptr<FormDetailsRootContainer> formsPage() {
+        auto page = std::make_shared<FormDetailsRootContainer>(models_);
+        page->initRootContainer(screen_.get(), new JobFormCloseButton({}), drawer_);
+        return page;
+    }
+    // Lets the saves started by the drawer run to their end.
+    void waitForSaves() {
+        for (int round = 0; round < 20; ++round) {
+            settleAll();
+            QTest::qWait(10);
+        }
+    }
+
+    std::unique_ptr<QWidget> screen_;
+    std::shared_ptr<DrawerWidget> drawer_;
+    DrawerWidgetView* view_ = nullptr;
+    std::int64_t part_ = 0;
+    std::vector<FormBuilderModel> models_;
+};
+
+TEST_F(FormDetailsPanelInTheDrawerTest, EachTriggerSavesTheChangedFormOnce) {
+    const std::int64_t rows = historyRowsOf(part_);
+    load(formsPage());
+    answer(part_, QStringLiteral("Pump 5"));
+    view_->autoSave().lifecycleObserver().didChangeAppLifecycleState(AppLifecycleState::paused);
+    waitForSaves();
+    EXPECT_EQ(historyRowsOf(part_), rows + 1);
+
+    answer(part_, QStringLiteral("Pump 6"));
+    load(std::make_shared<JobPage>(QStringLiteral("Pump station")));
+    waitForSaves();
+    EXPECT_EQ(historyRowsOf(part_), rows + 2);
+
+    std::shared_ptr<FormDetailsRootContainer> again = formsPage();
+    load(again);
+    // Shown after a save, the page opens the forms again first.
+    auto* body = qobject_cast<FormDetailsContainer*>(again->detailsContainer());
+    ASSERT_TRUE(
+        QTest::qWaitFor([body] { return body->shown() == FormDetailsContainer::Shown::forms; }));
+    answer(part_, QStringLiteral("Pump 7"));
+    delete view_;
+    view_ = nullptr;
+    waitForSaves();
+    EXPECT_EQ(historyRowsOf(part_), rows + 3);
+    EXPECT_TRUE(latestRow(part_)->data.contains(QStringLiteral("Pump 7")));
 }
 
 }  // namespace form_details_panel_cases
