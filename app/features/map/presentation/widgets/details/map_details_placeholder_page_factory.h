@@ -4,8 +4,8 @@
 
 namespace tarnwell {
 
-// Makes MapDetailsPlaceholderPage pages: the default until the kinds' own panels register
-// their factory.
+// Makes MapDetailsPlaceholderPage pages: what the map's layers fall back on when the locator
+// holds no page factory (layers built in tests without one).
 class MapDetailsPlaceholderPageFactory final : public IMapDetailsPageFactory {
 public:
     // Ties the placeholder page types to the managers the locator holds by then.
