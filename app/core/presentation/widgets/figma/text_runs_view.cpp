@@ -54,9 +54,7 @@ TextRunsView::TextRunsView(QList<TextRun> runs, QWidget* parent)
 
 void TextRunsView::setRuns(QList<TextRun> runs) {
     runs_ = std::move(runs);
-    layoutWidth_ = -1;
-    updateGeometry();
-    update();
+    forgetLayouts();
 }
 
 void TextRunsView::setSingleLine(bool singleLine) {
@@ -64,13 +62,56 @@ void TextRunsView::setSingleLine(bool singleLine) {
         return;
     }
     singleLine_ = singleLine;
+    forgetLayouts();
+}
+
+void TextRunsView::forgetLayouts() {
+    measured_.reset();
     layoutWidth_ = -1;
+    askedWidth_ = -1;
+    sizeHint_.reset();
     updateGeometry();
     update();
 }
 
+void TextRunsView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The runs' fonts are made from the view's own.
+    if (event->type() == QEvent::FontChange) {
+        forgetLayouts();
+    }
+}
+
 QFont TextRunsView::fontOf(const TextRun& run) const {
     return run.style.toFont(font());
+}
+
+const QList<TextRunsView::MeasuredRun>& TextRunsView::measured() const {
+    if (measured_) {
+        return *measured_;
+    }
+    QList<MeasuredRun> runs;
+    runs.reserve(runs_.size());
+    for (const TextRun& run : runs_) {
+        MeasuredRun measuredRun;
+        measuredRun.font = fontOf(run);
+        const QFontMetricsF metrics(measuredRun.font);
+        measuredRun.boxHeight = lineHeightOf(run, metrics);
+        measuredRun.baseline = (measuredRun.boxHeight - metrics.height()) / 2 + metrics.ascent();
+        QStringList words = wordsOf(run.text);
+        // An empty run still holds its gap.
+        if (words.isEmpty()) {
+            words << QString();
+        }
+        for (const QString& word : words) {
+            measuredRun.words.append(
+                MeasuredWord{word, metrics.horizontalAdvance(withoutTrailingBlanks(word)),
+                             metrics.horizontalAdvance(word)});
+        }
+        runs.append(std::move(measuredRun));
+    }
+    measured_ = std::move(runs);
+    return *measured_;
 }
 
 TextRunsView::Layout TextRunsView::layOut(double width) const {
@@ -83,34 +124,34 @@ TextRunsView::Layout TextRunsView::layOut(double width) const {
     QList<Line> lines{Line{}};
     double x = 0;
     bool full = false;
+    const QList<MeasuredRun>& measuredRuns = measured();
     for (int index = 0; index < runs_.size() && !full; ++index) {
         const TextRun& run = runs_.at(index);
-        const QFontMetricsF metrics(fontOf(run));
-        const double boxHeight = lineHeightOf(run, metrics);
-        const double baseline = (boxHeight - metrics.height()) / 2 + metrics.ascent();
-        QStringList words = wordsOf(run.text);
-        // An empty run still holds its gap.
-        if (words.isEmpty()) {
-            words << QString();
-        }
+        const MeasuredRun& measuredRun = measuredRuns.at(index);
+        const double boxHeight = measuredRun.boxHeight;
+        const double baseline = measuredRun.baseline;
+        const QList<MeasuredWord>& words = measuredRun.words;
         for (qsizetype w = 0; w < words.size(); ++w) {
-            QString text = words.at(w);
-            const double fitting = metrics.horizontalAdvance(withoutTrailingBlanks(text));
+            QString text = words.at(w).text;
+            const double fitting = words.at(w).fitting;
+            double advance = words.at(w).advance;
+            const auto elideTo = [&](double room) {
+                const QFontMetricsF metrics(measuredRun.font);
+                text = metrics.elidedText(text, Qt::ElideRight, room);
+                advance = metrics.horizontalAdvance(text);
+                full = true;
+                result.elided = true;
+            };
             if (x > 0 && x + fitting > width && !text.trimmed().isEmpty()) {
                 if (singleLine_) {
-                    text = metrics.elidedText(text, Qt::ElideRight, qMax(0.0, width - x));
-                    full = true;
-                    result.elided = true;
+                    elideTo(qMax(0.0, width - x));
                 } else {
                     lines.append(Line{result.pieces.size(), 0, 0});
                     x = 0;
                 }
             } else if (x == 0 && fitting > width && singleLine_) {
-                text = metrics.elidedText(text, Qt::ElideRight, width);
-                full = true;
-                result.elided = true;
+                elideTo(width);
             }
-            double advance = metrics.horizontalAdvance(text);
             Piece piece{index, text, QRectF(x, 0, advance, boxHeight), baseline};
             result.pieces.append(piece);
             Line& line = lines.last();
@@ -171,20 +212,27 @@ QList<QRectF> TextRunsView::runRects(int run) const {
 }
 
 int TextRunsView::heightForWidth(int width) const {
-    return int(layOut(width).height);
+    if (width != askedWidth_) {
+        heightAtAskedWidth_ = int(layOut(width).height);
+        askedWidth_ = width;
+    }
+    return heightAtAskedWidth_;
 }
 
 QSize TextRunsView::sizeHint() const {
-    const Layout oneLine = layOut(std::numeric_limits<double>::max() / 4);
-    double widest = 0;
-    for (const Piece& piece : oneLine.pieces) {
-        widest = qMax(widest, piece.box.right());
+    if (!sizeHint_) {
+        const Layout oneLine = layOut(std::numeric_limits<double>::max() / 4);
+        double widest = 0;
+        for (const Piece& piece : oneLine.pieces) {
+            widest = qMax(widest, piece.box.right());
+        }
+        sizeHint_ = QSize(int(std::ceil(widest)), int(oneLine.height));
     }
-    return QSize(int(std::ceil(widest)), int(oneLine.height));
+    return *sizeHint_;
 }
 
 QSize TextRunsView::minimumSizeHint() const {
-    return QSize(0, singleLine_ ? int(layOut(width()).height) : 0);
+    return QSize(0, singleLine_ ? int(current().height) : 0);
 }
 
 void TextRunsView::paintEvent(QPaintEvent*) {

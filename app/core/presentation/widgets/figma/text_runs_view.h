@@ -3,6 +3,7 @@
 #include <QList>
 #include <QRectF>
 #include <QWidget>
+#include <optional>
 
 #include "text_run.h"
 
@@ -32,6 +33,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -48,17 +50,38 @@ private:
         double height = 0;
         bool elided = false;
     };
+    // A word with the blanks after it: its width without them, and with them.
+    struct MeasuredWord {
+        QString text;
+        double fitting = 0;
+        double advance = 0;
+    };
+    // A run's font, line box and words, measured once for every width it is laid out at.
+    struct MeasuredRun {
+        QFont font;
+        double boxHeight = 0;
+        double baseline = 0;
+        QList<MeasuredWord> words;
+    };
 
+    const QList<MeasuredRun>& measured() const;
     Layout layOut(double width) const;
     const Layout& current() const;
+    // After a change of the runs, the line mode or the font.
+    void forgetLayouts();
     QFont fontOf(const TextRun& run) const;
     // The run under a point that has a tap action; -1 for none.
     int linkAt(QPointF point) const;
 
     QList<TextRun> runs_;
     bool singleLine_ = false;
+    mutable std::optional<QList<MeasuredRun>> measured_;
     mutable Layout layout_;
     mutable double layoutWidth_ = -1;
+    // A box layout asks the same questions many times while it settles: the answers are kept.
+    mutable int askedWidth_ = -1;
+    mutable int heightAtAskedWidth_ = 0;
+    mutable std::optional<QSize> sizeHint_;
 };
 
 }  // namespace tarnwell

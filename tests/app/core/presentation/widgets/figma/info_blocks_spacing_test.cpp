@@ -2,6 +2,7 @@
 // views in both layouts that have gaps of their own.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -261,6 +262,38 @@ TEST_F(InfoBlocksSpacingTest, AValueIsCentredOnTheTallerIconThatFollowsIt) {
     ASSERT_LT(text->height(), icon->height());
     EXPECT_NEAR(text->geometry().center().y(), icon->geometry().center().y(), 1);
     EXPECT_EQ(icon->x(), text->geometry().right() + 1);
+}
+
+TEST_F(InfoBlocksSpacingTest, ARunsViewMeasuresAgainAfterItsTextItsLineModeOrItsFontChange) {
+    const auto runsOf = [](const char* text) {
+        return QList<TextRun>{TextRun{.text = QString::fromLatin1(text), .style = TextStyle{}}};
+    };
+    const auto sameAsFresh = [&runsOf](const TextRunsView& view, const char* text) {
+        TextRunsView fresh(runsOf(text));
+        fresh.setFont(view.font());
+        fresh.setSingleLine(view.isSingleLine());
+        EXPECT_EQ(view.sizeHint(), fresh.sizeHint());
+        for (const int width : {60, 200}) {
+            EXPECT_EQ(view.heightForWidth(width), fresh.heightForWidth(width)) << width;
+        }
+    };
+    TextRunsView view(runsOf("Pump station"));
+    view.setFont(QFont(QStringLiteral("Montserrat")));
+    const QSize shortText = view.sizeHint();
+    static_cast<void>(view.heightForWidth(60));
+
+    view.setRuns(runsOf("Pump station inlet valve and screen"));
+    EXPECT_GT(view.sizeHint().width(), shortText.width());
+    sameAsFresh(view, "Pump station inlet valve and screen");
+
+    view.setSingleLine(true);
+    sameAsFresh(view, "Pump station inlet valve and screen");
+    view.setSingleLine(false);
+
+    const QSize inMontserrat = view.sizeHint();
+    view.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    EXPECT_NE(view.sizeHint(), inMontserrat);
+    sameAsFresh(view, "Pump station inlet valve and screen");
 }
 
 }  // namespace
