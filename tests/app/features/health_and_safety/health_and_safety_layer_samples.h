@@ -10,7 +10,6 @@
 #include "features/health_and_safety/health_and_safety_rows.h"
 #include "features/health_and_safety/presentation/widgets/health_and_safety_details_root_container.h"
 #include "mapview/lat_lng.h"
-#include "service_locator_functions.h"
 
 namespace tarnwell::testing::health_and_safety_samples {
 
