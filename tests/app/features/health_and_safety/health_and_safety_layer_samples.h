@@ -10,14 +10,12 @@
 #include "features/health_and_safety/health_and_safety_rows.h"
 #include "features/health_and_safety/presentation/widgets/health_and_safety_details_root_container.h"
 #include "mapview/lat_lng.h"
-#include "service_locator_functions.h"
 
 namespace tarnwell::testing::health_and_safety_samples {
 
 // The encrypted file of the table tests, reached from a fixture of another kind.
 struct HealthAndSafetySampleFile : TableTest {
     using TableTest::db;
-    using TableTest::empty;
     using TableTest::sharedDb;
     void TestBody() override {}
 };
@@ -61,14 +59,9 @@ inline QString holedSquareText() {
 inline void addLayerSamples() {
     using namespace health_and_safety_rows;
     using File = HealthAndSafetySampleFile;
-    for (const char* table :
-         {"location_schema", "record_classification_schema", "health_and_safety_schema"}) {
-        File::empty(QString::fromLatin1(table));
-    }
     sl().registerSingleton<OfflineDatabase>(File::sharedDb());
-    injectLocationServiceLocator();
-    injectRecordClassificationServiceLocator();
     OfflineDatabase& db = File::db();
+    readyRecordTables(db);
     addClassification(db, 1, QStringLiteral("Dog on site"),
                       QStringLiteral("A large dog roams the yard. Call before entry."));
     addPlace(db, {1, pointText(kPoint.latitude, kPoint.longitude),

@@ -42,10 +42,7 @@ protected:
 
     void SetUp() override {
         ReferenceDataTest::SetUp();
-        emptyTables({"location_schema", "record_classification_schema"});
-        empty(QStringLiteral("health_and_safety_schema"));
-        injectLocationServiceLocator();
-        injectRecordClassificationServiceLocator();
+        readyRecordTables(db());
         addClassification(1, QStringLiteral("Dog on site"), QStringLiteral("Call before entry."));
         addClassification(2, QStringLiteral("Asbestos"), std::nullopt);
 

@@ -10,6 +10,7 @@
 #include "generated/offline/accounts_jobs_forms_files_tables.h"
 #include "generated/offline/enterprise_jobs_registers_properties_tables.h"
 #include "generated/offline/locations_tables.h"
+#include "service_locator_functions.h"
 #include "task_outcome.h"
 
 namespace tarnwell::testing::health_and_safety_rows {
@@ -55,6 +56,18 @@ struct Place {
     bool active = true;
     std::int64_t erp = kRowsErpInstance;
 };
+
+// Empties the records, their locations and classifications, and lets the locator read the
+// latter two as the details of a tapped record need them.
+inline void readyRecordTables(OfflineDatabase& db) {
+    finish(db.executeScript(
+        QStringLiteral("DELETE FROM location_schema; DELETE FROM staging_location_schema;"
+                       " DELETE FROM record_classification_schema;"
+                       " DELETE FROM staging_record_classification_schema;"
+                       " DELETE FROM health_and_safety_schema;")));
+    injectLocationServiceLocator();
+    injectRecordClassificationServiceLocator();
+}
 
 inline void addClassification(OfflineDatabase& db, std::int64_t id, std::optional<QString> name,
                               std::optional<QString> note) {

@@ -102,10 +102,7 @@ protected:
 
     void SetUp() override {
         ReferenceDataTest::SetUp();
-        emptyTables({"location_schema", "record_classification_schema"});
-        empty(QStringLiteral("health_and_safety_schema"));
-        injectLocationServiceLocator();
-        injectRecordClassificationServiceLocator();
+        readyRecordTables(db());
         addClassification(db(), 1, QStringLiteral("Dog on site"), QStringLiteral("Call first."));
         addPlace(db(), {1, boxPolygonText(kSquare), kSquare});
         addPlace(db(), {2, boxPolygonText(kOverlapping), kOverlapping});
