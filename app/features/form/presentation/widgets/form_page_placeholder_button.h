@@ -1,24 +1,15 @@
 #pragma once
 
-#include "core/presentation/widgets/figma/inactive_action_button.h"
+#include "core/presentation/widgets/figma/placeholder_action_button.h"
 
 namespace tarnwell {
 
-// A disabled stand-in for a forms page action that no feature has registered a button for.
-class FormPagePlaceholderButton final : public InactiveActionButton {
-    Q_OBJECT
+// The disabled stand-ins for the forms page actions that no feature has registered a button for.
+class FormPagePlaceholderButton {
 public:
     // The stand-ins of "Save" and of "Complete" (or "Edit" for a completed form).
-    static FormPagePlaceholderButton* save();
-    static FormPagePlaceholderButton* completeOrEdit(bool isCompleted);
-
-    IActionButton* clone() const override;
-
-private:
-    FormPagePlaceholderButton(const ActionButtonConstant& constant,
-                              const ActionButtonConstant& copyConstant);
-
-    const ActionButtonConstant* copyConstant_;
+    static PlaceholderActionButton* save();
+    static PlaceholderActionButton* completeOrEdit(bool isCompleted);
 };
 
 }  // namespace tarnwell

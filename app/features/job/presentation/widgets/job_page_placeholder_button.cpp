@@ -2,48 +2,18 @@
 
 namespace tarnwell {
 
-namespace {
-
-struct PlaceholderConstants {
-    ActionButtonConstant placed;
-    ActionButtonConstant copied;
-};
-
-PlaceholderConstants placeholderConstantsOf(const QString& label, const QString& icon) {
-    return {{label, icon, ActionButtonVariant::inactiveLight, std::nullopt},
-            {label, icon, ActionButtonVariant::inactiveLight, IActionButton::kCloneWidgetKey}};
+PlaceholderActionButton* JobPagePlaceholderButton::jobList() {
+    static const PlaceholderActionButton::Constants constants =
+        PlaceholderActionButton::constantsOf(QStringLiteral("Jobs"),
+                                             QStringLiteral("assets/icons/job/job_list_icon.svg"));
+    return new PlaceholderActionButton(constants);
 }
 
-const PlaceholderConstants& jobListPlaceholder() {
-    static const PlaceholderConstants constants = placeholderConstantsOf(
-        QStringLiteral("Jobs"), QStringLiteral("assets/icons/job/job_list_icon.svg"));
-    return constants;
-}
-
-const PlaceholderConstants& deleteJobPlaceholder() {
-    static const PlaceholderConstants constants =
-        placeholderConstantsOf(QStringLiteral("Delete"), QStringLiteral("assets/icons/delete.svg"));
-    return constants;
-}
-
-}  // namespace
-
-JobPagePlaceholderButton::JobPagePlaceholderButton(const ActionButtonConstant& constant,
-                                                   const ActionButtonConstant& copyConstant)
-    : InactiveActionButton(constant), copyConstant_(&copyConstant) {
-}
-
-JobPagePlaceholderButton* JobPagePlaceholderButton::jobList() {
-    return new JobPagePlaceholderButton(jobListPlaceholder().placed, jobListPlaceholder().copied);
-}
-
-JobPagePlaceholderButton* JobPagePlaceholderButton::deleteJob() {
-    return new JobPagePlaceholderButton(deleteJobPlaceholder().placed,
-                                        deleteJobPlaceholder().copied);
-}
-
-IActionButton* JobPagePlaceholderButton::clone() const {
-    return new JobPagePlaceholderButton(*copyConstant_, *copyConstant_);
+PlaceholderActionButton* JobPagePlaceholderButton::deleteJob() {
+    static const PlaceholderActionButton::Constants constants =
+        PlaceholderActionButton::constantsOf(QStringLiteral("Delete"),
+                                             QStringLiteral("assets/icons/delete.svg"));
+    return new PlaceholderActionButton(constants);
 }
 
 }  // namespace tarnwell

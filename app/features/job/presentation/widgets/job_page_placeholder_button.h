@@ -1,24 +1,15 @@
 #pragma once
 
-#include "core/presentation/widgets/figma/inactive_action_button.h"
+#include "core/presentation/widgets/figma/placeholder_action_button.h"
 
 namespace tarnwell {
 
-// A disabled stand-in for a job page action that no feature has registered a button for.
-class JobPagePlaceholderButton final : public InactiveActionButton {
-    Q_OBJECT
+// The disabled stand-ins for the job page actions that no feature has registered a button for.
+class JobPagePlaceholderButton {
 public:
     // The stand-ins of "Jobs" and "Delete".
-    static JobPagePlaceholderButton* jobList();
-    static JobPagePlaceholderButton* deleteJob();
-
-    IActionButton* clone() const override;
-
-private:
-    JobPagePlaceholderButton(const ActionButtonConstant& constant,
-                             const ActionButtonConstant& copyConstant);
-
-    const ActionButtonConstant* copyConstant_;
+    static PlaceholderActionButton* jobList();
+    static PlaceholderActionButton* deleteJob();
 };
 
 }  // namespace tarnwell

@@ -101,6 +101,32 @@ TEST_F(FormDetailsPanelTest, WithoutAStoredInstanceTheAddControlDoesNothing) {
     EXPECT_TRUE(openDialogs().isEmpty());
 }
 
+TEST_F(FormDetailsPanelTest, PartDefinitionsThatCannotBeReadLeaveTheFormsWithNoDialog) {
+    offerParts({kExtraKey});
+    insertPart(kValid);
+    FormDetailsContainer* body = open();
+    const QList<std::int64_t> before = partIdsOf(*body);
+    // The definitions' table is out of reach while the control is tapped.
+    struct TableAway {
+        TableAway() {
+            finish(db().executeScript(
+                QStringLiteral("ALTER TABLE adhoc_form_schema RENAME TO adhoc_form_schema_away;")));
+        }
+        ~TableAway() {
+            finish(db().executeScript(
+                QStringLiteral("ALTER TABLE adhoc_form_schema_away RENAME TO adhoc_form_schema;")));
+        }
+    } away;
+    click(body->addControl());
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        return std::holds_alternative<GetFormDefinitionListFailedState>(formActions_->state());
+    }));
+    settleAll();
+    EXPECT_TRUE(openDialogs().isEmpty());
+    EXPECT_EQ(body->shown(), FormDetailsContainer::Shown::forms);
+    EXPECT_EQ(partIdsOf(*body), before);
+}
+
 TEST_F(FormDetailsPanelTest, DeleteControlsLieOnEveryViewButTheFirstWhileTheJobIsOpen) {
     for (bool completed : {false, true}) {
         SCOPED_TRACE(completed ? "completed job" : "open job");
