@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QVBoxLayout;
@@ -34,7 +35,7 @@ private:
     PhotoCameraButton* camera_;
     QVBoxLayout* cameraColumn_;
     QVBoxLayout* column_;
-    QWidget* row_ = nullptr;
+    QPointer<QWidget> row_;
 };
 
 }  // namespace quillmere

@@ -1,6 +1,7 @@
 #include "quillmere/src/element_widgets/photo_question/photo_question_widget.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -144,16 +145,32 @@ void PhotoQuestionWidget::buildThumbnailWidget(PhotoQuestionBody& shown) {
         }
         return;
     }
+    // Built once the form has laid itself out: a refresh can lay the body out anew meanwhile.
+    if (guard_ && !rowPending_) {
+        rowPending_ = true;
+        QTimer::singleShot(0, this, &PhotoQuestionWidget::buildPendingRow);
+    }
+}
+
+void PhotoQuestionWidget::rebuildUnseenRow() {
     const double width = availableWidth();
-    if (guard_ && width > 0) {
+    if (row_ && !rowSeen_ && width > 0 && qRound(row_->width()) != qRound(width)) {
+        refreshThumbnail(width);
+    }
+}
+
+void PhotoQuestionWidget::buildPendingRow() {
+    rowPending_ = false;
+    const double width = availableWidth();
+    if (!row_ && width > 0 && photoCount(value_.value_or(Value())) > 0) {
         refreshThumbnail(width);
     }
 }
 
 double PhotoQuestionWidget::availableWidth() const {
     PhotoQuestionBody* shown = body();
-    // Before its first layout the body has no width of its own.
-    if (!shown || !shown->testAttribute(Qt::WA_Resized)) {
+    // Before it is shown the body has no width of its own: the row waits for its first resize.
+    if (!shown || !shown->isVisible() || !shown->testAttribute(Qt::WA_Resized)) {
         return 0;
     }
     return shown->width();
@@ -171,6 +188,7 @@ void PhotoQuestionWidget::refreshThumbnail(double width) {
             [this](int index) { static_cast<void>(displayPhoto(index)); });
     shown->setRow(row);
     row_ = row;
+    rowSeen_ = false;
 }
 
 void PhotoQuestionWidget::clearThumbnail() {
@@ -183,13 +201,27 @@ void PhotoQuestionWidget::clearThumbnail() {
 }
 
 bool PhotoQuestionWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize) {
-        PhotoQuestionBody* shown = body();
-        if (shown && watched == shown->decorator()->box()) {
-            followBoxHeight();
-        } else if (shown && watched == shown && !row_ && guard_
-                   && photoCount(value_.value_or(Value())) > 0) {
-            requestRefresh();
+    PhotoQuestionBody* shown = body();
+    if (!shown) {
+        return InputQuestionWidgetState::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::Resize && watched == shown->decorator()->box()) {
+        followBoxHeight();
+    } else if (event->type() == QEvent::Resize && watched == shown) {
+        // The form lays itself out in steps: a row nobody has seen yet takes the final width.
+        if (row_ && !rowSeen_ && shown->width() != qRound(row_->width())) {
+            refreshThumbnail(shown->width());
+        } else if (!row_ && guard_ && !rowPending_ && photoCount(value_.value_or(Value())) > 0) {
+            rowPending_ = true;
+            QTimer::singleShot(0, this, &PhotoQuestionWidget::buildPendingRow);
+        }
+    } else if (event->type() == QEvent::Paint && watched == shown && row_ && !rowSeen_) {
+        // First drawn at another width than it was built for: built again, once, before the
+        // user can tell.
+        if (shown->width() != qRound(row_->width())) {
+            QTimer::singleShot(0, this, &PhotoQuestionWidget::rebuildUnseenRow);
+        } else {
+            rowSeen_ = true;
         }
     }
     return InputQuestionWidgetState::eventFilter(watched, event);

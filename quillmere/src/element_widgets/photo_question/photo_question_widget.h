@@ -81,12 +81,17 @@ private:
 
     PhotoQuestionBody* body() const;
     void buildThumbnailWidget(PhotoQuestionBody& body);
+    void buildPendingRow();
+    void rebuildUnseenRow();
     void followBoxHeight();
     double availableWidth() const;
     void rebuildAfterReturn();
 
     std::optional<MediaPathGuard> guard_;
     QPointer<PhotoThumbnailRow> row_;
+    // Whether the row has been drawn since it was built.
+    bool rowSeen_ = false;
+    bool rowPending_ = false;
     double measuredHeight_ = 0;
     bool focused_ = false;
 };

@@ -421,8 +421,11 @@ TEST_F(PhotoQuestionTest, Screenshots) {
     registry->setValue(QStringLiteral("locked"), three);
     for (const auto& [device, size] : devices) {
         window->resize(size.toSize());
-        deliverEvents();
+        for (const std::unique_ptr<ElementView>& view : views) {
+            delete static_cast<ElementWidgetView*>(view.get())->widget();
+        }
         views.clear();
+        deliverEvents();
         const ElementContext where = contextFor(size);
         question(QStringLiteral("none"), R"({"caption": "Site photos"})", where);
         PhotoQuestionWidget* few =
