@@ -4,7 +4,9 @@
 # thumbnail's tap to the full-screen route, the interactive map's taps, camera events and
 # controllers.
 tarnwell_test_group(tarnwell_app_tests LABEL unit
-    SOURCES features/job_location/job_location_content_test.cpp)
+    SOURCES
+        features/job_location/job_location_content_test.cpp
+        features/job_location/inline_location_pass_test.cpp)
 tarnwell_test_group(tarnwell_app_tests LABEL db
     SOURCES features/job_location/job_location_map_test.cpp)
 # A thumbnail and an interactive map over the local server's tiles on a virtual display, tapped

@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <exception>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,31 @@ template <typename T>
         std::rethrow_exception(failure);
     }
     co_return results;
+}
+
+// The same for two tasks of different kinds: both finish before the first failure, the first
+// task's before the second's, is thrown.
+template <typename A, typename B>
+[[nodiscard]] QCoro::Task<std::pair<A, B>> joinBoth(QCoro::Task<A> first, QCoro::Task<B> second) {
+    std::optional<A> firstResult;
+    std::optional<B> secondResult;
+    std::exception_ptr failure;
+    try {
+        firstResult.emplace(co_await std::move(first));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        secondResult.emplace(co_await std::move(second));
+    } catch (...) {
+        if (!failure) {
+            failure = std::current_exception();
+        }
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    co_return std::pair<A, B>(std::move(*firstResult), std::move(*secondResult));
 }
 
 }  // namespace tarnwell

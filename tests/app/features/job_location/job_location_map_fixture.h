@@ -156,13 +156,26 @@ protected:
         return QTest::qWaitFor([this, wanted] { return shown->count() >= wanted; }, 5000);
     }
 
-    // In id order: the stored records come in the order the database returns them.
+    // The stored records' ids, in id order: they come in the order the database returns them.
+    // The inline layer appends its records of its own time, once its loads are in.
     static std::vector<std::int64_t> tappableIds(JobLocationMap& map) {
         std::vector<std::int64_t> ids;
         for (const TappableLocation& location : map.tappableLocations()) {
-            ids.push_back(idOf(location));
+            if (std::holds_alternative<std::shared_ptr<const MapLocationModel>>(location)) {
+                ids.push_back(idOf(location));
+            }
         }
         std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    // The inline records' ids, in the order appended.
+    static std::vector<std::int64_t> inlineIds(JobLocationMap& map) {
+        std::vector<std::int64_t> ids;
+        for (const TappableLocation& location : map.tappableLocations()) {
+            if (std::holds_alternative<std::shared_ptr<const LocationModel>>(location)) {
+                ids.push_back(idOf(location));
+            }
+        }
         return ids;
     }
 

@@ -16,6 +16,7 @@
 #include "features/job_location/presentation/widgets/job_location_map_factory.h"
 #include "features/location_feature/location_type/domain/models/location_type_model.h"
 #include "job_location_map_fixture.h"
+#include "mapview/marker_layer.h"
 #include "support/printers.h"
 
 namespace tarnwell::testing {
@@ -217,6 +218,60 @@ TEST_F(JobLocationMapTest, AFailedRecordLoadDrawsTheInlineLayerOnlyAndKeepsTheEa
     EXPECT_EQ(map->jobLocationBounds(), box);
     ASSERT_EQ(map->content()->size(), 1u);
     EXPECT_NE(dynamic_cast<InlineLocationLayer*>(map->content()->at(0)), nullptr);
+}
+
+// The sample job's fourth current location has no stored record: the inline layer draws it.
+TEST_F(JobLocationMapTest, TheInlineLayerDrawsTheJobsOwnLocationOnceAndEmphasisesItsSelection) {
+    JobLocationMap* map = showMap(false, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !inlineIds(*map).empty(); }, 5000));
+    EXPECT_EQ(inlineIds(*map), (Ids{-1}));
+    const mapview::LatLng own{-41.2860, 174.7730};
+    EXPECT_EQ(map->inlineLocationBounds(), mapview::LatLngBounds(own, own));
+    auto* layer = dynamic_cast<InlineLocationLayer*>(map->content()->at(0));
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->size(), 1u);
+    auto* markers = dynamic_cast<mapview::MarkerLayer*>(layer->at(0));
+    ASSERT_NE(markers, nullptr);
+    ASSERT_EQ(markers->markers().size(), 1u);
+    EXPECT_EQ(markers->markers()[0].size, QSizeF(42, 42));
+
+    // Selected: drawn larger, the camera left where it is; again and again, one record.
+    settleCamera(*map);
+    const mapview::MapCamera before = map->mapView()->camera();
+    const auto* record =
+        std::get_if<std::shared_ptr<const LocationModel>>(&map->tappableLocations().back());
+    ASSERT_NE(record, nullptr);
+    QSignalSpy drawn(layer, &InlineLocationLayer::drawn);
+    inlineSelection->setLocation(*record);
+    ASSERT_TRUE(drawn.wait(5000));
+    settleCamera(*map);
+    markers = dynamic_cast<mapview::MarkerLayer*>(layer->at(0));
+    ASSERT_NE(markers, nullptr);
+    EXPECT_EQ(markers->markers()[0].size, QSizeF(63, 63));
+    EXPECT_EQ(map->mapView()->camera(), before);
+    inlineSelection->clearLocations();
+    ASSERT_TRUE(drawn.wait(5000));
+    EXPECT_EQ(inlineIds(*map), (Ids{-1}));
+}
+
+TEST_F(JobLocationMapTest, AFailedInlineLoadDrawsNothingAndTheNextStateLoadsAgain) {
+    JobLocationMap* map = showMap(false, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !inlineIds(*map).empty(); }, 5000));
+    auto* layer = dynamic_cast<InlineLocationLayer*>(map->content()->at(0));
+    ASSERT_NE(layer, nullptr);
+    QSignalSpy drawn(layer, &InlineLocationLayer::drawn);
+    // The read by ids fails without a stored ERP instance; the types come from the cache.
+    forgetErpInstance();
+    inlineSelection->clearLocations();
+    QTest::qWait(300);
+    EXPECT_EQ(drawn.count(), 0);
+    EXPECT_EQ(layer->size(), 0u);
+
+    SharedPreferences::instance().setInt(RegistrationLocalStorage::kErpInstanceId, kErpInstance);
+    inlineSelection->reset();
+    ASSERT_TRUE(drawn.wait(5000));
+    EXPECT_EQ(layer->size(), 1u);
+    EXPECT_EQ(inlineIds(*map), (Ids{-1}));
 }
 
 TEST_F(JobLocationMapTest, FailingLookupsStillBuildTheMap) {
