@@ -7,6 +7,7 @@
 #include "core/data/datasource/db/tables/table_fixture.h"
 #include "core/utils/shared_preferences.h"
 #include "features/authentication/data/registration_local_storage.h"
+#include "generated/offline/enterprise_jobs_registers_properties_tables.h"
 
 namespace tarnwell::testing {
 
