@@ -1,7 +1,8 @@
 // The UI thread's share of showing a photo question's row of eight 4000 × 3000 photos that have
 // no thumbnail files yet: building the tiles, showing them and drawing the first frame, while
-// the photos are decoded and the thumbnails cut on workers. Reported as a ratio of one frame at
-// 60 Hz (16.7 ms); the goal is at most 1.
+// the photos are decoded and the thumbnails cut on workers. The UI thread's CPU time is reported
+// as a ratio of one frame at 60 Hz (16.7 ms), the mean and the worst of the runs; the goal is at
+// most 1. The wall time is given beside it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "quillmere/src/core/media_path_guard.h"
@@ -22,6 +24,14 @@ namespace {
 
 constexpr double kPhotoRowFrameMs = 1000.0 / 60.0;
 constexpr int kPhotoRowCount = 8;
+
+// The UI thread's own time: the workers decoding meanwhile share the cores and would otherwise
+// be counted against it.
+double photoRowThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 std::vector<quillmere::PhotoItem> writePhotoRowPhotos(const QTemporaryDir& folder) {
     QImage picture(4000, 3000, QImage::Format_RGB32);
@@ -47,6 +57,7 @@ void photoRowOfLargePhotos(benchmark::State& state) {
     const quillmere::EngineTheme theme;
     double worstMs = 0;
     double totalMs = 0;
+    double wallMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QThreadPool::globalInstance()->waitForDone();
@@ -60,11 +71,13 @@ void photoRowOfLargePhotos(benchmark::State& state) {
         state.ResumeTiming();
 
         const auto started = std::chrono::steady_clock::now();
+        const double threadStarted = photoRowThreadMs();
         auto* row = new quillmere::PhotoThumbnailRow(photos, 800, guard, theme, &window);
         row->show();
         row->repaint();
         QCoreApplication::processEvents();
-        const double elapsed =
+        const double elapsed = photoRowThreadMs() - threadStarted;
+        wallMs +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
                 .count();
         worstMs = std::max(worstMs, elapsed);
@@ -78,6 +91,7 @@ void photoRowOfLargePhotos(benchmark::State& state) {
     }
     const double meanMs = totalMs / static_cast<double>(state.iterations());
     state.counters["ui_thread_ms"] = meanMs;
+    state.counters["wall_ms"] = wallMs / static_cast<double>(state.iterations());
     state.counters["frame_ratio"] = meanMs / kPhotoRowFrameMs;
     state.counters["worst_frame_ratio"] = worstMs / kPhotoRowFrameMs;
 }
