@@ -22,5 +22,5 @@ add_dependencies(tarnwell_camera_capture_display_tests tarnwell_fonts)
 add_test(NAME e2e.CameraCaptureOnADisplay
     COMMAND xvfb-run -a -s "-screen 0 1600x1600x24"
         "$<TARGET_FILE:tarnwell_camera_capture_display_tests>")
-set_tests_properties(e2e.CameraCaptureOnADisplay PROPERTIES DISABLED TRUE LABELS e2e TIMEOUT 300
+set_tests_properties(e2e.CameraCaptureOnADisplay PROPERTIES LABELS e2e TIMEOUT 300
     ENVIRONMENT "QT_QPA_PLATFORM=xcb")

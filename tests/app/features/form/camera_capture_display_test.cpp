@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -48,6 +50,7 @@
 #include "quillmere/src/registry/ov_json_widget_registry.h"
 #include "quillmere/src/reusable_widgets/alert_dialog_card.h"
 #include "quillmere/src/reusable_widgets/page_host.h"
+#include "quillmere/src/reusable_widgets/snack_bar.h"
 #include "support/scoped_data_home.h"
 #include "support/test_media.h"
 #include "task_outcome.h"
@@ -360,13 +363,22 @@ TEST_F(CameraCaptureDisplayTest, ARecordedVideoGoesIntoTheJobWithItsStillAndTheG
         EXPECT_GE(screen->stopwatch()->countUpTime(), 1000);
 
         screen->pressClose();
-        ASSERT_NE(host()->snackBar(), nullptr);
+        QElapsedTimer sinceClose;
+        sinceClose.start();
+        const QPointer<quillmere::SnackBar> closeBar = host()->snackBar();
+        ASSERT_NE(closeBar, nullptr);
         EXPECT_FALSE(host()->maybePop());
         if (!refusing) {
             capture("video_recording_tablet_landscape");
         }
-        QTest::qWait(2100);
-        EXPECT_EQ(host()->snackBar(), nullptr) << "the bar goes after 2 s";
+        // The refused pop queued a second bar: each stays about 2 s (a coarse timer), in turn.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closeBar.isNull(); }, 4000));
+        EXPECT_GE(sinceClose.elapsed(), 1900) << "the close press's bar stays 2 s";
+        const QPointer<quillmere::SnackBar> popBar = host()->snackBar();
+        ASSERT_NE(popBar, nullptr) << "the refused pop's bar follows it";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popBar.isNull(); }, 4000));
+        EXPECT_GE(sinceClose.elapsed(), 3800) << "the refused pop's bar stays 2 s";
+        EXPECT_EQ(host()->snackBar(), nullptr) << "no third bar";
 
         action->pressShutter();
         ASSERT_TRUE(waitForIdle(action));
