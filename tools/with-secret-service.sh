@@ -13,4 +13,21 @@ fi
 # line at all the daemon creates no login collection and every write fails.
 eval "$(printf '\n' | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)"
 export GNOME_KEYRING_CONTROL
+
+# The daemon can hand back its environment before it owns the Secret Service's name on the bus.
+# A client that asks in that gap has the bus start a second daemon, one without the unlocked
+# keyring, so the command only starts once this daemon owns the name.
+secret_service_owned() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null |
+        grep -q 'boolean true'
+}
+for _ in $(seq 1 100); do
+    secret_service_owned && break
+    sleep 0.1
+done
+if ! secret_service_owned; then
+    echo "with-secret-service: the keyring daemon never took the Secret Service's name" >&2
+    exit 1
+fi
 "$@"
