@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "core/presentation/app/top_level_blocs.h"
-#include "core/presentation/screens/prompt_dialog.h"
 #include "core/presentation/utils/detached_task.h"
 #include "core/presentation/utils/log_event_in_background.h"
 #include "core/presentation/widgets/details_widget/i_details_widget.h"
@@ -65,14 +64,9 @@ QCoro::Task<void> ActiveNonSplittableScreenCaptureActionButton::press() {
 }
 
 void ActiveNonSplittableScreenCaptureActionButton::reactTo(const FormActionCubit& formActions) {
-    const FormActionState& state = formActions.state();
-    if (const auto* failed = std::get_if<FormGeneratedFailureState>(&state)) {
-        PromptDialog::errorDialog(this, failed->message);
-    } else if (const auto* failedChange = std::get_if<RequestForChangeFormFailureState>(&state)) {
-        PromptDialog::errorDialog(this, failedChange->message);
-    } else if (const auto* generated = std::get_if<FormGeneratedSuccessState>(&state)) {
-        openFormsPage(*generated);
-    }
+    FormsPageOpener::answerGeneration(
+        this, formActions.state(),
+        [this](const FormGeneratedSuccessState& generated) { openFormsPage(generated); });
 }
 
 void ActiveNonSplittableScreenCaptureActionButton::openFormsPage(

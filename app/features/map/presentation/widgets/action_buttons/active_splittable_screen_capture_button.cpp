@@ -5,7 +5,6 @@
 
 #include "core/presentation/app/home_scaffold_key.h"
 #include "core/presentation/app/top_level_blocs.h"
-#include "core/presentation/screens/prompt_dialog.h"
 #include "core/presentation/utils/detached_task.h"
 #include "core/presentation/widgets/details_widget/i_details_widget.h"
 #include "core/presentation/widgets/drawer_widget/drawer_widget.h"
@@ -95,14 +94,9 @@ void ActiveSplittableScreenCaptureButton::press() {
 }
 
 void ActiveSplittableScreenCaptureButton::reactTo(const FormActionCubit& formActions) {
-    const FormActionState& state = formActions.state();
-    if (const auto* failed = std::get_if<FormGeneratedFailureState>(&state)) {
-        PromptDialog::errorDialog(this, failed->message);
-    } else if (const auto* failedChange = std::get_if<RequestForChangeFormFailureState>(&state)) {
-        PromptDialog::errorDialog(this, failedChange->message);
-    } else if (const auto* generated = std::get_if<FormGeneratedSuccessState>(&state)) {
-        openFormsPage(*generated);
-    }
+    FormsPageOpener::answerGeneration(
+        this, formActions.state(),
+        [this](const FormGeneratedSuccessState& generated) { openFormsPage(generated); });
 }
 
 void ActiveSplittableScreenCaptureButton::openFormsPage(

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "core/presentation/screens/prompt_dialog.h"
 #include "core/presentation/utils/detached_task.h"
 #include "core/presentation/widgets/details_widget/i_details_widget.h"
 #include "core/presentation/widgets/drawer/drawer_height_notifier.h"
@@ -22,6 +23,18 @@ std::shared_ptr<RootContainer> FormsPageOpener::makeFormsPage(
     }
     return sl().get<IJobFormsPageFactory>()->makeFormsPage(generated.formBuilderModels,
                                                            generated.isJobCompleted);
+}
+
+void FormsPageOpener::answerGeneration(
+    QWidget* view, const FormActionState& state,
+    const std::function<void(const FormGeneratedSuccessState&)>& open) {
+    if (const auto* failed = std::get_if<FormGeneratedFailureState>(&state)) {
+        PromptDialog::errorDialog(view, failed->message);
+    } else if (const auto* failedChange = std::get_if<RequestForChangeFormFailureState>(&state)) {
+        PromptDialog::errorDialog(view, failedChange->message);
+    } else if (const auto* generated = std::get_if<FormGeneratedSuccessState>(&state)) {
+        open(*generated);
+    }
 }
 
 void FormsPageOpener::openInPlace(QWidget* context, const std::shared_ptr<IDetailsWidget>& host,

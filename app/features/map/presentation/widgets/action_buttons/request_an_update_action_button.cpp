@@ -6,7 +6,6 @@
 #include "shown_state_follower.h"
 
 #include "core/presentation/app/top_level_blocs.h"
-#include "core/presentation/screens/prompt_dialog.h"
 #include "core/presentation/utils/detached_task.h"
 #include "core/presentation/widgets/details_widget/i_details_widget.h"
 #include "core/presentation/widgets/figma/job_form_close_button.h"
@@ -108,14 +107,9 @@ void RequestAnUpdateActionButton::press() {
 }
 
 void RequestAnUpdateActionButton::reactTo(const FormActionCubit& formActions) {
-    const FormActionState& state = formActions.state();
-    if (const auto* failed = std::get_if<RequestForChangeFormFailureState>(&state)) {
-        PromptDialog::errorDialog(this, failed->message);
-    } else if (const auto* failedForms = std::get_if<FormGeneratedFailureState>(&state)) {
-        PromptDialog::errorDialog(this, failedForms->message);
-    } else if (const auto* generated = std::get_if<FormGeneratedSuccessState>(&state)) {
-        openFormsPage(*generated);
-    }
+    FormsPageOpener::answerGeneration(
+        this, formActions.state(),
+        [this](const FormGeneratedSuccessState& generated) { openFormsPage(generated); });
 }
 
 void RequestAnUpdateActionButton::openFormsPage(const FormGeneratedSuccessState& generated) {
