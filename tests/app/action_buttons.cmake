@@ -6,7 +6,9 @@ tarnwell_test_group(tarnwell_app_tests LABEL ui
         core/presentation/widgets/figma/action_buttons/page_action_buttons_look_test.cpp)
 tarnwell_test_group(tarnwell_app_tests LABEL db
     SOURCES
-        core/presentation/widgets/figma/action_buttons/page_action_button_presses_test.cpp)
+        core/presentation/widgets/figma/action_buttons/page_action_button_presses_test.cpp
+        core/presentation/widgets/figma/action_buttons/form_action_buttons_test.cpp
+        core/presentation/widgets/figma/action_buttons/capture_action_buttons_test.cpp)
 # The rows of buttons on a job page in the drawer, the side window and the split screen, on a
 # virtual display, into the screenshot folder.
 target_sources(tarnwell_app_tests PRIVATE
@@ -15,4 +17,12 @@ add_test(NAME e2e.PageActionButtonsOnADisplay
     COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
         "--gtest_filter=*PageActionButtonsScreenshotsTest*")
 set_tests_properties(e2e.PageActionButtonsOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+# The forms page's button faces and the capture rows, on a virtual display.
+target_sources(tarnwell_app_tests PRIVATE
+    core/presentation/widgets/figma/action_buttons/form_buttons_screenshots_test.cpp)
+add_test(NAME e2e.FormButtonsOnADisplay
+    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+        "--gtest_filter=*FormButtonsScreenshotsTest*")
+set_tests_properties(e2e.FormButtonsOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
     ENVIRONMENT "QT_QPA_PLATFORM=xcb")

@@ -4,6 +4,7 @@
 #include "features/map/current_location/presentation/notifier/map_details_state_notifier.h"
 #include "features/map/presentation/utils/main_map_layer_state.h"
 #include "features/map/presentation/utils/map_layer_visibility_updater.h"
+#include "features/map/presentation/widgets/action_buttons/form_page_action_button_factory.h"
 #include "features/map/presentation/widgets/action_buttons/job_page_action_button_factory.h"
 #include "features/map/presentation/widgets/action_buttons/record_page_action_button_factory.h"
 #include "features/map/presentation/widgets/details/map_details_page_factory.h"
@@ -38,6 +39,9 @@ void injectCurrentLocationServiceLocator() {
     // The job page's buttons that lead to the map and the list, and the deletion.
     sl().registerLazySingleton<IJobPageActionButtonFactory>(
         [] { return std::make_shared<JobPageActionButtonFactory>(); });
+    // The forms page's "Save" and complete-or-edit.
+    sl().registerLazySingleton<IFormPageActionButtonFactory>(
+        [] { return std::make_shared<FormPageActionButtonFactory>(); });
 }
 
 }  // namespace tarnwell

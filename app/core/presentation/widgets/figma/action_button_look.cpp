@@ -118,7 +118,15 @@ int ActionButtonLook::iconSize() const {
         DeviceManager::getSizeByOrientationAndDeviceType(this, kIconSize, kTabletPortraitIconSize));
 }
 
+void ActionButtonLook::setFixedGap(int gap) {
+    fixedGap_ = gap;
+    refit();
+}
+
 int ActionButtonLook::gap() const {
+    if (fixedGap_) {
+        return *fixedGap_;
+    }
     return int(DeviceManager::getSizeByOrientationAndDeviceType(this, kGap, kTabletPortraitGap));
 }
 

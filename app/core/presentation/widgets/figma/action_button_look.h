@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QRectF>
 #include <QString>
+#include <optional>
 
 #include "core/presentation/theme/text_style.h"
 
@@ -55,6 +56,8 @@ public:
     void setLabel(QString label);
     void setIconKey(QString iconKey);
     void setVariant(ActionButtonVariant variant);
+    // A gap between icon and label that stays the same on every device.
+    void setFixedGap(int gap);
 
     // Chosen for the window the button lies in now.
     int iconSize() const;
@@ -83,6 +86,7 @@ private:
     QString label_;
     QString iconKey_;
     ActionButtonVariant variant_;
+    std::optional<int> fixedGap_;
 };
 
 }  // namespace tarnwell

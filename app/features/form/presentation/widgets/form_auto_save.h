@@ -21,10 +21,11 @@ public:
     [[nodiscard]] static QCoro::Task<bool> saveChangedForms(std::int64_t jobId,
                                                             std::int64_t formId);
     static bool isSaving(std::int64_t jobId);
+    // The brief notice "Form save failed" at the bottom of the home screen.
+    static void showSaveFailedNotice();
 
 private:
     [[nodiscard]] static QCoro::Task<bool> checkAndSave(std::int64_t jobId, std::int64_t formId);
-    static void showSaveFailedNotice();
 };
 
 }  // namespace tarnwell

@@ -2,6 +2,7 @@
 
 #include "actionable_button_slot.h"
 #include "core/presentation/widgets/details_widget/i_details_widget.h"
+#include "core/presentation/widgets/drawer_widget/drawer_widget.h"
 #include "core/presentation/widgets/figma/action_buttons/inactive_capture_action_button.h"
 #include "core/presentation/widgets/figma/action_buttons/inactive_map_action_button.h"
 #include "core/presentation/widgets/figma/action_buttons/inactive_navigate_action_button.h"
@@ -75,21 +76,26 @@ IActionButton* JobDetailsRootContainer::deleteOrNavigateButton(
                               : JobPagePlaceholderButton::deleteJob();
 }
 
-void JobDetailsRootContainer::addActionButtons(QWidget*, std::shared_ptr<IDetailsWidget> host,
-                                               std::shared_ptr<IDetailsWidget>) {
+void JobDetailsRootContainer::addActionButtons(QWidget* context,
+                                               std::shared_ptr<IDetailsWidget> host,
+                                               std::shared_ptr<IDetailsWidget> hostForUpdate) {
     clearActionButtons();
     const std::shared_ptr<IJobPageActionButtonFactory> factory = jobPageButtonFactory();
     if (IActionButton* first = firstButton(factory.get())) {
         addActionButton(first);
     }
-    addActionButton(deleteOrNavigateButton(factory.get(), std::move(host)));
-    // The forms open from here once the capture button is there.
-    addActionButton(new InactiveCaptureActionButton());
+    addActionButton(deleteOrNavigateButton(factory.get(), host));
+    IActionButton* capture =
+        factory != nullptr ? factory->makeCaptureButton(
+            std::move(host), std::dynamic_pointer_cast<DrawerWidget>(hostForUpdate),
+            containerData().id, context)
+                           : nullptr;
+    addActionButton(capture != nullptr ? capture : new InactiveCaptureActionButton());
 }
 
 void JobDetailsRootContainer::addActionButtonsForSplittableScreen(
-    std::shared_ptr<IDetailsWidget> detailsWidget, std::shared_ptr<IDetailsWidget>,
-    std::shared_ptr<IDetailsWidget>, std::shared_ptr<IDetailsWidget>) {
+    std::shared_ptr<IDetailsWidget> detailsWidget, std::shared_ptr<IDetailsWidget> mainWindow,
+    std::shared_ptr<IDetailsWidget> formPanel, std::shared_ptr<IDetailsWidget> jobPanel) {
     clearActionButtons();
     const std::shared_ptr<IJobPageActionButtonFactory> factory = jobPageButtonFactory();
     const std::shared_ptr<ActionableDetailsWidgetNotifier> actionable = jobPageActionableNotifier();
@@ -103,8 +109,19 @@ void JobDetailsRootContainer::addActionButtonsForSplittableScreen(
         new ActionableButtonSlot(actionable, [this, factory, detailsWidget](bool) -> QWidget* {
             return deleteOrNavigateButton(factory.get(), detailsWidget);
         }));
+    // The forms open in the panel beside the job; a list that gave none gets one here.
+    std::shared_ptr<IDetailsWidget> panelThree =
+        formPanel != nullptr ? std::move(formPanel)
+                             : std::make_shared<WindowWidget>(WindowWidgetType::splitWindow);
+    auto window = std::dynamic_pointer_cast<WindowWidget>(mainWindow);
     addActionButton(new ActionableButtonSlot(
-        actionable, [](bool) -> QWidget* { return new InactiveCaptureActionButton(); }));
+        actionable, [factory, window, jobPanel, panelThree, jobId](bool isActionable) -> QWidget* {
+            IActionButton* capture =
+                isActionable && factory != nullptr
+                    ? factory->makeSplitScreenCaptureButton(window, jobPanel, panelThree, jobId)
+                    : nullptr;
+            return capture != nullptr ? capture : new InactiveCaptureActionButton();
+        }));
 }
 
 void JobDetailsRootContainer::splitScreenData(std::optional<ScreenName> screenName,

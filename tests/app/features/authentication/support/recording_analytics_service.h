@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "core/analytics/i_analytics_service.h"
@@ -16,9 +17,13 @@ public:
         bool operator==(const Event&) const = default;
     };
 
-    [[nodiscard]] QCoro::Task<void> logEvent(QString name, Json parameters, bool,
-                                             const IDataContainerState*) override {
+    [[nodiscard]] QCoro::Task<void> logEvent(QString name, Json parameters,
+                                             bool addDataContainerState,
+                                             const IDataContainerState* context) override {
         events.push_back({std::move(name), std::move(parameters)});
+        containerViews.push_back(addDataContainerState && context != nullptr
+                                     ? std::optional<QString>(context->containerView())
+                                     : std::nullopt);
         co_return;
     }
 
@@ -31,6 +36,8 @@ public:
     }
 
     std::vector<Event> events;
+    // Per event, the container view asked for with it; none when it was not.
+    std::vector<std::optional<QString>> containerViews;
 };
 
 inline void PrintTo(const RecordingAnalyticsService::Event& event, std::ostream* out) {

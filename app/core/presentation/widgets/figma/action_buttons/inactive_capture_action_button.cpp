@@ -3,13 +3,13 @@
 namespace tarnwell {
 
 const ActionButtonConstant& InactiveCaptureActionButton::placedConstant() {
-    static const ActionButtonConstant placed{kLabel, kIcon, ActionButtonVariant::inactiveLight,
+    static const ActionButtonConstant placed{kLabel, kIcon, ActionButtonVariant::inactiveDark,
                                              std::nullopt};
     return placed;
 }
 
 const ActionButtonConstant& InactiveCaptureActionButton::copyConstant() {
-    static const ActionButtonConstant copied{kLabel, kIcon, ActionButtonVariant::inactiveLight,
+    static const ActionButtonConstant copied{kLabel, kIcon, ActionButtonVariant::inactiveDark,
                                              IActionButton::kCloneWidgetKey};
     return copied;
 }

@@ -9,8 +9,7 @@ class InactiveCaptureActionButton final : public InactiveActionButton {
     Q_OBJECT
 public:
     static inline const QString kLabel = QStringLiteral("Capture");
-    static inline const QString kIcon =
-        QStringLiteral("assets/icons/job/inactive_capture_icon.svg");
+    static inline const QString kIcon = QStringLiteral("assets/icons/job/job_capture_icon.svg");
 
     // The keyless constant pages place, and the keyed one of every copy.
     static const ActionButtonConstant& placedConstant();

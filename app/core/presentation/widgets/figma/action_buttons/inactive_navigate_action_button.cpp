@@ -20,6 +20,7 @@ InactiveNavigateActionButton::InactiveNavigateActionButton()
 
 InactiveNavigateActionButton::InactiveNavigateActionButton(const ActionButtonConstant& constant)
     : InactiveActionButton(constant) {
+    look()->setFixedGap(ActionButtonLook::kGap);
 }
 
 IActionButton* InactiveNavigateActionButton::clone() const {

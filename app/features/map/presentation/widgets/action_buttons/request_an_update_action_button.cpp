@@ -2,21 +2,18 @@
 
 #include <QDebug>
 #include <limits>
+#include "forms_page_opener.h"
 #include "shown_state_follower.h"
 
 #include "core/presentation/app/top_level_blocs.h"
-#include "core/presentation/screens/prompt_dialog.h"
 #include "core/presentation/utils/detached_task.h"
 #include "core/presentation/widgets/details_widget/i_details_widget.h"
-#include "core/presentation/widgets/drawer/drawer_height_notifier.h"
-#include "core/presentation/widgets/drawer_widget/drawer_widget.h"
 #include "core/presentation/widgets/figma/job_form_close_button.h"
 #include "core/presentation/widgets/root_container/root_container.h"
 #include "core/utils/json.h"
 #include "core/utils/service_locator.h"
 #include "features/form/domain/form_engine_manager.h"
 #include "features/form/presentation/cubit/form_action_cubit.h"
-#include "features/form/presentation/widgets/i_job_forms_page_factory.h"
 
 namespace tarnwell {
 
@@ -110,14 +107,9 @@ void RequestAnUpdateActionButton::press() {
 }
 
 void RequestAnUpdateActionButton::reactTo(const FormActionCubit& formActions) {
-    const FormActionState& state = formActions.state();
-    if (const auto* failed = std::get_if<RequestForChangeFormFailureState>(&state)) {
-        PromptDialog::errorDialog(this, failed->message);
-    } else if (const auto* failedForms = std::get_if<FormGeneratedFailureState>(&state)) {
-        PromptDialog::errorDialog(this, failedForms->message);
-    } else if (const auto* generated = std::get_if<FormGeneratedSuccessState>(&state)) {
-        openFormsPage(*generated);
-    }
+    FormsPageOpener::answerGeneration(
+        this, formActions.state(),
+        [this](const FormGeneratedSuccessState& generated) { openFormsPage(generated); });
 }
 
 void RequestAnUpdateActionButton::openFormsPage(const FormGeneratedSuccessState& generated) {
@@ -125,31 +117,13 @@ void RequestAnUpdateActionButton::openFormsPage(const FormGeneratedSuccessState&
     if (host == nullptr) {
         return;
     }
-    if (!sl().isRegistered<IJobFormsPageFactory>()) {
-        qWarning() << "No forms page is registered; the generated forms stay closed";
+    const std::shared_ptr<RootContainer> formsPage = FormsPageOpener::makeFormsPage(generated);
+    if (formsPage == nullptr) {
         return;
     }
-    if (sl().isRegistered<DrawerHeightNotifier>()) {
-        sl().get<DrawerHeightNotifier>()->resetDrawerHeight();
-    }
-    const std::shared_ptr<RootContainer> formsPage =
-        sl().get<IJobFormsPageFactory>()->makeFormsPage(generated.formBuilderModels,
-                                                        generated.isJobCompleted);
     auto* closeButton =
         new JobFormCloseButton(closingFormsPage(host, fields_.pageContext, formsPage->type()));
-    const std::shared_ptr<RootContainer> shown = host->rootContainer();
-    formsPage->initRootContainer(this, closeButton, host, {},
-                                 shown ? shown->currentScreenName() : std::nullopt);
-    if (shown) {
-        IDetailsWidget::backableRootContainerStack().push(shown->clone());
-    }
-    if (auto drawer = std::dynamic_pointer_cast<DrawerWidget>(host)) {
-        runDetached(this, drawer->loadContent(formsPage, this, true, DrawerView::expandedView),
-                    [](bool) {});
-    } else {
-        runDetached(this, host->loadContent(formsPage, this), [](bool) {});
-    }
-    IDetailsWidget::visitedRootContainerStack().push(formsPage);
+    FormsPageOpener::openInPlace(this, host, formsPage, closeButton);
 }
 
 }  // namespace tarnwell
