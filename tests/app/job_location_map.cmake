@@ -18,3 +18,14 @@ add_test(NAME e2e.JobLocationMapOnADisplay
         "--gtest_filter=*JobLocationMapOnDisplayTest*")
 set_tests_properties(e2e.JobLocationMapOnADisplay PROPERTIES LABELS e2e TIMEOUT 180
     ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+# The job's own locations on the interactive map on a virtual display, at each device pixel
+# ratio, tapped with xdotool, into the screenshot folder.
+target_sources(tarnwell_app_tests PRIVATE
+    features/job_location/job_location_inline_on_display_test.cpp)
+foreach(ratio 1 1.5)
+    add_test(NAME e2e.JobLocationInlineLocationsOnADisplay.x${ratio}
+        COMMAND xvfb-run -a -s "-screen 0 2000x2000x24" "$<TARGET_FILE:tarnwell_app_tests>"
+            "--gtest_filter=*JobLocationInlineOnDisplayTest*")
+    set_tests_properties(e2e.JobLocationInlineLocationsOnADisplay.x${ratio} PROPERTIES
+        LABELS e2e TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_SCALE_FACTOR=${ratio}")
+endforeach()

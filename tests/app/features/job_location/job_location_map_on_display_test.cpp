@@ -3,41 +3,21 @@
 // from xdotool. Screenshots in the three device classes go to the screenshot folder.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
-#include "core/config/widgets/tile_layer_widget.h"
-#include "dev_server_process.h"
-#include "job_location_map_fixture.h"
-#include "mapview/tile_layer.h"
-#include "support/app_fonts_once.h"
+#include "job_location_map_display_fixture.h"
 #include "support/display_devices.h"
 
 namespace tarnwell::testing {
 namespace job_location_map_on_display_cases {
 
-void clickAt(QPoint global) {
-    QProcess process;
-    process.start(
-        QStringLiteral("xdotool"),
-        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
-         QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
-    ASSERT_TRUE(process.waitForFinished(10000));
-    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-}
-
 // Stored point 14 lies a step from 12, so that one tap hits both.
-class JobLocationMapOnDisplayTest : public JobLocationMapTest,
+class JobLocationMapOnDisplayTest : public JobLocationMapDisplayTest,
                                     public ::testing::WithParamInterface<DisplayDevice> {
 protected:
     static constexpr mapview::LatLng kSpot14{-41.28752, 174.77853};
     static constexpr int kThumbnailHeight = 220;
 
     void SetUp() override {
-        loadAppFontsOnce();
-        qputenv("XDG_CACHE_HOME", cache_.path().toLocal8Bit());
-        server_.start();
-        mapsEndpoint_ = server_.baseUrl();
-        JobLocationMapTest::SetUp();
+        JobLocationMapDisplayTest::SetUp();
         addPoint(14, kSpot14);
     }
 
@@ -78,38 +58,6 @@ protected:
         waitForTiles(*interactive);
     }
 
-    static void waitForTiles(JobLocationMap& map) {
-        auto* basemap = dynamic_cast<TileLayerWidget*>(map.mapView()->layers().at(0));
-        ASSERT_NE(basemap, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                map.mapView()->repaint();
-                auto* raster = dynamic_cast<mapview::TileLayer*>(basemap->basemap());
-                return raster != nullptr && raster->pendingCount() == 0;
-            },
-            15000));
-    }
-
-    QPoint globalOf(JobLocationMap& map, mapview::LatLng at) const {
-        return map.mapView()->mapToGlobal(map.mapView()->camera().screenPointFor(at)).toPoint();
-    }
-
-    std::vector<std::int64_t> hitIds() const {
-        std::vector<std::int64_t> ids;
-        for (const auto& hit : tapSelection->state().locations()) {
-            ids.push_back(idOf(hit));
-        }
-        std::sort(ids.begin(), ids.end());
-        return ids;
-    }
-
-    // Until the tap has been told from a double tap and tested.
-    static void afterTap() {
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 150);
-    }
-
-    QTemporaryDir cache_;
-    DevServerProcess server_;
     std::shared_ptr<SelectInlineLocationCubit> thumbnailInline_ =
         std::make_shared<SelectInlineLocationCubit>();
     JobLocationMap* thumbnail = nullptr;
