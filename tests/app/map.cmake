@@ -70,3 +70,11 @@ add_test(NAME e2e.LocationsAndPropertiesOnADisplay
         "--gtest_filter=*LocationAndPropertyScreenshotsTest*")
 set_tests_properties(e2e.LocationsAndPropertiesOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
     ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+# An adhoc job from the map: the add-job press and the listener's answers with the real creation
+# holder on the real services, each state with recording dialogs and jobs, and the alert.
+tarnwell_test_group(tarnwell_app_tests LABEL db
+    SOURCES features/map/presentation/adhoc_job_from_map_test.cpp)
+# The pin-location screen offscreen with a scripted geolocation and a manual clock, on the real
+# creation holder, notifier and services.
+tarnwell_test_group(tarnwell_app_tests LABEL ui
+    SOURCES features/map/presentation/pin_location_screen_test.cpp)

@@ -6,7 +6,6 @@
 #include "app_routes.h"
 #include "core/error/exception.h"
 #include "core/presentation/app/top_level_blocs.h"
-#include "core/presentation/screens/placeholder_screen.h"
 #include "core/utils/service_locator.h"
 #include "features/authentication/features/check_registration/presentation/check_app_initial_data_sync.h"
 #include "features/authentication/features/check_registration/presentation/check_registration.h"
@@ -17,6 +16,7 @@
 #include "features/job_location/presentation/pages/job_location_details_map.h"
 #include "features/login/presentation/device_external_login_screen.h"
 #include "features/login/presentation/local_authentication/device_create_local_authentication.h"
+#include "features/map/presentation/pages/pin_location_screen.h"
 #include "features/onboarding_data_synchronisation/domain/usecases/is_data_synced_use_case.h"
 #include "features/onboarding_data_synchronisation/presentation/device_onboarding_data_synchronisation.h"
 #include "features/oops/presentation/device_oops.h"
@@ -31,13 +31,6 @@ using Extra = std::any;
 template <typename T>
 std::shared_ptr<T> rootHolder(TopLevelBlocs* blocs) {
     return blocs != nullptr && blocs->has<T>() ? blocs->get<T>() : nullptr;
-}
-
-// Screens that later parts of the application build take these places until then.
-Route placeholder(const QString& name, const QString& title) {
-    return Route{name, QLatin1Char('/') + name, {}, {}, [title](const Extra&, TopLevelBlocs*) {
-                     return new PlaceholderScreen(title);
-                 }};
 }
 
 // The welcome screen follows the root's sign-in state and shows the registration check once
@@ -147,7 +140,13 @@ std::vector<Route> buildRoutes() {
               }},
         Route{AppRoutes::kAppCrash, named(AppRoutes::kAppCrash), QStringLiteral("System Error"),
               QStringLiteral("system_error"), &failAppCrash},
-        placeholder(AppRoutes::kPinLocationScreen, QStringLiteral("Pin location")),
+        Route{AppRoutes::kPinLocationScreen,
+              named(AppRoutes::kPinLocationScreen),
+              {},
+              {},
+              [](const Extra&, TopLevelBlocs*) {
+                  return new PinLocationScreen();
+              }},
         Route{AppRoutes::kJobLocationDetailsMapScreen,
               named(AppRoutes::kJobLocationDetailsMapScreen),
               {},

@@ -12,11 +12,18 @@ namespace mv = tarnwell::mapview;
 
 EngineBasemapLayer::EngineBasemapLayer(const MapSettings& settings, mv::TileLoader& loader,
                                        mv::VectorTileFetcher& fetcher, QObject* parent)
+    : EngineBasemapLayer(settings, kVectorMaxZoom, loader, fetcher, parent) {
+}
+
+EngineBasemapLayer::EngineBasemapLayer(const MapSettings& settings,
+                                       std::optional<double> vectorMaxZoom, mv::TileLoader& loader,
+                                       mv::VectorTileFetcher& fetcher, QObject* parent)
     : MapLayer(parent), fetcher_(fetcher) {
     if (settings.tileType == MapTileType::vector) {
         if (settings.vectorStyleLoader) {
             static_cast<void>(showVectorStyle(this, settings.vectorStyleLoader,
-                                              settings.urlTemplate, settings.userAgentPackageName));
+                                              settings.urlTemplate, settings.userAgentPackageName,
+                                              vectorMaxZoom));
         }
         return;
     }
@@ -47,8 +54,8 @@ void EngineBasemapLayer::devicePixelRatioChanged(qreal ratio) {
 
 QCoro::Task<void> EngineBasemapLayer::showVectorStyle(QPointer<EngineBasemapLayer> self,
                                                       MapSettings::VectorStyleLoader loader,
-                                                      QString address,
-                                                      QString userAgentPackageName) {
+                                                      QString address, QString userAgentPackageName,
+                                                      std::optional<double> maxZoom) {
     std::shared_ptr<const mv::VectorStyle> style;
     try {
         style = co_await loader(std::move(address));
@@ -59,8 +66,7 @@ QCoro::Task<void> EngineBasemapLayer::showVectorStyle(QPointer<EngineBasemapLaye
         co_return;
     }
     self->show(std::make_unique<mv::VectorTileLayer>(
-        mv::VectorTileLayerOptions{std::move(style), kVectorMaxZoom,
-                                   std::move(userAgentPackageName)},
+        mv::VectorTileLayerOptions{std::move(style), maxZoom, std::move(userAgentPackageName)},
         self->fetcher_));
 }
 

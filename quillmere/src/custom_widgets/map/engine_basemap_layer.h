@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 #include "mapview/map_layer.h"
 #include "mapview/tile_loader.h"
@@ -30,6 +31,13 @@ public:
         tarnwell::mapview::VectorTileFetcher& fetcher =
             tarnwell::mapview::VectorTileFetcher::shared(),
         QObject* parent = nullptr);
+    // The same with the vector basemap's own highest zoom: none lets it draw at every zoom.
+    EngineBasemapLayer(
+        const MapSettings& settings, std::optional<double> vectorMaxZoom,
+        tarnwell::mapview::TileLoader& loader = tarnwell::mapview::TileLoader::shared(),
+        tarnwell::mapview::VectorTileFetcher& fetcher =
+            tarnwell::mapview::VectorTileFetcher::shared(),
+        QObject* parent = nullptr);
     ~EngineBasemapLayer() override;
 
     void paint(QPainter& painter, const tarnwell::mapview::MapCamera& camera) override;
@@ -42,7 +50,8 @@ private:
     [[nodiscard]] static QCoro::Task<void> showVectorStyle(QPointer<EngineBasemapLayer> self,
                                                            MapSettings::VectorStyleLoader loader,
                                                            QString address,
-                                                           QString userAgentPackageName);
+                                                           QString userAgentPackageName,
+                                                           std::optional<double> maxZoom);
 
     void show(std::unique_ptr<tarnwell::mapview::MapLayer> layer);
 
