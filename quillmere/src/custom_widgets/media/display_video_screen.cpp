@@ -276,6 +276,7 @@ void DisplayVideoScreen::release() {
         controller_->dispose();
     }
     player_->dispose();
+    emit released();
 }
 
 void DisplayVideoScreen::close() {

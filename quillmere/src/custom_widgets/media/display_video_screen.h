@@ -89,6 +89,8 @@ public:
 signals:
     // The first frame has been rendered and playback has started.
     void playbackStarted();
+    // The player and the stopwatch were released.
+    void released();
     void deleteFinished(bool deleted);
 
 protected:

@@ -21,14 +21,17 @@ QCoro::Task<bool> VideoController::start(QSize view) {
     QPointer<VideoController> self(this);
     std::shared_ptr<IVideoOutputs> outputs = outputs_;
     std::shared_ptr<mpv_handle> player = player_;
+    // Held in locals: GCC 12 destroys a closure that is a temporary of co_await twice.
+    IVideoOutputs::EventHandler onEvent = [self](VideoOutputEvent event) {
+        if (self) {
+            self->onEvent(event);
+        }
+    };
     VideoOutputHandle made;
     try {
-        made = co_await outputs->create(reinterpret_cast<std::intptr_t>(player.get()), view,
-                                        [self](VideoOutputEvent event) {
-                                            if (self) {
-                                                self->onEvent(event);
-                                            }
-                                        });
+        QCoro::Task<VideoOutputHandle> creating = outputs->create(
+            reinterpret_cast<std::intptr_t>(player.get()), view, std::move(onEvent));
+        made = co_await std::move(creating);
     } catch (const std::exception& error) {
         qDebug().noquote() << "The video has no picture:" << error.what();
         co_return false;
