@@ -11,7 +11,10 @@
 #include "core/presentation/app/home_scaffold_key.h"
 #include "core/presentation/widgets/figma/action_buttons/inactive_capture_action_button.h"
 #include "core/presentation/widgets/figma/action_buttons/inactive_map_action_button.h"
+#include "core/presentation/widgets/figma/default_close_button.h"
 #include "core/presentation/widgets/figma/i_close_button.h"
+#include "core/presentation/widgets/figma/inactive_close_button.h"
+#include "core/presentation/widgets/figma/splittable_screen_close_button.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/item_state_control_cubit.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/split_screen_state.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/splittable_screen.h"
@@ -142,6 +145,10 @@ TEST_F(SplitScreenCaptureScreenshotsTest, CaptureOpensTheFormsBesideTheJobAndThe
     EXPECT_NE(visibleIn<InactiveCaptureActionButton>(split->panelTwo()), nullptr);
     EXPECT_NE(visibleIn<InactiveMapActionButton>(split->panelTwo()), nullptr);
     EXPECT_EQ(visibleIn<ActiveSplittableScreenCaptureButton>(split->panelTwo()), nullptr);
+    // The job's close rests while its forms are open.
+    auto* jobClose = visibleIn<SplittableScreenCloseButton>(split->panelTwo());
+    ASSERT_NE(jobClose, nullptr);
+    EXPECT_NE(qobject_cast<InactiveCloseButton*>(jobClose->shown()), nullptr);
     EXPECT_FALSE(split->panelOne()->geometry().intersects(root_->rect()));
     EXPECT_TRUE(split->panelThree()->geometry().intersects(root_->rect()));
     capture(QStringLiteral("map_form_buttons_split_screen_capture"));
@@ -155,6 +162,7 @@ TEST_F(SplitScreenCaptureScreenshotsTest, CaptureOpensTheFormsBesideTheJobAndThe
     EXPECT_EQ(shownIn(split->panelTwo()), job);
     EXPECT_EQ(shownIn(split->panelThree()), nullptr);
     EXPECT_NE(visibleIn<ActiveSplittableScreenCaptureButton>(split->panelTwo()), nullptr);
+    EXPECT_NE(qobject_cast<DefaultCloseButton*>(jobClose->shown()), nullptr);
     EXPECT_TRUE(split->panelOne()->geometry().intersects(root_->rect()));
     capture(QStringLiteral("map_form_buttons_split_screen_closed"));
 }
