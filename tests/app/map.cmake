@@ -70,3 +70,8 @@ add_test(NAME e2e.LocationsAndPropertiesOnADisplay
         "--gtest_filter=*LocationAndPropertyScreenshotsTest*")
 set_tests_properties(e2e.LocationsAndPropertiesOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
     ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+# The map screen over the real layers on an encrypted file: its start camera and follow decision,
+# the reloads and unfollows of map events, the reload when a move rests on the device, leaving
+# and returning, and the tap chain with its stops; the per-view controller slot.
+tarnwell_test_group(tarnwell_app_tests LABEL ui
+    SOURCES features/map/presentation/map_screen_test.cpp)

@@ -368,6 +368,9 @@ void MapScreen::buildOverlay() {
         drawerView_ = new DrawerWidgetView(drawerWidget_, this);
     }
     windowView_ = new WindowWidgetView(windowWidget_, this);
+    // Made after the screen was shown: shown here.
+    layerSelection_->show();
+    buttonColumn_->show();
     placeOverlay();
 }
 
