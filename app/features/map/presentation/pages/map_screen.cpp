@@ -102,9 +102,13 @@ MapScreen::MapScreen(std::shared_ptr<IAnalyticsService> analyticsService, AppMen
         devices_.permissions = mapScreenServiceOrNone<quillmere::IPermissions>();
     }
     if (appMenuBar_ != nullptr) {
-        appMenuBar_->setParent(this);
+        // At the bottom over the map, as tall as its content asks once built.
+        auto* bottom = new QVBoxLayout(this);
+        bottom->setContentsMargins(0, 0, 0, 0);
+        bottom->addStretch();
+        bottom->addWidget(appMenuBar_);
     }
-    provided_ = new TopLevelBlocs(this);
+    provided_ = new TopLevelBlocs(this, true);
     startUp();
 }
 
@@ -380,10 +384,6 @@ void MapScreen::placeOverlay() {
         buttonColumn_->setGeometry(width() - kButtonsRightInset - column.width(),
                                    height() - kButtonsBottomInset - column.height(), column.width(),
                                    column.height());
-    }
-    if (appMenuBar_ != nullptr) {
-        const int barHeight = appMenuBar_->sizeHint().height();
-        appMenuBar_->setGeometry(0, height() - barHeight, width(), barHeight);
     }
     if (drawerView_ != nullptr) {
         drawerView_->setGeometry(rect());

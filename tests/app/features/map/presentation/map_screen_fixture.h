@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QPromise>
+#include <QTest>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "features/job/presentation/fake_job_service.h"
 #include "features/job/presentation/notifier/job_layer_visibility_notifier.h"
 #include "features/job/presentation/widgets/job_title_root_container.h"
+#include "features/map/current_location/domain/usecases/toggle_follow_user_location_usecase.h"
+#include "features/map/current_location/presentation/cubit/location_cubit.h"
 #include "features/map/current_location/presentation/notifier/map_details_state_notifier.h"
 #include "features/map/domain/job_map_layer_view_model.h"
 #include "features/map/features/layers/presentation/bloc/health_and_safety_bloc.h"
@@ -93,6 +96,50 @@ public:
     int requests = 0;
 };
 
+// What the map screen's layers take from the locator, as the features register it, with the
+// jobs of a fake service. The datasets' services are made with the server's client, which
+// nothing here calls. Without a follow-mode registration of its own, the locator gets one.
+struct MapScreenServices {
+    std::shared_ptr<IAnalyticsService> analytics;
+    std::shared_ptr<MapDetailsStateNotifier> notifier;
+    std::shared_ptr<FakeJobService> jobs;
+    std::shared_ptr<JobMapLayerViewModel> jobMapLayer;
+    std::shared_ptr<JobLayerVisibilityNotifier> jobVisibility;
+    // The location readers, unless a fixture registered them already.
+    bool locationReaders = true;
+};
+
+inline void registerMapScreenServices(const MapScreenServices& services) {
+    sl().registerSingleton<RestApi<Entity>>(std::make_shared<RestApi<Entity>>(
+        std::make_shared<FakeTokenUseCase>(), QStringLiteral("http://127.0.0.1:9")));
+    if (!sl().isRegistered<IAnalyticsService>()) {
+        sl().registerSingleton<IAnalyticsService>(services.analytics);
+    }
+    sl().registerSingleton<MapDetailsStateNotifier>(services.notifier);
+    sl().registerSingleton<IJobService>(services.jobs);
+    sl().registerSingleton<JobMapLayerViewModel>(services.jobMapLayer);
+    sl().registerSingleton<JobLayerVisibilityNotifier>(services.jobVisibility);
+    sl().registerLazySingleton<JobSelectionCubit>(
+        [jobs = services.jobs, layer = services.jobMapLayer] {
+            return std::make_shared<JobSelectionCubit>(jobs, layer);
+        });
+    DetailsWidgetStateManagerRegistry::registerStateManager<JobTitleRootContainer>(
+        std::make_shared<JobDetailsWidgetStateManager>());
+    services.jobs->selection = services.jobMapLayer.get();
+    sl().registerFactory<LocationCubit>([] {
+        return std::make_shared<LocationCubit>(std::make_shared<ToggleFollowUserLocationUsecase>());
+    });
+    injectPropertyServiceLocator();
+    injectHealthAndSafetyServiceLocator();
+    injectLayerSelectionServiceLocator();
+    if (services.locationReaders) {
+        injectLocationServiceLocator();
+    }
+    injectLocationTypeServiceLocator();
+    injectLocationExternalRendererServiceLocator();
+    injectDynamicFormServiceLocator();
+}
+
 // The map screen under the root view as the home screen shows it: the real feature
 // registrations of the map's layers over the encrypted file of the table tests (with the
 // health-and-safety samples around -41.29, 174.78 in ERP instance 7), jobs from a fake job
@@ -109,26 +156,12 @@ protected:
         MapLayerHelper::reset();
         // The samples register the file and the location readers.
         health_and_safety_samples::addLayerSamples();
-        // The datasets' services are made with the server's client; nothing here calls it.
-        sl().registerSingleton<RestApi<Entity>>(std::make_shared<RestApi<Entity>>(
-            std::make_shared<FakeTokenUseCase>(), QStringLiteral("http://127.0.0.1:9")));
-        sl().registerSingleton<IAnalyticsService>(analytics_);
-        sl().registerSingleton<MapDetailsStateNotifier>(notifier_);
-        sl().registerSingleton<IJobService>(jobs_);
-        sl().registerSingleton<JobMapLayerViewModel>(jobMapLayer_);
-        sl().registerSingleton<JobLayerVisibilityNotifier>(jobVisibility_);
-        sl().registerLazySingleton<JobSelectionCubit>(
-            [this] { return std::make_shared<JobSelectionCubit>(jobs_, jobMapLayer_); });
-        DetailsWidgetStateManagerRegistry::registerStateManager<JobTitleRootContainer>(
-            std::make_shared<JobDetailsWidgetStateManager>());
-        jobs_->selection = jobMapLayer_.get();
-        injectPropertyServiceLocator();
-        injectHealthAndSafetyServiceLocator();
-        injectCurrentLocationServiceLocator();
-        injectLayerSelectionServiceLocator();
-        injectLocationTypeServiceLocator();
-        injectLocationExternalRendererServiceLocator();
-        injectDynamicFormServiceLocator();
+        registerMapScreenServices(MapScreenServices{.analytics = analytics_,
+                                                    .notifier = notifier_,
+                                                    .jobs = jobs_,
+                                                    .jobMapLayer = jobMapLayer_,
+                                                    .jobVisibility = jobVisibility_,
+                                                    .locationReaders = false});
     }
 
     void TearDown() override {
@@ -171,6 +204,11 @@ protected:
 
     // Runs every camera animation and fling to its end.
     void finishAnimations() {
+        if (realClocks_) {
+            QTest::qWait(mapview::AnimatedMapController::kDefaultDurationMs + 200);
+            settle();
+            return;
+        }
         for (int frame = 0; frame < 40; ++frame) {
             for (mapview::testing::SteppedFrameClock* clock : clocks_) {
                 clock->advance(16);
@@ -200,6 +238,8 @@ protected:
     std::shared_ptr<CountingMapPermissions> permissions_ =
         std::make_shared<CountingMapPermissions>();
     std::vector<mapview::testing::SteppedFrameClock*> clocks_;
+    // The screen's own clocks instead of stepped ones.
+    bool realClocks_ = false;
     QPointer<MapScreen> screen_;
 };
 

@@ -21,8 +21,8 @@
 #include "features/map/presentation/held_layer_selection_service.h"
 #include "features/map/presentation/utils/use_animated_map_controller.h"
 #include "features/map/presentation/widgets/adhoc/add_adhoc_job_button.h"
-#include "features/map/presentation/widgets/location_driven_widget.h"
 #include "features/map/presentation/widgets/adhoc/i_adhoc_job_button_handler.h"
+#include "features/map/presentation/widgets/location_driven_widget.h"
 #include "features/property/presentation/cubit/property_cubit.h"
 #include "features/property/presentation/notifier/property_layer_visibility_notifier.h"
 #include "state_recorder.h"
@@ -420,8 +420,8 @@ protected:
                 mapLocation(40, QStringLiteral(R"({"type":"Point","coordinates":)"), 1));
         }
         const QString point = QStringLiteral(R"({"type":"Point","coordinates":[%1,%2]})")
-                                  .arg(kLocation.longitude)
-                                  .arg(kLocation.latitude);
+                                  .arg(kLocation.longitude, 0, 'f', 6)
+                                  .arg(kLocation.latitude, 0, 'f', 6);
         shown.push_back(mapLocation(41, point, 1));
         // Drawn, but of a type whose layer is not selected.
         shown.push_back(mapLocation(42, point, 2));
