@@ -78,3 +78,17 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
 # creation holder, notifier and services.
 tarnwell_test_group(tarnwell_app_tests LABEL ui
     SOURCES features/map/presentation/pin_location_screen_test.cpp)
+# The map screen over the real layers on an encrypted file: its start camera and follow decision,
+# the reloads and unfollows of map events, the reload when a move rests on the device, leaving
+# and returning, and the tap chain with its stops; the per-view controller slot.
+tarnwell_test_group(tarnwell_app_tests LABEL ui
+    SOURCES features/map/presentation/map_screen_test.cpp)
+# The map screen on a virtual display over the local server's satellite tiles, moved and tapped
+# with xdotool, in the three device sizes.
+target_sources(tarnwell_app_tests PRIVATE
+    features/map/presentation/map_screen_screenshots_test.cpp)
+add_test(NAME e2e.MapScreenOnADisplay
+    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+        "--gtest_filter=*MapScreenScreenshotsTest*")
+set_tests_properties(e2e.MapScreenOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb")

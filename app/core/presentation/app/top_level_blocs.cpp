@@ -4,11 +4,11 @@
 
 namespace tarnwell {
 
-TopLevelBlocs::TopLevelBlocs(QWidget* host) : QObject(host) {
+TopLevelBlocs::TopLevelBlocs(QWidget* host, bool nested) : QObject(host), nested_(nested) {
     setObjectName(QStringLiteral("topLevelBlocs"));
 }
 
-TopLevelBlocs* TopLevelBlocs::of(const QWidget* view) {
+TopLevelBlocs* TopLevelBlocs::nearest(const QWidget* view) {
     for (const QWidget* at = view; at != nullptr; at = at->parentWidget()) {
         if (auto* blocs = at->findChild<TopLevelBlocs*>(QString(), Qt::FindDirectChildrenOnly)) {
             return blocs;
@@ -17,9 +17,17 @@ TopLevelBlocs* TopLevelBlocs::of(const QWidget* view) {
     return nullptr;
 }
 
-TopLevelBlocs* TopLevelBlocs::enclosing() const {
+TopLevelBlocs* TopLevelBlocs::outer() const {
     const auto* host = qobject_cast<const QWidget*>(parent());
-    return host != nullptr && host->parentWidget() != nullptr ? of(host->parentWidget()) : nullptr;
+    return host != nullptr ? nearest(host->parentWidget()) : nullptr;
+}
+
+TopLevelBlocs* TopLevelBlocs::of(const QWidget* view) {
+    TopLevelBlocs* blocs = nearest(view);
+    while (blocs != nullptr && blocs->nested_) {
+        blocs = blocs->outer();
+    }
+    return blocs;
 }
 
 std::vector<std::string> TopLevelBlocs::unresolvable() {

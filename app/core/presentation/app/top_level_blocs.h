@@ -23,9 +23,11 @@ namespace tarnwell {
 class TopLevelBlocs : public QObject {
     Q_OBJECT
 public:
-    explicit TopLevelBlocs(QWidget* host);
+    // A screen's own provider (nested) gives the views below it what that screen provides; the
+    // root view's provider above it stays the one of() finds.
+    explicit TopLevelBlocs(QWidget* host, bool nested = false);
 
-    // The provider of the nearest view at or above this one; nothing when there is none.
+    // The root provider of the nearest view at or above this one; nothing when there is none.
     static TopLevelBlocs* of(const QWidget* view);
 
     // Declares a type the root view provides, taken from the locator when first asked for.
@@ -49,9 +51,6 @@ public:
     std::shared_ptr<T> get() {
         const std::type_index type(typeid(T));
         if (!provided_.contains(type)) {
-            if (TopLevelBlocs* outer = enclosing()) {
-                return outer->get<T>();
-            }
             throw std::logic_error(std::string("The root view provides no ") + typeid(T).name());
         }
         auto found = held_.find(type);
@@ -67,19 +66,23 @@ public:
     template <typename T>
     bool has() const {
         const std::type_index type(typeid(T));
-        if (!provided_.contains(type)) {
-            const TopLevelBlocs* outer = enclosing();
-            return outer != nullptr && outer->has<T>();
-        }
-        return held_.contains(type) || sl().isRegistered<T>();
+        return provided_.contains(type) && (held_.contains(type) || sl().isRegistered<T>());
     }
 
     // The instance the provider above the view gives; none without a provider, or when it
     // provides none.
+    // A screen's provider between the view and the root one answers first for what it provides.
     template <typename T>
     static std::shared_ptr<T> find(const QWidget* view) {
-        TopLevelBlocs* blocs = of(view);
-        return blocs != nullptr && blocs->has<T>() ? blocs->get<T>() : nullptr;
+        for (TopLevelBlocs* blocs = nearest(view); blocs != nullptr; blocs = blocs->outer()) {
+            if (!blocs->nested_) {
+                return blocs->has<T>() ? blocs->get<T>() : nullptr;
+            }
+            if (blocs->has<T>()) {
+                return blocs->get<T>();
+            }
+        }
+        return nullptr;
     }
 
     // The provided types that get() cannot give, by their compiler names; each of the others is
@@ -87,10 +90,12 @@ public:
     std::vector<std::string> unresolvable();
 
 private:
-    // The provider above this one's view, for a screen's own provider (the map screen's): what it
-    // does not provide, the one above answers for.
-    TopLevelBlocs* enclosing() const;
+    // The provider of the nearest view at or above this one, nested or not.
+    static TopLevelBlocs* nearest(const QWidget* view);
+    // The provider above this one's view.
+    TopLevelBlocs* outer() const;
 
+    bool nested_ = false;
     std::unordered_set<std::type_index> provided_;
     std::unordered_map<std::type_index, std::function<void()>> resolvers_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> held_;

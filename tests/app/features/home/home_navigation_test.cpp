@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoroSignal>
 #include <QLabel>
 #include <QLayout>
@@ -23,6 +24,7 @@
 #include "core/presentation/support/shell_fixture.h"
 #include "features/data_synchronisation_management/presentation/cubit/data_synchronisation_management_cubit.h"
 #include "features/job/presentation/screens/device_job_list.h"
+#include "features/map/presentation/map_screen_fixture.h"
 #include "service_locator_functions.h"
 
 namespace tarnwell {
@@ -61,6 +63,13 @@ protected:
             return std::make_shared<DataSynchronisationManagementCubit>(
                 ManualSynchronisationOperations{});
         });
+        // The map tab's screen and its layers.
+        testing::registerMapScreenServices(testing::MapScreenServices{
+            .analytics = nullptr,
+            .notifier = std::make_shared<MapDetailsStateNotifier>(),
+            .jobs = std::make_shared<testing::FakeJobService>(),
+            .jobMapLayer = std::make_shared<JobMapLayerViewModel>(),
+            .jobVisibility = std::make_shared<JobLayerVisibilityNotifier>()});
         recordSelections();
     }
 
@@ -82,6 +91,9 @@ protected:
     QString tabTitle() const {
         if (qobject_cast<DeviceJobList*>(home_->tabScreen()) != nullptr) {
             return QStringLiteral("Jobs");
+        }
+        if (qobject_cast<MapScreen*>(home_->tabScreen()) != nullptr) {
+            return QStringLiteral("Map");
         }
         auto* screen = dynamic_cast<PlaceholderScreen*>(home_->tabScreen());
         return screen ? screen->title() : QString();
@@ -136,6 +148,8 @@ TEST_F(HomeNavigationTest, TabChangesReplaceTheTabScreenAndLogTheirEvents) {
 
     const std::vector<LoggedEvent> expected = {
         {"view_map", "map", "jobList"},
+        // The map screen's follow decision, logged at each new map screen.
+        {"track_currentLocation", "map", "jobList"},
         {"view_dataSync", "dataManagement", "map"},
         {"view_dataSync", "dataManagement", "dataManagement"},
         {"view_userSettings", "userAccount", "dataManagement"},
@@ -217,11 +231,13 @@ TEST_F(HomeNavigationTest, TheBarsSideMarginsAreAShareOfTheWindowsWidth) {
 
 TEST_F(HomeNavigationTest, TextIsSelectableAndItsMenuHasNoSelectAll) {
     open(QSize(1000, 700));
-    menuBar_->menuBarStateChanged(AppMenuBarMapState());
+    // A tab screen's text: the data tab's, the map tab having none outside its buttons.
+    menuBar_->menuBarStateChanged(AppMenuBarDataManagementState());
     settle();
     QLabel* title = nullptr;
     for (QLabel* label : home_->tabScreen()->findChildren<QLabel*>()) {
-        if (label->text() == QStringLiteral("Map")) {
+        if (title == nullptr && !label->text().isEmpty()
+            && qobject_cast<QAbstractButton*>(label->parentWidget()) == nullptr) {
             title = label;
         }
     }

@@ -102,9 +102,13 @@ MapScreen::MapScreen(std::shared_ptr<IAnalyticsService> analyticsService, AppMen
         devices_.permissions = mapScreenServiceOrNone<quillmere::IPermissions>();
     }
     if (appMenuBar_ != nullptr) {
-        appMenuBar_->setParent(this);
+        // At the bottom over the map, as tall as its content asks once built.
+        auto* bottom = new QVBoxLayout(this);
+        bottom->setContentsMargins(0, 0, 0, 0);
+        bottom->addStretch();
+        bottom->addWidget(appMenuBar_);
     }
-    provided_ = new TopLevelBlocs(this);
+    provided_ = new TopLevelBlocs(this, true);
     startUp();
 }
 
@@ -368,6 +372,9 @@ void MapScreen::buildOverlay() {
         drawerView_ = new DrawerWidgetView(drawerWidget_, this);
     }
     windowView_ = new WindowWidgetView(windowWidget_, this);
+    // Made after the screen was shown: shown here.
+    layerSelection_->show();
+    buttonColumn_->show();
     placeOverlay();
 }
 
@@ -377,10 +384,6 @@ void MapScreen::placeOverlay() {
         buttonColumn_->setGeometry(width() - kButtonsRightInset - column.width(),
                                    height() - kButtonsBottomInset - column.height(), column.width(),
                                    column.height());
-    }
-    if (appMenuBar_ != nullptr) {
-        const int barHeight = appMenuBar_->sizeHint().height();
-        appMenuBar_->setGeometry(0, height() - barHeight, width(), barHeight);
     }
     if (drawerView_ != nullptr) {
         drawerView_->setGeometry(rect());

@@ -136,6 +136,7 @@ public:
     AppMenuBar* appMenuBar() const { return appMenuBar_; }
     AttributionWidget* attribution() const { return attribution_; }
     JobMarkerLayerWidget* jobLayer() const { return jobLayer_; }
+    LocationDrivenWidget* locationLayer() const { return locationLayer_; }
     bool isStartUpDone() const { return startUpDone_; }
 
     // Reloads the four kinds of layer for the bounds, waiting for none of them.

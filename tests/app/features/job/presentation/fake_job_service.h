@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCoroFuture>
+#include <QPromise>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -34,6 +37,14 @@ public:
         co_return found;
     }
     QCoro::Task<std::vector<JobModel>> getJobsByExtent(GeometryExtent extent) override {
+        ++extentReads;
+        if (holdsExtentReads) {
+            auto gate = std::make_shared<QPromise<void>>();
+            gate->start();
+            heldExtentReads.push_back(gate);
+            QFuture<void> opened = gate->future();
+            co_await opened;
+        }
         std::vector<JobModel> inside;
         for (const JobModel& job : jobs) {
             if (job.lat >= extent.minLat && job.lat <= extent.maxLat && job.long_ >= extent.minLong
@@ -94,6 +105,16 @@ public:
     std::vector<AdhocCreation> createdFrom;
     bool propertyHasAdhocJob = false;
     int propertyChecks = 0;
+    // Reads by extent so far; while held, each waits for releaseExtentReads().
+    int extentReads = 0;
+    bool holdsExtentReads = false;
+    std::vector<std::shared_ptr<QPromise<void>>> heldExtentReads;
+    void releaseExtentReads() {
+        for (const auto& gate : heldExtentReads) {
+            gate->finish();
+        }
+        heldExtentReads.clear();
+    }
 };
 
 inline JobModel jobWith(std::int64_t id, QString title = QStringLiteral("Job")) {
