@@ -21,6 +21,7 @@
 #include "features/layer_selection/presentation/cubit/layer_visibility_cubit.h"
 #include "features/map/current_location/presentation/notifier/map_details_state_notifier.h"
 #include "features/map/presentation/cubit/job_selection_cubit.h"
+#include "features/map/presentation/cubit/select_location_on_map_layer_cubit.h"
 #include "features/property/presentation/cubit/property_cubit.h"
 
 namespace tarnwell {
@@ -51,6 +52,8 @@ void provideRootStateHolders(TopLevelBlocs& blocs) {
     blocs.provide<JobListCubit>();
     // The map's job layer and its selection, shared with the job pages' map action.
     blocs.provide<JobSelectionCubit>();
+    // The tap selection of the location layers, read by the main map and the job maps.
+    blocs.provide<SelectLocationOnMapLayerCubit>();
     // One adhoc job creation for the map, the property panel, the pin screen and the modal.
     blocs.provide<CreateAdhocJobCubit>();
     // The map's property layer and its selection, also made by the pin screen and the modal.

@@ -6,6 +6,8 @@ set(TARNWELL_ASSET_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 set(TARNWELL_ASSET_OUTPUT_DIR "${TARNWELL_DATA_DIR}/assets/assets")
 file(GLOB_RECURSE TARNWELL_ICON_DRAWINGS CONFIGURE_DEPENDS "${TARNWELL_ASSET_SOURCE_DIR}/icons/*.svg")
 file(GLOB_RECURSE TARNWELL_IMAGE_DRAWINGS CONFIGURE_DEPENDS "${TARNWELL_ASSET_SOURCE_DIR}/images/*.svg")
+# The demonstration forms of the account screen, named "assets/<name>.json".
+file(GLOB TARNWELL_DEMO_FORMS CONFIGURE_DEPENDS "${TARNWELL_ASSET_SOURCE_DIR}/form_demo/*.json")
 
 set(TARNWELL_ASSET_OUTPUTS "")
 foreach(drawing IN LISTS TARNWELL_ICON_DRAWINGS)
@@ -15,6 +17,16 @@ foreach(drawing IN LISTS TARNWELL_ICON_DRAWINGS)
         COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${drawing}" "${output}"
         DEPENDS "${drawing}"
         COMMENT "Asset ${key}"
+        VERBATIM)
+    list(APPEND TARNWELL_ASSET_OUTPUTS "${output}")
+endforeach()
+foreach(demo IN LISTS TARNWELL_DEMO_FORMS)
+    get_filename_component(name "${demo}" NAME)
+    set(output "${TARNWELL_ASSET_OUTPUT_DIR}/${name}")
+    add_custom_command(OUTPUT "${output}"
+        COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${demo}" "${output}"
+        DEPENDS "${demo}"
+        COMMENT "Demo form ${name}"
         VERBATIM)
     list(APPEND TARNWELL_ASSET_OUTPUTS "${output}")
 endforeach()

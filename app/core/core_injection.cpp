@@ -23,7 +23,10 @@
 #include "core/services/device/gallery_service.h"
 #include "core/services/device/geolocation_service.h"
 #include "core/services/device/keep_screen_awake_service.h"
+#include "core/services/device/media_libraries_service.h"
 #include "core/services/device/permission_service.h"
+#include "core/services/device/video_output_service.h"
+#include "core/services/device/video_thumbnail_service.h"
 #include "core/services/encryption/encryption_service.h"
 #include "core/utils/secure_storage.h"
 #include "core/utils/service_locator.h"
@@ -37,6 +40,7 @@
 #include "oauth_client/get_oauth_config.h"
 #include "oauth_client/secure_store_adapter.h"
 #include "oauth_client/settings_store_adapter.h"
+#include "quillmere/src/core/mpv_video_frame_grabber.h"
 #include "quillmere/src/custom_widgets/file_dialog_picker.h"
 #include "quillmere/src/global/engine_services.h"
 #include "service_locator_functions.h"
@@ -97,6 +101,11 @@ void registerDeviceServices(ServiceLocator& locator) {
     registerDeviceService<quillmere::IFrameTextures, PlatformTextures>(locator);
     registerDeviceService<quillmere::IGallery, GalleryService>(locator);
     registerDeviceService<quillmere::IExifService, ExifService>(locator);
+    registerDeviceService<quillmere::IMediaLibraries, MediaLibrariesService>(locator);
+    registerDeviceService<quillmere::IVideoOutputs, VideoOutputService>(locator);
+    registerDeviceService<quillmere::IVideoThumbnailService, VideoThumbnailService>(locator);
+    // When the thumbnail plug-in cannot make one, a frame libmpv shows.
+    registerDeviceService<quillmere::IVideoFrameGrabber, quillmere::MpvVideoFrameGrabber>(locator);
     // Qt's own dialog widgets, the same on every desktop this runs on.
     registerDeviceService<quillmere::IFilePicker, quillmere::FileDialogPicker>(locator);
 }

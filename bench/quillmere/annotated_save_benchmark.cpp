@@ -1,7 +1,8 @@
-// Saving a drawing on a 4000 × 3000 photo as the drawing screen does (the canvas rendered at the
-// photo's full size with its strokes scaled up, then encoded as a JPEG of quality 100), against
-// encoding the decoded photo alone at the same quality. Prints the ratio and its goal: at most
-// 1.5.
+// Saving a drawing on a 4000 × 3000 photo as the drawing screen does (the strokes scaled up from
+// the canvas and drawn onto the decoded photo the canvas holds, then encoded as a JPEG of
+// quality 100), against encoding the decoded photo alone at the same quality. Prints the ratio
+// and its goal: at most 1.5. The photo is decoded when the screen opens, not when it saves: each
+// run starts from a fresh copy of it, made before the clock starts.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -60,14 +61,15 @@ double timedSeconds(Work work) {
 }
 
 void BM_RenderAndEncodeDrawing(benchmark::State& state) {
+    const QImage photo = makePhoto();
     PaintingController controller;
     controller.setCanvasSize(kShownCanvas);
-    controller.setBackground(makePhoto());
     drawStrokes(controller);
     for (auto _ : state) {
+        controller.setBackground(photo.copy());
         QByteArray jpeg;
         const double seconds = timedSeconds([&controller, &jpeg] {
-            jpeg = JpegEncoder::encode(controller.renderImage(kPhotoSize));
+            jpeg = JpegEncoder::encode(controller.renderOntoBackground());
         });
         if (jpeg.isEmpty()) {
             std::fprintf(stderr, "the drawing was not encoded\n");
@@ -79,14 +81,15 @@ void BM_RenderAndEncodeDrawing(benchmark::State& state) {
 }
 
 void BM_RenderOnly(benchmark::State& state) {
+    const QImage photo = makePhoto();
     PaintingController controller;
     controller.setCanvasSize(kShownCanvas);
-    controller.setBackground(makePhoto());
     drawStrokes(controller);
     for (auto _ : state) {
+        controller.setBackground(photo.copy());
         QImage image;
         const double seconds =
-            timedSeconds([&controller, &image] { image = controller.renderImage(kPhotoSize); });
+            timedSeconds([&controller, &image] { image = controller.renderOntoBackground(); });
         benchmark::DoNotOptimize(image.bits());
         state.SetIterationTime(seconds);
     }
@@ -104,8 +107,11 @@ void BM_EncodePhotoAlone(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_RenderAndEncodeDrawing)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncodePhotoAlone)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderAndEncodeDrawing)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodePhotoAlone)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

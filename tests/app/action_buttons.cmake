@@ -20,9 +20,10 @@ set_tests_properties(e2e.PageActionButtonsOnADisplay PROPERTIES LABELS e2e TIMEO
     ENVIRONMENT "QT_QPA_PLATFORM=xcb")
 # The forms page's button faces and the capture rows, on a virtual display.
 target_sources(tarnwell_app_tests PRIVATE
-    core/presentation/widgets/figma/action_buttons/form_buttons_screenshots_test.cpp)
+    core/presentation/widgets/figma/action_buttons/form_buttons_screenshots_test.cpp
+    core/presentation/widgets/figma/action_buttons/split_screen_capture_screenshots_test.cpp)
 add_test(NAME e2e.FormButtonsOnADisplay
     COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
-        "--gtest_filter=*FormButtonsScreenshotsTest*")
+        "--gtest_filter=*FormButtonsScreenshotsTest*:*SplitScreenCaptureScreenshotsTest*")
 set_tests_properties(e2e.FormButtonsOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
     ENVIRONMENT "QT_QPA_PLATFORM=xcb")

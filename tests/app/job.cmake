@@ -11,7 +11,8 @@ tarnwell_test_group(tarnwell_app_tests LABEL unit
 tarnwell_test_group(tarnwell_app_tests LABEL db
     SOURCES
         features/job/data/job_data_access_test.cpp
-        features/job/services/job_service_test.cpp)
+        features/job/services/job_service_test.cpp
+        features/job/job_and_form_registrations_test.cpp)
 
 # The job download's and upload's readers and writers.
 tarnwell_test_group(tarnwell_app_tests LABEL unit

@@ -29,3 +29,12 @@ foreach(ratio 1 1.5)
     set_tests_properties(e2e.JobLocationInlineLocationsOnADisplay.x${ratio} PROPERTIES
         LABELS e2e TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_SCALE_FACTOR=${ratio}")
 endforeach()
+# The full-screen job location map: its layer panel and location chooser, then the screen itself
+# through its route on a real encrypted file, offscreen: taps, the opening and closing of a
+# location's page in both hosts, following, the back button, turns and late answers.
+tarnwell_test_group(tarnwell_app_tests LABEL ui
+    SOURCES
+        features/job_location/job_location_layer_panel_test.cpp
+        features/job_location/location_chooser_test.cpp)
+tarnwell_test_group(tarnwell_app_tests LABEL db
+    SOURCES features/job_location/job_location_details_map_test.cpp)

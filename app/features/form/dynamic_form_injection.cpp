@@ -13,6 +13,9 @@
 #include "features/form/presentation/cubit/form_action_cubit.h"
 #include "features/form/presentation/widgets/form_details_root_container.h"
 #include "features/form/services/form_service.h"
+#include "features/form_demo/data/repositories/form_demo_repository.h"
+#include "features/form_demo/domain/usecases/start_form_demo_use_case.h"
+#include "features/form_demo/presentation/bloc/form_demo_bloc.h"
 #include "features/job/services/i_job_service.h"
 #include "features/lookup/services/form_analytics_service.h"
 #include "features/lookup/services/local_lookup_service.h"
@@ -55,6 +58,13 @@ std::shared_ptr<quillmere::ILocalLookup> newLocalLookupService() {
         registeredOrNone<RegisterBusinessDataService>());
 }
 
+// The first engine request makes the element kinds and the engine settings known before a demo
+// form is read; the engine itself is not kept.
+std::shared_ptr<IFormDemoRepository> newFormDemoRepository() {
+    static_cast<void>(sl().get<quillmere::FormsEngine>());
+    return std::make_shared<FormDemoRepository>();
+}
+
 }  // namespace
 
 void injectDynamicFormServiceLocator() {
@@ -71,12 +81,22 @@ void injectDynamicFormServiceLocator() {
     locator.registerLazySingleton<quillmere::ILocalLookup>(&newLocalLookupService);
     locator.registerFactory<quillmere::IFormAnalyticsService>(
         [] { return std::make_shared<FormAnalyticsService>(); });
+    // The account screen's form demo: one state holder per view that asks.
+    locator.registerFactory<FormDemoBloc>(
+        [] { return std::make_shared<FormDemoBloc>(sl().get<StartFormDemoUseCase>()); });
+    // Where the page of a job's opened forms is open.
+    locator.registerLazySingleton<FormDetailsStateManager>(
+        [] { return std::make_shared<FormDetailsStateManager>(); });
+    DetailsWidgetStateManagerRegistry::registerLocatedStateManager<FormDetailsRootContainer,
+                                                                   FormDetailsStateManager>();
     locator.registerLazySingleton<IFormDefinitionAccess>(
         [] { return std::make_shared<FormDefinitionAccess>(sl().get<OfflineDatabase>()); });
     locator.registerLazySingleton<IFormHistoryDataAccess>(
         [] { return std::make_shared<FormHistoryDataAccess>(); });
     // The form actions and their use cases.
     locator.registerLazySingleton<FormActionCubit>(&newFormActionCubit);
+    locator.registerLazySingleton<StartFormDemoUseCase>(
+        [] { return std::make_shared<StartFormDemoUseCase>(sl().get<IFormDemoRepository>()); });
     locator.registerLazySingleton<GetFormUseCase>(
         [] { return std::make_shared<GetFormUseCase>(sl().get<IFormService>()); });
     locator.registerLazySingleton<CompleteFormUseCase>([] {
@@ -94,6 +114,7 @@ void injectDynamicFormServiceLocator() {
         [] { return std::make_shared<RequestForChangeFormUseCase>(sl().get<IFormService>()); });
     locator.registerLazySingleton<RequestForChangeLocationUseCase>(
         [] { return std::make_shared<RequestForChangeLocationUseCase>(sl().get<IFormService>()); });
+    locator.registerLazySingleton<IFormDemoRepository>(&newFormDemoRepository);
     locator.registerLazySingleton<IFormService>([] {
         return std::make_shared<FormService>(
             sl().get<IFormDefinitionAccess>(), sl().get<IFormHistoryDataAccess>(),
@@ -107,11 +128,6 @@ void injectDynamicFormServiceLocator() {
     // The same data access under its generic name.
     locator.registerLazySingleton<AdhocFormTables>(
         [] { return sl().get<AdhocFormBusinessDataAccess>(); });
-    // Where the page of a job's opened forms is open.
-    locator.registerLazySingleton<FormDetailsStateManager>(
-        [] { return std::make_shared<FormDetailsStateManager>(); });
-    DetailsWidgetStateManagerRegistry::registerLocatedStateManager<FormDetailsRootContainer,
-                                                                   FormDetailsStateManager>();
 }
 
 }  // namespace tarnwell

@@ -42,6 +42,24 @@ std::shared_ptr<IJobApiService> createJobApiService() {
 
 void injectJobServiceLocator() {
     ServiceLocator& locator = sl();
+    // The map's job selection, shared by every map screen and the job pages.
+    locator.registerLazySingleton<JobSelectionCubit>([] {
+        return std::make_shared<JobSelectionCubit>(sl().get<IJobService>(),
+                                                   sl().get<JobMapLayerViewModel>());
+    });
+    // The job list's one state holder, its resets for the other tabs and the tab bar.
+    locator.registerLazySingleton<JobListCubit>(
+        [] { return std::make_shared<JobListCubit>(sl().get<IJobService>()); });
+    locator.registerLazySingleton<IResettableJobList>([] { return sl().get<JobListCubit>(); });
+    locator.registerLazySingleton<IJobListStateResetter>(
+        [] { return std::make_shared<JobListStateHelper>(); });
+    // A factory: the root view's provider keeps the one instance the adhoc screens share.
+    locator.registerFactory<CreateAdhocJobCubit>([] {
+        return std::make_shared<CreateAdhocJobCubit>(sl().get<IJobService>(),
+                                                     sl().get<IFormService>());
+    });
+    locator.registerLazySingleton<JobDetailsWidgetStateManager>(
+        [] { return std::make_shared<JobDetailsWidgetStateManager>(); });
     locator.registerLazySingleton<IJobDataAccess>(
         [] { return std::make_shared<JobDataAccess>(sl().get<OfflineDatabase>()); });
     locator.registerLazySingleton<IJobApiService>(&createJobApiService);
@@ -56,31 +74,12 @@ void injectJobServiceLocator() {
         [] { return std::make_shared<JobMapLayerViewModel>(); });
     locator.registerLazySingleton<JobLayerVisibilityNotifier>(
         [] { return std::make_shared<JobLayerVisibilityNotifier>(); });
-    // The map's job layer and its selection, shared by every map screen and the job pages.
-    locator.registerLazySingleton<JobSelectionCubit>([] {
-        return std::make_shared<JobSelectionCubit>(sl().get<IJobService>(),
-                                                   sl().get<JobMapLayerViewModel>());
-    });
 
-    // The job list's one state holder, its resets for the other tabs and the tab bar, and the
-    // page it opens.
-    locator.registerLazySingleton<JobListCubit>(
-        [] { return std::make_shared<JobListCubit>(sl().get<IJobService>()); });
-    locator.registerLazySingleton<IResettableJobList>([] { return sl().get<JobListCubit>(); });
-    locator.registerLazySingleton<IJobListStateResetter>(
-        [] { return std::make_shared<JobListStateHelper>(); });
-    // A factory: the root view's provider keeps the one instance the adhoc screens share.
-    locator.registerFactory<CreateAdhocJobCubit>([] {
-        return std::make_shared<CreateAdhocJobCubit>(sl().get<IJobService>(),
-                                                     sl().get<IFormService>());
-    });
+    // The pages the job list and the job panels open.
     locator.registerLazySingleton<IJobDetailsPageFactory>(
         [] { return std::make_shared<JobDetailsPageFactory>(); });
-    // The page of the job's opened forms, which the job's and its locations' panels open.
     locator.registerLazySingleton<IJobFormsPageFactory>(
         [] { return std::make_shared<JobFormsPageFactory>(); });
-    locator.registerLazySingleton<JobDetailsWidgetStateManager>(
-        [] { return std::make_shared<JobDetailsWidgetStateManager>(); });
     DetailsWidgetStateManagerRegistry::registerLocatedStateManager<JobDetailsRootContainer,
                                                                    JobDetailsWidgetStateManager>();
 }

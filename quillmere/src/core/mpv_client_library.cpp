@@ -38,7 +38,15 @@ std::unique_ptr<const MpvClientLibrary> loadMpvClientLibrary() {
         && resolveCall(*library, "mpv_wait_event", calls->waitEvent)
         && resolveCall(*library, "mpv_free_node_contents", calls->freeNodeContents)
         && resolveCall(*library, "mpv_get_property", calls->getProperty)
-        && resolveCall(*library, "mpv_wakeup", calls->wakeup);
+        && resolveCall(*library, "mpv_wakeup", calls->wakeup)
+        && resolveCall(*library, "mpv_set_property_string", calls->setPropertyString)
+        && resolveCall(*library, "mpv_client_api_version", calls->clientApiVersion)
+        && resolveCall(*library, "mpv_render_context_create", calls->renderContextCreate)
+        && resolveCall(*library, "mpv_render_context_set_update_callback",
+                       calls->renderContextSetUpdateCallback)
+        && resolveCall(*library, "mpv_render_context_update", calls->renderContextUpdate)
+        && resolveCall(*library, "mpv_render_context_render", calls->renderContextRender)
+        && resolveCall(*library, "mpv_render_context_free", calls->renderContextFree);
     if (!complete) {
         return nullptr;
     }
@@ -47,28 +55,49 @@ std::unique_ptr<const MpvClientLibrary> loadMpvClientLibrary() {
 
 }  // namespace
 
-MpvClientLibrary::Player MpvClientLibrary::openPictureOnlyPlayer(Options options) const {
+MpvClientLibrary::Player MpvClientLibrary::openPlayer(Options base, Options options) const {
     Player player(create(), terminateDestroy);
     if (!player) {
         return player;
     }
-    for (const auto& [name, value] : {std::pair{"config", "no"},
-                                      {"terminal", "no"},
-                                      {"load-scripts", "no"},
-                                      {"ytdl", "no"},
-                                      {"input-default-bindings", "no"},
-                                      {"vo", "null"},
-                                      {"ao", "null"},
-                                      {"aid", "no"}}) {
-        setOptionString(player.get(), name, value);
-    }
-    for (const auto& [name, value] : options) {
-        setOptionString(player.get(), name, value);
+    for (const Options& set : {base, options}) {
+        for (const auto& [name, value] : set) {
+            setOptionString(player.get(), name, value);
+        }
     }
     if (initialize(player.get()) < 0) {
         player.reset();
     }
     return player;
+}
+
+MpvClientLibrary::Player MpvClientLibrary::openPictureOnlyPlayer(Options options) const {
+    return openPlayer({{"config", "no"},
+                       {"terminal", "no"},
+                       {"load-scripts", "no"},
+                       {"ytdl", "no"},
+                       {"input-default-bindings", "no"},
+                       {"vo", "null"},
+                       {"ao", "null"},
+                       {"aid", "no"}},
+                      options);
+}
+
+MpvClientLibrary::Player MpvClientLibrary::openPlaybackPlayer() const {
+    return openPlayer({{"config", "no"},
+                       {"terminal", "no"},
+                       {"load-scripts", "no"},
+                       {"ytdl", "no"},
+                       {"osc", "no"},
+                       {"input-default-bindings", "no"},
+                       {"input-vo-keyboard", "no"},
+                       {"vo", "libmpv"},
+                       {"hwdec", "no"},
+                       {"sid", "no"},
+                       {"idle", "yes"},
+                       {"pause", "yes"},
+                       {"keep-open", "yes"}},
+                      {});
 }
 
 const MpvClientLibrary* MpvClientLibrary::instance() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mpv/client.h>
+#include <mpv/render.h>
 
 #include <initializer_list>
 #include <memory>
@@ -23,6 +24,13 @@ struct MpvClientLibrary {
     decltype(&mpv_free_node_contents) freeNodeContents = nullptr;
     decltype(&mpv_get_property) getProperty = nullptr;
     decltype(&mpv_wakeup) wakeup = nullptr;
+    decltype(&mpv_set_property_string) setPropertyString = nullptr;
+    decltype(&mpv_client_api_version) clientApiVersion = nullptr;
+    decltype(&mpv_render_context_create) renderContextCreate = nullptr;
+    decltype(&mpv_render_context_set_update_callback) renderContextSetUpdateCallback = nullptr;
+    decltype(&mpv_render_context_update) renderContextUpdate = nullptr;
+    decltype(&mpv_render_context_render) renderContextRender = nullptr;
+    decltype(&mpv_render_context_free) renderContextFree = nullptr;
 
     using Player = std::unique_ptr<mpv_handle, decltype(&mpv_terminate_destroy)>;
     using Options = std::initializer_list<std::pair<const char*, const char*>>;
@@ -34,6 +42,13 @@ struct MpvClientLibrary {
     // A started player for pictures only: no user configuration, scripts or key bindings, no
     // window, no sound; with the further options. Empty when it cannot start.
     Player openPictureOnlyPlayer(Options options) const;
+    // A started player that shows its pictures through a render context and plays its sound on
+    // libmpv's own output: no user configuration, scripts or key bindings, paused, and a file
+    // stays loaded at its end. Empty when it cannot start.
+    Player openPlaybackPlayer() const;
+
+private:
+    Player openPlayer(Options base, Options options) const;
 };
 
 }  // namespace quillmere

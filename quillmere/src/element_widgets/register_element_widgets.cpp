@@ -31,6 +31,7 @@
 #include "quillmere/src/element_widgets/time_question/time_builder.h"
 #include "quillmere/src/element_widgets/track_location_question/track_location_question_builder.h"
 #include "quillmere/src/element_widgets/unknown_element/unknown_element_widget_builder.h"
+#include "quillmere/src/element_widgets/video_question/video_question_builder.h"
 #include "quillmere/src/registry/engine_builders.h"
 #include "quillmere/src/registry/unknown_element_builder.h"
 
@@ -93,6 +94,7 @@ void registerElementWidgets() {
 
     // The photo question.
     EngineBuilders::bind(QStringLiteral("photo_question"), &PhotoQuestionBuilder::dynamicForm);
+    EngineBuilders::bind(QStringLiteral("video_question"), &VideoQuestionBuilder::dynamicForm);
 
     // The map question.
     EngineBuilders::bind(QStringLiteral("map_question"), &MapQuestionBuilder::dynamicForm);

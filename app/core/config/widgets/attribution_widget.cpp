@@ -129,6 +129,11 @@ void AttributionWidget::refresh() {
     update();
 }
 
+void AttributionWidget::setBottomInset(double inset) {
+    bottomInset_ = std::max(0.0, inset);
+    place();
+}
+
 void AttributionWidget::place() {
     const QWidget* area = parentWidget();
     if (area == nullptr) {
@@ -137,11 +142,11 @@ void AttributionWidget::place() {
     const QSizeF box = naturalBoxSize();
     const QSizeF content(std::max(box.width(), kGap), box.height() + kGap);
     const double room = area->width() - 2 * kMargin;
-    const double height = area->height() - 2 * kMargin;
+    const double height = area->height() - 2 * kMargin - bottomInset_;
     scale_ = std::clamp(std::min(room / content.width(), height / content.height()), 0.0, 1.0);
     const QSizeF shown = box * scale_;
     const double left = (area->width() - shown.width()) / 2;
-    const double top = area->height() - kMargin - content.height() * scale_;
+    const double top = area->height() - bottomInset_ - kMargin - content.height() * scale_;
     setGeometry(QRectF(QPointF(left, top), shown).toAlignedRect());
     update();
 }

@@ -58,6 +58,9 @@ public:
     static TextStyle textStyle();
 
     const QList<AttributionPiece>& pieces() const { return pieces_; }
+    // Space kept free below the credits besides their own margin, for bars over the map.
+    void setBottomInset(double inset);
+    double bottomInset() const { return bottomInset_; }
     // How much the box is shrunk: 1 when it fits.
     double scale() const { return scale_; }
     // Where a piece lies, in this view's coordinates.
@@ -83,6 +86,7 @@ private:
     QList<AttributionPiece> pieces_;
     QList<double> pieceWidths_;
     double scale_ = 1;
+    double bottomInset_ = 0;
 };
 
 }  // namespace tarnwell

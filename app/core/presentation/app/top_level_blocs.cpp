@@ -17,6 +17,11 @@ TopLevelBlocs* TopLevelBlocs::of(const QWidget* view) {
     return nullptr;
 }
 
+TopLevelBlocs* TopLevelBlocs::enclosing() const {
+    const auto* host = qobject_cast<const QWidget*>(parent());
+    return host != nullptr && host->parentWidget() != nullptr ? of(host->parentWidget()) : nullptr;
+}
+
 std::vector<std::string> TopLevelBlocs::unresolvable() {
     std::vector<std::string> failing;
     for (const auto& [type, resolve] : resolvers_) {

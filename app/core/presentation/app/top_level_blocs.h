@@ -49,6 +49,9 @@ public:
     std::shared_ptr<T> get() {
         const std::type_index type(typeid(T));
         if (!provided_.contains(type)) {
+            if (TopLevelBlocs* outer = enclosing()) {
+                return outer->get<T>();
+            }
             throw std::logic_error(std::string("The root view provides no ") + typeid(T).name());
         }
         auto found = held_.find(type);
@@ -64,7 +67,11 @@ public:
     template <typename T>
     bool has() const {
         const std::type_index type(typeid(T));
-        return provided_.contains(type) && (held_.contains(type) || sl().isRegistered<T>());
+        if (!provided_.contains(type)) {
+            const TopLevelBlocs* outer = enclosing();
+            return outer != nullptr && outer->has<T>();
+        }
+        return held_.contains(type) || sl().isRegistered<T>();
     }
 
     // The instance the provider above the view gives; none without a provider, or when it
@@ -80,6 +87,10 @@ public:
     std::vector<std::string> unresolvable();
 
 private:
+    // The provider above this one's view, for a screen's own provider (the map screen's): what it
+    // does not provide, the one above answers for.
+    TopLevelBlocs* enclosing() const;
+
     std::unordered_set<std::type_index> provided_;
     std::unordered_map<std::type_index, std::function<void()>> resolvers_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> held_;

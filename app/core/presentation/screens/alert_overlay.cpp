@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -72,6 +73,15 @@ bool AlertOverlay::eventFilter(QObject* watched, QEvent* event) {
         setGeometry(host_->rect());
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void AlertOverlay::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        action_->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AlertOverlay::mousePressEvent(QMouseEvent* event) {

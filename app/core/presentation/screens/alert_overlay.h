@@ -8,7 +8,8 @@ class QPushButton;
 namespace tarnwell {
 
 // A modal alert over a view: a dimmed barrier with a card holding a title, a message and one
-// default action that closes it. A tap on the barrier closes it too.
+// default action that closes it: Enter presses it wherever the focus is inside the alert. A tap
+// on the barrier closes it too.
 class AlertOverlay : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +23,7 @@ signals:
     void closed();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

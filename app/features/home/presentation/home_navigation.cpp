@@ -3,28 +3,22 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/analytics/i_analytics_service.h"
 #include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_cubit.h"
 #include "core/features/app_menu_bar/presentation/widgets/app_menu_bar.h"
 #include "core/features/app_menu_bar/presentation/widgets/menu_bar_actions.h"
 #include "core/presentation/app/home_scaffold_key.h"
-#include "core/presentation/screens/placeholder_screen.h"
 #include "core/presentation/screens/view_builder.h"
 #include "core/presentation/utils/detached_task.h"
+#include "core/utils/service_locator.h"
 #include "features/job/presentation/screens/device_job_list.h"
+#include "features/map/current_location/presentation/notifier/map_details_state_notifier.h"
+#include "features/map/presentation/pages/map_screen.h"
 #include "features/users/user_profile/presentation/device_data_settings.h"
 #include "features/users/user_profile/presentation/device_user_account.h"
 #include "selectable_text_area.h"
 
 namespace tarnwell {
-
-namespace {
-
-// The tab screens of other parts of the application take these places until they are built.
-QWidget* tabPlaceholder(const QString& title, AppMenuBarMenuOption option) {
-    return new PlaceholderScreen(title, new AppMenuBar(option));
-}
-
-}  // namespace
 
 HomeNavigation::HomeNavigation(AfterBuild afterBuild, QWidget* parent)
     : QWidget(parent),
@@ -66,7 +60,10 @@ QWidget* HomeNavigation::buildTabScreen(const AppMenuBarState& state) {
         case AppMenuBarMenuOption::jobList:
             return new DeviceJobList();
         case AppMenuBarMenuOption::map:
-            return tabPlaceholder(QStringLiteral("Map"), AppMenuBarMenuOption::map);
+            // A new screen each time: the camera and follow mode live on in the notifier.
+            return new MapScreen(sl().get<IAnalyticsService>(),
+                                 new AppMenuBar(AppMenuBarMenuOption::map),
+                                 sl().get<MapDetailsStateNotifier>());
         case AppMenuBarMenuOption::dataManagement:
             return new DeviceDataSettings(new AppMenuBar(AppMenuBarMenuOption::dataManagement));
         case AppMenuBarMenuOption::userAccount:

@@ -6,6 +6,7 @@
 #include "quillmere/i_form_analytics_service.h"
 #include "quillmere/src/core/unsafe_media_path_exception.h"
 #include "quillmere/src/custom_widgets/media/draw_on_photo_screen.h"
+#include "quillmere/src/custom_widgets/media/media_answer_list.h"
 #include "quillmere/src/custom_widgets/media/photo_metadata_editor_screen.h"
 #include "quillmere/src/custom_widgets/media/photo_page_view.h"
 #include "quillmere/src/custom_widgets/media/photo_strip.h"
@@ -313,23 +314,7 @@ QCoro::Task<void> DisplayPhotoScreen::runRemove(QPointer<DisplayPhotoScreen> sel
 }
 
 void DisplayPhotoScreen::removeFromValue(const QString& path) {
-    OvJsonWidgetRegistry& registry = field_.registry();
-    const QString key = field_.fieldId();
-    Value stored = registry.getValue(key);
-    ValueList* list = stored.asList();
-    if (!list) {
-        return;
-    }
-    const auto match = std::find_if(list->begin(), list->end(), [&path](const Value& entry) {
-        const ValueMap* map = entry.asMap();
-        const Value* entryPath = map ? map->find(QStringLiteral("path")) : nullptr;
-        return entryPath && entryPath->asText() && *entryPath->asText() == path;
-    });
-    if (match == list->end()) {
-        return;
-    }
-    list->erase(match);
-    registry.setValue(key, list->empty() ? Value() : Value(std::move(*list)));
+    MediaAnswerList::removePath(field_.registry(), field_.fieldId(), path);
 }
 
 void DisplayPhotoScreen::close() {

@@ -38,11 +38,16 @@ PaintingController::Settings drawingPen() {
     return pen;
 }
 
-// Upright, as the viewer shows it: the copy carries no orientation tag.
+// Upright, as the viewer shows it: the copy carries no orientation tag. An opaque photo comes in
+// the format the save draws and encodes in, so that the save neither converts nor copies it.
 QImage decodeUprightPhoto(const QString& path) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    return reader.read();
+    QImage image = reader.read();
+    if (!image.isNull() && !image.hasAlphaChannel()) {
+        image.convertTo(QImage::Format_RGB32);
+    }
+    return image;
 }
 
 [[nodiscard]] QCoro::Task<bool> photoMayBeRead(std::shared_ptr<IFilePathManager> manager,
@@ -80,9 +85,7 @@ DrawOnPhotoScreen::DrawOnPhotoScreen(PhotoItem photo, RegistryField field,
       column_(new QVBoxLayout(this)),
       barSlot_(column_),
       waitingArea_(new QWidget()),
-      renderer_([](const PaintingController& controller, const QSize& size) {
-          return controller.renderImage(size);
-      }) {
+      renderer_([](PaintingController& controller) { return controller.renderOntoBackground(); }) {
     setObjectName(QStringLiteral("drawOnPhotoScreen"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -118,6 +121,10 @@ QCoro::Task<std::optional<PhotoItem>> DrawOnPhotoScreen::open(
 
 bool DrawOnPhotoScreen::isDrawingAreaShown() const {
     return drawingArea_ && drawingArea_->isVisible();
+}
+
+const std::optional<QImage>& DrawOnPhotoScreen::backgroundImage() const {
+    return controller_->background();
 }
 
 bool DrawOnPhotoScreen::hasChanges() const {
@@ -201,7 +208,6 @@ QCoro::Task<void> DrawOnPhotoScreen::initBackground() {
 }
 
 void DrawOnPhotoScreen::showDrawingArea(QImage image) {
-    background_ = image;
     const double aspectRatio = image.width() / static_cast<double>(image.height());
     controller_->setBackground(std::move(image));
     drawingArea_ = new AspectRatioFrame(canvas_, aspectRatio);
@@ -266,7 +272,7 @@ void DrawOnPhotoScreen::setProgress(double progress) {
 
 QCoro::Task<void> DrawOnPhotoScreen::saveAndClose() {
     QPointer<DrawOnPhotoScreen> self(this);
-    if (saving_ || !background_) {
+    if (saving_ || !controller_->background()) {
         co_return;
     }
     saving_ = true;
@@ -286,17 +292,34 @@ QCoro::Task<void> DrawOnPhotoScreen::saveAndClose() {
     if (!self) {
         co_return;
     }
-    saving_ = false;
-    if (host && progressDialog_) {
-        host->pop(progressDialog_);
-    }
     if (saved) {
+        saving_ = false;
+        if (host && progressDialog_) {
+            host->pop(progressDialog_);
+        }
         if (host) {
             host->pop(this, std::any(*saved));
         }
         co_return;
     }
+    co_await restorePhoto();
+    if (!self) {
+        co_return;
+    }
+    saving_ = false;
+    if (host && progressDialog_) {
+        host->pop(progressDialog_);
+    }
     co_await AlertDialogCard::showAndWait(this, saveFailureAlert(failure), *theme_);
+}
+
+QCoro::Task<void> DrawOnPhotoScreen::restorePhoto() {
+    QPointer<DrawOnPhotoScreen> self(this);
+    QImage image = co_await QtConcurrent::run(&decodeUprightPhoto, photo_.path());
+    // A photo that no longer decodes keeps the drawn-on one: the drawing stays in view.
+    if (self && !image.isNull()) {
+        controller_->setBackground(std::move(image));
+    }
 }
 
 QCoro::Task<PhotoItem> DrawOnPhotoScreen::saveImage() {
@@ -304,7 +327,7 @@ QCoro::Task<PhotoItem> DrawOnPhotoScreen::saveImage() {
     OvJsonWidgetRegistry& registry = field_.registry();
     setProgress(0.9);
     const PhotoItem made = PhotoItem::fromAnotation(photo_, registry.clock()());
-    const QImage rendered = renderer_(*controller_, background_->size());
+    const QImage rendered = renderer_(*controller_);
     if (rendered.isNull()) {
         throw std::runtime_error("The drawing gave no pixel data to save.");
     }

@@ -45,8 +45,8 @@ public:
     static inline const QColor kDoneDisabled = QColor(0xBD, 0xBD, 0xBD);
     static constexpr int kJpegQuality = 100;
 
-    // Renders the canvas at a pixel size; a null image when there is no pixel data.
-    using Renderer = std::function<QImage(const PaintingController&, const QSize&)>;
+    // Renders the drawing at the photo's pixel size; a null image when there is no pixel data.
+    using Renderer = std::function<QImage(PaintingController&)>;
 
     DrawOnPhotoScreen(PhotoItem photo, RegistryField field,
                       std::shared_ptr<const EngineTheme> theme, QWidget* parent = nullptr);
@@ -64,13 +64,13 @@ public:
     bool isDrawingAreaShown() const;
     // The photo could not be shown: it did not decode or lies outside the job's media folder.
     bool hasDecodingFailed() const { return decodingFailed_; }
-    const std::optional<QImage>& backgroundImage() const { return background_; }
+    const std::optional<QImage>& backgroundImage() const;
     double progress() const { return progress_; }
     SmallElevatedButton* cancelButton() const { return cancel_; }
     SmallElevatedButton* doneButton() const { return done_; }
     CustomIconButton* undoButton() const { return undo_; }
     CustomIconButton* redoButton() const { return redo_; }
-    // Where the drawing is rendered for the save; the canvas's own rendering by default.
+    // Where the drawing is rendered for the save; onto the photo the canvas holds by default.
     void setRenderer(Renderer renderer) { renderer_ = std::move(renderer); }
 
     // The leave check of "Cancel" and of every attempt to go back.
@@ -95,6 +95,8 @@ private:
     void rebuildBar();
     void setProgress(double progress);
     void showDrawingArea(QImage image);
+    // The photo without strokes under the canvas again, after a render drew them onto it.
+    [[nodiscard]] QCoro::Task<void> restorePhoto();
 
     PhotoItem photo_;
     RegistryField field_;
@@ -111,7 +113,6 @@ private:
     CustomIconButton* undo_ = nullptr;
     CustomIconButton* redo_ = nullptr;
     QPointer<SaveProgressDialog> progressDialog_;
-    std::optional<QImage> background_;
     Renderer renderer_;
     double progress_ = 0;
     bool decodingFailed_ = false;

@@ -14,8 +14,10 @@ struct FreeStyleDrawable {
     QColor color;
     double strokeWidth = 5;
 
-    // Round caps and joins; a path of one point is a dot of the pen's width.
-    void paint(QPainter& painter) const;
+    // Round caps and joins; a path of one point is a dot of the pen's width. The path is scaled
+    // by scaleX and scaleY and the width by their mean before drawing, so that a large render
+    // needs no painter transform: a wide stroke filled through one is several times slower.
+    void paint(QPainter& painter, double scaleX = 1, double scaleY = 1) const;
 
     bool operator==(const FreeStyleDrawable&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "quillmere/src/custom_widgets/media/media_answer_list.h"
 
+#include <algorithm>
+
 #include <stdexcept>
 
 #include "quillmere/src/registry/ov_json_widget_registry.h"
@@ -19,6 +21,26 @@ void MediaAnswerList::append(OvJsonWidgetRegistry& registry, const QString& key,
     }
     list.emplace_back(std::move(item));
     registry.setValue(key, Value(std::move(list)));
+}
+
+bool MediaAnswerList::removePath(OvJsonWidgetRegistry& registry, const QString& key,
+                                 const QString& path) {
+    Value stored = registry.getValue(key);
+    ValueList* list = stored.asList();
+    if (!list) {
+        return false;
+    }
+    const auto match = std::find_if(list->begin(), list->end(), [&path](const Value& entry) {
+        const ValueMap* map = entry.asMap();
+        const Value* entryPath = map ? map->find(QStringLiteral("path")) : nullptr;
+        return entryPath && entryPath->asText() && *entryPath->asText() == path;
+    });
+    if (match == list->end()) {
+        return false;
+    }
+    list->erase(match);
+    registry.setValue(key, list->empty() ? Value() : Value(std::move(*list)));
+    return true;
 }
 
 }  // namespace quillmere

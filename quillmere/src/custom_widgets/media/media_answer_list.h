@@ -15,6 +15,9 @@ public:
     // stores the list again. A stored value that is not a list is a corrupt answer: it is kept,
     // and std::runtime_error is thrown instead.
     static void append(OvJsonWidgetRegistry& registry, const QString& key, ValueMap item);
+    // Takes the first map whose "path" is the path out of the list and stores the list again, or
+    // no value when it is then empty. False, storing nothing, when no map has the path.
+    static bool removePath(OvJsonWidgetRegistry& registry, const QString& key, const QString& path);
 };
 
 }  // namespace quillmere

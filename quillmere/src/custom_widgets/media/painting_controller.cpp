@@ -1,8 +1,18 @@
 #include "quillmere/src/custom_widgets/media/painting_controller.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace quillmere {
+
+namespace {
+
+// Canvas and render sides in proportions this close give the same picture with round pens
+// scaled by the mean: the drawing area keeps the photo's proportions up to a pixel.
+constexpr double kPaintingUniformScaleTolerance = 0.01;
+
+}  // namespace
 
 PaintingController::PaintingController(QObject* parent) : PaintingController(Settings(), parent) {
 }
@@ -79,15 +89,36 @@ QImage PaintingController::renderImage(const QSize& pixelSize) const {
         return {};
     }
     QImage image = renderedBackground(pixelSize);
-    if (image.isNull()) {
-        return image;
+    if (!image.isNull()) {
+        paintStrokesOnto(image);
     }
+    return image;
+}
+
+QImage PaintingController::renderOntoBackground() {
+    if (!background_ || background_->isNull()) {
+        return {};
+    }
+    if (background_->format() != QImage::Format_RGB32) {
+        return renderImage(background_->size());
+    }
+    paintStrokesOnto(*background_);
+    return *background_;
+}
+
+void PaintingController::paintStrokesOnto(QImage& image) const {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QSizeF canvas = canvasSize_.isEmpty() ? QSizeF(pixelSize) : canvasSize_;
-    painter.scale(pixelSize.width() / canvas.width(), pixelSize.height() / canvas.height());
-    paintStrokes(painter);
-    return image;
+    const QSizeF canvas = canvasSize_.isEmpty() ? QSizeF(image.size()) : canvasSize_;
+    const double scaleX = image.width() / canvas.width();
+    const double scaleY = image.height() / canvas.height();
+    if (std::abs(scaleX - scaleY) > kPaintingUniformScaleTolerance * std::max(scaleX, scaleY)) {
+        // Only a painter transform stretches a round pen.
+        painter.scale(scaleX, scaleY);
+        paintStrokes(painter);
+        return;
+    }
+    paintStrokes(painter, scaleX, scaleY);
 }
 
 QImage PaintingController::renderedBackground(const QSize& pixelSize) const {
@@ -122,9 +153,9 @@ void PaintingController::paintBackground(QPainter& painter, const QRectF& target
     }
 }
 
-void PaintingController::paintStrokes(QPainter& painter) const {
+void PaintingController::paintStrokes(QPainter& painter, double scaleX, double scaleY) const {
     for (const FreeStyleDrawable& drawable : drawables_) {
-        drawable.paint(painter);
+        drawable.paint(painter, scaleX, scaleY);
     }
 }
 

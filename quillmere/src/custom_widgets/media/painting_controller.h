@@ -65,6 +65,12 @@ public:
     // The background stretched over the image and the strokes scaled from the canvas's size to
     // the pixel size; transparent where neither lies. A null image when it cannot be allocated.
     QImage renderImage(const QSize& pixelSize) const;
+    // The final render of a drawing at the background's own pixel size: renderImage's picture,
+    // drawn onto an opaque 32-bit background itself, so that a large photo is not copied when
+    // nothing else shares it. The background then carries the strokes (shown under them it looks
+    // the same) and changed is not emitted: a caller that goes on editing sets the photo again.
+    // A null image without a background.
+    QImage renderOntoBackground();
     // Draws the background and the strokes into the canvas's own rectangle.
     void paintContent(QPainter& painter) const;
 
@@ -74,7 +80,9 @@ signals:
 private:
     QImage renderedBackground(const QSize& pixelSize) const;
     void paintBackground(QPainter& painter, const QRectF& target) const;
-    void paintStrokes(QPainter& painter) const;
+    void paintStrokes(QPainter& painter, double scaleX = 1, double scaleY = 1) const;
+    // The strokes scaled from the canvas to the image's size.
+    void paintStrokesOnto(QImage& image) const;
 
     Settings settings_;
     std::vector<FreeStyleDrawable> drawables_;

@@ -34,7 +34,9 @@ void PhotoCameraButton::configure(const ViewContext& context, const EngineTheme&
     } else {
         background_ = theme.colorScheme.primary;
     }
-    icon_ = IconManager::getCamera(DisplayDeviceManager::isTabletPortrait(context) ? 28 : 20);
+    const double side = DisplayDeviceManager::isTabletPortrait(context) ? 28 : 20;
+    icon_ = glyph_ == Glyph::videoCapture ? IconManager::getVideoCapture(side)
+                                          : IconManager::getCamera(side);
     update();
 }
 

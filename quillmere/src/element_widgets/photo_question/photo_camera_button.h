@@ -17,7 +17,13 @@ public:
     static constexpr double kFallbackHeight = 44;
     static constexpr double kRadius = 8;
 
+    // The camera of a photo question, or the video camera of a video question.
+    enum class Glyph { camera, videoCapture };
+
     explicit PhotoCameraButton(QWidget* parent = nullptr);
+
+    void setGlyph(Glyph glyph) { glyph_ = glyph; }
+    Glyph glyph() const { return glyph_; }
 
     // Width by device class (80 phone, 160 tablet portrait, else 100), the height of the input
     // box (44 while unmeasured), the disabled colour when read-only, else the error colour while
@@ -36,6 +42,7 @@ protected:
 
 private:
     QColor background_;
+    Glyph glyph_ = Glyph::camera;
     SvgIcon icon_{QStringLiteral("camera"), 20};
 };
 

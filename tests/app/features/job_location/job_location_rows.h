@@ -8,6 +8,8 @@
 #include "core/data/datasource/db/offline/type_mapping.h"
 #include "core/utils/service_locator.h"
 #include "features/location_feature/location/data/location_business_data_service.h"
+#include "features/location_feature/location_attribute/data/location_attribute_business_data_access.h"
+#include "features/location_feature/location_attribute/data/location_attribute_business_data_service.h"
 #include "features/location_feature/location_external_renderer/data/location_external_renderer_business_data_access.h"
 #include "features/location_feature/location_external_renderer/data/location_external_renderer_business_data_service.h"
 #include "features/location_feature/location_type/data/location_type_business_data_access.h"
@@ -29,6 +31,17 @@ inline void registerJobLocationReads() {
     sl().registerSingleton<LocationBusinessDataService>(
         std::make_shared<LocationBusinessDataService>(
             std::make_shared<LocationBusinessDataAccess>(), nullptr));
+}
+
+// What opening a location's page from a job location map reads besides: whether a type takes
+// requests for change, and a stored location's attributes.
+inline void registerJobLocationPageReads() {
+    sl().registerSingleton<LocationTypeBusinessDataService>(
+        std::make_shared<LocationTypeBusinessDataService>(
+            std::make_shared<LocationTypeBusinessDataAccess>(), nullptr));
+    sl().registerSingleton<LocationAttributeBusinessDataService>(
+        std::make_shared<LocationAttributeBusinessDataService>(
+            std::make_shared<LocationAttributeBusinessDataAccess>(), nullptr));
 }
 
 // A red house point type of the ERP instance.

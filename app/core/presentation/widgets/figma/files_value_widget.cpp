@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -11,7 +10,7 @@
 #include "core/presentation/device/device_manager.h"
 #include "core/presentation/theme/apply_text_style.h"
 #include "core/presentation/theme/figma_text_theme.h"
-#include "core/presentation/widgets/dialogs/alert_dialog.h"
+#include "core/presentation/utils/alert_helper.h"
 #include "elided_label.h"
 #include "figma_colors.h"
 #include "info_icons.h"
@@ -56,15 +55,6 @@ QLabel* fileSizeLabelOf(const QWidget* context, const QString& sizeText) {
     return label;
 }
 
-void showNotDownloadedAlert(QWidget* view, const QString& path) {
-    auto* alert = new AlertDialog(QString(), view->window());
-    alert->setObjectName(QStringLiteral("fileNotDownloadedAlert"));
-    alert->setText(FilesValueWidget::kNotDownloadedAlert + path);
-    QObject::connect(alert->addAction(QStringLiteral("OK")), &QPushButton::clicked, alert,
-                     &QDialog::accept);
-    alert->open();
-}
-
 }  // namespace
 
 TextStyle FilesValueWidget::getStyle(const QWidget* context) const {
@@ -99,7 +89,7 @@ void FilesValueWidget::handleFileTap(QWidget* view, const QString& path) {
     const QPointer<QWidget> shown(view);
     const FileOpenResult result = Platform::current().openFileWithApplication(path);
     if (result == FileOpenResult::fileNotFound && shown && shown->isVisible()) {
-        showNotDownloadedAlert(shown, path);
+        AlertHelper::showAlert(shown, kNotDownloadedAlert + path);
     }
 }
 

@@ -372,8 +372,16 @@ QCoro::Task<void> DeviceJobList::loadJobDetailsForSplittableScreen(JobListState 
         }
     });
     shown->buildHeaderForSplittableScreen(close, primary);
+    // Panel three waits as a copy of the job's panel under a header that closes nothing; the
+    // job's "Capture" puts its forms there, and keeps the screen's split window on the page
+    // shown, never the job's own panel.
+    auto secondary = std::make_shared<WindowWidget>(WindowWidgetType::splitWindow,
+                                                    &DeviceJobList::windowWidgetOnClose);
+    secondary->setRootContainer(shown->clone());
+    secondary->rootContainer()->buildHeaderForSplittableScreen(new DefaultCloseButton({}),
+                                                               secondary);
     if (auto jobPage = std::dynamic_pointer_cast<JobDetailsRootContainer>(shown)) {
-        jobPage->addActionButtonsForSplittableScreen(primary, primary, nullptr, primary);
+        jobPage->addActionButtonsForSplittableScreen(primary, splitWindow_, secondary, primary);
     }
     detailsView_ = primary;
     const QPointer<QWidget> self(this);

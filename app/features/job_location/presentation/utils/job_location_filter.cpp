@@ -13,12 +13,7 @@ JobLocationsModel JobLocationFilter::filter(
     if (selection.empty()) {
         return jobLocations.copyWith({.historicLocations = History(std::in_place)});
     }
-    QSet<QString> chosen;
-    for (const auto& line : selection) {
-        if (line && line->isSelected()) {
-            chosen.insert(line->layerName());
-        }
-    }
+    const QSet<QString> chosen = chosenNames(selection);
     History history;
     if (jobLocations.historicLocations) {
         history.emplace();
@@ -31,6 +26,17 @@ JobLocationsModel JobLocationFilter::filter(
         chosen.contains(kCurrentLocations) ? jobLocations.currentLocations : Current(std::in_place);
     return jobLocations.copyWith(
         {.historicLocations = std::move(history), .currentLocations = current});
+}
+
+QSet<QString> JobLocationFilter::chosenNames(
+    const JobLocationMapFilterState::LayerSelection& selection) {
+    QSet<QString> chosen;
+    for (const auto& line : selection) {
+        if (line && line->isSelected()) {
+            chosen.insert(line->layerName());
+        }
+    }
+    return chosen;
 }
 
 }  // namespace tarnwell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 #include "core/domain/models/job_locations_model.h"
 #include "features/job_location/presentation/cubit/job_location_map_filter_state.h"
 
@@ -16,6 +18,8 @@ public:
     // empty collection). The job's id stays.
     static JobLocationsModel filter(const JobLocationsModel& jobLocations,
                                     const JobLocationMapFilterState::LayerSelection& selection);
+    // The names of the chosen lines.
+    static QSet<QString> chosenNames(const JobLocationMapFilterState::LayerSelection& selection);
 };
 
 }  // namespace tarnwell

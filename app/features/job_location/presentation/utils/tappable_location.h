@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -41,6 +42,21 @@ inline std::optional<QString> geometryOf(const TappableLocation& location) {
 inline std::int64_t idOf(const TappableLocation& location) {
     return std::visit([](const auto& record) -> std::int64_t { return record ? record->id : 0; },
                       location);
+}
+
+// The records of distinct ids, each the first of its id in the list's order: a location drawn by
+// two layers of a map is one location.
+inline TappableLocations distinctLocations(const TappableLocations& locations) {
+    TappableLocations distinct;
+    QSet<std::int64_t> seen;
+    for (const TappableLocation& location : locations) {
+        const std::int64_t id = idOf(location);
+        if (!seen.contains(id)) {
+            seen.insert(id);
+            distinct.push_back(location);
+        }
+    }
+    return distinct;
 }
 
 }  // namespace tarnwell

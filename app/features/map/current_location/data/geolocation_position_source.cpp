@@ -6,10 +6,7 @@
 
 namespace tarnwell {
 
-namespace {
-
-// Nothing when the service cannot tell, for whatever reason.
-[[nodiscard]] QCoro::Task<std::optional<quillmere::Position>> lastKnownOrNone(
+QCoro::Task<std::optional<quillmere::Position>> GeolocationPositionSource::lastKnownOrNone(
     std::shared_ptr<quillmere::IGeolocation> geolocation) {
     std::optional<quillmere::Position> position;
     try {
@@ -19,8 +16,6 @@ namespace {
     }
     co_return position;
 }
-
-}  // namespace
 
 GeolocationPositionSource::GeolocationPositionSource(
     std::shared_ptr<quillmere::IGeolocation> geolocation, QObject* parent)

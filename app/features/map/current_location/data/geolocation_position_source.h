@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,9 @@ public:
     std::optional<mapview::DevicePosition> lastKnownPosition() const override { return last_; }
 
     static mapview::DevicePosition toDevicePosition(const quillmere::Position& position);
+    // The service's last known position; nothing when it cannot tell, for whatever reason.
+    [[nodiscard]] static QCoro::Task<std::optional<quillmere::Position>> lastKnownOrNone(
+        std::shared_ptr<quillmere::IGeolocation> geolocation);
 
 private:
     void take(const quillmere::Position& position);

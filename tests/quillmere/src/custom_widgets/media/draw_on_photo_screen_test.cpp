@@ -239,7 +239,7 @@ TEST_F(DrawOnPhotoScreenTest, ASaveWithoutPixelsOrAWritableFolderKeepsTheDrawing
             // A folder where the copy goes: the write cannot replace it.
             ASSERT_TRUE(QDir().mkpath(copyPath));
         } else {
-            screen->setRenderer([](const PaintingController&, const QSize&) { return QImage(); });
+            screen->setRenderer([](PaintingController&) { return QImage(); });
         }
         drawStroke(screen);
         press(screen->doneButton());
@@ -251,6 +251,9 @@ TEST_F(DrawOnPhotoScreenTest, ASaveWithoutPixelsOrAWritableFolderKeepsTheDrawing
         EXPECT_FALSE(outcome->closed);
         EXPECT_EQ(host->topPage(), screen);
         EXPECT_EQ(screen->controller()->drawables().size(), 1u);
+        EXPECT_EQ(*screen->backgroundImage(),
+                  QImage(source.path()).convertToFormat(QImage::Format_RGB32))
+            << "the stroke is not part of the photo under it: undo still takes it away";
         EXPECT_EQ(storedPhotos().size(), 1u);
         EXPECT_EQ(filesIn("photos"), QStringList{kSourceName});
         QDir(copyPath).removeRecursively();

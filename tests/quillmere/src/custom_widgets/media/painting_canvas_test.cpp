@@ -4,16 +4,76 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QPointingDevice>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "quillmere/src/custom_widgets/media/painting_controller.h"
 
 namespace quillmere::testing {
 namespace {
+
+// The straightforward picture of the strokes: each drawn as one polyline through a painter scaled
+// from the canvas to the image. The faster renders must look the same.
+QImage strokesPaintedThroughTransform(QImage image, const PaintingController& controller) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(image.width() / controller.canvasSize().width(),
+                  image.height() / controller.canvasSize().height());
+    for (const FreeStyleDrawable& drawable : controller.drawables()) {
+        painter.setPen(
+            QPen(drawable.color, drawable.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        if (drawable.path.size() == 1) {
+            painter.drawPoint(drawable.path.front());
+        } else {
+            painter.drawPolyline(drawable.path.data(), static_cast<int>(drawable.path.size()));
+        }
+    }
+    return image;
+}
+
+struct RenderedPictureDifference {
+    int largest = 0;      // of a colour channel, over every pixel
+    double offShare = 0;  // of the stroked pixels, those off by more than a little
+    qsizetype stroked = 0;
+};
+
+RenderedPictureDifference renderedPictureDifference(const QImage& made, const QImage& expected,
+                                                    const QImage& under) {
+    RenderedPictureDifference difference;
+    qsizetype off = 0;
+    for (int y = 0; y < made.height(); ++y) {
+        for (int x = 0; x < made.width(); ++x) {
+            const QColor a = made.pixelColor(x, y);
+            const QColor b = expected.pixelColor(x, y);
+            const int channel =
+                std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                          std::abs(a.blue() - b.blue())});
+            difference.largest = std::max(difference.largest, channel);
+            off += channel > 16;
+            difference.stroked += expected.pixel(x, y) != under.pixel(x, y);
+        }
+    }
+    difference.offShare = difference.stroked ? double(off) / double(difference.stroked) : 0;
+    return difference;
+}
+
+// A photo-like picture with detail everywhere.
+QImage gradientTestPhoto(QSize size, QImage::Format format) {
+    QImage photo(size, QImage::Format_RGB32);
+    QPainter painter(&photo);
+    QLinearGradient sky(0, 0, size.width(), size.height());
+    sky.setColorAt(0, QColor(0x4A, 0x90, 0xD9));
+    sky.setColorAt(1, QColor(0x2E, 0x6B, 0x2F));
+    painter.fillRect(photo.rect(), sky);
+    painter.end();
+    return photo.convertToFormat(format);
+}
 
 FreeStyleDrawable strokeNumbered(int number) {
     return FreeStyleDrawable{{QPointF(number, number), QPointF(number + 10, number)}, Qt::black, 5};
@@ -224,4 +284,58 @@ TEST_F(PaintingCanvasTest, AResizedCanvasKeepsItsStrokesOverTheSamePartOfThePict
 }
 
 }  // namespace
+TEST_F(PaintingCanvasTest, TheFinalRenderDrawsOnThePhotoItselfAndLooksAsThroughATransform) {
+    struct RenderCase {
+        const char* name;
+        QSizeF canvas;
+        QSize photo;
+        QImage::Format format;
+        bool drawnInPlace;
+    };
+    const RenderCase cases[] = {
+        {"a phone's canvas over a large photo", QSizeF(390, 292.5), QSize(1600, 1200),
+         QImage::Format_RGB32, true},
+        {"a canvas a pixel off the photo's proportions", QSizeF(391, 293), QSize(1600, 1200),
+         QImage::Format_RGB32, true},
+        {"a canvas of other proportions: the pens stretch", QSizeF(200, 300), QSize(1600, 1200),
+         QImage::Format_RGB32, true},
+        {"a grey photo keeps its own pixels and gets a colour copy", QSizeF(390, 292.5),
+         QSize(800, 600), QImage::Format_Grayscale8, false},
+    };
+    for (const RenderCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        PaintingController controller;
+        controller.setCanvasSize(test.canvas);
+        FreeStyleDrawable zigzag{{}, QColor(0xE6, 0x00, 0x60), 5};
+        for (int point = 0; point < 40; ++point) {
+            zigzag.path.emplace_back(20 + point * 8, 40 + (point % 5) * 6);
+        }
+        controller.addDrawable(zigzag);
+        controller.addDrawable({{QPointF(60, 200)}, QColor(0x00, 0xD1, 0xC4), 9});
+        controller.addDrawable(
+            {{QPointF(100, 120), QPointF(100, 120), QPointF(180, 160), QPointF(120, 170)},
+             QColor(0xF0, 0xB0, 0x2C, 120),
+             12});
+        const QImage photo = gradientTestPhoto(test.photo, test.format);
+        const QImage expected =
+            strokesPaintedThroughTransform(photo.convertToFormat(QImage::Format_RGB32), controller);
+        controller.setBackground(photo.copy());
+        const uchar* photoPixels = controller.background()->constBits();
+
+        const QImage copied = controller.renderImage(test.photo);
+        const QImage rendered = controller.renderOntoBackground();
+
+        EXPECT_EQ(rendered.size(), test.photo);
+        EXPECT_EQ(rendered.constBits() == photoPixels, test.drawnInPlace);
+        EXPECT_EQ(rendered, copied) << "drawn in place as onto a copy";
+        const RenderedPictureDifference difference = renderedPictureDifference(
+            rendered, expected, photo.convertToFormat(QImage::Format_RGB32));
+        EXPECT_GT(difference.stroked, 10'000);
+        EXPECT_LE(difference.largest, 72) << "only the strokes' soft edges differ";
+        EXPECT_LT(difference.offShare, 0.02);
+    }
+    PaintingController empty;
+    EXPECT_TRUE(empty.renderOntoBackground().isNull());
+}
+
 }  // namespace quillmere::testing

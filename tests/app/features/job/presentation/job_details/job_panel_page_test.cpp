@@ -6,7 +6,7 @@
 
 #include "core/analytics/screen_tracker.h"
 #include "core/platform/platform.h"
-#include "core/presentation/widgets/dialogs/alert_dialog.h"
+#include "core/presentation/widgets/alert/alert_message_dialog.h"
 #include "core/presentation/widgets/figma/elided_label.h"
 #include "core/presentation/widgets/figma/files_value_widget.h"
 #include "core/presentation/widgets/figma/health_and_safety_element_content.h"
@@ -18,6 +18,7 @@
 #include "features/health_and_safety/presentation/widgets/i_health_and_safety_item_deselector.h"
 #include "features/job/presentation/widgets/job_locations_map_box.h"
 #include "job_panel_fixture.h"
+#include "quillmere/src/reusable_widgets/page_host.h"
 #include "support/fake_platform.h"
 
 namespace tarnwell::testing {
@@ -239,21 +240,38 @@ TEST_F(JobPanelTest, AFileNotOnTheDeviceAlertsWithItsPath) {
     EXPECT_EQ(rows[0]->findChild<QLabel*>(QStringLiteral("fileSize"))->text(), "0.51 KB");
     EXPECT_EQ(rows[1]->findChild<QLabel*>(QStringLiteral("fileExtension"))->text(), QString());
 
+    // The message dialogs open over the page, and only they.
+    const auto messages = [this] {
+        std::vector<QString> texts;
+        for (QWidget* dialog : quillmere::PageHost::of(root_.get())->dialogs()) {
+            auto* message = qobject_cast<AlertMessageDialog*>(dialog);
+            texts.push_back(message != nullptr ? message->messageLabel()->text() : QString());
+        }
+        return texts;
+    };
     QTest::mouseClick(rows[0], Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_TRUE(root_->findChildren<AlertDialog*>().isEmpty());
+    settle();
+    EXPECT_TRUE(messages().empty());
     platform->openAnswer = FileOpenResult::fileNotFound;
     QTest::mouseClick(rows[1], Qt::LeftButton, {}, QPoint(2, 2));
     settle();
     EXPECT_EQ(platform->openedFiles, (std::vector<QString>{path, QString()}));
-    const QList<AlertDialog*> alerts = root_->findChildren<AlertDialog*>();
-    ASSERT_EQ(alerts.size(), 1);
-    EXPECT_EQ(alerts[0]->findChild<QLabel*>(QStringLiteral("alertDialogText"))->text(),
-              QStringLiteral("Please download the file. File local path: "));
+    EXPECT_EQ(messages(),
+              std::vector<QString>{QStringLiteral("Please download the file. File local path: ")});
     // Another refusal gives no message.
     platform->openAnswer = FileOpenResult::error;
     QTest::mouseClick(rows[0], Qt::LeftButton, {}, QPoint(2, 2));
     settle();
-    EXPECT_EQ(root_->findChildren<AlertDialog*>().size(), 1);
+    EXPECT_EQ(messages().size(), 1u);
+    // A missing file's path is shown as typed, with its characters as they stand.
+    platform->openAnswer = FileOpenResult::fileNotFound;
+    QTest::mouseClick(rows[0], Qt::LeftButton, {}, QPoint(2, 2));
+    settle();
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[1], FilesValueWidget::kNotDownloadedAlert + path);
+    const auto* shown =
+        qobject_cast<AlertMessageDialog*>(quillmere::PageHost::of(root_.get())->dialogs()[1]);
+    EXPECT_EQ(shown->messageLabel()->textFormat(), Qt::PlainText);
     Platform::setCurrent(nullptr);
 }
 

@@ -6,12 +6,17 @@
 #include <QLabel>
 #include <QTest>
 
+#include "core/analytics/screen_name.h"
 #include "core/presentation/screens/alert_overlay.h"
+#include "core/presentation/widgets/drawer_widget/drawer_widget_view.h"
 #include "core/presentation/widgets/figma/action_buttons/inactive_capture_action_button.h"
 #include "core/presentation/widgets/figma/action_buttons/inactive_navigate_action_button.h"
+#include "core/presentation/widgets/figma/default_close_button.h"
 #include "core/presentation/widgets/figma/i_close_button.h"
+#include "core/presentation/widgets/figma/i_header.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/split_screen_state.h"
 #include "core/presentation/widgets/window/window_widget.h"
+#include "core/presentation/widgets/window/window_widget_view.h"
 #include "features/map/presentation/widgets/action_buttons/active_non_splittable_screen_capture_action_button.h"
 #include "features/map/presentation/widgets/action_buttons/active_splittable_screen_capture_button.h"
 #include "page_action_buttons_fixture.h"
@@ -78,6 +83,75 @@ TEST_F(CaptureActionButtonsTest, CaptureOpensTheFormsInTheSameDrawerAtFullHeight
     forms->closeButton()->onPressed()(root_.get());
     settleFor(200);
     EXPECT_TRUE(actionable()->isActionable());
+}
+
+// A job page opened from the map, in the phone's drawer and in the side window of a tablet held
+// sideways: the forms take its place under its screen name, and the back button returns to it.
+TEST_F(CaptureActionButtonsTest, OutsideTheSplitScreenTheFormsReplaceTheJobAndBackReturnsToIt) {
+    insertPart(kValid);
+    struct Case {
+        const char* name;
+        QSize size;
+        bool drawer;
+    };
+    for (const Case& layout : {Case{"phone drawer", QSize(412, 860), true},
+                               Case{"map side window", QSize(1280, 800), false}}) {
+        SCOPED_TRACE(layout.name);
+        IDetailsWidget::clearAllRootContainerStack();
+        DrawerWidget::setCurrentDrawerState(DrawerInitialState());
+        formsPages_->pages.clear();
+        root_->resize(layout.size);
+        // The host on screen, so that the pages' headers sit below the root's holders.
+        std::shared_ptr<IDetailsWidget> host;
+        std::unique_ptr<QWidget> hostView;
+        if (layout.drawer) {
+            auto drawer = std::make_shared<DrawerWidget>();
+            hostView = std::make_unique<DrawerWidgetView>(drawer, root_.get());
+            host = drawer;
+        } else {
+            auto window = std::make_shared<WindowWidget>();
+            hostView = std::make_unique<WindowWidgetView>(window, root_.get());
+            host = window;
+        }
+        hostView->setGeometry(root_->rect());
+        hostView->show();
+        auto jobPage = std::make_shared<JobPage>(QStringLiteral("Job 101"));
+        jobPage->initRootContainer(root_.get(), new DefaultCloseButton({}), host, {},
+                                   ScreenName::map);
+        ASSERT_TRUE(finish(host->loadContent(jobPage, root_.get())));
+        IDetailsWidget::backableRootContainerStack().push(jobPage);
+        IDetailsWidget::visitedRootContainerStack().push(jobPage);
+        auto* button =
+            new ActiveNonSplittableScreenCaptureActionButton(host, nullptr, kJob, root_.get());
+        showRow({button});
+
+        press(button);
+        ASSERT_EQ(formsPages_->pages.size(), 1u);
+        const std::shared_ptr<RootContainer> forms = formsPages_->pages.front();
+        EXPECT_EQ(host->rootContainer(), forms);
+        EXPECT_EQ(forms->currentScreenName(), std::optional<ScreenName>(ScreenName::map));
+        EXPECT_TRUE(formPages_->isDrawerActive() || formPages_->isWindowActive());
+        EXPECT_FALSE(jobPages_->isDrawerActive() || jobPages_->isWindowActive());
+        if (layout.drawer) {
+            EXPECT_EQ(DrawerBloc::find(root_.get())->state().kind(), DrawerState::Kind::expanded);
+        }
+
+        auto* header = dynamic_cast<IHeader*>(forms->containerHeader());
+        ASSERT_NE(header, nullptr);
+        ASSERT_TRUE(header->canDisplayBackButton());
+        const int visitedBefore = IDetailsWidget::visitedRootContainerStack().length();
+        header->backToPreviousPage();
+        settleFor(200);
+        EXPECT_EQ(IDetailsWidget::visitedRootContainerStack().length(), visitedBefore - 1);
+        EXPECT_EQ(IDetailsWidget::backableRootContainerStack().length(), 1);
+        EXPECT_NE(std::dynamic_pointer_cast<JobPage>(host->rootContainer()), nullptr);
+        EXPECT_NE(host->rootContainer(), forms);
+        EXPECT_NE(top(IDetailsWidget::visitedRootContainerStack()), forms);
+        EXPECT_TRUE(actionable()->isActionable());
+        delete row_->layout()->takeAt(0)->widget();
+        hostView.reset();
+        settle();
+    }
 }
 
 TEST_F(CaptureActionButtonsTest, ACompletedJobsFormsOpenFlaggedCompleted) {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <vector>
 
 #include "core/presentation/screens/alert_overlay.h"
@@ -234,6 +237,53 @@ TEST_F(FormActionButtonsTest, AButtonPlacedOutsideAGenerationFollowsItsFlagAndLo
     placeButtons(false);
     EXPECT_EQ(faces(), (std::vector<FormFace>{kActiveSave, kComplete}));
     EXPECT_EQ(eventCount(QStringLiteral("error_edit_button")), logged);
+}
+
+TEST_F(FormActionButtonsTest, TheOutcomeAlertsOkIsTheDefaultActionThatEnterPresses) {
+    root_->show();
+    struct Case {
+        const char* name;
+        std::function<AlertOverlay*(QWidget*)> open;
+        QString title;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"completed", &FormOutcomeAlert::completeFormSuccess, FormOutcomeAlert::kCompletedTitle,
+         FormOutcomeAlert::kCompletedMessage},
+        {"missed", &FormOutcomeAlert::completeFormFailure, FormOutcomeAlert::kMissedTitle,
+         FormOutcomeAlert::kMissedMessage},
+        {"uncomplete failed",
+         [](QWidget* context) {
+             return FormOutcomeAlert::uncompleteFormFailure(context, QStringLiteral("<b>No</b>"));
+         },
+         FormOutcomeAlert::kUncompleteFailedTitle, QStringLiteral("<b>No</b>")}};
+    for (const Case& alertCase : cases) {
+        // Enter on the alert's text, and on its focused "OK".
+        for (const bool onTheButton : {false, true}) {
+            SCOPED_TRACE(std::string(alertCase.name) + (onTheButton ? " button" : " text"));
+            AlertOverlay* alert = alertCase.open(row_);
+            settle();
+            EXPECT_EQ(
+                alerts(),
+                (std::vector<std::pair<QString, QString>>{{alertCase.title, alertCase.message}}));
+            EXPECT_EQ(alert->actionButton()->text(), FormOutcomeAlert::kOk);
+            EXPECT_TRUE(alert->actionButton()->isDefault());
+            QSignalSpy closed(alert, &AlertOverlay::closed);
+            QWidget* target = onTheButton ? static_cast<QWidget*>(alert->actionButton())
+                                          : alert->card()->findChildren<QLabel*>().value(1);
+            ASSERT_NE(target, nullptr);
+            QTest::keyClick(target, Qt::Key_Return);
+            settle();
+            EXPECT_EQ(closed.count(), 1);
+            EXPECT_TRUE(alerts().empty());
+        }
+    }
+    // Other keys leave it open.
+    AlertOverlay* alert = FormOutcomeAlert::completeFormSuccess(row_);
+    QTest::keyClick(alert->card(), Qt::Key_A);
+    settle();
+    EXPECT_EQ(alerts().size(), 1u);
+    closeAlerts();
 }
 
 TEST_F(FormActionButtonsTest, StatesReachNoHiddenOrDeletedButton) {

@@ -79,12 +79,12 @@ TEST_F(FormButtonsScreenshotsTest, TheFormHeaderFacesAndTheCaptureRowInEachDevic
         capture(QStringLiteral("map_form_buttons_capture_%1").arg(QString::fromLatin1(suffix)));
         expectLooksFit(row_);
     }
-    // The split screen's job row while its forms are open beside it.
+    // The split screen's job row alone while its forms are open beside it.
     root_->resize(1280, 800);
     newRow();
     showRow({new InactiveMapActionButton(), new InactiveNavigateActionButton(),
              new InactiveCaptureActionButton()});
-    capture(QStringLiteral("map_form_buttons_split_screen_capture"));
+    capture(QStringLiteral("map_form_buttons_split_screen_row"));
     expectLooksFit(row_);
 }
 

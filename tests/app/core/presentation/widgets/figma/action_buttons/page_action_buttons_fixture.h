@@ -128,9 +128,13 @@ protected:
         sl().registerLazySingleton<ActionableDetailsWidgetNotifier>(
             [] { return std::make_shared<ActionableDetailsWidgetNotifier>(); });
         sl().registerFactory<WindowCubit>([] { return std::make_shared<WindowCubit>(); });
-        sl().registerLazySingleton<IJobFormsPageFactory>([this] { return formsPages_; });
-        sl().registerLazySingleton<IJobDetailsPageFactory>(
-            [] { return std::make_shared<TestJobPages>(); });
+        sl().registerLazySingleton<IJobFormsPageFactory>([this] { return jobFormsPages(); });
+        sl().registerLazySingleton<IJobDetailsPageFactory>([this] { return jobDetailsPages(); });
+    }
+    // The pages the buttons open: recorded test pages unless a test wants the real ones.
+    virtual std::shared_ptr<IJobFormsPageFactory> jobFormsPages() const { return formsPages_; }
+    virtual std::shared_ptr<IJobDetailsPageFactory> jobDetailsPages() const {
+        return std::make_shared<TestJobPages>();
     }
 
     void registerPages() {
