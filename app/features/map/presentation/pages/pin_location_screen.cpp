@@ -1,6 +1,7 @@
 #include "pin_location_screen.h"
 
 #include <QDebug>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
