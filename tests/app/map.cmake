@@ -92,3 +92,12 @@ add_test(NAME e2e.MapScreenOnADisplay
         "--gtest_filter=*MapScreenScreenshotsTest*")
 set_tests_properties(e2e.MapScreenOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
     ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+# The pin-location screen opened by its route on a virtual display, from the replayed walk over
+# the local tiles, the pin clicked, dragged and stored with xdotool, in the three device sizes.
+target_sources(tarnwell_app_tests PRIVATE
+    features/map/presentation/pin_location_screenshots_test.cpp)
+add_test(NAME e2e.PinLocationOnADisplay
+    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+        "--gtest_filter=*PinLocationScreenshotsTest*")
+set_tests_properties(e2e.PinLocationOnADisplay PROPERTIES LABELS e2e TIMEOUT 180
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb")

@@ -1,6 +1,8 @@
 // The map's part of an adhoc job: the add-job press with the real creation holder and notifier
 // on the real services, the listener's answer to each state with recording dialogs and jobs,
 // and the alert it opens.
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -10,14 +12,17 @@
 #include "core/presentation/app/top_level_blocs.h"
 #include "core/presentation/utils/detached_task.h"
 #include "core/presentation/widgets/dialogs/alert_dialog.h"
+#include "core/utils/service_locator.h"
 #include "features/adhoc_job/presentation/notifier/adhoc_job_parameter_notifier.h"
 #include "features/authentication/data/registration_local_storage.h"
 #include "features/job/presentation/cubit/create_adhoc_job_cubit.h"
+#include "features/job/presentation/widgets/create_adhoc_job_modal.h"
 #include "features/job/services/adhoc_job_fixture.h"
 #include "features/map/presentation/utils/add_adhoc_job_press_handler.h"
 #include "features/map/presentation/utils/adhoc_job_state_listener.h"
 #include "features/map/presentation/utils/i_adhoc_job_map_jobs.h"
 #include "features/map/presentation/utils/map_layer_helper.h"
+#include "features/map/presentation/widgets/adhoc/map_adhoc_job_button_handler.h"
 #include "features/map/presentation/widgets/adhoc_job_dialogs.h"
 
 namespace tarnwell::testing {
@@ -415,6 +420,39 @@ TEST_F(AddAdhocJobPressTest, ThePressTimeIsTheJobsScheduledTimeNotTheCreationsTi
                                          QStringLiteral("select %1").arg(job->id)}));
     EXPECT_TRUE(job->details.contains(QStringLiteral("2024-05-01T09:30:15.123456")))
         << job->details.toStdString();
+}
+
+TEST_F(AddAdhocJobPressTest, TheMapScreensButtonHookOpensTheRealModalWhileTheScreenLives) {
+    storeAdhocJobForm(kSiteVisit, QStringLiteral("Site visit"));
+    storeAdhocJobForm(kTreeReport, QStringLiteral("Tree report"));
+    sl().registerSingleton<AdhocJobParameterNotifier>(notifier_);
+    root_.resize(412, 860);
+    root_.show();
+    auto modals = [] {
+        std::vector<CreateAdhocJobModal*> open;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* modal = qobject_cast<CreateAdhocJobModal*>(widget);
+                modal && modal->isVisible()) {
+                open.push_back(modal);
+            }
+        }
+        return open;
+    };
+    MapAdhocJobButtonHandler handler;
+    handler.onAdhocJobButtonCreated(mapScreen_, creation_);
+    handler.onAdhocJobButtonPressed(mapScreen_);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modals().size() == 1; }, 5000));
+    EXPECT_EQ(modals().front()->jobTypes()->count(), 2) << "both job types";
+    EXPECT_EQ(notifier_->creationMethod(), Method::MAP_SCREEN_PLUS_BUTTON);
+    delete modals().front();
+
+    // Once the screen has gone, its listener has gone with it.
+    delete mapScreen_;
+    mapScreen_ = new QWidget(&root_);
+    runDetached(creation_->getAdhocFormDefinition(Method::MAP_SCREEN_PLUS_BUTTON, kInstance));
+    ASSERT_TRUE(waitForDetected());
+    QTest::qWait(100);
+    EXPECT_TRUE(modals().empty());
 }
 
 }  // namespace adhoc_job_from_map_cases
