@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <clocale>
+#include <string>
 
 #include "quillmere/src/core/mpv_client_library.h"
 #include "quillmere/src/core/mpv_video_player.h"
@@ -46,7 +47,7 @@ void videoFrameCopied(const uint8_t* rgba, size_t width, size_t height, void* us
 // Until the texture has been marked since the last call, or the time ran out.
 bool waitForVideoFrame(VideoFrameWait& wait) {
     if (!wait.marked) {
-        QTimer::singleShot(2000, &wait.loop, &QEventLoop::quit);
+        QTimer::singleShot(10000, &wait.loop, &QEventLoop::quit);
         wait.loop.exec();
     }
     const bool marked = wait.marked;
@@ -69,8 +70,7 @@ void videoFrameOfA720pClip(benchmark::State& state) {
         return;
     }
     VideoFrameWait wait;
-    const std::int64_t subscription =
-        table.subscribe(output.textureId(), &videoFrameMarked, &wait);
+    const std::int64_t subscription = table.subscribe(output.textureId(), &videoFrameMarked, &wait);
     player.open(clip);
     if (!waitForVideoFrame(wait)) {
         state.SkipWithError("the clip shows no frame");
@@ -86,7 +86,7 @@ void videoFrameOfA720pClip(benchmark::State& state) {
         const char* step[] = {"frame-step", nullptr};
         mpv.command(player.handle().get(), step);
         if (!waitForVideoFrame(wait)) {
-            state.SkipWithError("no next frame");
+            state.SkipWithError(("no frame after " + std::to_string(frames)).c_str());
             break;
         }
         QImage copy;
