@@ -174,6 +174,14 @@ TEST_F(VideoQuestionTest, TheCaptureButtonFollowsTheDeviceTheBoxAndTheState) {
         videoQuestionOf(QStringLiteral("readOnly"), R"({"readonlyIf": true})");
     EXPECT_EQ(readOnly->captureButton()->background(), standInTheme()->colorScheme.disabled);
     EXPECT_EQ(readOnly->captureButton()->height(), qRound(readOnly->measuredBoxHeight()));
+
+    // Without a form field of its own the question's error comes from its check.
+    VideoQuestionWidget* required =
+        videoQuestionOf(QStringLiteral("required"), R"({"requiredIf": true})");
+    ASSERT_TRUE(required->validatorFunction(QString()).has_value());
+    required->requestRefresh();
+    settle();
+    EXPECT_EQ(required->captureButton()->background(), standInTheme()->colorScheme.onError);
 }
 
 TEST_F(VideoQuestionTest, TheThumbnailSizeFollowsTheWidthAndEveryVideoIsShown) {
