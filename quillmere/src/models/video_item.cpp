@@ -85,6 +85,10 @@ QCoro::Task<void> VideoItem::writeThumbnail(QString videoPath, QString thumbnail
     if (written) {
         co_return;
     }
+    if (!frameGrabber) {
+        qDebug().noquote() << QStringLiteral("Failed to get video frame for thumbnail");
+        co_return;
+    }
     try {
         QString address = QStringLiteral("file:///") + videoPath;
         const std::optional<QByteArray> frame =
@@ -103,6 +107,10 @@ QCoro::Task<void> VideoItem::writeThumbnail(QString videoPath, QString thumbnail
 
 QCoro::Task<bool> VideoItem::askThumbnailService(QString videoPath, QString thumbnailPath,
                                                  std::shared_ptr<IVideoThumbnailService> service) {
+    if (!service) {
+        // No thumbnail plug-in on this platform: the media player stands in.
+        co_return false;
+    }
     VideoThumbnailRequest request{std::move(videoPath), std::move(thumbnailPath), kThumbnailSide,
                                   kThumbnailSide, kThumbnailQuality};
     try {

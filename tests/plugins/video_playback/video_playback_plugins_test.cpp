@@ -283,6 +283,12 @@ TEST_F(VideoPlaybackPluginsTest, ABrokenVideoFallsBackToTheFrameGrabberThenThePl
         EXPECT_EQ(QFile::exists(video.thumbnailPath()), item.thumbnailed);
         EXPECT_EQ(shown.isAsset(), !item.thumbnailed) << "the placeholder";
     }
+    // Without the plug-in's service, the frame libmpv shows.
+    const QString path = media + "/grabbed.mp4";
+    QFile::copy(clips_->pattern, path);
+    const quillmere::VideoItem grabbed(path, quillmere::DateTime::local(2024, 1, 5, 10, 0));
+    EXPECT_FALSE(finish(grabbed.createThumbnailWidget(64, guard, nullptr, grabber)).isAsset());
+    EXPECT_FALSE(QImage(grabbed.thumbnailPath()).isNull());
 }
 
 }  // namespace

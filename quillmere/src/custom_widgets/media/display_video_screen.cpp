@@ -137,7 +137,7 @@ void DisplayVideoScreen::onTick(qint64 elapsed) {
         timer_->reset();
         timer_->setPresetTime(0);
         playing_ = false;
-        position_ = 0;
+        ended_ = true;
         playPause_->setPlaying(false);
         bar_->setValue(0);
         return;
@@ -176,6 +176,7 @@ void DisplayVideoScreen::onDragStarted() {
     timer_->stop();
     timer_->reset();
     player_->pause();
+    ended_ = false;
 }
 
 void DisplayVideoScreen::onDragged(double value) {
@@ -205,6 +206,12 @@ void DisplayVideoScreen::togglePlaying() {
         player_->pause();
         playing_ = false;
     } else {
+        // After the end both start again from the beginning, even when the player had not
+        // quite reached its end when the stopwatch did.
+        if (ended_) {
+            player_->seek(0);
+            ended_ = false;
+        }
         timer_->start();
         player_->play();
         playing_ = true;

@@ -125,6 +125,8 @@ private:
     QPointer<VideoController> controller_;
     std::unique_ptr<StopWatchTimer> timer_;
     bool playing_ = true;
+    // Ended and not moved since: play starts from the beginning.
+    bool ended_ = false;
     double position_ = 0;
     double duration_ = 0;
     std::optional<QRect> pictureRect_;

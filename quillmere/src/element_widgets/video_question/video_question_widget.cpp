@@ -1,6 +1,7 @@
 #include "quillmere/src/element_widgets/video_question/video_question_widget.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -207,12 +208,16 @@ void VideoQuestionWidget::clearThumbnail() {
 
 bool VideoQuestionWidget::eventFilter(QObject* watched, QEvent* event) {
     PhotoQuestionBody* shown = body();
-    if (shown && event->type() == QEvent::Resize) {
-        if (watched == shown->decorator()->box()) {
-            followBoxHeight();
-        } else if (watched == shown) {
-            buildThumbnailWidget(*shown);
-        }
+    if (shown && event->type() == QEvent::Resize && watched == shown->decorator()->box()) {
+        followBoxHeight();
+    } else if (shown && watched == shown
+               && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        // The body may be sized while hidden: the thumbnails wait for it to show at its width.
+        QTimer::singleShot(0, this, [this] {
+            if (PhotoQuestionBody* laidOut = body()) {
+                buildThumbnailWidget(*laidOut);
+            }
+        });
     }
     return InputQuestionWidgetState::eventFilter(watched, event);
 }

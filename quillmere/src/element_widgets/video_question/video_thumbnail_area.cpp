@@ -1,5 +1,6 @@
 #include "quillmere/src/element_widgets/video_question/video_thumbnail_area.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QPainter>
 #include <cmath>
@@ -46,23 +47,29 @@ VideoThumbnailArea::VideoThumbnailArea(std::vector<VideoItem> videos, double wid
         if (QFile::exists(video.thumbnailPath())) {
             tile->setView(ImageView::file(video.thumbnailPath(), shownSide));
         } else {
-            static_cast<void>(makeThumbnail(tile, video, shownSide, guard, services));
+            ++making_;
+            static_cast<void>(makeThumbnail(this, tile, video, shownSide, guard, services));
         }
     }
 }
 
-QCoro::Task<void> VideoThumbnailArea::makeThumbnail(QPointer<PhotoTile> tile, VideoItem video,
+QCoro::Task<void> VideoThumbnailArea::makeThumbnail(QPointer<VideoThumbnailArea> area,
+                                                    QPointer<PhotoTile> tile, VideoItem video,
                                                     int side, MediaPathGuard guard,
                                                     Services services) {
     std::optional<ImageView> made;
     try {
         made = co_await video.createThumbnailWidget(side, guard, std::move(services.thumbnails),
                                                     std::move(services.frames));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "No thumbnail of" << video.path() << error.what();
         made.reset();
     }
     if (tile) {
         tile->setView(made);
+    }
+    if (area && --area->making_ == 0) {
+        emit area->thumbnailsMade();
     }
 }
 

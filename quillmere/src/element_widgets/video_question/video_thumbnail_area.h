@@ -48,21 +48,27 @@ public:
     double width() const { return width_; }
     const std::vector<VideoItem>& videos() const { return videos_; }
     const std::vector<PhotoTile*>& tiles() const { return tiles_; }
+    // The thumbnails still being made; their tiles show nothing meanwhile.
+    int thumbnailsBeingMade() const { return making_; }
 
 signals:
     void videoTapped(int index);
+    // The last thumbnail being made is done, made or not.
+    void thumbnailsMade();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    [[nodiscard]] static QCoro::Task<void> makeThumbnail(QPointer<PhotoTile> tile, VideoItem video,
+    [[nodiscard]] static QCoro::Task<void> makeThumbnail(QPointer<VideoThumbnailArea> area,
+                                                         QPointer<PhotoTile> tile, VideoItem video,
                                                          int side, MediaPathGuard guard,
                                                          Services services);
 
     std::vector<VideoItem> videos_;
     double width_;
     std::vector<PhotoTile*> tiles_;
+    int making_ = 0;
 };
 
 }  // namespace quillmere

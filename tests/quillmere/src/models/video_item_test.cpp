@@ -92,6 +92,15 @@ TEST_F(VideoItemTest, TheMediaPlayerStandsInForAFailingService) {
     }
 }
 
+TEST_F(VideoItemTest, APlatformWithoutTheServiceOrThePlayerStillGetsAThumbnailOrThePlaceholder) {
+    const VideoItem grabbed = videoFile("c.mp4");
+    EXPECT_EQ(thumbnail(grabbed, nullptr, frameGrabber),
+              ImageView::file(grabbed.thumbnailPath(), 64));
+    const VideoItem neither = videoFile("d.mp4");
+    EXPECT_TRUE(thumbnail(neither, nullptr, nullptr).isAsset());
+    EXPECT_FALSE(QFile::exists(neither.thumbnailPath()));
+}
+
 TEST_F(VideoItemTest, PlaceholdersWhenNoThumbnailCanBeMade) {
     auto failing = std::make_shared<FakeVideoThumbnailService>(Outcome::fails);
     auto noFrame = std::make_shared<FakeVideoFrameGrabber>(std::nullopt);
