@@ -188,7 +188,8 @@ void JobLocationDetailsMap::placeViews() {
         chooser_->raise();
     }
     const bool inWindow = detailsHost_->detailsWidgetType() == DetailsWidgetType::window;
-    windowView_->setGeometry(rect());
+    // The side window opens below the back button, which stays reachable over the map.
+    windowView_->setGeometry(rect().adjusted(0, kEdge + kBackButtonSide, 0, 0));
     windowView_->setVisible(inWindow);
     windowView_->raise();
     if (drawerView_ != nullptr) {

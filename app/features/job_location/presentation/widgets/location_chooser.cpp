@@ -25,9 +25,8 @@ LocationChooser::LocationChooser(TappableLocations locations, QPointF tap,
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget "
-                       "{ background: transparent; }"));
+    // The card's white shows through; a style sheet here would give the area a frame again.
+    scroll->viewport()->setAutoFillBackground(false);
     auto* list = new QWidget();
     auto* lines = new QVBoxLayout(list);
     lines->setContentsMargins(4, 4, 4, 4);
@@ -37,6 +36,7 @@ LocationChooser::LocationChooser(TappableLocations locations, QPointF tap,
             makeEntry(LocationChooserEntry::text(location, jobLocations, choice), location));
     }
     lines->addStretch(1);
+    list->setAutoFillBackground(false);
     scroll->setWidget(list);
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(1, 1, 1, 1);
