@@ -54,8 +54,9 @@ JobLocationLayerSelection::JobLocationLayerSelection(
     rowLayout_->setContentsMargins(0, 0, 0, 0);
     rowLayout_->setSpacing(0);
     rowLayout_->addStretch(1);
-    rowsView->setAutoFillBackground(false);
     scroll_->setWidget(rowsView);
+    // The area fills what it is given by default.
+    rowsView->setAutoFillBackground(false);
     cardLayout->addWidget(scroll_);
     card_->hide();
     build();

@@ -36,8 +36,9 @@ LocationChooser::LocationChooser(TappableLocations locations, QPointF tap,
             makeEntry(LocationChooserEntry::text(location, jobLocations, choice), location));
     }
     lines->addStretch(1);
-    list->setAutoFillBackground(false);
     scroll->setWidget(list);
+    // The area fills what it is given by default.
+    list->setAutoFillBackground(false);
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(1, 1, 1, 1);
     frame->addWidget(scroll);
@@ -66,7 +67,7 @@ QAbstractButton* LocationChooser::makeEntry(const QString& text, const TappableL
     entry->setCursor(Qt::PointingHandCursor);
     entry->setStyleSheet(
         QStringLiteral("QPushButton { text-align: left; padding: 8px 10px; "
-                       "border: none; color: #0A1839; }"
+                       "border: none; background: transparent; color: #0A1839; }"
                        "QPushButton:pressed { background: #EEE8FF; }"));
     const double size = DeviceManager::getSizeByOrientationAndDeviceType(
         parentWidget() != nullptr ? parentWidget() : this, kFontSize, kTabletPortraitFontSize);
