@@ -38,3 +38,12 @@ tarnwell_test_group(tarnwell_app_tests LABEL ui
         features/job_location/location_chooser_test.cpp)
 tarnwell_test_group(tarnwell_app_tests LABEL db
     SOURCES features/job_location/job_location_details_map_test.cpp)
+# The full-screen map of a seeded job on a virtual display, clicked with xdotool, in the three
+# device sizes, into the screenshot folder.
+target_sources(tarnwell_app_tests PRIVATE
+    features/job_location/job_location_details_map_on_display_test.cpp)
+add_test(NAME e2e.JobLocationDetailsMapOnADisplay
+    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+        "--gtest_filter=*JobLocationDetailsMapOnDisplayTest*")
+set_tests_properties(e2e.JobLocationDetailsMapOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb")

@@ -63,7 +63,7 @@ protected:
         registerJobLocationPageReads();
         sl().registerLazySingleton<DrawerHeightNotifier>(
             [] { return std::make_shared<DrawerHeightNotifier>(); });
-        sl().registerSingleton<quillmere::IGeolocation>(geolocation);
+        registerGeolocation();
         sl().registerSingleton<JobListCubit>(jobList);
         // What the home screen that the back button opens reads.
         sl().registerSingleton<AppMenuBarCubit>(std::make_shared<AppMenuBarCubit>(analytics));
@@ -89,6 +89,11 @@ protected:
         JobLocationMapTest::TearDown();
     }
 
+    // The device's position: the test's own by default.
+    virtual void registerGeolocation() {
+        sl().registerSingleton<quillmere::IGeolocation>(geolocation);
+    }
+
     static JobModel jobWithKey(std::optional<QString> key) {
         JobModel job = sampleJob();
         job.editLocationSharedDefinitionKey = std::move(key);
@@ -96,7 +101,8 @@ protected:
     }
 
     // The screen through its route, once its first content is drawn.
-    JobLocationDetailsMap* showScreen(QSize size, JobModel job = sampleJob()) {
+    JobLocationDetailsMap* showScreen(QSize size, JobModel job = sampleJob(),
+                                      JobLocationsModel locations = sampleJobLocations()) {
         root = std::make_unique<QWidget>();
         root->setWindowFlag(Qt::FramelessWindowHint);
         root->setGeometry(QRect(QPoint(0, 0), size));
@@ -111,7 +117,7 @@ protected:
         root->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(root.get()));
         router->goNamed(AppRoutes::kJobLocationDetailsMapScreen,
-                        JobLocationDetailsArgs{sampleJobLocations(), std::move(job)});
+                        JobLocationDetailsArgs{std::move(locations), std::move(job)});
         auto* screen = qobject_cast<JobLocationDetailsMap*>(router->currentPage());
         EXPECT_NE(screen, nullptr);
         if (screen == nullptr) {

@@ -14,16 +14,17 @@
 
 namespace tarnwell::testing {
 
-// A job location map on a virtual display over the local server's satellite tiles, tapped with
-// real X input from xdotool.
-class JobLocationMapDisplayTest : public JobLocationMapTest {
+// A job location map (or a screen that holds one, by the fixture it builds on) on a virtual
+// display over the local server's satellite tiles, tapped with real X input from xdotool.
+template <typename MapFixture>
+class JobLocationDisplayTestOf : public MapFixture {
 protected:
     void SetUp() override {
         loadAppFontsOnce();
         qputenv("XDG_CACHE_HOME", cache_.path().toLocal8Bit());
         server_.start();
-        mapsEndpoint_ = server_.baseUrl();
-        JobLocationMapTest::SetUp();
+        this->mapsEndpoint_ = server_.baseUrl();
+        MapFixture::SetUp();
     }
 
     // xdotool speaks device pixels, the widgets logical ones.
@@ -58,7 +59,7 @@ protected:
     // The ids the last tap hit, in id order.
     std::vector<std::int64_t> hitIds() const {
         std::vector<std::int64_t> ids;
-        for (const auto& hit : tapSelection->state().locations()) {
+        for (const auto& hit : this->tapSelection->state().locations()) {
             ids.push_back(idOf(hit));
         }
         std::sort(ids.begin(), ids.end());
@@ -73,5 +74,7 @@ protected:
     QTemporaryDir cache_;
     DevServerProcess server_;
 };
+
+using JobLocationMapDisplayTest = JobLocationDisplayTestOf<JobLocationMapTest>;
 
 }  // namespace tarnwell::testing

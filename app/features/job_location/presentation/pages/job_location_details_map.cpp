@@ -42,8 +42,8 @@ namespace tarnwell {
 
 namespace {
 
-using StoredLocation = std::shared_ptr<const MapLocationModel>;
-using InlineLocation = std::shared_ptr<const LocationModel>;
+using DetailsMapStoredRecord = std::shared_ptr<const MapLocationModel>;
+using DetailsMapInlineRecord = std::shared_ptr<const LocationModel>;
 
 // A follow mode of the screen's own, made as the locator makes one for every map screen.
 std::shared_ptr<LocationCubit> newDetailsMapLocationCubit() {
@@ -75,7 +75,7 @@ std::shared_ptr<LocationCubit> newDetailsMapLocationCubit() {
 
 // The stored location with its attributes; nothing when it is gone or cannot be read.
 [[nodiscard]] QCoro::Task<std::shared_ptr<LocationModel>> detailsMapFullLocation(
-    StoredLocation record) {
+    DetailsMapStoredRecord record) {
     try {
         std::shared_ptr<LocationModel> loaded = co_await record->loadAttributes();
         co_return loaded;
@@ -85,7 +85,7 @@ std::shared_ptr<LocationCubit> newDetailsMapLocationCubit() {
     co_return std::shared_ptr<LocationModel>();
 }
 
-bool isFiniteExtent(const GeometryExtent& extent) {
+bool isFiniteDetailsExtent(const GeometryExtent& extent) {
     return std::isfinite(extent.minLat) && std::isfinite(extent.minLong)
            && std::isfinite(extent.maxLat) && std::isfinite(extent.maxLong);
 }
@@ -188,7 +188,8 @@ void JobLocationDetailsMap::placeViews() {
         chooser_->raise();
     }
     const bool inWindow = detailsHost_->detailsWidgetType() == DetailsWidgetType::window;
-    windowView_->setGeometry(rect());
+    // The side window opens below the back button, which stays reachable over the map.
+    windowView_->setGeometry(rect().adjusted(0, kEdge + kBackButtonSide, 0, 0));
     windowView_->setVisible(inWindow);
     windowView_->raise();
     if (drawerView_ != nullptr) {
@@ -273,9 +274,10 @@ void JobLocationDetailsMap::showLocationDetails(std::shared_ptr<IDetailsWidget> 
     layerTaps_->clearLocationSelection();
     inlineSelection_->clearLocations();
     focusOn(location);
-    if (const auto* record = std::get_if<InlineLocation>(&location); record && *record) {
+    if (const auto* record = std::get_if<DetailsMapInlineRecord>(&location); record && *record) {
         openInlineDetails(std::move(host), jobId, *record, std::move(editKey));
-    } else if (const auto* stored = std::get_if<StoredLocation>(&location); stored && *stored) {
+    } else if (const auto* stored = std::get_if<DetailsMapStoredRecord>(&location);
+               stored && *stored) {
         openStoredDetails(std::move(host), jobId, *stored, std::move(editKey));
     }
 }
@@ -290,7 +292,7 @@ std::optional<mapview::LatLngBounds> JobLocationDetailsMap::detailsBoundsOf(
         try {
             const GeometryExtent shape =
                 MapGeometry::fromJson(Json::parse(geometry->toStdString()))->extent();
-            if (isFiniteExtent(shape)) {
+            if (isFiniteDetailsExtent(shape)) {
                 return shape.toBounds();
             }
         } catch (const std::exception& error) {
@@ -320,15 +322,16 @@ void JobLocationDetailsMap::focusOn(const TappableLocation& location) {
             .maxZoom = camera->zoom()};
         runDetached(this, mapController_->fitCamera(fit), [](mapview::MoveOutcome) {});
     }
-    if (const auto* stored = std::get_if<StoredLocation>(&location); stored && *stored) {
+    if (const auto* stored = std::get_if<DetailsMapStoredRecord>(&location); stored && *stored) {
         layerTaps_->emphasizeLocation(*stored);
-    } else if (const auto* record = std::get_if<InlineLocation>(&location); record && *record) {
+    } else if (const auto* record = std::get_if<DetailsMapInlineRecord>(&location);
+               record && *record) {
         inlineSelection_->setLocation(*record);
     }
 }
 
 void JobLocationDetailsMap::openInlineDetails(std::shared_ptr<IDetailsWidget> host,
-                                              std::int64_t jobId, InlineLocation location,
+                                              std::int64_t jobId, DetailsMapInlineRecord location,
                                               QString editKey) {
     runDetached(this, detailsMapTypeTakesRequests(location->locationTypeId),
                 [this, host, jobId, location, editKey](bool supports) {
@@ -345,7 +348,7 @@ void JobLocationDetailsMap::openInlineDetails(std::shared_ptr<IDetailsWidget> ho
 }
 
 void JobLocationDetailsMap::openStoredDetails(std::shared_ptr<IDetailsWidget> host,
-                                              std::int64_t jobId, StoredLocation record,
+                                              std::int64_t jobId, DetailsMapStoredRecord record,
                                               QString editKey) {
     runDetached(this, detailsMapFullLocation(record),
                 [this, host, jobId, record, editKey](std::shared_ptr<LocationModel> loaded) {

@@ -8,8 +8,8 @@ namespace tarnwell {
 
 namespace {
 
-using StoredHit = std::shared_ptr<const MapLocationModel>;
-using InlineHit = std::shared_ptr<const LocationModel>;
+using ChooserStoredHit = std::shared_ptr<const MapLocationModel>;
+using ChooserInlineHit = std::shared_ptr<const LocationModel>;
 
 }  // namespace
 
@@ -20,10 +20,10 @@ QString LocationChooserEntry::text(const TappableLocation& location,
 }
 
 QString LocationChooserEntry::title(const TappableLocation& location) {
-    if (const auto* stored = std::get_if<StoredHit>(&location); stored && *stored) {
+    if (const auto* stored = std::get_if<ChooserStoredHit>(&location); stored && *stored) {
         return (*stored)->locationType.name;
     }
-    if (const auto* record = std::get_if<InlineHit>(&location); record && *record) {
+    if (const auto* record = std::get_if<ChooserInlineHit>(&location); record && *record) {
         return (*record)->locationTypeName;
     }
     return kOtherTitle;
@@ -32,7 +32,7 @@ QString LocationChooserEntry::title(const TappableLocation& location) {
 QString LocationChooserEntry::dateSuffix(const TappableLocation& location,
                                          const JobLocationsModel& jobLocations,
                                          const JobLocationMapFilterState::LayerSelection& choice) {
-    const auto* stored = std::get_if<StoredHit>(&location);
+    const auto* stored = std::get_if<ChooserStoredHit>(&location);
     if (stored == nullptr || !*stored || !jobLocations.historicLocations) {
         return {};
     }

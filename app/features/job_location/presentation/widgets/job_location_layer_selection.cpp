@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kLayerCardRadius = 12;
 constexpr int kLayerCardPadding = 8;
+constexpr int kLayerCardBorder = 1;
 
 }  // namespace
 
@@ -41,19 +42,21 @@ JobLocationLayerSelection::JobLocationLayerSelection(
                                         "border: 1px solid #D9D9D9; border-radius: %1px; }")
                              .arg(kLayerCardRadius));
     auto* cardLayout = new QVBoxLayout(card_);
+    // Inside the border, which the style sheet takes from the frame's contents.
     cardLayout->setContentsMargins(0, kLayerCardPadding, 0, kLayerCardPadding);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget "
-                       "{ background: transparent; }"));
+    // The card's white shows through; a style sheet here would give the area a frame again.
+    scroll_->viewport()->setAutoFillBackground(false);
     auto* rowsView = new QWidget();
     rowLayout_ = new QVBoxLayout(rowsView);
     rowLayout_->setContentsMargins(0, 0, 0, 0);
     rowLayout_->setSpacing(0);
     rowLayout_->addStretch(1);
     scroll_->setWidget(rowsView);
+    // The area fills what it is given by default.
+    rowsView->setAutoFillBackground(false);
     cardLayout->addWidget(scroll_);
     card_->hide();
     build();
@@ -128,8 +131,8 @@ void JobLocationLayerSelection::place() {
     const int width = open_ ? kCardWidth : kButtonSide;
     int height = kButtonSide;
     if (open_) {
-        const int rowsHeight =
-            int(rows_.size()) * JobLocationLayerRow::kHeight + 2 * kLayerCardPadding;
+        const int rowsHeight = int(rows_.size()) * JobLocationLayerRow::kHeight
+                               + 2 * (kLayerCardPadding + kLayerCardBorder);
         // The card scrolls when its lines do not fit above the map's lower buttons.
         const int room =
             std::max(kButtonSide, map->height() - 2 * kEdge - kButtonSide - kGap - 100);

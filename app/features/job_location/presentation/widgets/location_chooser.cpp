@@ -25,9 +25,8 @@ LocationChooser::LocationChooser(TappableLocations locations, QPointF tap,
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget "
-                       "{ background: transparent; }"));
+    // The card's white shows through; a style sheet here would give the area a frame again.
+    scroll->viewport()->setAutoFillBackground(false);
     auto* list = new QWidget();
     auto* lines = new QVBoxLayout(list);
     lines->setContentsMargins(4, 4, 4, 4);
@@ -38,6 +37,8 @@ LocationChooser::LocationChooser(TappableLocations locations, QPointF tap,
     }
     lines->addStretch(1);
     scroll->setWidget(list);
+    // The area fills what it is given by default.
+    list->setAutoFillBackground(false);
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(1, 1, 1, 1);
     frame->addWidget(scroll);
@@ -66,7 +67,7 @@ QAbstractButton* LocationChooser::makeEntry(const QString& text, const TappableL
     entry->setCursor(Qt::PointingHandCursor);
     entry->setStyleSheet(
         QStringLiteral("QPushButton { text-align: left; padding: 8px 10px; "
-                       "border: none; color: #0A1839; }"
+                       "border: none; background: transparent; color: #0A1839; }"
                        "QPushButton:pressed { background: #EEE8FF; }"));
     const double size = DeviceManager::getSizeByOrientationAndDeviceType(
         parentWidget() != nullptr ? parentWidget() : this, kFontSize, kTabletPortraitFontSize);
