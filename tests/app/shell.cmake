@@ -10,6 +10,7 @@ tarnwell_test_group(tarnwell_app_tests LABEL ui
         core/presentation/app/app_test.cpp
         core/presentation/app/app_lifecycle_observer_test.cpp
         features/home/home_navigation_test.cpp
+        features/home/selectable_text_area_test.cpp
         features/oops/device_oops_test.cpp)
 
 # The same screens drawn into PNG files under tests/screenshots, for review.

@@ -1,44 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <httplib.h>
-
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QTest>
-#include <memory>
-
-#include "dev_server_process.h"
-#include "task_outcome.h"
+#include "road_fixture.h"
 
 namespace tarnwell {
 namespace {
 
-using Json = nlohmann::ordered_json;
-using testing::DevServerProcess;
+using road::Json;
+using road::kOneInstance;
+using road::kRunWaitMs;
+using road::kWaitMs;
+using road::RunningApp;
+using road::settingsOf;
 
-// The address the application is built against.
-constexpr int kServerPort = 8470;
-constexpr int kWaitMs = 30000;
-// A first run downloads every dataset of the sample organisation.
-constexpr int kRunWaitMs = 90000;
-
-// Where the window shows the home screen's account tab, at the runner's 1280 by 720.
-const QPoint kAccountTab(1079, 701);
 // The account menu's button at the right end of the user information.
 const QPoint kAccountMenu(1235, 44);
 // The menu's first entry, "Sign out": the menu opens 5 below the 40-high button, lined up 16
 // beyond its right edge, and its entries are 58 high.
 const QPoint kSignOutEntry(1140, 98);
 
-const QString kScreenshots = QStringLiteral(TARNWELL_SCREENSHOT_DIR);
-
-// The sample organisation's accounts: one with one ERP instance, one with three.
-const Json kOneInstance = {{"oid", "3c9e1b7a-5f24-4d8c-a06e-8b2f4d7c1e93"},
-                           {"name", "Ada Pennick"},
-                           {"email", "ada.pennick@harrowgate-vale.example"}};
+// The sample organisation's other accounts: one with three ERP instances, one with none.
 const Json kThreeInstances = {{"oid", "9a4d6e2f-1b83-4c5a-9e70-d6c3b8f2a147"},
                               {"name", "Tomas Reyburn"},
                               {"email", "tomas.reyburn@harrowgate-vale.example"}};
@@ -46,170 +26,11 @@ const Json kNoInstance = {{"oid", "77777777-0000-4000-8000-000000000077"},
                           {"name", "Nell Outsider"},
                           {"email", "nell.outsider@example.org"}};
 
-int run(const QString& program, const QStringList& arguments) {
-    return QProcess::execute(program, arguments);
-}
-
 void screenshot(const QString& name) {
-    QDir().mkpath(kScreenshots);
-    run(QStringLiteral("import"),
-        {"-window", "root", kScreenshots + QStringLiteral("/sign_in_road_") + name + ".png"});
+    road::screenshot(QStringLiteral("sign_in_road_"), name);
 }
 
-// The application as a user starts it: its own process, its own data folders.
-class RunningApp {
-public:
-    explicit RunningApp(const QString& home) : home_(home) {}
-    ~RunningApp() { stop(); }
-
-    void start() {
-        output_.clear();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", home_);
-        environment.insert("XDG_DATA_HOME", home_ + "/data");
-        environment.insert("XDG_CONFIG_HOME", home_ + "/config");
-        environment.insert("XDG_CACHE_HOME", home_ + "/cache");
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        process_.setProcessEnvironment(environment);
-        process_.setProcessChannelMode(QProcess::MergedChannels);
-        QObject::connect(&process_, &QProcess::readyRead, &process_,
-                         [this] { output_ += process_.readAll(); });
-        process_.start(QStringLiteral(TARNWELL_RUNNER_PATH), {});
-        ASSERT_TRUE(process_.waitForStarted(kWaitMs));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !windowId().isEmpty(); }, kWaitMs))
-            << "the window never became visible\n"
-            << output_.toStdString();
-        // The first frame follows the window.
-        QTest::qWait(1500);
-    }
-
-    void stop() {
-        if (process_.state() == QProcess::NotRunning) {
-            return;
-        }
-        process_.terminate();
-        if (!process_.waitForFinished(kWaitMs)) {
-            process_.kill();
-            process_.waitForFinished(kWaitMs);
-        }
-        QObject::disconnect(&process_, nullptr, nullptr, nullptr);
-    }
-
-    // The main window, found by its title.
-    QString windowId() const {
-        QProcess search;
-        search.start(QStringLiteral("xdotool"),
-                     {"search", "--onlyvisible", "--name", "^Tarnwell$"});
-        search.waitForFinished(5000);
-        return QString::fromUtf8(search.readAllStandardOutput()).split('\n').value(0).trimmed();
-    }
-
-    // Keys to the main window, one after another.
-    void press(const QStringList& keys) {
-        const QString window = windowId();
-        ASSERT_FALSE(window.isEmpty());
-        run(QStringLiteral("xdotool"), {"windowfocus", "--sync", window});
-        QTest::qWait(300);
-        run(QStringLiteral("xdotool"), QStringList{"key", "--delay", "250"} + keys);
-    }
-
-    // A click at a point of the main window.
-    void click(int x, int y) {
-        const QString window = windowId();
-        ASSERT_FALSE(window.isEmpty());
-        run(QStringLiteral("xdotool"), {"mousemove", "--window", window, QString::number(x),
-                                        QString::number(y), "click", "1"});
-    }
-
-    bool logged(const QString& text) const { return output_.contains(text.toUtf8()); }
-    int timesLogged(const QString& text) const { return output_.count(text.toUtf8()); }
-    bool waitForLog(const QString& text) {
-        return QTest::qWaitFor([&] { return logged(text); }, kWaitMs);
-    }
-    QString output() const { return QString::fromUtf8(output_); }
-
-private:
-    QString home_;
-    QProcess process_;
-    QByteArray output_;
-};
-
-// The application's files below its data folder.
-QString findFile(const QString& home, const QString& name) {
-    QDirIterator files(home, {name}, QDir::Files, QDirIterator::Subdirectories);
-    return files.hasNext() ? files.next() : QString();
-}
-
-Json settingsOf(const QString& home) {
-    QFile file(findFile(home, QStringLiteral("shared_preferences.json")));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Json::object();
-    }
-    return Json::parse(file.readAll().toStdString(), nullptr, false);
-}
-
-class SignInRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(home_.isValid());
-        server_.start();
-    }
-
-    void signInAs(const Json& account) {
-        httplib::Client admin("127.0.0.1", kServerPort);
-        const Json switches = {{"account", account}};
-        auto answer = admin.Post("/admin/identity", switches.dump(), "application/json");
-        ASSERT_TRUE(answer && answer->status == 200);
-    }
-
-    int identityCount(const char* counter) const {
-        httplib::Client admin("127.0.0.1", kServerPort);
-        auto answer = admin.Get("/admin/identity");
-        if (!answer || answer->status != 200) {
-            return -1;
-        }
-        return Json::parse(answer->body)["counts"].value(counter, 0);
-    }
-
-    // The requests the application sent to a path, method and path as "GET /api/...".
-    int requestsTo(const std::string& methodAndPath) const {
-        int count = 0;
-        for (const Json& request : server_.requests()) {
-            const std::string line = request.value("method", "") + " " + request.value("path", "");
-            count += line == methodAndPath ? 1 : 0;
-        }
-        return count;
-    }
-
-    // The home screen's tab bar is there: its account tab opens the account screen.
-    void openAccountTab(RunningApp& app) {
-        app.click(kAccountTab.x(), kAccountTab.y());
-        ASSERT_TRUE(app.waitForLog(QStringLiteral("view_userSettings")))
-            << "the home screen's tab bar\n"
-            << app.output().toStdString();
-        QTest::qWait(1500);
-    }
-
-    // Presses "Sync Data" and waits for the run to end in "Completed".
-    void synchroniseFirstRun(RunningApp& app) {
-        app.press({"Tab", "space"});
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return requestsTo("GET /api/HVDC-PROD/file-info") >= 1; }, kRunWaitMs))
-            << app.output().toStdString();
-        // 80 %, its pause, and the second of the success that comes before "Next".
-        QTest::qWait(3500);
-    }
-
-    bool waitForRegistration() {
-        return QTest::qWaitFor(
-            [this] { return settingsOf(home_.path()).contains("registration_code"); }, kWaitMs);
-    }
-
-    QTemporaryDir home_;
-    DevServerProcess server_{DevServerProcess::defaultProgram(),
-                             {"--port", QString::number(kServerPort)}};
-};
+using SignInRoadTest = road::RoadTest;
 
 // Sign-in through the real window, automatic registration of the only instance, the first-run
 // synchronisation against the local server to "Completed" and "Next", the home screen after a

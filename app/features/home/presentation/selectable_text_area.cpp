@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "quillmere/src/custom_widgets/tappable_widget.h"
+
 namespace tarnwell {
 
 SelectableTextArea::SelectableTextArea(QWidget* area) : QObject(area) {
@@ -24,7 +26,7 @@ void SelectableTextArea::adopt(QWidget* view) {
 }
 
 void SelectableTextArea::makeSelectable(QLabel* label) {
-    if (qobject_cast<QAbstractButton*>(label->parentWidget()) != nullptr) {
+    if (isPartOfATappable(label)) {
         return;
     }
     label->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByMouse);
@@ -38,6 +40,17 @@ void SelectableTextArea::makeSelectable(QLabel* label) {
                 [label] { QApplication::clipboard()->setText(label->selectedText()); });
         menu->popup(label->mapToGlobal(at));
     });
+}
+
+bool SelectableTextArea::isPartOfATappable(const QLabel* label) {
+    // A selectable text would take the press that the button or tappable view around it waits for.
+    for (const QWidget* at = label->parentWidget(); at != nullptr; at = at->parentWidget()) {
+        if (qobject_cast<const QAbstractButton*>(at) != nullptr
+            || qobject_cast<const quillmere::TappableWidget*>(at) != nullptr) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool SelectableTextArea::eventFilter(QObject* watched, QEvent* event) {

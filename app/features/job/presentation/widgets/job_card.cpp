@@ -59,6 +59,10 @@ JobCard::JobCard(JobModel job, const JobListState& state, int cornerRadius, QWid
     addTitleRow(layout);
     addAddressRow(layout);
     addDisplayLines(layout);
+    // A press anywhere on the card is the card's: its texts and badges take none themselves.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 }
 
 std::optional<QString> JobCard::generateScheduleDateTime(const JobModel& job) {

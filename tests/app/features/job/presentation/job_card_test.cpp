@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
 
+#include "core/presentation/app/top_level_blocs.h"
 #include "core/presentation/widgets/figma/status_pill.h"
+#include "features/home/presentation/selectable_text_area.h"
+#include "features/job/presentation/cubit/job_list_cubit.h"
 #include "features/job/presentation/cubit/job_list_state.h"
 #include "features/job/presentation/widgets/job_card_list_view_model.h"
 #include "features/job/presentation/widgets/job_card_mobile.h"
@@ -197,6 +203,40 @@ TEST(JobCardTest, OnlyTheSelectedOrKeptJobIsHighlighted) {
     for (const Case& each : cases) {
         const JobCardMobile card(job, each.state);
         EXPECT_EQ(card.card()->isHighlighted(), each.highlighted) << each.name;
+    }
+}
+
+// Through the window, as a pointer presses, below the home screen's selectable texts: a press on
+// any text or badge of the card is the card's, and a second one gives the selection up.
+TEST(JobCardTest, APressOnAnyPartOfTheCardSelectsItsJob) {
+    JobModel job = scheduledCardJob(QStringLiteral("2026-12-17"), QStringLiteral("09:30"));
+    job.address = QStringLiteral("14 Mill Lane");
+    job.jobCardTemplate =
+        QStringLiteral(R"({"Items":[{"DisplayValues":[{"Label":"Asset","Value":"SW-2231"}]}]})");
+    QWidget window;
+    auto* blocs = new TopLevelBlocs(&window);
+    const auto cubit = std::make_shared<JobListCubit>(nullptr);
+    blocs->provide<JobListCubit>(cubit);
+    new SelectableTextArea(&window);
+    auto* layout = new QVBoxLayout(&window);
+    auto* card = new JobCardMobile(job, kCardNothingSelected, &window);
+    layout->addWidget(card);
+    window.resize(412, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const QList<QWidget*> parts = card->card()->findChildren<QWidget*>();
+    ASSERT_GE(parts.size(), 5);
+    bool selected = false;
+    for (const QWidget* part : parts) {
+        if (!part->isVisible() || part->width() == 0) {
+            continue;
+        }
+        SCOPED_TRACE(part->objectName().toStdString() + " " + part->metaObject()->className());
+        const QPoint centre = part->mapTo(&window, part->rect().center());
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+        selected = !selected;
+        EXPECT_EQ(cubit->state().selectedJob().has_value(), selected);
     }
 }
 
