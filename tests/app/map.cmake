@@ -101,3 +101,13 @@ add_test(NAME e2e.PinLocationOnADisplay
         "--gtest_filter=*PinLocationScreenshotsTest*")
 set_tests_properties(e2e.PinLocationOnADisplay PROPERTIES LABELS e2e TIMEOUT 180
     ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+# The sample organisation downloaded from the local server by the application's tasks, its
+# locations and properties over the server's tiles, with the register and property pages that
+# taps open, in the three device sizes.
+target_sources(tarnwell_app_tests PRIVATE
+    features/map/presentation/downloaded_map_screenshots_test.cpp)
+add_test(NAME e2e.DownloadedMapOnADisplay
+    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+        "--gtest_filter=*DownloadedMapScreenshotsTest*")
+set_tests_properties(e2e.DownloadedMapOnADisplay PROPERTIES LABELS e2e TIMEOUT 240
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb")

@@ -25,6 +25,21 @@
 
 namespace tarnwell::testing {
 
+// The window, drawer and split-screen holders in the locator, as the application registers them,
+// the drawer closed and no page kind registered.
+inline void registerWindowFrameworkServices() {
+    sl().registerFactory<WindowCubit>([] { return std::make_shared<WindowCubit>(); });
+    sl().registerLazySingleton<SplitScreenCubit>(
+        [] { return std::make_shared<SplitScreenCubit>(); });
+    sl().registerLazySingleton<DrawerHeightNotifier>(
+        [] { return std::make_shared<DrawerHeightNotifier>(); });
+    sl().registerLazySingleton<DrawerBloc>([] { return std::make_shared<DrawerBloc>(); });
+    DrawerWidget::setCurrentDrawerState(DrawerInitialState());
+    sl().registerLazySingleton<ActionableDetailsWidgetNotifier>(
+        [] { return std::make_shared<ActionableDetailsWidgetNotifier>(); });
+    DetailsWidgetStateManagerRegistry::reset();
+}
+
 // A root view that provides the window, drawer and split-screen holders as the application's root
 // does, with state managers registered for job and form pages, shown at a tablet's landscape
 // size.
@@ -34,16 +49,7 @@ protected:
         // Headers draw their glyphs from the built asset folder.
         AppAssets::setFolder(QStringLiteral(TARNWELL_ASSETS_DIR));
         sl().reset();
-        sl().registerFactory<WindowCubit>([] { return std::make_shared<WindowCubit>(); });
-        sl().registerLazySingleton<SplitScreenCubit>(
-            [] { return std::make_shared<SplitScreenCubit>(); });
-        sl().registerLazySingleton<DrawerHeightNotifier>(
-            [] { return std::make_shared<DrawerHeightNotifier>(); });
-        sl().registerLazySingleton<DrawerBloc>([] { return std::make_shared<DrawerBloc>(); });
-        DrawerWidget::setCurrentDrawerState(DrawerInitialState());
-        sl().registerLazySingleton<ActionableDetailsWidgetNotifier>(
-            [] { return std::make_shared<ActionableDetailsWidgetNotifier>(); });
-        DetailsWidgetStateManagerRegistry::reset();
+        registerWindowFrameworkServices();
         DetailsWidgetStateManagerRegistry::registerStateManager<JobPage>(jobManager_);
         DetailsWidgetStateManagerRegistry::registerStateManager<FormPage>(formManager_);
         root_ = std::make_unique<QWidget>();
