@@ -72,6 +72,11 @@ protected:
             .jobVisibility = std::make_shared<JobLayerVisibilityNotifier>()});
         recordSelections();
     }
+    void TearDown() override {
+        // The map tab's start-up keeps the layer service it used.
+        MapLayerHelper::reset();
+        ShellTest::TearDown();
+    }
 
     void recordSelections() {
         QObject::connect(menuBar_.get(), &StateHolderBase::stateChanged, &window_, [this] {

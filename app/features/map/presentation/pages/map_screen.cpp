@@ -348,7 +348,9 @@ void MapScreen::buildLayers() {
     mapView_->layers().add(std::make_unique<MyLocationLayer>(mapDetailsStateNotifier_,
                                                              locationCubit_, source, camera));
     attribution_ = new AttributionWidget(mapView_, rootHolder<TileCubit>());
-    attribution_->setBottomInset(kAttributionInset);
+    // The credits box itself ends that far above the bottom, its own margins included.
+    attribution_->setBottomInset(kAttributionInset - AttributionWidget::kMargin
+                                 - AttributionWidget::kGap);
 }
 
 void MapScreen::buildOverlay() {
@@ -385,9 +387,7 @@ void MapScreen::placeOverlay() {
                                    height() - kButtonsBottomInset - column.height(), column.width(),
                                    column.height());
     }
-    if (drawerView_ != nullptr) {
-        drawerView_->setGeometry(rect());
-    }
+    // The drawer's sheet places itself at the bottom, as tall as its state asks.
     if (windowView_ != nullptr) {
         windowView_->setGeometry(rect());
     }

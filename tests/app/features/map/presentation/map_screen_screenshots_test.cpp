@@ -34,11 +34,12 @@ void runMapScreenXdotool(const QStringList& arguments) {
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 }
 
+// Without --sync, which waits for ever when the pointer is already there.
 QStringList mapScreenPointer(QPoint global) {
     const qreal ratio = qGuiApp->devicePixelRatio();
-    return {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-            QString::number(qRound(global.x() * ratio)),
-            QString::number(qRound(global.y() * ratio))};
+    return {QStringLiteral("mousemove"), QString::number(qRound(global.x() * ratio)),
+            QString::number(qRound(global.y() * ratio)), QStringLiteral("sleep"),
+            QStringLiteral("0.05")};
 }
 
 class MapScreenScreenshotsTest : public MapScreenTest,
