@@ -55,6 +55,17 @@ JobModel JobRowMapper::withoutFiles(DB_Job row) {
 }
 
 void JobRowMapper::attachFiles(JobModel& job, std::vector<FileModel> files) {
+    attachFiles(job, displayedFiles(std::move(files)));
+}
+
+void JobRowMapper::attachFiles(JobModel& job, DisplayedFiles files) {
+    if (files.documents) {
+        job.sections.push_back(std::move(*files.documents));
+    }
+    job.files = std::move(files.files);
+}
+
+JobRowMapper::DisplayedFiles JobRowMapper::displayedFiles(std::vector<FileModel> files) {
     FileModel::sortForDisplay(files);
     Json current = Json::array();
     for (const FileModel& file : files) {
@@ -62,10 +73,11 @@ void JobRowMapper::attachFiles(JobModel& job, std::vector<FileModel> files) {
             current.push_back(fileDataJson(file));
         }
     }
+    DisplayedFiles displayed{std::move(files), std::nullopt};
     if (!current.empty()) {
-        job.sections.push_back(documentsSectionOf(std::move(current)));
+        displayed.documents = documentsSectionOf(std::move(current));
     }
-    job.files = std::move(files);
+    return displayed;
 }
 
 OutputDefinitionSection JobRowMapper::documentsSection(const std::vector<FileModel>& currentFiles) {
