@@ -186,23 +186,6 @@ FilesOfJob filesOfJobOf(const SqlRows& linkedFileRows) {
     return files;
 }
 
-using DisplayedFilesOfJob = QHash<std::int64_t, JobRowMapper::DisplayedFiles>;
-
-// Each job's linked files as the job shows them, made as soon as the rows arrive.
-[[nodiscard]] QCoro::Task<DisplayedFilesOfJob> displayedFilesOf(QCoro::Task<SqlRows> reading) {
-    FilesOfJob files;
-    {
-        const SqlRows rows = co_await std::move(reading);
-        files = filesOfJobOf(rows);
-    }
-    DisplayedFilesOfJob displayed;
-    displayed.reserve(files.size());
-    for (auto job = files.begin(); job != files.end(); ++job) {
-        displayed.insert(job.key(), JobRowMapper::displayedFiles(std::move(job.value())));
-    }
-    co_return displayed;
-}
-
 }  // namespace
 
 JobDataAccess::JobDataAccess(std::shared_ptr<IQueryExecutor> database, Clock clock)
@@ -242,12 +225,11 @@ QCoro::Task<std::vector<JobModel>> JobDataAccess::liveJobsWhere(QString where,
                                                                 SqlArguments arguments,
                                                                 std::int64_t erpInstanceId,
                                                                 std::int64_t userId) {
-    // Both reads are queued at once, the files first: they are made ready for their jobs here
-    // while the worker reads the job rows, which then go straight into their models.
-    QCoro::Task<DisplayedFilesOfJob> files =
-        displayedFilesOf(linkedFileRows(erpInstanceId, userId, std::nullopt));
+    // Both reads are queued at once, so that the worker reads the files while the job rows
+    // become models here; each row goes straight into its model, with no list of records.
     QString sql = kSelectJobs + where;
     QCoro::Task<SqlRows> jobRows = database().select(std::move(sql), std::move(arguments));
+    QCoro::Task<SqlRows> fileRows = linkedFileRows(erpInstanceId, userId, std::nullopt);
     std::vector<JobModel> models;
     {
         const SqlRows rows = co_await std::move(jobRows);
@@ -256,10 +238,11 @@ QCoro::Task<std::vector<JobModel>> JobDataAccess::liveJobsWhere(QString where,
             models.push_back(JobRowMapper::withoutFiles(DB_Job::read(row)));
         }
     }
-    DisplayedFilesOfJob displayed = co_await std::move(files);
+    const SqlRows linked = co_await std::move(fileRows);
+    FilesOfJob files = filesOfJobOf(linked);
     for (JobModel& job : models) {
         // A job's key is unique among the rows read, so its files are taken, not copied.
-        JobRowMapper::attachFiles(job, displayed.take(job.id));
+        JobRowMapper::attachFiles(job, files.take(job.id));
     }
     co_return models;
 }

@@ -63,11 +63,13 @@ IJobApiService& JobService::jobApi() const {
 QCoro::Task<std::vector<JobModel>> JobService::getJobs() {
     const std::int64_t erpInstanceId = RegistrationLocalStorage::erpInstanceId();
     const std::int64_t userId = RegistrationLocalStorage::userId();
-    // Asked for first: the worker reads the files while the job store's reads are made into
-    // models here, and the job rows last.
-    QCoro::Task<FilesByJob> reading = fileService_->getFilesOfUserJobs(erpInstanceId, userId);
     std::vector<JobModel> jobs = co_await jobDataAccess_->getJobs(erpInstanceId, userId);
-    FilesByJob files = co_await std::move(reading);
+    std::vector<std::int64_t> ids;
+    ids.reserve(jobs.size());
+    for (const JobModel& job : jobs) {
+        ids.push_back(job.id);
+    }
+    FilesByJob files = co_await fileService_->getFilesOfJobs(std::move(ids));
     for (JobModel& job : jobs) {
         // The store's ids are unique, so each list is taken once.
         job.files = files.take(job.id);

@@ -55,17 +55,6 @@ JobModel JobRowMapper::withoutFiles(DB_Job row) {
 }
 
 void JobRowMapper::attachFiles(JobModel& job, std::vector<FileModel> files) {
-    attachFiles(job, displayedFiles(std::move(files)));
-}
-
-void JobRowMapper::attachFiles(JobModel& job, DisplayedFiles files) {
-    if (files.documents) {
-        job.sections.push_back(std::move(*files.documents));
-    }
-    job.files = std::move(files.files);
-}
-
-JobRowMapper::DisplayedFiles JobRowMapper::displayedFiles(std::vector<FileModel> files) {
     FileModel::sortForDisplay(files);
     Json current = Json::array();
     for (const FileModel& file : files) {
@@ -73,11 +62,10 @@ JobRowMapper::DisplayedFiles JobRowMapper::displayedFiles(std::vector<FileModel>
             current.push_back(fileDataJson(file));
         }
     }
-    DisplayedFiles displayed{std::move(files), std::nullopt};
     if (!current.empty()) {
-        displayed.documents = documentsSectionOf(std::move(current));
+        job.sections.push_back(documentsSectionOf(std::move(current)));
     }
-    return displayed;
+    job.files = std::move(files);
 }
 
 OutputDefinitionSection JobRowMapper::documentsSection(const std::vector<FileModel>& currentFiles) {

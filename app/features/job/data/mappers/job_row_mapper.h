@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "features/file/data/models/file_model.h"
@@ -13,13 +12,6 @@ struct DB_Job;
 // A job row and its linked files made into a JobModel.
 class JobRowMapper {
 public:
-    // A job's files in display order with the "Documents" section of its current ones: what
-    // attachFiles adds to a job, made before the job's row is there.
-    struct DisplayedFiles {
-        std::vector<FileModel> files;
-        std::optional<OutputDefinitionSection> documents;
-    };
-
     // The files are put in display order. A details template that is null gives the job no
     // sections of its own, one that cannot be read the same after a crash report: one bad
     // template must not stop the job list, the upload or a later download. Current files add a
@@ -29,8 +21,6 @@ public:
     // The two halves of toJobModel, for a caller that has the row before the files.
     static JobModel withoutFiles(DB_Job row);
     static void attachFiles(JobModel& job, std::vector<FileModel> files);
-    static void attachFiles(JobModel& job, DisplayedFiles files);
-    static DisplayedFiles displayedFiles(std::vector<FileModel> files);
 
     // The "Documents" section listing the files, each by its file-data map.
     static OutputDefinitionSection documentsSection(const std::vector<FileModel>& currentFiles);

@@ -11,35 +11,7 @@ const SqlValue& SqlRow::operator[](const QString& column) const {
     throw std::out_of_range("No column " + column.toStdString() + " in the row");
 }
 
-std::shared_ptr<const SqlColumnIndex> SqlRow::indexOf(const std::vector<QString>& columns) {
-    auto index = std::make_shared<SqlColumnIndex>();
-    index->reserve(static_cast<qsizetype>(columns.size()));
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (!index->contains(columns[i])) {
-            index->insert(columns[i], i);
-        }
-    }
-    return index;
-}
-
 const SqlValue* SqlRow::find(const QString& column) const {
-    if (columnIndex && columns) {
-        // Readers mostly ask for a row's columns in the statement's order, so the column after
-        // the one found last on this thread is tried first. It is the right one only where no
-        // name stands twice, so that no earlier column can have it.
-        thread_local std::size_t nextColumn = 0;
-        std::size_t at = nextColumn;
-        const bool namesUnique = static_cast<std::size_t>(columnIndex->size()) == columns->size();
-        if (!namesUnique || at >= columns->size() || (*columns)[at] != column) {
-            const auto found = columnIndex->constFind(column);
-            if (found == columnIndex->cend()) {
-                return nullptr;
-            }
-            at = *found;
-        }
-        nextColumn = at + 1;
-        return at < values.size() ? &values[at] : nullptr;
-    }
     if (!columns) {
         return nullptr;
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -19,19 +18,10 @@ inline bool isNull(const SqlValue& value) {
     return std::holds_alternative<std::monostate>(value);
 }
 
-// Where each column name first stands among a statement's columns.
-using SqlColumnIndex = QHash<QString, std::size_t>;
-
 // One result row: the values in the order of the statement's columns.
 struct SqlRow {
     std::shared_ptr<const std::vector<QString>> columns;
     std::vector<SqlValue> values;
-    // The index of columns, shared by the rows of one statement so that a value is found by
-    // name without comparing it with every column before it. A row without one is searched.
-    std::shared_ptr<const SqlColumnIndex> columnIndex;
-
-    // The index of the column names, each at its first position.
-    static std::shared_ptr<const SqlColumnIndex> indexOf(const std::vector<QString>& columns);
 
     // The value of the named column; throws std::out_of_range for an unknown name.
     const SqlValue& operator[](const QString& column) const;

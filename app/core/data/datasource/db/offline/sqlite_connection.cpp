@@ -212,7 +212,6 @@ SqlValue SqliteConnection::column(sqlite3_stmt* statement, int index) const {
 
 void SqliteConnection::runToEnd(sqlite3_stmt* statement, SqlRows* rows) {
     std::shared_ptr<std::vector<QString>> columns;
-    std::shared_ptr<const SqlColumnIndex> columnIndex;
     for (;;) {
         const int code = library_->step(statement);
         if (code == SQLITE_DONE) {
@@ -230,9 +229,8 @@ void SqliteConnection::runToEnd(sqlite3_stmt* statement, SqlRows* rows) {
             for (int i = 0; i < count; ++i) {
                 columns->push_back(QString::fromUtf8(library_->column_name(statement, i)));
             }
-            columnIndex = SqlRow::indexOf(*columns);
         }
-        SqlRow row{columns, {}, columnIndex};
+        SqlRow row{columns, {}};
         row.values.reserve(count);
         for (int i = 0; i < count; ++i) {
             row.values.push_back(column(statement, i));
