@@ -84,10 +84,15 @@ tarnwell_test_group(tarnwell_app_tests LABEL ui
 tarnwell_test_group(tarnwell_app_tests LABEL ui
     SOURCES features/map/presentation/map_screen_test.cpp)
 # The map screen on a virtual display over the local server's satellite tiles, moved with
-# xdotool, in the three device sizes. Built, not yet registered: the taps on the job marker and
-# the record do not open their pages on the display yet.
+# xdotool, a job marker, a health-and-safety record, the Layers and follow buttons clicked, in
+# the three device sizes.
 target_sources(tarnwell_app_tests PRIVATE
     features/map/presentation/map_screen_screenshots_test.cpp)
+add_test(NAME e2e.MapScreenOnADisplay
+    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+        "--gtest_filter=*MapScreenScreenshotsTest*")
+set_tests_properties(e2e.MapScreenOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
 # The pin-location screen opened by its route on a virtual display, from the replayed walk over
 # the local tiles, the pin clicked, dragged and stored with xdotool, in the three device sizes.
 target_sources(tarnwell_app_tests PRIVATE

@@ -177,12 +177,14 @@ protected:
         MapScreenDevices devices{.geolocation = geolocation_,
                                  .permissions = permissions_,
                                  .positionSource = nullptr,
-                                 .clocks = [this]() -> std::unique_ptr<mapview::IFrameClock> {
-                                     auto clock =
-                                         std::make_unique<mapview::testing::SteppedFrameClock>();
-                                     clocks_.push_back(clock.get());
-                                     return clock;
-                                 }};
+                                 .clocks = nullptr};
+        if (!realClocks_) {
+            devices.clocks = [this]() -> std::unique_ptr<mapview::IFrameClock> {
+                auto clock = std::make_unique<mapview::testing::SteppedFrameClock>();
+                clocks_.push_back(clock.get());
+                return clock;
+            };
+        }
         clocks_.clear();
         screen_ = new MapScreen(analytics_, nullptr, notifier_, devices, root_.get());
         screen_->setGeometry(root_->rect());
