@@ -77,6 +77,10 @@ void videoFrameOfA720pClip(benchmark::State& state) {
         return;
     }
     const quillmere::MpvClientLibrary& mpv = *quillmere::MpvClientLibrary::instance();
+    // A frame step otherwise waits for the frame's presentation time, which would measure the
+    // clip's pace rather than the work of showing a frame.
+    mpv.setPropertyString(player.handle().get(), "untimed", "yes");
+    QImage previous;
     double worstMs = 0;
     double totalMs = 0;
     int frames = 0;
@@ -85,14 +89,22 @@ void videoFrameOfA720pClip(benchmark::State& state) {
         timer.start();
         const char* step[] = {"frame-step", nullptr};
         mpv.command(player.handle().get(), step);
-        if (!waitForVideoFrame(wait)) {
+        // A redraw of the frame before also marks the texture: the step ends at a new frame
+        // (the comparison is timed too, which only counts against the goal).
+        QImage painted;
+        bool shown = true;
+        do {
+            shown = waitForVideoFrame(wait);
+            QImage copy;
+            table.copyFrame(output.textureId(), &videoFrameCopied, &copy);
+            painted = quillmere::TextureView::paintable(copy);
+        } while (shown && painted == previous);
+        if (!shown) {
             state.SkipWithError(("no frame after " + std::to_string(frames)).c_str());
             break;
         }
-        QImage copy;
-        table.copyFrame(output.textureId(), &videoFrameCopied, &copy);
-        const QImage painted = quillmere::TextureView::paintable(copy);
         benchmark::DoNotOptimize(painted.constBits());
+        previous = painted;
         const double elapsedMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
         state.SetIterationTime(elapsedMs / 1000.0);
         worstMs = std::max(worstMs, elapsedMs);
