@@ -1,11 +1,7 @@
 #include "follow_location.h"
 
-#include <QFile>
-#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 
-#include "core/presentation/assets/app_assets.h"
-#include "core/presentation/theme/app_theme.h"
 #include "core/presentation/utils/log_event_in_background.h"
 #include "features/map/current_location/presentation/cubit/location_cubit.h"
 
@@ -21,17 +17,9 @@ bool rebuildsOn(const LocationState& state) {
 }  // namespace
 
 FollowLocation::FollowLocation(std::shared_ptr<LocationCubit> locationCubit, QWidget* parent)
-    : QAbstractButton(parent), locationCubit_(std::move(locationCubit)) {
+    : RoundMapButton(parent), locationCubit_(std::move(locationCubit)) {
     setObjectName(QStringLiteral("followLocationButton"));
     setAccessibleName(QStringLiteral("Follow my location"));
-    setFixedSize(kSide, kSide);
-    setCursor(Qt::PointingHandCursor);
-    // Raised: the theme's elevation as a soft shadow below the disc.
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(8);
-    shadow->setOffset(0, 2);
-    shadow->setColor(QColor(0, 0, 0, 0x52));
-    setGraphicsEffect(shadow);
     connect(this, &QAbstractButton::clicked, this, &FollowLocation::pressed);
     connect(locationCubit_.get(), &StateHolderBase::stateChanged, this,
             &FollowLocation::stateChanged);
@@ -50,9 +38,7 @@ void FollowLocation::stateChanged() {
 
 void FollowLocation::build(const LocationState& state) {
     builtFrom_ = state;
-    const QString file = AppAssets::path(iconKey());
-    icon_ = QFile::exists(file) ? QIcon(file) : QIcon();
-    update();
+    showIcon(iconKey());
 }
 
 void FollowLocation::pressed() {
@@ -60,21 +46,6 @@ void FollowLocation::pressed() {
         locationCubit_->followUserLocation();
     }
     logEventInBackground(kEvent, Json{{"map_element_type", "follow user location button"}});
-}
-
-void FollowLocation::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(getAppTheme(this).primaryColor);
-    painter.drawEllipse(QRectF(rect()));
-    const QRectF box((width() - kIconSide) / 2.0, (height() - kIconSide) / 2.0, kIconSide,
-                     kIconSide);
-    if (!icon_.isNull()) {
-        icon_.paint(&painter, box.toRect());
-        return;
-    }
-    paintStandIn(painter, box);
 }
 
 // Without the drawings: their ring and dot, struck through while not following.

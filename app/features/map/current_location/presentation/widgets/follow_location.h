@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QAbstractButton>
-#include <QIcon>
 #include <QString>
 #include <memory>
 
 #include "features/map/current_location/presentation/cubit/location_state.h"
+#include "features/map/presentation/widgets/round_map_button.h"
 
 namespace tarnwell {
 
@@ -15,11 +14,9 @@ class LocationCubit;
 // does not follow the device, location on otherwise. Its face and what a press does follow only
 // the follow and unfollow states, and the state it first showed. A press follows from the
 // unfollow state only, and always logs "track_currentLocation".
-class FollowLocation : public QAbstractButton {
+class FollowLocation : public RoundMapButton {
     Q_OBJECT
 public:
-    static constexpr int kSide = 56;
-    static constexpr int kIconSide = 24;
     static inline const QString kLocationOnIcon = QStringLiteral("assets/icons/location_on.svg");
     static inline const QString kLocationOffIcon = QStringLiteral("assets/icons/location_off.svg");
     static inline const QString kEvent = QStringLiteral("track_currentLocation");
@@ -32,20 +29,16 @@ public:
     const LocationState& builtFrom() const { return builtFrom_; }
     const QString& iconKey() const;
 
-    QSize sizeHint() const override { return QSize(kSide, kSide); }
-
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintStandIn(QPainter& painter, const QRectF& box) const override;
 
 private:
     void stateChanged();
     void build(const LocationState& state);
     void pressed();
-    void paintStandIn(QPainter& painter, const QRectF& box) const;
 
     std::shared_ptr<LocationCubit> locationCubit_;
     LocationState builtFrom_;
-    QIcon icon_;
 };
 
 }  // namespace tarnwell
