@@ -15,7 +15,16 @@ fi
 mkdir -p "$(dirname "$screenshot")"
 QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
-if ! timeout 20 xdotool search --sync --onlyvisible --name '^Tarnwell$' >/dev/null; then
+# Asked again every 0.2 s for 20 s: a search fails outright when a window it looks at goes
+# away meanwhile (BadWindow), which a starting program's short-lived windows can cause.
+window_visible() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name '^Tarnwell$' >/dev/null 2>&1 && return 0
+        sleep 0.2
+    done
+    return 1
+}
+if ! window_visible; then
     echo "the window never became visible" >&2
     kill -KILL "$pid" 2>/dev/null || true
     exit 1
