@@ -240,6 +240,7 @@ void ReplayCaptureDevice::stopRecording(FileDone done) {
         .startSeconds = recording_->startSeconds,
         .seconds = recording_->clock.elapsed() / 1000.0,
         .feedSeconds = playback_->durationSeconds,
+        .framesPerSecond = playback_->framesPerSecond,
         .size = preview != feed && preview.isValid() ? std::optional(preview) : std::nullopt,
         .videoBitrate = settings_.videoBitrate,
     };

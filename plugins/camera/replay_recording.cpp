@@ -21,6 +21,13 @@ constexpr double kShortestPieceSeconds = 0.1;
 
 }  // namespace
 
+double ReplayRecording::shortestPieceSeconds() const {
+    // The encoder keeps only frames that lie whole within a piece: two frame intervals always
+    // hold one, where one interval may hold none when the piece starts between frames.
+    return framesPerSecond > 0 ? std::max(kShortestPieceSeconds, 2.0 / framesPerSecond)
+                               : kShortestPieceSeconds;
+}
+
 QString ReplayRecording::editList(double shortestSeconds) const {
     // Each path with its length before it, so that commas and semicolons in it need no escape.
     const QString file =
@@ -89,7 +96,7 @@ std::expected<QString, CaptureDevice::Error> ReplayRecording::encode() const {
     if (mpv->initialize(encoder.get()) < 0) {
         return std::unexpected(CaptureDevice::Error::ofDevice("The video encoder cannot start"));
     }
-    const QByteArray source = editList(kShortestPieceSeconds).toUtf8();
+    const QByteArray source = editList(shortestPieceSeconds()).toUtf8();
     const char* load[] = {"loadfile", source.constData(), nullptr};
     if (mpv->command(encoder.get(), load) < 0) {
         return std::unexpected(CaptureDevice::Error::ofDevice("The feed cannot be encoded"));

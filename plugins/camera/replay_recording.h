@@ -19,6 +19,8 @@ struct ReplayRecording {
     double seconds = 0;
     // The feed's own length; 0 when unknown, when the stretch is not wrapped round.
     double feedSeconds = 0;
+    // The feed's frame rate; 0 when unknown.
+    double framesPerSecond = 0;
     // Scaled to this size when given.
     std::optional<QSize> size;
     std::optional<int> videoBitrate;
@@ -26,6 +28,8 @@ struct ReplayRecording {
     std::expected<QString, CaptureDevice::Error> encode() const;
     // The stretch as a libmpv edit list of the feed's pieces, each at least the shortest length.
     QString editList(double shortestSeconds) const;
+    // The shortest piece that still holds a frame wherever on the feed it starts.
+    double shortestPieceSeconds() const;
 };
 
 }  // namespace tarnwell::plugins

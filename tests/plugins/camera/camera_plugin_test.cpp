@@ -258,6 +258,28 @@ TEST(ReplayRecordingTest, ARecordingPastTheFeedsEndStartsItAgain) {
     }
 }
 
+TEST(ReplayRecordingTest, ABriefRecordingStartingBetweenFramesStillHoldsAFrame) {
+    QTemporaryDir folder;
+    const QString feed = folder.filePath("feed.mp4");
+    quillmere::testing::writeColourVideo(feed, 160, 120, "blue", 3);  // ten frames a second
+    for (const double start : {0.0, 0.05, 1.004, 2.3, 2.85}) {
+        SCOPED_TRACE(start);
+        const plugins::ReplayRecording recording{.feedPath = feed,
+                                                 .outputPath = folder.filePath("brief.mp4"),
+                                                 .startSeconds = start,
+                                                 .seconds = 0.01,
+                                                 .feedSeconds = 3.0,
+                                                 .framesPerSecond = 10};
+        const auto written = recording.encode();
+        ASSERT_TRUE(written.has_value());
+        const std::optional<double> seconds = playedSeconds(*written);
+        ASSERT_TRUE(seconds.has_value()) << "no frame in the file";
+        EXPECT_GT(*seconds, 0.0);
+        EXPECT_LT(*seconds, 1.0);
+        QFile::remove(*written);
+    }
+}
+
 TEST_F(CameraPluginTest, CallsOutOfTurnAndWhatTheFeedLacksAreClearErrors) {
     using quillmere::CameraExposureMode;
     using quillmere::CameraFlashMode;

@@ -66,6 +66,15 @@ bool isRed(QColor colour) {
     return colour.red() > 200 && colour.green() < 60 && colour.blue() < 60;
 }
 
+// The test pattern's bars: how many colours lie across a third of the frame's height.
+qsizetype barColoursOf(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int x = 0; x < image.width(); x += 16) {
+        colours.insert(image.pixel(x, image.height() / 3) & 0xF0F0F0);
+    }
+    return colours.size();
+}
+
 class VideoPlaybackPluginsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { clips_ = new PlaybackClips; }
@@ -164,14 +173,12 @@ TEST_F(VideoPlaybackPluginsTest, APictureSizeChangeIsTold) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown.events->size() >= 2; }, kVideoWaitMs));
     EXPECT_EQ(shown.events->at(1).kind, quillmere::VideoOutputEvent::Kind::size);
     EXPECT_EQ(shown.events->at(1).picture, QSize(320, 240));
-    const QImage pattern =
-        frameOf(shown.output.textureId, [](const QImage& image) { return image.width() == 320; });
-    // The test pattern's bars: several colours across the frame.
-    QSet<QRgb> colours;
-    for (int x = 0; x < pattern.width(); x += 16) {
-        colours.insert(pattern.pixel(x, pattern.height() / 3) & 0xF0F0F0);
-    }
-    EXPECT_GT(colours.size(), 3);
+    // Between the files the player may show a black picture of the new size first.
+    const QImage pattern = frameOf(shown.output.textureId, [](const QImage& image) {
+        return image.width() == 320 && barColoursOf(image) > 3;
+    });
+    EXPECT_EQ(pattern.width(), 320);
+    EXPECT_GT(barColoursOf(pattern), 3);
     finish(outputs_.dispose(shown.output.id));
 }
 
