@@ -150,6 +150,9 @@ TEST_F(MapRoadTest, TheMapOpensOnTheRegistrationMovesWithGesturesAndOpensWhatIsC
             << tile["headers"].dump();
     }
     EXPECT_TRUE(registrationTileAsked) << registrationPath;
+    // A stored registration position starts the map without following the device.
+    const QPoint middle(opened.width() / 2, opened.height() / 2);
+    EXPECT_FALSE(positionDrawnAt(opened, middle));
 
     // A wheel notch and a double click on the hydrant job zoom in about it.
     const MapCamera start(kRegistration, kRegistrationZoom, 0, QSizeF(opened.size()));
@@ -192,7 +195,6 @@ TEST_F(MapRoadTest, TheMapOpensOnTheRegistrationMovesWithGesturesAndOpensWhatIsC
     EXPECT_GT(changedShare(dragged, turned), kChangedByAMove);
 
     // The follow button brings the replayed position to the middle of the map.
-    const QPoint middle(opened.width() / 2, opened.height() / 2);
     EXPECT_FALSE(positionDrawnAt(turned, middle)) << "the gestures moved the position away";
     const QString follow = QStringLiteral("track_currentLocation");
     const int followPresses = app.timesLogged(follow);
