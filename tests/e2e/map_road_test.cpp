@@ -16,7 +16,6 @@ using mapview::MapCamera;
 using road::Json;
 using road::RunningApp;
 
-const QPoint kMapTab(505, 701);
 // The sample instance's registration: where and how near its map opens.
 constexpr LatLng kRegistration{-41.29, 174.78};
 constexpr double kRegistrationZoom = 12;
@@ -126,7 +125,7 @@ TEST_F(MapRoadTest, TheMapOpensOnTheRegistrationMovesWithGesturesAndOpensWhatIsC
     // The map tab, over the tiles of the registration's position at its zoom, each requested
     // with the key and naming the application.
     server_.clearRequests();
-    app.click(kMapTab);
+    app.click(road::kMapTab);
     ASSERT_TRUE(app.waitForLog(QStringLiteral("view_map"))) << app.output().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([this] { return tileRequests().size() >= 15; }, road::kWaitMs));
     const QImage opened = shot(app, QStringLiteral("01_opened"));

@@ -34,6 +34,7 @@ constexpr int kRunWaitMs = 90000;
 
 // Where the window shows the home screen's tabs, at the runner's 1280 by 720.
 inline const QPoint kJobsTab(220, 701);
+inline const QPoint kMapTab(505, 701);
 inline const QPoint kDataTab(790, 701);
 inline const QPoint kAccountTab(1079, 701);
 
