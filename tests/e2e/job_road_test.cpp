@@ -12,7 +12,6 @@ namespace tarnwell {
 namespace {
 
 using road::Json;
-using road::kOneInstance;
 using road::kWaitMs;
 using road::RunningApp;
 
@@ -177,18 +176,9 @@ protected:
 };
 
 TEST_F(JobRoadTest, AJobIsFilledInSignedCompletedAndUploadedAndARefusedUploadWaitsForTheNextSync) {
-    signInAs(kOneInstance);
     RunningApp app(home_.path());
-    app.start();
-    app.press({"Tab", "space"});
-    ASSERT_TRUE(waitForRegistration()) << app.output().toStdString();
-    ASSERT_TRUE(app.waitForLog(QStringLiteral("view_devChoice")));
-    QTest::qWait(2000);
-    synchroniseFirstRun(app);
+    ASSERT_NO_FATAL_FAILURE(signInAndSynchroniseFirstRun(app));
     EXPECT_EQ(requestsTo("GET /api/HVDC-PROD/jobs"), 1);
-    // "Next" to the home screen, which opens on the jobs tab.
-    app.press({"Tab", "space"});
-    QTest::qWait(2500);
     screenshot(QStringLiteral("01_job_list"));
 
     // The drain job: the site name typed, the signature drawn, saved and completed.

@@ -10,9 +10,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <string>
 
 #include "dev_server_process.h"
@@ -31,6 +34,7 @@ constexpr int kRunWaitMs = 90000;
 
 // Where the window shows the home screen's tabs, at the runner's 1280 by 720.
 inline const QPoint kJobsTab(220, 701);
+inline const QPoint kMapTab(505, 701);
 inline const QPoint kDataTab(790, 701);
 inline const QPoint kAccountTab(1079, 701);
 
@@ -58,6 +62,9 @@ public:
     explicit RunningApp(const QString& home) : home_(home) {}
     ~RunningApp() { stop(); }
 
+    // A variable of the application's environment from the next start, as a user's shell sets it.
+    void setVariable(const QString& name, const QString& value) { variables_.insert(name, value); }
+
     void start() {
         output_.clear();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -67,6 +74,9 @@ public:
         environment.insert("XDG_CACHE_HOME", home_ + "/cache");
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        for (auto variable = variables_.cbegin(); variable != variables_.cend(); ++variable) {
+            environment.insert(variable.key(), variable.value());
+        }
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::MergedChannels);
         QObject::connect(&process_, &QProcess::readyRead, &process_,
@@ -124,8 +134,28 @@ public:
     }
     void click(const QPoint& point) { click(point.x(), point.y()); }
 
-    // A stroke with the button held, through the points of the main window.
-    void drag(const std::vector<QPoint>& points) {
+    // Clicks in quick succession at a point of the main window: two make a double click.
+    void click(const QPoint& point, int count) {
+        const QString window = windowId();
+        ASSERT_FALSE(window.isEmpty());
+        run(QStringLiteral("xdotool"), {"mousemove", "--window", window, QString::number(point.x()),
+                                        QString::number(point.y()), "click", "--repeat",
+                                        QString::number(count), "--delay", "80", "1"});
+    }
+
+    // Wheel notches at a point of the main window, away from the user when positive.
+    void wheel(const QPoint& point, int notches) {
+        const QString window = windowId();
+        ASSERT_FALSE(window.isEmpty());
+        run(QStringLiteral("xdotool"),
+            {"mousemove", "--window", window, QString::number(point.x()),
+             QString::number(point.y()), "click", "--repeat", QString::number(std::abs(notches)),
+             "--delay", "80", notches > 0 ? "4" : "5"});
+    }
+
+    // A stroke with the button held, through the points of the main window, with a key such
+    // as "ctrl" held down throughout when one is named.
+    void drag(const std::vector<QPoint>& points, const QString& heldKey = {}) {
         const QString window = windowId();
         ASSERT_FALSE(window.isEmpty());
         ASSERT_FALSE(points.empty());
@@ -135,12 +165,26 @@ public:
                  QString::number(point.y())});
         };
         at(points.front());
+        if (!heldKey.isEmpty()) {
+            run(QStringLiteral("xdotool"), {"keydown", heldKey});
+        }
         run(QStringLiteral("xdotool"), {"mousedown", "1"});
         for (const QPoint& point : points) {
             at(point);
             QTest::qWait(50);
         }
         run(QStringLiteral("xdotool"), {"mouseup", "1"});
+        if (!heldKey.isEmpty()) {
+            run(QStringLiteral("xdotool"), {"keyup", heldKey});
+        }
+    }
+
+    // The main window alone as <prefix><name>.png in the screenshot folder; its picture.
+    QImage windowScreenshot(const QString& prefix, const QString& name) const {
+        QDir().mkpath(kScreenshots);
+        const QString path = kScreenshots + QLatin1Char('/') + prefix + name + ".png";
+        run(QStringLiteral("import"), {"-window", windowId(), path});
+        return QImage(path);
     }
 
     bool logged(const QString& text) const { return output_.contains(text.toUtf8()); }
@@ -155,6 +199,7 @@ public:
 
 private:
     QString home_;
+    QMap<QString, QString> variables_;
     QProcess process_;
     QByteArray output_;
 };
@@ -229,6 +274,21 @@ protected:
             << app.output().toStdString();
         // 80 %, its pause, and the second of the success that comes before "Next".
         QTest::qWait(3500);
+    }
+
+    // The sample account signed in through the welcome screen's button, its only instance
+    // registered, and the first-run synchronisation ended with "Next" on the home screen.
+    void signInAndSynchroniseFirstRun(RunningApp& app) {
+        signInAs(kOneInstance);
+        app.start();
+        app.press({"Tab", "space"});
+        ASSERT_TRUE(waitForRegistration()) << app.output().toStdString();
+        ASSERT_TRUE(app.waitForLog(QStringLiteral("view_devChoice")));
+        QTest::qWait(2000);
+        synchroniseFirstRun(app);
+        // "Next" to the home screen, which opens on the jobs tab.
+        app.press({"Tab", "space"});
+        QTest::qWait(2500);
     }
 
     bool waitForRegistration() {
