@@ -1,8 +1,8 @@
 #include "core/data/datasource/db/tables/db.h"
 
 #include <QTemporaryDir>
-#include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/data/datasource/db/tables/table_fixture.h"
 #include "core/utils/service_locator.h"
@@ -40,40 +40,24 @@ protected:
     QTemporaryDir secondFolder_;
 };
 
+namespace {
+
+// What some of the field accessors give, and the tables of a database they would stand for.
+std::vector<const void*> keptByTheFields() {
+    return {&DB::job(), &DB::form(), &DB::form_history(), &DB::dataset(), &DB::species()};
+}
+std::vector<const void*> fieldTablesOf(const OfflineDatabase& database) {
+    return {&database.jobSchema(), &database.formSchema(), &database.formHistorySchema(),
+            &database.datasetSchema(), &database.speciesSchema()};
+}
+
+}  // namespace
+
 TEST_F(DBClosingTest, ClosingClosesTheKeptDatabaseAndTheNextReadsFollowTheLocator) {
-    struct Field {
-        const char* name;
-        std::function<const void*()> read;
-        std::function<const void*(const OfflineDatabase&)> member;
-    };
-    const Field fields[] = {
-        {"job", [] { return &DB::job(); },
-         [](auto& d) {
-             return &d.jobSchema();
-         }},
-        {"form", [] { return &DB::form(); },
-         [](auto& d) {
-             return &d.formSchema();
-         }},
-        {"form_history", [] { return &DB::form_history(); },
-         [](auto& d) {
-             return &d.formHistorySchema();
-         }},
-        {"dataset", [] { return &DB::dataset(); },
-         [](auto& d) {
-             return &d.datasetSchema();
-         }},
-        {"species", [] { return &DB::species(); },
-         [](auto& d) {
-             return &d.speciesSchema();
-         }},
-    };
     const std::shared_ptr<OfflineDatabase> first = sharedDb();
     registerDatabase(first);
     ASSERT_EQ(DB::db(), first);
-    for (const Field& field : fields) {
-        ASSERT_EQ(field.read(), field.member(*first)) << field.name;
-    }
+    ASSERT_EQ(keptByTheFields(), fieldTablesOf(*first));
     empty(QStringLiteral("job_schema"));
     ASSERT_TRUE(first->isOpen());
 
@@ -83,9 +67,7 @@ TEST_F(DBClosingTest, ClosingClosesTheKeptDatabaseAndTheNextReadsFollowTheLocato
     const std::shared_ptr<OfflineDatabase> second = secondDatabase();
     registerDatabase(second);
     EXPECT_EQ(DB::db(), second);
-    for (const Field& field : fields) {
-        EXPECT_EQ(field.read(), field.member(*second)) << field.name;
-    }
+    EXPECT_EQ(keptByTheFields(), fieldTablesOf(*second));
     EXPECT_TRUE(finish(DB::job().select()).empty());
     EXPECT_TRUE(second->isOpen());
     // The closed one opens its file again at its next statement.
