@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/data/datasource/db/tables/db.h"
 #include "core/platform/platform_channel.h"
 #include "core/platform/platform_textures.h"
 #include "core/presentation/app/connectivity_changes.h"
@@ -43,6 +44,9 @@ int startModule(const TwModuleContext& context) {
 }
 
 void shutDownModule() {
+    // Now, not at the exit of the process: there the SQLite library shuts down before the
+    // static holders made before its first opening let the database go.
+    DB::close();
     sl().reset();
     ConnectivityChanges::instance().stopListening();
     CrashReporter::install(nullptr);

@@ -95,12 +95,18 @@ public:
             return;
         }
         process_.terminate();
-        if (!process_.waitForFinished(kWaitMs)) {
+        endedCleanly_ = process_.waitForFinished(kWaitMs);
+        if (!endedCleanly_) {
             process_.kill();
             process_.waitForFinished(kWaitMs);
         }
+        endedCleanly_ = endedCleanly_ && process_.exitStatus() == QProcess::NormalExit
+                        && process_.exitCode() == 0;
         QObject::disconnect(&process_, nullptr, nullptr, nullptr);
     }
+    // Whether the last stop ended the program as closing its window does: by itself, with
+    // exit code 0, not by a crash or a kill.
+    bool endedCleanly() const { return endedCleanly_; }
 
     // The main window, found by its title.
     QString windowId() const {
@@ -202,6 +208,7 @@ private:
     QMap<QString, QString> variables_;
     QProcess process_;
     QByteArray output_;
+    bool endedCleanly_ = false;
 };
 
 // The application's files below its data folder.

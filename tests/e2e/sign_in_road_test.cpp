@@ -61,6 +61,8 @@ TEST_F(SignInRoadTest, AUserWithOneInstanceIsRegisteredSynchronisesAndStaysSigne
     screenshot(QStringLiteral("04_home_after_first_run"));
     openAccountTab(app);
     app.stop();
+    // Its database open since the first run, the program still closes cleanly.
+    EXPECT_TRUE(app.endedCleanly()) << app.output().toStdString();
 
     app.start();
     QTest::qWait(3000);
@@ -97,6 +99,8 @@ TEST_F(SignInRoadTest, AUserWithOneInstanceIsRegisteredSynchronisesAndStaysSigne
     EXPECT_EQ(requestsTo("POST /api/HVDC-PROD/registrations"), 1);
     QTest::qWait(2000);
     screenshot(QStringLiteral("09_home_after_second_sign_in"));
+    app.stop();
+    EXPECT_TRUE(app.endedCleanly()) << app.output().toStdString();
 }
 
 // One dataset path failing: "Sync Incomplete", then "Oops" with its "View Details" line and

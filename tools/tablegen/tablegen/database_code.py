@@ -125,6 +125,9 @@ namespace tarnwell {{
 class DBTableAccessors {{
 public:
 {chr(10).join(declarations)}
+
+    // The fields read the locator again at their next read: for when their database is closed.
+    static void forgetKeptTables();
 }};
 
 }}  // namespace tarnwell
@@ -135,19 +138,23 @@ def accessors_source(database, header_include, database_include, header_of):
     tables = [t for t in database.live_tables() if t.accessor]
     includes = "\n".join(f'#include "{h}"' for h in _table_headers(database, header_of))
     definitions = []
+    kept = []
     for table in tables:
         name = identifier(table.accessor.name)
         if table.accessor.kind == "getter":
             body = f"    return sl().get<OfflineDatabase>()->{table.member}();"
         else:
+            kept.append(f"    const {table.table_class}* {name} = nullptr;")
             body = (f"    // Unset after a failed lookup, so the next read tries again.\n"
-                    f"    static const {table.table_class}* table = nullptr;\n"
+                    f"    const {table.table_class}*& table = keptTablesOfTheFields.{name};\n"
                     f"    if (table == nullptr) {{\n"
                     f"        table = &sl().get<OfflineDatabase>()->{table.member}();\n"
                     f"    }}\n"
                     f"    return *table;")
         definitions.append(f"const {table.table_class}& DBTableAccessors::{name}() {{\n"
                            f"{body}\n}}\n")
+    definitions.append("void DBTableAccessors::forgetKeptTables() {\n"
+                       "    keptTablesOfTheFields = {};\n}\n")
     return f"""{cpp.GENERATED_NOTE}
 #include "{header_include}"
 
@@ -156,6 +163,17 @@ def accessors_source(database, header_include, database_include, header_of):
 {includes}
 
 namespace tarnwell {{
+
+namespace {{
+
+// What the fields found at their first read.
+struct KeptTablesOfTheFields {{
+{chr(10).join(kept)}
+}};
+
+KeptTablesOfTheFields keptTablesOfTheFields;
+
+}}  // namespace
 
 {chr(10).join(definitions)}
 }}  // namespace tarnwell

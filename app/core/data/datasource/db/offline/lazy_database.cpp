@@ -40,6 +40,15 @@ LazyDatabase::LazyDatabase(std::unique_ptr<IDatabaseOpener> opener,
 
 LazyDatabase::~LazyDatabase() = default;
 
+void LazyDatabase::close() {
+    executor_.reset();
+    // The worker closes the connection when it stops.
+    worker_.reset();
+    if (state_ == State::Open) {
+        state_ = State::Closed;
+    }
+}
+
 QString LazyDatabase::keyStatement(const QString& passphrase) {
     QString quoted = passphrase;
     quoted.replace(QLatin1Char('\''), QStringLiteral("''"));

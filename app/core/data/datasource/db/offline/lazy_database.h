@@ -37,6 +37,11 @@ public:
     [[nodiscard]] QCoro::Task<void> transaction(TransactionAction action) override;
 
     bool isOpen() const { return state_ == State::Open; }
+    // Ends the connection and its worker now, after the statements already given to the worker;
+    // a later statement opens the file again. For the end of the process, while the SQLite
+    // library can still close the file: the library's own exit handlers may run before the
+    // destructors of static holders. Nothing may be waiting for a statement then.
+    void close();
     // "pragma key = '…'" with every single quote of the passphrase doubled.
     static QString keyStatement(const QString& passphrase);
 

@@ -14,6 +14,12 @@ class DB : public DBTableAccessors {
 public:
     // The database, taken from the service locator at the first read and kept.
     static std::shared_ptr<OfflineDatabase> db();
+
+    // Closes the kept database and the locator's now, and forgets the kept one and the tables
+    // the fields keep, so that the next read asks the locator again. Called when the
+    // application shuts down: a database still kept at the exit of the process would be closed
+    // after the SQLite library has shut down. Tests call it where they end a database.
+    static void close();
 };
 
 }  // namespace tarnwell

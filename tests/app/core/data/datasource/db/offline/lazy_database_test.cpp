@@ -2,9 +2,9 @@
 
 #include <QFile>
 
+#include "core/data/datasource/db/offline/database_fixture.h"
 #include "core/data/datasource/db/offline/sqlite_exception.h"
 #include "core/data/datasource/db/offline/unsupported_operation_exception.h"
-#include "core/data/datasource/db/offline/database_fixture.h"
 
 namespace tarnwell::testing {
 
@@ -152,6 +152,26 @@ TEST_F(DatabaseTest, WaitingStatementsShareAFailedOpeningAndTheNextOneTriesAgain
     EXPECT_EQ(opener->calls, 1);
     EXPECT_EQ(texts(run(readNotes(flaky.get()))), QStringList{"kept"});
     EXPECT_EQ(opener->calls, 2);
+}
+
+TEST_F(DatabaseTest, ClosingEndsTheConnectionAndTheNextStatementOpensTheFileAgain) {
+    auto holder = database();
+    run(createNotes(holder.get()));
+    // In exclusive mode a connection keeps the file's lock from its next write until it closes.
+    run(holder->executeScript(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+    run(holder->insert(QStringLiteral("INSERT INTO notes (text) VALUES ('locked')")));
+    auto other = database();
+    const QString locked = failureOf(other->execute(QStringLiteral("DELETE FROM notes")));
+    EXPECT_TRUE(locked.contains("locked")) << locked.toStdString();
+
+    opener->calls = 0;
+    holder->close();
+    EXPECT_FALSE(holder->isOpen());
+    EXPECT_EQ(run(other->execute(QStringLiteral("DELETE FROM notes WHERE text = 'locked'"))), 1);
+    other->close();
+    EXPECT_EQ(texts(run(readNotes(holder.get()))), QStringList{"kept"});
+    EXPECT_TRUE(holder->isOpen());
+    EXPECT_EQ(opener->calls, 2) << "each closed database opens its file again";
 }
 
 }  // namespace tarnwell::testing

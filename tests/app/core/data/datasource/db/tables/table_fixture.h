@@ -13,6 +13,7 @@
 #include "core/data/datasource/db/offline/generated_table.h"
 #include "core/data/datasource/db/offline/offline_database.h"
 #include "core/data/datasource/db/offline/sqlite_exception.h"
+#include "core/data/datasource/db/tables/db.h"
 #include "core/utils/json.h"
 #include "support/printers.h"
 #include "task_outcome.h"
@@ -102,6 +103,8 @@ public:
         database_ = std::make_shared<OfflineDatabase>(std::make_unique<TestOpener>(shared));
     }
     static void TearDownTestSuite() {
+        // The accessors must not keep tables of a database that is going.
+        DB::close();
         database_.reset();
         folder_.reset();
     }

@@ -5,18 +5,19 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "core/data/datasource/db/offline/database_fixture.h"
 #include "core/data/datasource/db/offline/offline_database.h"
+#include "core/data/datasource/db/tables/db.h"
 #include "core/domain/usecases/run_transaction_use_case.h"
 #include "core/utils/device_info.h"
 #include "core/utils/dot_env.h"
 #include "core/utils/service_locator.h"
 #include "core/utils/shared_preferences.h"
-#include "core/data/datasource/db/offline/database_fixture.h"
 #include "dev_server_process.h"
-#include "features/authentication/features/registration/support/fake_account_repository.h"
 #include "features/authentication/data/registration_local_storage.h"
 #include "features/authentication/domain/usecases/get_authenticated_token_use_case.h"
 #include "features/authentication/domain/usecases/get_authenticated_user_online_use_case.h"
+#include "features/authentication/features/registration/support/fake_account_repository.h"
 #include "service_locator_functions.h"
 #include "settings/app_settings_helper.h"
 #include "support/fake_crash_reporter.h"
@@ -43,6 +44,8 @@ public:
         database_ = std::make_shared<OfflineDatabase>(std::make_unique<TestOpener>(shared));
     }
     static void TearDownTestSuite() {
+        // The accessors must not keep tables of a database that is going.
+        DB::close();
         sl().reset();
         database_.reset();
         databaseFolder_.reset();
