@@ -38,6 +38,10 @@ const QString kActiveForJobsTail = QStringLiteral(
     ")) AS \"links\" INNER JOIN \"file_schema\" ON \"file_schema\".\"erp_instance_id\" = ? AND "
     "\"file_schema\".\"id\" = \"links\".\"file_id\" ORDER BY \"links\".\"job_id\", "
     "\"file_schema\".\"id\"");
+// The job store's live jobs of a user: its list, not a list of ids.
+const QString kLiveUserJobIds = QStringLiteral(
+    "SELECT \"id\" FROM \"job_schema\" WHERE \"user_id\" = ? AND \"erp_instance_id\" = ? "
+    "AND \"is_deleted\" = 0");
 const QString kDownloadedAtOrAfter = QStringLiteral(
     "\"erp_instance_id\" = ? AND \"id\" = ? AND \"download_status\" = ? AND "
     "\"file_timestamp\" >= ?");
@@ -94,6 +98,15 @@ QCoro::Task<void> mergeFiles(IQueryExecutor& transaction, std::vector<FileSchema
 DBFailure reportedFailure(const QString& message, const std::exception& error) {
     CrashReporter::recordException(error);
     return DBFailure(message, exceptionText(error));
+}
+
+// Rows of the job-file queries, each with the job it belongs to, added to their job's list.
+void addFileRowsByJob(FileRowsByJob& files, const SqlRows& rows) {
+    for (const SqlRow& row : rows) {
+        const std::int64_t jobId = TypeMapping::required<std::int64_t>(
+            row, QStringLiteral("linked_job_id"), &TypeMapping::readInteger);
+        files[jobId].push_back(DB_File::read(row));
+    }
 }
 
 }  // namespace
@@ -245,12 +258,19 @@ QCoro::Task<FileRowsByJob> FileDataAccess::getFilesByJobIds(std::vector<std::int
     FileRowsByJob files;
     for (QCoro::Task<SqlRows>& query : queries) {
         const SqlRows rows = co_await std::move(query);
-        for (const SqlRow& row : rows) {
-            const std::int64_t jobId = TypeMapping::required<std::int64_t>(
-                row, QStringLiteral("linked_job_id"), &TypeMapping::readInteger);
-            files[jobId].push_back(DB_File::read(row));
-        }
+        addFileRowsByJob(files, rows);
     }
+    co_return files;
+}
+
+QCoro::Task<FileRowsByJob> FileDataAccess::getFilesOfUserJobs(std::int64_t erpInstanceId,
+                                                              std::int64_t userId) {
+    QString sql = kActiveForJobsHead + kLiveUserJobIds + kActiveForJobsTail;
+    SqlArguments arguments{SqlValue(erpInstanceId), SqlValue(userId), SqlValue(erpInstanceId),
+                           SqlValue(erpInstanceId)};
+    const SqlRows rows = co_await database().select(std::move(sql), std::move(arguments));
+    FileRowsByJob files;
+    addFileRowsByJob(files, rows);
     co_return files;
 }
 

@@ -26,6 +26,10 @@ public:
     // no entry.
     [[nodiscard]] virtual QCoro::Task<FilesByJob> getFilesOfJobs(
         std::vector<std::int64_t> jobIds) = 0;
+    // getFilesOfJobs of the jobs the job store lists for the user (of the ERP instance and user,
+    // not deleted), read without their ids.
+    [[nodiscard]] virtual QCoro::Task<FilesByJob> getFilesOfUserJobs(std::int64_t erpInstanceId,
+                                                                     std::int64_t userId) = 0;
     // Removes the local copies and rows of the current ERP instance's files that no job
     // references. Errors of the disk or the database are thrown.
     [[nodiscard]] virtual QCoro::Task<void> cleanUnreferencedFiles() = 0;

@@ -448,6 +448,53 @@ TEST_F(FileDataAccessTest, ManyJobsGetTheFilesTheOneJobReadGivesEach) {
     EXPECT_THROW(finish(access_.getFilesByJobIds({100})), std::logic_error);
 }
 
+// The read of a user's jobs gives each of the job store's live jobs of that user and instance
+// what the read by ids gives it, and nothing to a job that is deleted or another user's.
+TEST_F(FileDataAccessTest, AUsersJobsGetWhatTheReadByIdsGivesTheirLiveJobs) {
+    empty(QStringLiteral("job_schema"));
+    struct StoredJob {
+        std::int64_t erpInstanceId;
+        std::int64_t id;
+        std::int64_t userId;
+        bool deleted;
+    };
+    const StoredJob stored[] = {{kInstance, 100, kUser, false},
+                                {kInstance, 200, kOtherUser, false},
+                                {kInstance, 999, kUser, false},
+                                {kOtherInstance, 100, kUser, true},
+                                {kOtherInstance, 200, kUser, false}};
+    for (const StoredJob& job : stored) {
+        finish(db().execute(
+            QStringLiteral("INSERT INTO job_schema (erp_instance_id, id, code, user_id, form_id, "
+                           "title, details, job_sync_status, job_lifecycle_status, "
+                           "assigned_date, long, lat, is_deleted) VALUES (?, ?, 'J', ?, 1, 'T', "
+                           "'D', 'synced', 'assigned', 0, 0, 0, ?)"),
+            {SqlValue(job.erpInstanceId), SqlValue(job.id), SqlValue(job.userId),
+             SqlValue(std::int64_t{job.deleted ? 1 : 0})}));
+    }
+    struct Case {
+        std::int64_t erpInstanceId;
+        std::int64_t userId;
+        std::vector<std::int64_t> liveJobs;
+    };
+    for (const Case& c : {Case{kInstance, kUser, {100, 999}}, Case{kInstance, kOtherUser, {200}},
+                          Case{kOtherInstance, kUser, {200}}}) {
+        SCOPED_TRACE(::testing::Message() << c.erpInstanceId << " user " << c.userId);
+        register_(c.erpInstanceId);
+        const FileRowsByJob expected = finish(access_.getFilesByJobIds(c.liveJobs));
+        const FileRowsByJob files = finish(access_.getFilesOfUserJobs(c.erpInstanceId, c.userId));
+        QList<std::int64_t> jobs = files.keys();
+        QList<std::int64_t> expectedJobs = expected.keys();
+        std::sort(jobs.begin(), jobs.end());
+        std::sort(expectedJobs.begin(), expectedJobs.end());
+        EXPECT_EQ(jobs, expectedJobs);
+        for (auto job = expected.cbegin(); job != expected.cend(); ++job) {
+            EXPECT_EQ(idsOfFiles(files.value(job.key())), idsOfFiles(job.value())) << job.key();
+        }
+    }
+    empty(QStringLiteral("job_schema"));
+}
+
 // 1,201 jobs take three queries of at most 500 ids; each job has two files, stored with the
 // higher id first, and every job on either side of a chunk's edge gets exactly its own.
 TEST_F(FileDataAccessTest, ManyJobsAreReadInChunksWithEachJobsFilesInIdOrder) {
