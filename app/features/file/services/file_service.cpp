@@ -146,9 +146,8 @@ QCoro::Task<FilesByJob> FileService::getFilesOfJobs(std::vector<std::int64_t> jo
     co_return fileModelsByJob(rows);
 }
 
-QCoro::Task<FilesByJob> FileService::getFilesOfUserJobs(std::int64_t erpInstanceId,
-                                                        std::int64_t userId) {
-    const FileRowsByJob rows = co_await fileDataAccess_->getFilesOfUserJobs(erpInstanceId, userId);
+QCoro::Task<FilesByJob> FileService::getFilesOfAllJobs(std::int64_t erpInstanceId) {
+    const FileRowsByJob rows = co_await fileDataAccess_->getFilesOfAllJobs(erpInstanceId);
     co_return fileModelsByJob(rows);
 }
 

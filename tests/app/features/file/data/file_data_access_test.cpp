@@ -448,9 +448,9 @@ TEST_F(FileDataAccessTest, ManyJobsGetTheFilesTheOneJobReadGivesEach) {
     EXPECT_THROW(finish(access_.getFilesByJobIds({100})), std::logic_error);
 }
 
-// The read of a user's jobs gives each of the job store's live jobs of that user and instance
-// what the read by ids gives it, and nothing to a job that is deleted or another user's.
-TEST_F(FileDataAccessTest, AUsersJobsGetWhatTheReadByIdsGivesTheirLiveJobs) {
+// The read of every job gives each job of the instance what the read by ids gives it, whoever's
+// the job is, whether it is deleted or stored at all, and nothing of another instance.
+TEST_F(FileDataAccessTest, EveryJobGetsWhatTheReadByIdsGivesIt) {
     empty(QStringLiteral("job_schema"));
     struct StoredJob {
         std::int64_t erpInstanceId;
@@ -472,17 +472,16 @@ TEST_F(FileDataAccessTest, AUsersJobsGetWhatTheReadByIdsGivesTheirLiveJobs) {
             {SqlValue(job.erpInstanceId), SqlValue(job.id), SqlValue(job.userId),
              SqlValue(std::int64_t{job.deleted ? 1 : 0})}));
     }
-    struct Case {
-        std::int64_t erpInstanceId;
-        std::int64_t userId;
-        std::vector<std::int64_t> liveJobs;
-    };
-    for (const Case& c : {Case{kInstance, kUser, {100, 999}}, Case{kInstance, kOtherUser, {200}},
-                          Case{kOtherInstance, kUser, {200}}}) {
-        SCOPED_TRACE(::testing::Message() << c.erpInstanceId << " user " << c.userId);
-        register_(c.erpInstanceId);
-        const FileRowsByJob expected = finish(access_.getFilesByJobIds(c.liveJobs));
-        const FileRowsByJob files = finish(access_.getFilesOfUserJobs(c.erpInstanceId, c.userId));
+    // Job 300 has a link and no row.
+    finish(db().execute(
+        QStringLiteral("INSERT INTO job_file_schema (erp_instance_id, job_id, user_id, file_id, "
+                       "is_active) VALUES (?, 300, ?, 5, 1)"),
+        {SqlValue(kInstance), SqlValue(kUser)}));
+    for (const std::int64_t instance : {kInstance, kOtherInstance}) {
+        SCOPED_TRACE(instance);
+        register_(instance);
+        const FileRowsByJob expected = finish(access_.getFilesByJobIds({100, 200, 300, 999}));
+        const FileRowsByJob files = finish(access_.getFilesOfAllJobs(instance));
         QList<std::int64_t> jobs = files.keys();
         QList<std::int64_t> expectedJobs = expected.keys();
         std::sort(jobs.begin(), jobs.end());
@@ -492,6 +491,7 @@ TEST_F(FileDataAccessTest, AUsersJobsGetWhatTheReadByIdsGivesTheirLiveJobs) {
             EXPECT_EQ(idsOfFiles(files.value(job.key())), idsOfFiles(job.value())) << job.key();
         }
     }
+    finish(db().execute(QStringLiteral("DELETE FROM job_file_schema WHERE job_id = 300")));
     empty(QStringLiteral("job_schema"));
 }
 
