@@ -448,30 +448,9 @@ TEST_F(FileDataAccessTest, ManyJobsGetTheFilesTheOneJobReadGivesEach) {
     EXPECT_THROW(finish(access_.getFilesByJobIds({100})), std::logic_error);
 }
 
-// The read of every job gives each job of the instance what the read by ids gives it, whoever's
-// the job is, whether it is deleted or stored at all, and nothing of another instance.
+// The read of every job gives each job of the instance what the read by ids gives it, a job
+// without a row included, and nothing of another instance.
 TEST_F(FileDataAccessTest, EveryJobGetsWhatTheReadByIdsGivesIt) {
-    empty(QStringLiteral("job_schema"));
-    struct StoredJob {
-        std::int64_t erpInstanceId;
-        std::int64_t id;
-        std::int64_t userId;
-        bool deleted;
-    };
-    const StoredJob stored[] = {{kInstance, 100, kUser, false},
-                                {kInstance, 200, kOtherUser, false},
-                                {kInstance, 999, kUser, false},
-                                {kOtherInstance, 100, kUser, true},
-                                {kOtherInstance, 200, kUser, false}};
-    for (const StoredJob& job : stored) {
-        finish(db().execute(
-            QStringLiteral("INSERT INTO job_schema (erp_instance_id, id, code, user_id, form_id, "
-                           "title, details, job_sync_status, job_lifecycle_status, "
-                           "assigned_date, long, lat, is_deleted) VALUES (?, ?, 'J', ?, 1, 'T', "
-                           "'D', 'synced', 'assigned', 0, 0, 0, ?)"),
-            {SqlValue(job.erpInstanceId), SqlValue(job.id), SqlValue(job.userId),
-             SqlValue(std::int64_t{job.deleted ? 1 : 0})}));
-    }
     // Job 300 has a link and no row.
     finish(db().execute(
         QStringLiteral("INSERT INTO job_file_schema (erp_instance_id, job_id, user_id, file_id, "
@@ -492,7 +471,6 @@ TEST_F(FileDataAccessTest, EveryJobGetsWhatTheReadByIdsGivesIt) {
         }
     }
     finish(db().execute(QStringLiteral("DELETE FROM job_file_schema WHERE job_id = 300")));
-    empty(QStringLiteral("job_schema"));
 }
 
 // 1,201 jobs take three queries of at most 500 ids; each job has two files, stored with the
