@@ -29,15 +29,20 @@ const QString kActiveForJob = QStringLiteral(
     "\"erp_instance_id\" = ? AND \"id\" IN (SELECT \"file_id\" FROM \"job_file_schema\" WHERE "
     "\"job_id\" = ? AND \"is_active\" = 1 AND \"erp_instance_id\" = ?) ORDER BY \"id\"");
 // The same rows for a list of jobs, each with the job it belongs to: the ERP instance, the job
-// ids, the ERP instance again.
+// ids in brackets, the ERP instance again.
 const QString kActiveForJobsHead = QStringLiteral(
     "SELECT \"file_schema\".*, \"links\".\"job_id\" AS \"linked_job_id\" FROM (SELECT "
     "DISTINCT \"job_id\", \"file_id\" FROM \"job_file_schema\" WHERE \"erp_instance_id\" = ? "
     "AND \"is_active\" = 1 AND \"job_id\" IN (");
 const QString kActiveForJobsTail = QStringLiteral(
-    ")) AS \"links\" INNER JOIN \"file_schema\" ON \"file_schema\".\"erp_instance_id\" = ? AND "
+    ") AS \"links\" INNER JOIN \"file_schema\" ON \"file_schema\".\"erp_instance_id\" = ? AND "
     "\"file_schema\".\"id\" = \"links\".\"file_id\" ORDER BY \"links\".\"job_id\", "
     "\"file_schema\".\"id\"");
+// The same rows for every job of the ERP instance: no list of ids, and no job rows read.
+const QString kActiveForAllJobsHead = QStringLiteral(
+    "SELECT \"file_schema\".*, \"links\".\"job_id\" AS \"linked_job_id\" FROM (SELECT "
+    "DISTINCT \"job_id\", \"file_id\" FROM \"job_file_schema\" WHERE \"erp_instance_id\" = ? "
+    "AND \"is_active\" = 1");
 const QString kDownloadedAtOrAfter = QStringLiteral(
     "\"erp_instance_id\" = ? AND \"id\" = ? AND \"download_status\" = ? AND "
     "\"file_timestamp\" >= ?");
@@ -94,6 +99,15 @@ QCoro::Task<void> mergeFiles(IQueryExecutor& transaction, std::vector<FileSchema
 DBFailure reportedFailure(const QString& message, const std::exception& error) {
     CrashReporter::recordException(error);
     return DBFailure(message, exceptionText(error));
+}
+
+// Rows of the job-file queries, each with the job it belongs to, added to their job's list.
+void addFileRowsByJob(FileRowsByJob& files, const SqlRows& rows) {
+    for (const SqlRow& row : rows) {
+        const std::int64_t jobId = TypeMapping::required<std::int64_t>(
+            row, QStringLiteral("linked_job_id"), &TypeMapping::readInteger);
+        files[jobId].push_back(DB_File::read(row));
+    }
 }
 
 }  // namespace
@@ -239,18 +253,24 @@ QCoro::Task<FileRowsByJob> FileDataAccess::getFilesByJobIds(std::vector<std::int
     for (size_t start = 0; start < jobIds.size(); start += kIdsPerQuery) {
         IdChunk chunk = idChunk({SqlValue(erpInstanceId)}, jobIds, start);
         chunk.arguments.emplace_back(erpInstanceId);
-        QString sql = kActiveForJobsHead + chunk.placeholders + kActiveForJobsTail;
+        QString sql =
+            kActiveForJobsHead + chunk.placeholders + QLatin1Char(')') + kActiveForJobsTail;
         queries.push_back(database().select(std::move(sql), std::move(chunk.arguments)));
     }
     FileRowsByJob files;
     for (QCoro::Task<SqlRows>& query : queries) {
         const SqlRows rows = co_await std::move(query);
-        for (const SqlRow& row : rows) {
-            const std::int64_t jobId = TypeMapping::required<std::int64_t>(
-                row, QStringLiteral("linked_job_id"), &TypeMapping::readInteger);
-            files[jobId].push_back(DB_File::read(row));
-        }
+        addFileRowsByJob(files, rows);
     }
+    co_return files;
+}
+
+QCoro::Task<FileRowsByJob> FileDataAccess::getFilesOfAllJobs(std::int64_t erpInstanceId) {
+    QString sql = kActiveForAllJobsHead + kActiveForJobsTail;
+    SqlArguments arguments{SqlValue(erpInstanceId), SqlValue(erpInstanceId)};
+    const SqlRows rows = co_await database().select(std::move(sql), std::move(arguments));
+    FileRowsByJob files;
+    addFileRowsByJob(files, rows);
     co_return files;
 }
 

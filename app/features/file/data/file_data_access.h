@@ -34,6 +34,7 @@ public:
     [[nodiscard]] QCoro::Task<std::vector<DB_File>> getFilesByJobId(std::int64_t jobId) override;
     [[nodiscard]] QCoro::Task<FileRowsByJob> getFilesByJobIds(
         std::vector<std::int64_t> jobIds) override;
+    [[nodiscard]] QCoro::Task<FileRowsByJob> getFilesOfAllJobs(std::int64_t erpInstanceId) override;
     [[nodiscard]] QCoro::Task<std::vector<FileModel>> getUnreferencedFiles(
         std::int64_t erpInstanceId) override;
     [[nodiscard]] QCoro::Task<void> deleteUnreferencedFiles(std::int64_t erpInstanceId) override;

@@ -69,6 +69,10 @@ public:
     // without files has no entry. No stored ERP instance id throws.
     [[nodiscard]] virtual QCoro::Task<FileRowsByJob> getFilesByJobIds(
         std::vector<std::int64_t> jobIds) = 0;
+    // getFilesByJobIds of every job of the ERP instance with an active link, whoever's and
+    // whether stored or not, in one query that needs no ids first.
+    [[nodiscard]] virtual QCoro::Task<FileRowsByJob> getFilesOfAllJobs(
+        std::int64_t erpInstanceId) = 0;
     // The files of the ERP instance that no job-file row names, active or not.
     [[nodiscard]] virtual QCoro::Task<std::vector<FileModel>> getUnreferencedFiles(
         std::int64_t erpInstanceId) = 0;

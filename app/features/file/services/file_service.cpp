@@ -114,6 +114,15 @@ std::vector<FileModel> fileModelsOf(const std::vector<DB_File>& rows) {
     return files;
 }
 
+FilesByJob fileModelsByJob(const FileRowsByJob& rows) {
+    FilesByJob files;
+    files.reserve(rows.size());
+    for (auto job = rows.cbegin(); job != rows.cend(); ++job) {
+        files.insert(job.key(), fileModelsOf(job.value()));
+    }
+    return files;
+}
+
 }  // namespace
 
 FileService::FileService(std::shared_ptr<IFileDataAccess> fileDataAccess,
@@ -134,12 +143,12 @@ QCoro::Task<std::vector<FileModel>> FileService::getJobFiles(std::int64_t jobId)
 
 QCoro::Task<FilesByJob> FileService::getFilesOfJobs(std::vector<std::int64_t> jobIds) {
     const FileRowsByJob rows = co_await fileDataAccess_->getFilesByJobIds(std::move(jobIds));
-    FilesByJob files;
-    files.reserve(rows.size());
-    for (auto job = rows.cbegin(); job != rows.cend(); ++job) {
-        files.insert(job.key(), fileModelsOf(job.value()));
-    }
-    co_return files;
+    co_return fileModelsByJob(rows);
+}
+
+QCoro::Task<FilesByJob> FileService::getFilesOfAllJobs(std::int64_t erpInstanceId) {
+    const FileRowsByJob rows = co_await fileDataAccess_->getFilesOfAllJobs(erpInstanceId);
+    co_return fileModelsByJob(rows);
 }
 
 QCoro::Task<void> FileService::cleanUnreferencedFiles() {

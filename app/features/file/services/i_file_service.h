@@ -26,6 +26,9 @@ public:
     // no entry.
     [[nodiscard]] virtual QCoro::Task<FilesByJob> getFilesOfJobs(
         std::vector<std::int64_t> jobIds) = 0;
+    // getFilesOfJobs of every job of the ERP instance with an active link, read without ids:
+    // a caller takes the lists of its own jobs.
+    [[nodiscard]] virtual QCoro::Task<FilesByJob> getFilesOfAllJobs(std::int64_t erpInstanceId) = 0;
     // Removes the local copies and rows of the current ERP instance's files that no job
     // references. Errors of the disk or the database are thrown.
     [[nodiscard]] virtual QCoro::Task<void> cleanUnreferencedFiles() = 0;

@@ -63,13 +63,14 @@ IJobApiService& JobService::jobApi() const {
 QCoro::Task<std::vector<JobModel>> JobService::getJobs() {
     const std::int64_t erpInstanceId = RegistrationLocalStorage::erpInstanceId();
     const std::int64_t userId = RegistrationLocalStorage::userId();
-    std::vector<JobModel> jobs = co_await jobDataAccess_->getJobs(erpInstanceId, userId);
-    std::vector<std::int64_t> ids;
-    ids.reserve(jobs.size());
-    for (const JobModel& job : jobs) {
-        ids.push_back(job.id);
-    }
-    FilesByJob files = co_await fileService_->getFilesOfJobs(std::move(ids));
+    // The file service's read is queued behind the job store's, so that the worker reads the
+    // files while the job rows are made into models here. It reads every job's files of the
+    // instance, the job rows being the store's to filter; only the store's jobs take theirs.
+    QCoro::Task<std::vector<JobModel>> storeReading =
+        jobDataAccess_->getJobs(erpInstanceId, userId);
+    QCoro::Task<FilesByJob> filesReading = fileService_->getFilesOfAllJobs(erpInstanceId);
+    std::vector<JobModel> jobs = co_await std::move(storeReading);
+    FilesByJob files = co_await std::move(filesReading);
     for (JobModel& job : jobs) {
         // The store's ids are unique, so each list is taken once.
         job.files = files.take(job.id);

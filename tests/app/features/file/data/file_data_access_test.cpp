@@ -448,6 +448,31 @@ TEST_F(FileDataAccessTest, ManyJobsGetTheFilesTheOneJobReadGivesEach) {
     EXPECT_THROW(finish(access_.getFilesByJobIds({100})), std::logic_error);
 }
 
+// The read of every job gives each job of the instance what the read by ids gives it, a job
+// without a row included, and nothing of another instance.
+TEST_F(FileDataAccessTest, EveryJobGetsWhatTheReadByIdsGivesIt) {
+    // Job 300 has a link and no row.
+    finish(db().execute(
+        QStringLiteral("INSERT INTO job_file_schema (erp_instance_id, job_id, user_id, file_id, "
+                       "is_active) VALUES (?, 300, ?, 5, 1)"),
+        {SqlValue(kInstance), SqlValue(kUser)}));
+    for (const std::int64_t instance : {kInstance, kOtherInstance}) {
+        SCOPED_TRACE(instance);
+        register_(instance);
+        const FileRowsByJob expected = finish(access_.getFilesByJobIds({100, 200, 300, 999}));
+        const FileRowsByJob files = finish(access_.getFilesOfAllJobs(instance));
+        QList<std::int64_t> jobs = files.keys();
+        QList<std::int64_t> expectedJobs = expected.keys();
+        std::sort(jobs.begin(), jobs.end());
+        std::sort(expectedJobs.begin(), expectedJobs.end());
+        EXPECT_EQ(jobs, expectedJobs);
+        for (auto job = expected.cbegin(); job != expected.cend(); ++job) {
+            EXPECT_EQ(idsOfFiles(files.value(job.key())), idsOfFiles(job.value())) << job.key();
+        }
+    }
+    finish(db().execute(QStringLiteral("DELETE FROM job_file_schema WHERE job_id = 300")));
+}
+
 // 1,201 jobs take three queries of at most 500 ids; each job has two files, stored with the
 // higher id first, and every job on either side of a chunk's edge gets exactly its own.
 TEST_F(FileDataAccessTest, ManyJobsAreReadInChunksWithEachJobsFilesInIdOrder) {

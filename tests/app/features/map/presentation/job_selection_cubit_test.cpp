@@ -39,14 +39,20 @@ protected:
 
     static void insertJob(std::int64_t id, double lat, double lng, std::int64_t user = kUser,
                           bool deleted = false) {
-        finish(db().execute(
+        finish(queueJob(id, lat, lng, user, deleted));
+    }
+    // The insert queued on the database's worker, behind what is queued already.
+    [[nodiscard]] static QCoro::Task<std::int64_t> queueJob(std::int64_t id, double lat, double lng,
+                                                            std::int64_t user = kUser,
+                                                            bool deleted = false) {
+        return db().execute(
             QStringLiteral("INSERT INTO job_schema (erp_instance_id, id, code, user_id, form_id, "
                            "title, details, job_sync_status, job_lifecycle_status, "
                            "assigned_date, lat, long, is_deleted) VALUES (?, ?, 'J', ?, 1, ?, "
                            "'', 'unSynced', 'assigned', 0, ?, ?, ?)"),
             {SqlValue(kInstance), SqlValue(id), SqlValue(user),
              SqlValue(QStringLiteral("Job %1").arg(id)), SqlValue(lat), SqlValue(lng),
-             SqlValue(std::int64_t{deleted ? 1 : 0})}));
+             SqlValue(std::int64_t{deleted ? 1 : 0})});
     }
 
     std::vector<Status> statuses() const {
@@ -115,9 +121,11 @@ TEST_F(JobSelectionCubitTest, OverlappingReloadsTellOnceAndKeepTheListThatCameLa
     QObject::connect(layer_.get(), &JobMapLayerViewModel::changed,
                      [&] { listsSet.push_back(layer_->jobs().size()); });
     QCoro::Task<void> first = cubit_.refreshJobLayer();
-    insertJob(2, -41.2, 174.8);
+    // Not waited for: the second reload starts while the first one's reads are under way.
+    QCoro::Task<std::int64_t> inserting = queueJob(2, -41.2, 174.8);
     QCoro::Task<void> second = cubit_.refreshJobLayer();
     finish(std::move(first));
+    finish(std::move(inserting));
     finish(std::move(second));
     EXPECT_EQ(statuses(), (std::vector{Status::loading, Status::onMapLoadedSuccess}));
     ASSERT_EQ(listsSet.size(), 2u);

@@ -15,8 +15,16 @@ const SqlValue* SqlRow::find(const QString& column) const {
     if (!columns) {
         return nullptr;
     }
-    for (size_t i = 0; i < columns->size(); ++i) {
-        if ((*columns)[i] == column) {
+    const std::vector<QString>& names = *columns;
+    // Readers mostly ask for a row's values in the statement's order, so the column after the
+    // one found last on this thread is tried first: one comparison instead of a search.
+    thread_local size_t nextColumn = 0;
+    if (uniqueColumns && nextColumn < names.size() && names[nextColumn] == column) {
+        return &values[nextColumn++];
+    }
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == column) {
+            nextColumn = i + 1;
             return &values[i];
         }
     }

@@ -22,6 +22,9 @@ inline bool isNull(const SqlValue& value) {
 struct SqlRow {
     std::shared_ptr<const std::vector<QString>> columns;
     std::vector<SqlValue> values;
+    // No name stands twice among the columns, so that a name found at a position is found at
+    // its only one. Set by the connection for the rows it reads; a row made by hand is searched.
+    bool uniqueColumns = false;
 
     // The value of the named column; throws std::out_of_range for an unknown name.
     const SqlValue& operator[](const QString& column) const;

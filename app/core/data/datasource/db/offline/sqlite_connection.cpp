@@ -1,6 +1,7 @@
 #include "sqlite_connection.h"
 
 #include <QFile>
+#include <QSet>
 #include <array>
 #include <atomic>
 #include <mutex>
@@ -212,6 +213,7 @@ SqlValue SqliteConnection::column(sqlite3_stmt* statement, int index) const {
 
 void SqliteConnection::runToEnd(sqlite3_stmt* statement, SqlRows* rows) {
     std::shared_ptr<std::vector<QString>> columns;
+    bool uniqueColumns = false;
     for (;;) {
         const int code = library_->step(statement);
         if (code == SQLITE_DONE) {
@@ -229,8 +231,9 @@ void SqliteConnection::runToEnd(sqlite3_stmt* statement, SqlRows* rows) {
             for (int i = 0; i < count; ++i) {
                 columns->push_back(QString::fromUtf8(library_->column_name(statement, i)));
             }
+            uniqueColumns = QSet<QString>(columns->cbegin(), columns->cend()).size() == count;
         }
-        SqlRow row{columns, {}};
+        SqlRow row{columns, {}, uniqueColumns};
         row.values.reserve(count);
         for (int i = 0; i < count; ++i) {
             row.values.push_back(column(statement, i));

@@ -1,6 +1,9 @@
 #include "core/data/datasource/db/offline/lazy_database.h"
 
 #include <QFile>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/data/datasource/db/offline/database_fixture.h"
 #include "core/data/datasource/db/offline/sqlite_exception.h"
@@ -172,6 +175,40 @@ TEST_F(DatabaseTest, ClosingEndsTheConnectionAndTheNextStatementOpensTheFileAgai
     EXPECT_EQ(texts(run(readNotes(holder.get()))), QStringList{"kept"});
     EXPECT_TRUE(holder->isOpen());
     EXPECT_EQ(opener->calls, 2) << "each closed database opens its file again";
+}
+
+// A row's values by name, in whatever order they are asked for: a name that stands twice gives
+// its first column, an unknown one none, and a row read back as one made by hand.
+TEST_F(DatabaseTest, ARowGivesEachNamedValueWhateverTheOrderOfAsking) {
+    auto opened = database();
+    const QString duplicated = QStringLiteral("SELECT 1 AS a, 2 AS b, 3 AS a, 4 AS c");
+    const QString unique = QStringLiteral("SELECT 1 AS a, 2 AS b, 3 AS c, 4 AS d");
+    struct Case {
+        const QString* sql;
+        std::vector<std::pair<const char*, std::optional<std::int64_t>>> asked;
+    };
+    const Case cases[] = {
+        {&duplicated, {{"a", 1}, {"b", 2}, {"a", 1}, {"c", 4}, {"z", std::nullopt}, {"a", 1}}},
+        {&unique, {{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}}},
+        {&unique, {{"d", 4}, {"c", 3}, {"a", 1}, {"a", 1}, {"z", std::nullopt}, {"b", 2}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.sql->toStdString());
+        const SqlRows rows = run(opened->select(*test.sql));
+        ASSERT_EQ(rows.size(), 1u);
+        const SqlRow& read = rows.front();
+        const SqlRow byHand{read.columns, read.values};
+        for (const auto& [name, value] : test.asked) {
+            SCOPED_TRACE(name);
+            const QString column = QString::fromLatin1(name);
+            EXPECT_EQ(read.find(column) == nullptr, !value);
+            EXPECT_EQ(byHand.find(column) == nullptr, !value);
+            if (value) {
+                EXPECT_EQ(read.integer(column), value);
+                EXPECT_EQ(byHand.integer(column), value);
+            }
+        }
+    }
 }
 
 }  // namespace tarnwell::testing
