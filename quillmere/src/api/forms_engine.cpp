@@ -9,7 +9,6 @@
 #include "quillmere/i_local_lookup.h"
 #include "quillmere/src/api/keyed_view.h"
 #include "quillmere/src/constants/engine_keys.h"
-#include "quillmere/src/element_widgets/form/dynamic_form_builder.h"
 #include "quillmere/src/global/engine_services.h"
 #include "quillmere/src/global/register_service_locators.h"
 #include "quillmere/src/registry/apply_repeater_extension.h"
@@ -17,6 +16,7 @@
 #include "quillmere/src/registry/ov_json_widget_registry.h"
 #include "quillmere/src/serialisation/compactor.h"
 #include "quillmere/src/serialisation/data_converter.h"
+#include "quillmere/src/serialisation/form_final_data.h"
 #include "quillmere/src/serialisation/serialiser.h"
 
 namespace quillmere {
@@ -119,7 +119,7 @@ ValidData FormsEngine::getValidatedData() {
 }
 
 ValueMap FormsEngine::getData() const {
-    return registry_ ? DynamicFormBuilder::finalData(registry_->values(), false) : ValueMap();
+    return registry_ ? FormFinalData::of(registry_->values(), false) : ValueMap();
 }
 
 FinalData FormsEngine::postProcessDataForServer(const QString& stored,
