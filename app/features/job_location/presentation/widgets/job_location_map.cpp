@@ -14,7 +14,6 @@
 #include "core/presentation/utils/log_event_in_background.h"
 #include "core/presentation/widgets/details_widget/i_details_widget.h"
 #include "core/utils/service_locator.h"
-#include "features/authentication/data/registration_local_storage.h"
 #include "features/job_location/domain/models/job_location_details_args.h"
 #include "features/job_location/presentation/cubit/job_location_map_filter_cubit.h"
 #include "features/job_location/presentation/cubit/select_inline_location_cubit.h"
@@ -100,17 +99,9 @@ mapview::AnimatedMapController* JobLocationMap::mapController() const {
 }
 
 mapview::MapOptions JobLocationMap::startOptions(bool isInteractive) {
-    // Before a registration context is open nothing is stored.
-    const bool stored = RegistrationLocalStorage::isOpen();
-    const std::optional<double> latitude =
-        stored ? RegistrationLocalStorage::latitude() : std::nullopt;
-    const std::optional<double> longitude =
-        stored ? RegistrationLocalStorage::longitude() : std::nullopt;
-    const std::optional<double> zoom = stored ? RegistrationLocalStorage::zoom() : std::nullopt;
     return mapview::MapOptions{
-        .initialCenter =
-            latitude && longitude ? mapview::LatLng{*latitude, *longitude} : kDefaultCentre,
-        .initialZoom = zoom.value_or(kDefaultZoom),
+        .initialCenter = StoredMapCamera::centre().value_or(kDefaultCentre),
+        .initialZoom = StoredMapCamera::zoom().value_or(kDefaultZoom),
         .initialRotation = 0,
         .minZoom = std::nullopt,
         .maxZoom = kMaxZoom,

@@ -12,6 +12,7 @@
 #include "features/job_location/presentation/utils/job_location_tap_test.h"
 #include "features/job_location/presentation/widgets/i_inline_location_host.h"
 #include "features/location_feature/location/presentation/location_overlay_layer.h"
+#include "features/map/presentation/utils/stored_map_camera.h"
 #include "mapview/lat_lng_bounds.h"
 #include "mapview/map_event.h"
 #include "mapview/map_options.h"
@@ -50,8 +51,8 @@ class JobLocationMap : public QWidget, public IInlineLocationHost {
 public:
     static constexpr double kMaxZoom = 24;
     static constexpr double kFitPadding = 48;
-    static constexpr mapview::LatLng kDefaultCentre{-39.58, 174.268};
-    static constexpr double kDefaultZoom = 16;
+    static constexpr mapview::LatLng kDefaultCentre = StoredMapCamera::kDefaultCentre;
+    static constexpr double kDefaultZoom = StoredMapCamera::kDefaultZoom;
     static inline const QString kFullScreenEvent = QStringLiteral("view_jobMapFullScreen");
 
     // The screen-local holders above the map. The inline selection serves both kinds of map;

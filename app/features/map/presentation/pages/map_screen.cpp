@@ -127,21 +127,10 @@ MapScreen::~MapScreen() {
 }
 
 mapview::MapOptions MapScreen::startOptions(const MapDetailsStateNotifier& notifier) {
-    const bool stored = RegistrationLocalStorage::isOpen();
-    const std::optional<double> latitude =
-        stored ? RegistrationLocalStorage::latitude() : std::nullopt;
-    const std::optional<double> longitude =
-        stored ? RegistrationLocalStorage::longitude() : std::nullopt;
-    const std::optional<double> zoom = stored ? RegistrationLocalStorage::zoom() : std::nullopt;
-    mapview::LatLng centre = kDefaultCentre;
-    if (notifier.lastCenter()) {
-        centre = *notifier.lastCenter();
-    } else if (latitude && longitude) {
-        centre = mapview::LatLng{*latitude, *longitude};
-    }
     return mapview::MapOptions{
-        .initialCenter = centre,
-        .initialZoom = notifier.lastZoom().value_or(zoom.value_or(kDefaultZoom)),
+        .initialCenter =
+            notifier.lastCenter().value_or(StoredMapCamera::centre().value_or(kDefaultCentre)),
+        .initialZoom = notifier.lastZoom().value_or(StoredMapCamera::zoom().value_or(kDefaultZoom)),
         .initialRotation = 0,
         .minZoom = kMinZoom,
         .maxZoom = kMaxZoom,

@@ -10,6 +10,7 @@
 
 #include "core/domain/models/geometry_extent.h"
 #include "core/domain/models/map_geometry/map_point.h"
+#include "features/map/presentation/utils/stored_map_camera.h"
 #include "mapview/i_frame_clock.h"
 #include "mapview/lat_lng.h"
 #include "mapview/lat_lng_bounds.h"
@@ -84,8 +85,8 @@ class MapScreen : public QWidget {
 public:
     enum class Refresh { firstBuild, followState, rotation, startUpEnded };
 
-    static constexpr mapview::LatLng kDefaultCentre{-39.58, 174.268};
-    static constexpr double kDefaultZoom = 16;
+    static constexpr mapview::LatLng kDefaultCentre = StoredMapCamera::kDefaultCentre;
+    static constexpr double kDefaultZoom = StoredMapCamera::kDefaultZoom;
     static constexpr double kMinZoom = 1;
     static constexpr double kMaxZoom = 24;
     // The credits sit this far above the bottom, clear of the app menu bar.

@@ -307,10 +307,7 @@ mapview::LatLng PinLocationScreen::startPosition() const {
     if (currentPosition_) {
         return *currentPosition_;
     }
-    const bool stored = RegistrationLocalStorage::isOpen();
-    return PinLocationCamera::withoutDevicePosition(
-        stored ? RegistrationLocalStorage::latitude() : std::nullopt,
-        stored ? RegistrationLocalStorage::longitude() : std::nullopt);
+    return StoredMapCamera::centre().value_or(PinLocationCamera::kDefaultCentre);
 }
 
 void PinLocationScreen::buildMap() {

@@ -38,12 +38,4 @@ mapview::LatLng PinLocationCamera::readyTarget(const AdhocJobParameterNotifier& 
     return pinned(notifier).value_or(current);
 }
 
-mapview::LatLng PinLocationCamera::withoutDevicePosition(std::optional<double> storedLatitude,
-                                                         std::optional<double> storedLongitude) {
-    if (storedLatitude && storedLongitude) {
-        return {*storedLatitude, *storedLongitude};
-    }
-    return kDefaultCentre;
-}
-
 }  // namespace tarnwell

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "features/map/presentation/utils/stored_map_camera.h"
 #include "mapview/lat_lng.h"
 
 namespace tarnwell {
@@ -14,8 +15,7 @@ class PinLocationCamera {
 public:
     static constexpr double kInitialZoom = 16;
     static constexpr double kReadyZoom = 18;
-    // A map without any stored position starts here.
-    static constexpr mapview::LatLng kDefaultCentre{-39.58, 174.268};
+    static constexpr mapview::LatLng kDefaultCentre = StoredMapCamera::kDefaultCentre;
 
     // A job from a property starts on the job's own position; every other on the device.
     static mapview::LatLng initialLocation(const AdhocJobParameterNotifier& notifier,
@@ -26,10 +26,6 @@ public:
                                        mapview::LatLng current);
     // The pinned location when both coordinates are set.
     static std::optional<mapview::LatLng> pinned(const AdhocJobParameterNotifier& notifier);
-    // Stands in for the device's position when none could be had: the registration's stored
-    // map position, else the default centre.
-    static mapview::LatLng withoutDevicePosition(std::optional<double> storedLatitude,
-                                                 std::optional<double> storedLongitude);
 
 private:
     static std::optional<mapview::LatLng> propertyJobPosition(
