@@ -141,11 +141,6 @@ QCoro::Task<std::vector<FileModel>> FileService::getJobFiles(std::int64_t jobId)
     co_return fileModelsOf(rows);
 }
 
-QCoro::Task<FilesByJob> FileService::getFilesOfJobs(std::vector<std::int64_t> jobIds) {
-    const FileRowsByJob rows = co_await fileDataAccess_->getFilesByJobIds(std::move(jobIds));
-    co_return fileModelsByJob(rows);
-}
-
 QCoro::Task<FilesByJob> FileService::getFilesOfAllJobs(std::int64_t erpInstanceId) {
     const FileRowsByJob rows = co_await fileDataAccess_->getFilesOfAllJobs(erpInstanceId);
     co_return fileModelsByJob(rows);

@@ -27,7 +27,6 @@ public:
                 std::shared_ptr<ICaptureFileUploadManager> captureUploads = nullptr);
 
     [[nodiscard]] QCoro::Task<std::vector<FileModel>> getJobFiles(std::int64_t jobId) override;
-    [[nodiscard]] QCoro::Task<FilesByJob> getFilesOfJobs(std::vector<std::int64_t> jobIds) override;
     [[nodiscard]] QCoro::Task<FilesByJob> getFilesOfAllJobs(std::int64_t erpInstanceId) override;
     // Only a regular file below the ERP instance's attachments folder is deleted: a stored path
     // that is a folder, a link, lies elsewhere or is gone stays as it is, and its row still

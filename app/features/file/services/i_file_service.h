@@ -22,12 +22,9 @@ public:
 
     // The job's active files in the current ERP instance, in file id order.
     [[nodiscard]] virtual QCoro::Task<std::vector<FileModel>> getJobFiles(std::int64_t jobId) = 0;
-    // Each listed job's files as getJobFiles gives them, read together; a job without files has
-    // no entry.
-    [[nodiscard]] virtual QCoro::Task<FilesByJob> getFilesOfJobs(
-        std::vector<std::int64_t> jobIds) = 0;
-    // getFilesOfJobs of every job of the ERP instance with an active link, read without ids:
-    // a caller takes the lists of its own jobs.
+    // Each job's files as getJobFiles gives them, for every job of the ERP instance with an
+    // active link, read together without ids: a caller takes the lists of its own jobs. A job
+    // without files has no entry.
     [[nodiscard]] virtual QCoro::Task<FilesByJob> getFilesOfAllJobs(std::int64_t erpInstanceId) = 0;
     // Removes the local copies and rows of the current ERP instance's files that no job
     // references. Errors of the disk or the database are thrown.
