@@ -4,6 +4,7 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
         core/data/datasource/db/offline/database_opener_test.cpp
         core/data/datasource/db/offline/drift_db_manager_test.cpp
         core/data/datasource/db/offline/lazy_database_test.cpp
+        core/data/datasource/db/offline/read_beside_test.cpp
         core/data/datasource/db/offline/transaction_test.cpp
         core/data/datasource/db/tables/db_test.cpp)
 

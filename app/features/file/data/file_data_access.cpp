@@ -102,12 +102,24 @@ DBFailure reportedFailure(const QString& message, const std::exception& error) {
 }
 
 // Rows of the job-file queries, each with the job it belongs to, added to their job's list.
-void addFileRowsByJob(FileRowsByJob& files, const SqlRows& rows) {
-    for (const SqlRow& row : rows) {
-        const std::int64_t jobId = TypeMapping::required<std::int64_t>(
-            row, QStringLiteral("linked_job_id"), &TypeMapping::readInteger);
-        files[jobId].push_back(DB_File::read(row));
-    }
+// Where the rows are read: a pure function of the row.
+void addFileRowByJob(FileRowsByJob& files, const SqlRow& row) {
+    DB_File file = DB_File::read(row);
+    const std::int64_t jobId = TypeMapping::required<std::int64_t>(
+        row, QStringLiteral("linked_job_id"), &TypeMapping::readInteger);
+    files[jobId].push_back(std::move(file));
+}
+
+// The file rows of the query, grouped by their linked job as they are read. Each read fills a
+// list of its own frame, which lives until the read has ended whoever waits for it.
+QCoro::Task<FileRowsByJob> fileRowsByJob(IQueryExecutor& database, QString sql,
+                                         SqlArguments arguments) {
+    FileRowsByJob files;
+    RowReader reader = [&files](const SqlRow& row) {
+        addFileRowByJob(files, row);
+    };
+    co_await database.readRows(std::move(sql), std::move(arguments), std::move(reader));
+    co_return files;
 }
 
 }  // namespace
@@ -247,20 +259,19 @@ QCoro::Task<FileRowsByJob> FileDataAccess::getFilesByJobIds(std::vector<std::int
     // A job listed twice would otherwise get its files twice from two chunks.
     std::ranges::sort(jobIds);
     jobIds.erase(std::ranges::unique(jobIds).begin(), jobIds.end());
-    // Every chunk is queued at once, so that the worker reads the next while this one is
-    // turned into rows here.
-    std::vector<QCoro::Task<SqlRows>> queries;
+    // Every chunk is queued at once; the chunks hold other jobs, so their lists are joined.
+    std::vector<QCoro::Task<FileRowsByJob>> queries;
     for (size_t start = 0; start < jobIds.size(); start += kIdsPerQuery) {
         IdChunk chunk = idChunk({SqlValue(erpInstanceId)}, jobIds, start);
         chunk.arguments.emplace_back(erpInstanceId);
         QString sql =
             kActiveForJobsHead + chunk.placeholders + QLatin1Char(')') + kActiveForJobsTail;
-        queries.push_back(database().select(std::move(sql), std::move(chunk.arguments)));
+        queries.push_back(fileRowsByJob(database(), std::move(sql), std::move(chunk.arguments)));
     }
     FileRowsByJob files;
-    for (QCoro::Task<SqlRows>& query : queries) {
-        const SqlRows rows = co_await std::move(query);
-        addFileRowsByJob(files, rows);
+    for (QCoro::Task<FileRowsByJob>& query : queries) {
+        FileRowsByJob chunkFiles = co_await std::move(query);
+        files.insert(std::move(chunkFiles));
     }
     co_return files;
 }
@@ -268,9 +279,7 @@ QCoro::Task<FileRowsByJob> FileDataAccess::getFilesByJobIds(std::vector<std::int
 QCoro::Task<FileRowsByJob> FileDataAccess::getFilesOfAllJobs(std::int64_t erpInstanceId) {
     QString sql = kActiveForAllJobsHead + kActiveForJobsTail;
     SqlArguments arguments{SqlValue(erpInstanceId), SqlValue(erpInstanceId)};
-    const SqlRows rows = co_await database().select(std::move(sql), std::move(arguments));
-    FileRowsByJob files;
-    addFileRowsByJob(files, rows);
+    FileRowsByJob files = co_await fileRowsByJob(database(), std::move(sql), std::move(arguments));
     co_return files;
 }
 

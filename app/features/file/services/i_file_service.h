@@ -1,19 +1,17 @@
 #pragma once
 
 #include <QCoroTask>
-#include <QHash>
 #include <cstdint>
 #include <vector>
 
 #include "features/data_synchronisation_management/domain/synchronisation_outcome.h"
 #include "features/file/data/models/file_model.h"
 #include "features/file/data/models/file_upload.h"
+#include "features/file/data/models/files_by_job.h"
 #include "features/file/data/models/upload_files_model.h"
 #include "quillmere/src/models/media_file.h"
 
 namespace tarnwell {
-
-using FilesByJob = QHash<std::int64_t, std::vector<FileModel>>;
 
 // The file side of a synchronisation and the job screens' view of a job's files.
 class IFileService {

@@ -33,7 +33,6 @@ const QString kLinkedFiles = QStringLiteral(
     "WHERE \"job_file_schema\".\"is_active\" = 1 "
     "AND \"job_file_schema\".\"erp_instance_id\" = ? AND \"job_file_schema\".\"user_id\" = ?");
 const QString kOfJob = QStringLiteral(" AND \"job_file_schema\".\"job_id\" = ?");
-const QString kSelectJobs = QStringLiteral("SELECT * FROM \"job_schema\" WHERE ");
 
 const QString kLowestAdhocId = QStringLiteral(
     "SELECT \"id\" FROM \"job_schema\" WHERE \"id\" < 0 ORDER BY \"id\" ASC LIMIT 1");
@@ -174,16 +173,12 @@ DBFailure reportedFailure(const QString& message, const std::exception& error) {
     return DBFailure(message, exceptionText(error));
 }
 
-using FilesOfJob = QHash<std::int64_t, std::vector<FileModel>>;
-
-FilesOfJob filesOfJobOf(const SqlRows& linkedFileRows) {
-    FilesOfJob files;
-    for (const SqlRow& row : linkedFileRows) {
-        const std::int64_t linkedJob = TypeMapping::required<std::int64_t>(
-            row, QStringLiteral("linked_job_id"), &TypeMapping::readInteger);
-        files[linkedJob].push_back(FileModel::fromDB(DB_File::read(row)));
-    }
-    return files;
+// Where the rows are read: a pure function of the row.
+void addLinkedFile(FilesByJob& files, const SqlRow& row) {
+    FileModel file = FileModel::fromDB(DB_File::read(row));
+    const std::int64_t linkedJob = TypeMapping::required<std::int64_t>(
+        row, QStringLiteral("linked_job_id"), &TypeMapping::readInteger);
+    files[linkedJob].push_back(std::move(file));
 }
 
 }  // namespace
@@ -192,7 +187,7 @@ JobDataAccess::JobDataAccess(std::shared_ptr<IQueryExecutor> database, Clock clo
     : SyncDataAccess(std::move(database), DatasetName::job), clock_(std::move(clock)) {
 }
 
-QCoro::Task<SqlRows> JobDataAccess::linkedFileRows(std::int64_t erpInstanceId, std::int64_t userId,
+QCoro::Task<FilesByJob> JobDataAccess::linkedFiles(std::int64_t erpInstanceId, std::int64_t userId,
                                                    std::optional<std::int64_t> jobId) {
     QString sql = kLinkedFiles;
     SqlArguments arguments{SqlValue(erpInstanceId), SqlValue(userId)};
@@ -200,7 +195,13 @@ QCoro::Task<SqlRows> JobDataAccess::linkedFileRows(std::int64_t erpInstanceId, s
         sql += kOfJob;
         arguments.emplace_back(*jobId);
     }
-    co_return co_await database().select(std::move(sql), std::move(arguments));
+    // The models are made and grouped as the rows are read; the list waits in this frame.
+    FilesByJob files;
+    RowReader reader = [&files](const SqlRow& row) {
+        addLinkedFile(files, row);
+    };
+    co_await database().readRows(std::move(sql), std::move(arguments), std::move(reader));
+    co_return files;
 }
 
 QCoro::Task<std::vector<JobModel>> JobDataAccess::toModels(std::vector<DB_Job> rows,
@@ -211,8 +212,7 @@ QCoro::Task<std::vector<JobModel>> JobDataAccess::toModels(std::vector<DB_Job> r
     if (rows.empty()) {
         co_return models;
     }
-    const SqlRows fileRows = co_await linkedFileRows(erpInstanceId, userId, jobId);
-    FilesOfJob files = filesOfJobOf(fileRows);
+    FilesByJob files = co_await linkedFiles(erpInstanceId, userId, jobId);
     models.reserve(rows.size());
     for (DB_Job& row : rows) {
         std::vector<FileModel> own = files.take(row.id);
@@ -226,20 +226,20 @@ QCoro::Task<std::vector<JobModel>> JobDataAccess::liveJobsWhere(QString where,
                                                                 std::int64_t erpInstanceId,
                                                                 std::int64_t userId) {
     // Both reads are queued at once, so that the worker reads the files while the job rows
-    // become models here; each row goes straight into its model, with no list of records.
-    QString sql = kSelectJobs + where;
-    QCoro::Task<SqlRows> jobRows = database().select(std::move(sql), std::move(arguments));
-    QCoro::Task<SqlRows> fileRows = linkedFileRows(erpInstanceId, userId, std::nullopt);
+    // become models here; the rows are made into records where they are read.
+    const $JobSchemaTable table(database());
+    QCoro::Task<std::vector<DB_Job>> jobRows =
+        table.select(database(), std::move(where), std::move(arguments));
+    QCoro::Task<FilesByJob> fileReading = linkedFiles(erpInstanceId, userId, std::nullopt);
     std::vector<JobModel> models;
     {
-        const SqlRows rows = co_await std::move(jobRows);
+        std::vector<DB_Job> rows = co_await std::move(jobRows);
         models.reserve(rows.size());
-        for (const SqlRow& row : rows) {
-            models.push_back(JobRowMapper::withoutFiles(DB_Job::read(row)));
+        for (DB_Job& row : rows) {
+            models.push_back(JobRowMapper::withoutFiles(std::move(row)));
         }
     }
-    const SqlRows linked = co_await std::move(fileRows);
-    FilesOfJob files = filesOfJobOf(linked);
+    FilesByJob files = co_await std::move(fileReading);
     for (JobModel& job : models) {
         // A job's key is unique among the rows read, so its files are taken, not copied.
         JobRowMapper::attachFiles(job, files.take(job.id));

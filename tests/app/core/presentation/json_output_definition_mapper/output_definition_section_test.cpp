@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "core/error/json_type_error.h"
 
 namespace tarnwell::testing {

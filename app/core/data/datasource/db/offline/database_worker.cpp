@@ -43,23 +43,27 @@ void DatabaseWorker::loop() {
         }
         for (Job& job : batch) {
             job.work(connection_);
-        }
-        bool schedule = false;
-        {
-            std::lock_guard lock(mutex_);
-            for (Job& job : batch) {
-                finished_.push_back(job.resume);
-            }
-            schedule = !std::exchange(deliveryScheduled_, true);
+            finish(job.resume);
         }
         batch.clear();
-        // One wake-up of the caller's thread carries every result finished by then.
-        if (schedule) {
-            QMetaObject::invokeMethod(
-                &home_, [this] { deliverFinished(); }, Qt::QueuedConnection);
-        }
     }
     connection_.close();
+}
+
+void DatabaseWorker::finish(std::coroutine_handle<> resume) {
+    bool schedule = false;
+    {
+        std::lock_guard lock(mutex_);
+        finished_.push_back(resume);
+        schedule = !std::exchange(deliveryScheduled_, true);
+    }
+    // Each result goes back as soon as it is there, so that the caller works on it while the
+    // jobs behind it run; one wake-up of the caller's thread carries every result finished by
+    // then.
+    if (schedule) {
+        QMetaObject::invokeMethod(
+            &home_, [this] { deliverFinished(); }, Qt::QueuedConnection);
+    }
 }
 
 void DatabaseWorker::deliverFinished() {

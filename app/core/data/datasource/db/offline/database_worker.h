@@ -77,6 +77,7 @@ private:
 
     void enqueue(Job job);
     void loop();
+    void finish(std::coroutine_handle<> resume);
     void deliverFinished();
 
     std::mutex mutex_;

@@ -10,6 +10,7 @@
 #include "drift_db_manager.h"
 #include "i_query_executor.h"
 #include "schema_entity.h"
+#include "select_records.h"
 #include "table_column.h"
 #include "table_definition.h"
 
@@ -51,6 +52,7 @@ public:
         return index < 0 ? std::nullopt : std::optional<TableColumn>(column(index));
     }
 
+    static Row readRow(const SqlRow& row) { return Row::read(row); }
     Row map(const SqlRow& row, const QString& tablePrefix = {}) const {
         return Row::read(row, tablePrefix);
     }
@@ -191,12 +193,8 @@ QCoro::Task<std::vector<Row>> GeneratedTable<Row, Companion>::select(IQueryExecu
                                                                      QString where,
                                                                      SqlArguments arguments) const {
     QString sql = selectStatement(where);
-    const SqlRows rows = co_await executor.select(std::move(sql), std::move(arguments));
-    std::vector<Row> result;
-    result.reserve(rows.size());
-    for (const SqlRow& row : rows) {
-        result.push_back(Row::read(row));
-    }
+    std::vector<Row> result = co_await selectRecords<Row>(
+        executor, std::move(sql), std::move(arguments), &GeneratedTable::readRow);
     co_return result;
 }
 

@@ -18,6 +18,18 @@ public:
     virtual ~IQueryExecutor() = default;
 
     [[nodiscard]] virtual QCoro::Task<SqlRows> select(QString sql, SqlArguments arguments = {}) = 0;
+    // Gives each result row to the reader, which keeps what it needs of it. A database with a
+    // thread of its own runs the reader there, so that records are made while the statement
+    // steps and no list of rows comes back: the reader then touches nothing but what it
+    // fills, which the caller reads once this ends. What the reader throws ends the read and
+    // is thrown here. Without a thread of its own, the rows are read here after the select.
+    [[nodiscard]] virtual QCoro::Task<void> readRows(QString sql, SqlArguments arguments,
+                                                     RowReader reader) {
+        const SqlRows rows = co_await select(std::move(sql), std::move(arguments));
+        for (const SqlRow& row : rows) {
+            reader(row);
+        }
+    }
     // Gives the number of rows the statement changed.
     [[nodiscard]] virtual QCoro::Task<std::int64_t> execute(QString sql,
                                                             SqlArguments arguments = {}) = 0;

@@ -1,5 +1,7 @@
 #include "lazy_database.h"
 
+#include <utility>
+
 #include "sqlite_exception.h"
 #include "unsupported_operation_exception.h"
 
@@ -7,11 +9,29 @@ namespace tarnwell {
 
 namespace {
 
-// Holds the database's lock for one piece of work and lets the next one in afterwards.
+// Holds the database's lock for one piece of work and lets the next one in afterwards, or
+// earlier when released.
 struct LockHolder {
     AsyncMutex& mutex;
-    ~LockHolder() { mutex.unlock(); }
+    bool held = true;
+    void release() {
+        if (std::exchange(held, false)) {
+            mutex.unlock();
+        }
+    }
+    ~LockHolder() { release(); }
 };
+
+// Counts work given to a connection until it is back, however it ends.
+struct InFlight {
+    int& count;
+    explicit InFlight(int& counter) : count(counter) { ++count; }
+    ~InFlight() { --count; }
+};
+
+bool isSharedFile(const QString& path) {
+    return !path.isEmpty() && path != QStringLiteral(":memory:");
+}
 
 void setUpConnection(SqliteConnection& connection, const QString& passphrase) {
     if (connection.select(QStringLiteral("pragma cipher_version")).empty()) {
@@ -41,6 +61,7 @@ LazyDatabase::LazyDatabase(std::unique_ptr<IDatabaseOpener> opener,
 LazyDatabase::~LazyDatabase() = default;
 
 void LazyDatabase::close() {
+    reader_.reset();
     executor_.reset();
     // The worker closes the connection when it stops.
     worker_.reset();
@@ -78,6 +99,10 @@ QCoro::Task<void> LazyDatabase::open() {
     bool keyed = false;
     try {
         DatabaseConnectionSettings settings = co_await opener_->connectionSettings();
+        readerSettings_.reset();
+        if (isSharedFile(settings.path)) {
+            readerSettings_ = settings;
+        }
         co_await connectAndKey(std::move(settings));
         keyed = true;
         co_await migrationStrategy().migrate(*executor_);
@@ -123,45 +148,107 @@ void LazyDatabase::finishOpening(State state) {
     }
 }
 
+ReadConnection* LazyDatabase::readerBeside() {
+    if (mainReads_ == 0 || mainOtherWork_ > 0 || !readerSettings_) {
+        return nullptr;
+    }
+    if (!reader_) {
+        reader_ = std::make_unique<ReadConnection>(*readerSettings_, &setUpConnection);
+    }
+    return reader_->isOpen() ? reader_.get() : nullptr;
+}
+
+QCoro::Task<void> LazyDatabase::afterReadsBeside() {
+    if (reader_) {
+        co_await reader_->drained();
+    }
+}
+
+// A single statement holds the lock only until it is queued on a connection's worker, which
+// runs its work in the order given: the next statement is queued behind it without waiting
+// for its result to come back. A transaction holds the lock to its end. Anything but readRows
+// may write (a select too), so it waits for the reads beside to end and keeps further reads
+// off the second connection until it is back.
+
 QCoro::Task<SqlRows> LazyDatabase::select(QString sql, SqlArguments arguments) {
     co_await ensureOpen();
     co_await lock_.lock();
     LockHolder holder{lock_};
-    co_return co_await executor_->select(std::move(sql), std::move(arguments));
+    co_await afterReadsBeside();
+    InFlight work(mainOtherWork_);
+    QCoro::Task<SqlRows> queued = executor_->select(std::move(sql), std::move(arguments));
+    holder.release();
+    co_return co_await std::move(queued);
+}
+
+QCoro::Task<void> LazyDatabase::readRows(QString sql, SqlArguments arguments, RowReader reader) {
+    co_await ensureOpen();
+    co_await lock_.lock();
+    LockHolder holder{lock_};
+    if (ReadConnection* beside = readerBeside()) {
+        QCoro::Task<void> queued =
+            beside->readRows(std::move(sql), std::move(arguments), std::move(reader));
+        holder.release();
+        co_await std::move(queued);
+        co_return;
+    }
+    InFlight work(mainReads_);
+    QCoro::Task<void> queued =
+        executor_->readRows(std::move(sql), std::move(arguments), std::move(reader));
+    holder.release();
+    co_await std::move(queued);
 }
 
 QCoro::Task<std::int64_t> LazyDatabase::execute(QString sql, SqlArguments arguments) {
     co_await ensureOpen();
     co_await lock_.lock();
     LockHolder holder{lock_};
-    co_return co_await executor_->execute(std::move(sql), std::move(arguments));
+    co_await afterReadsBeside();
+    InFlight work(mainOtherWork_);
+    QCoro::Task<std::int64_t> queued = executor_->execute(std::move(sql), std::move(arguments));
+    holder.release();
+    co_return co_await std::move(queued);
 }
 
 QCoro::Task<std::int64_t> LazyDatabase::insert(QString sql, SqlArguments arguments) {
     co_await ensureOpen();
     co_await lock_.lock();
     LockHolder holder{lock_};
-    co_return co_await executor_->insert(std::move(sql), std::move(arguments));
+    co_await afterReadsBeside();
+    InFlight work(mainOtherWork_);
+    QCoro::Task<std::int64_t> queued = executor_->insert(std::move(sql), std::move(arguments));
+    holder.release();
+    co_return co_await std::move(queued);
 }
 
 QCoro::Task<void> LazyDatabase::executeScript(QString sql) {
     co_await ensureOpen();
     co_await lock_.lock();
     LockHolder holder{lock_};
-    co_await executor_->executeScript(std::move(sql));
+    co_await afterReadsBeside();
+    InFlight work(mainOtherWork_);
+    QCoro::Task<void> queued = executor_->executeScript(std::move(sql));
+    holder.release();
+    co_await std::move(queued);
 }
 
 QCoro::Task<void> LazyDatabase::batch(SqlBatch batch) {
     co_await ensureOpen();
     co_await lock_.lock();
     LockHolder holder{lock_};
-    co_await executor_->batch(std::move(batch));
+    co_await afterReadsBeside();
+    InFlight work(mainOtherWork_);
+    QCoro::Task<void> queued = executor_->batch(std::move(batch));
+    holder.release();
+    co_await std::move(queued);
 }
 
 QCoro::Task<void> LazyDatabase::transaction(TransactionAction action) {
     co_await ensureOpen();
     co_await lock_.lock();
     LockHolder holder{lock_};
+    co_await afterReadsBeside();
+    InFlight work(mainOtherWork_);
     co_await executor_->transaction(std::move(action));
 }
 

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/utils/async_mutex.h"
@@ -10,6 +11,7 @@
 #include "i_database_opener.h"
 #include "i_migration_strategy.h"
 #include "i_query_executor.h"
+#include "read_connection.h"
 #include "worker_executor.h"
 
 namespace tarnwell {
@@ -18,6 +20,8 @@ namespace tarnwell {
 // and passphrase, the worker opens and keys the file, the migration brings the schema up to
 // date, and then the waiting statements run. Concurrent first statements share one opening; a
 // failed set-up is tried again by the next statement, a failed migration is remembered.
+// Records read with readRows while the main connection is busy with other such reads, and
+// with no write on its way, are read beside them on a second, read-only connection of the file.
 class LazyDatabase : public IQueryExecutor {
 public:
     static inline const QString kNoCipherMessage = QStringLiteral(
@@ -28,6 +32,8 @@ public:
     ~LazyDatabase() override;
 
     [[nodiscard]] QCoro::Task<SqlRows> select(QString sql, SqlArguments arguments = {}) override;
+    [[nodiscard]] QCoro::Task<void> readRows(QString sql, SqlArguments arguments,
+                                             RowReader reader) override;
     [[nodiscard]] QCoro::Task<std::int64_t> execute(QString sql,
                                                     SqlArguments arguments = {}) override;
     [[nodiscard]] QCoro::Task<std::int64_t> insert(QString sql,
@@ -37,6 +43,8 @@ public:
     [[nodiscard]] QCoro::Task<void> transaction(TransactionAction action) override;
 
     bool isOpen() const { return state_ == State::Open; }
+    // Whether reads can run beside the main connection now: its second connection is open.
+    bool readsBeside() const { return reader_ && reader_->isOpen(); }
     // Ends the connection and its worker now, after the statements already given to the worker;
     // a later statement opens the file again. For the end of the process, while the SQLite
     // library can still close the file: the library's own exit handlers may run before the
@@ -68,6 +76,11 @@ private:
     [[nodiscard]] QCoro::Task<void> open();
     [[nodiscard]] QCoro::Task<void> connectAndKey(DatabaseConnectionSettings settings);
     void finishOpening(State state);
+    // The second connection, when a read given now should go there; starts opening it the
+    // first time one could.
+    ReadConnection* readerBeside();
+    // Waits until no read beside is in flight: work that may write comes after them.
+    [[nodiscard]] QCoro::Task<void> afterReadsBeside();
 
     std::unique_ptr<IDatabaseOpener> opener_;
     std::shared_ptr<IMigrationStrategy> migration_;
@@ -78,6 +91,13 @@ private:
     std::exception_ptr migrationFailure_;
     std::vector<std::coroutine_handle<>> openingWaiters_;
     AsyncMutex lock_;
+    // The file of the second connection: none for a database in memory, which another
+    // connection would not share.
+    std::optional<DatabaseConnectionSettings> readerSettings_;
+    std::unique_ptr<ReadConnection> reader_;
+    // Given to the main connection and not yet back: readRows reads, and everything else.
+    int mainReads_ = 0;
+    int mainOtherWork_ = 0;
 };
 
 }  // namespace tarnwell

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -36,6 +37,8 @@ struct SqlRow {
 };
 
 using SqlRows = std::vector<SqlRow>;
+// Takes one result row at a time, where the rows are read.
+using RowReader = std::function<void(const SqlRow&)>;
 
 // An identifier (table, column, index) as SQL text: in double quotes, inner quotes doubled.
 QString quotedIdentifier(const QString& identifier);

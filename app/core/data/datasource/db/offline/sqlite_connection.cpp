@@ -211,9 +211,9 @@ SqlValue SqliteConnection::column(sqlite3_stmt* statement, int index) const {
     }
 }
 
-void SqliteConnection::runToEnd(sqlite3_stmt* statement, SqlRows* rows) {
-    std::shared_ptr<std::vector<QString>> columns;
-    bool uniqueColumns = false;
+void SqliteConnection::runToEnd(sqlite3_stmt* statement,
+                                const std::function<void(SqlRow&)>* reader) {
+    SqlRow row;
     for (;;) {
         const int code = library_->step(statement);
         if (code == SQLITE_DONE) {
@@ -222,23 +222,24 @@ void SqliteConnection::runToEnd(sqlite3_stmt* statement, SqlRows* rows) {
         if (code != SQLITE_ROW) {
             fail(code);
         }
-        if (rows == nullptr) {
+        if (reader == nullptr) {
             continue;
         }
         const int count = library_->column_count(statement);
-        if (!columns) {
-            columns = std::make_shared<std::vector<QString>>();
+        if (!row.columns) {
+            auto columns = std::make_shared<std::vector<QString>>();
             for (int i = 0; i < count; ++i) {
                 columns->push_back(QString::fromUtf8(library_->column_name(statement, i)));
             }
-            uniqueColumns = QSet<QString>(columns->cbegin(), columns->cend()).size() == count;
+            row.uniqueColumns = QSet<QString>(columns->cbegin(), columns->cend()).size() == count;
+            row.columns = std::move(columns);
         }
-        SqlRow row{columns, {}, uniqueColumns};
-        row.values.reserve(count);
+        // A reader that took the values leaves none behind.
+        row.values.resize(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) {
-            row.values.push_back(column(statement, i));
+            row.values[static_cast<size_t>(i)] = column(statement, i);
         }
-        rows->push_back(std::move(row));
+        (*reader)(row);
     }
 }
 
@@ -247,8 +248,22 @@ SqlRows SqliteConnection::select(const QString& sql, const SqlArguments& argumen
     StatementReset reset(*library_, statement);
     bind(statement, arguments);
     SqlRows rows;
-    runToEnd(statement, &rows);
+    const std::function<void(SqlRow&)> keep = [&rows](SqlRow& row) {
+        rows.push_back(SqlRow{row.columns, std::move(row.values), row.uniqueColumns});
+    };
+    runToEnd(statement, &keep);
     return rows;
+}
+
+void SqliteConnection::readRows(const QString& sql, const SqlArguments& arguments,
+                                const RowReader& reader) {
+    sqlite3_stmt* statement = prepared(sql);
+    StatementReset reset(*library_, statement);
+    bind(statement, arguments);
+    const std::function<void(SqlRow&)> give = [&reader](SqlRow& row) {
+        reader(row);
+    };
+    runToEnd(statement, &give);
 }
 
 std::int64_t SqliteConnection::execute(const QString& sql, const SqlArguments& arguments) {

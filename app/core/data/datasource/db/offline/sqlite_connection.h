@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     bool isOpen() const { return database_ != nullptr; }
 
     SqlRows select(const QString& sql, const SqlArguments& arguments = {});
+    // Gives each result row to the reader as it is stepped to, all in one row object whose
+    // values are replaced row by row: what the reader keeps it copies.
+    void readRows(const QString& sql, const SqlArguments& arguments, const RowReader& reader);
     // Changes made by the statement.
     std::int64_t execute(const QString& sql, const SqlArguments& arguments = {});
     // The new row's id.
@@ -48,8 +52,8 @@ private:
     sqlite3_stmt* prepareOne(const char* sql, const char** tail);
     void bind(sqlite3_stmt* statement, const SqlArguments& arguments);
     SqlValue column(sqlite3_stmt* statement, int index) const;
-    // Steps to the end, collecting rows when asked.
-    void runToEnd(sqlite3_stmt* statement, SqlRows* rows);
+    // Steps to the end, handing each row to the reader when there is one.
+    void runToEnd(sqlite3_stmt* statement, const std::function<void(SqlRow&)>* reader);
     [[noreturn]] void fail(int code) const;
     void addFunctions();
 

@@ -13,6 +13,14 @@ QCoro::Task<SqlRows> WorkerExecutor::select(QString sql, SqlArguments arguments)
     co_return co_await worker_.run<SqlRows>(std::move(job));
 }
 
+QCoro::Task<void> WorkerExecutor::readRows(QString sql, SqlArguments arguments, RowReader reader) {
+    auto job = [sql = std::move(sql), arguments = std::move(arguments),
+                reader = std::move(reader)](SqliteConnection& connection) {
+        connection.readRows(sql, arguments, reader);
+    };
+    co_await worker_.run<void>(std::move(job));
+}
+
 QCoro::Task<std::int64_t> WorkerExecutor::execute(QString sql, SqlArguments arguments) {
     auto job = [sql = std::move(sql),
                 arguments = std::move(arguments)](SqliteConnection& connection) {

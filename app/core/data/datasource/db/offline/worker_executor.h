@@ -15,6 +15,9 @@ public:
         : worker_(worker), depth_(depth) {}
 
     [[nodiscard]] QCoro::Task<SqlRows> select(QString sql, SqlArguments arguments = {}) override;
+    // The reader runs on the worker.
+    [[nodiscard]] QCoro::Task<void> readRows(QString sql, SqlArguments arguments,
+                                             RowReader reader) override;
     [[nodiscard]] QCoro::Task<std::int64_t> execute(QString sql,
                                                     SqlArguments arguments = {}) override;
     [[nodiscard]] QCoro::Task<std::int64_t> insert(QString sql,
