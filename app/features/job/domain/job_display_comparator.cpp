@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include <QHash>
 #include <QStringView>
 
 #include "core/error/exception.h"
@@ -56,9 +57,12 @@ struct DisplayKey {
     QStringView title;  // lower-case
 
     DisplayKey(const JobModel& model, QStringView lowerTitle)
+        : DisplayKey(model, lowerTitle, scheduledMicroseconds(model)) {}
+    DisplayKey(const JobModel& model, QStringView lowerTitle,
+               std::optional<std::int64_t> scheduledAt)
         : job(&model),
           rank(rankOf(model.lifecycleStatus)),
-          scheduled(scheduledMicroseconds(model)),
+          scheduled(scheduledAt),
           title(lowerTitle) {}
 };
 
@@ -122,8 +126,21 @@ std::vector<const JobModel*> jobsInDisplayOrder(const std::vector<JobModel>& job
     const QStringView allTitles(titles);
     std::vector<DisplayKey> keys;
     keys.reserve(jobs.size());
+    // Jobs share their scheduled days and times: each one is turned into an instant once.
+    QHash<std::pair<QString, QString>, std::optional<std::int64_t>> instants;
     for (size_t i = 0; i < jobs.size(); ++i) {
-        keys.emplace_back(jobs[i], allTitles.sliced(starts[i], starts[i + 1] - starts[i]));
+        const JobModel& job = jobs[i];
+        std::optional<std::int64_t> scheduled;
+        if (job.scheduledDate) {
+            const std::pair<QString, QString> when{*job.scheduledDate,
+                                                   job.scheduledTime.value_or(QString())};
+            auto known = instants.constFind(when);
+            if (known == instants.cend()) {
+                known = instants.insert(when, scheduledMicroseconds(job));
+            }
+            scheduled = *known;
+        }
+        keys.emplace_back(job, allTitles.sliced(starts[i], starts[i + 1] - starts[i]), scheduled);
     }
     std::stable_sort(keys.begin(), keys.end(), [](const DisplayKey& a, const DisplayKey& b) {
         return compareKeys(a, b) < 0;

@@ -1,5 +1,6 @@
 #include "job_lifecycle_status.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -26,9 +27,14 @@ JobLifecycleStatus jobLifecycleStatusFromString(const QString& text) {
         {"overdue", JobLifecycleStatus::overdue},
         {"cancelled", JobLifecycleStatus::cancelled},
     }};
-    const QString lower = text.toLower();
+    // Stored texts are ASCII: compared without case, they need no lower-case copy.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(),
+                                   [](QChar character) { return character.unicode() < 0x80; });
+    const QString lower = ascii ? QString() : text.toLower();
     for (const auto& [reading, status] : kReadings) {
-        if (lower == QLatin1String(reading)) {
+        const bool same = ascii ? text.compare(QLatin1String(reading), Qt::CaseInsensitive) == 0
+                                : lower == QLatin1String(reading);
+        if (same) {
             return status;
         }
     }

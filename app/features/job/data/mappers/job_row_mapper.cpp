@@ -10,9 +10,13 @@ namespace tarnwell {
 namespace {
 
 Json fileDataJson(const FileModel& file) {
+    const FileDataMap entries = file.toFileDataMap();
     Json entry = Json::object();
-    for (const auto& [key, value] : file.toFileDataMap()) {
-        entry[key.toStdString()] = value;
+    // The keys are distinct, so each entry is placed without looking for its key.
+    auto& object = entry.get_ref<Json::object_t&>();
+    object.reserve(entries.size());
+    for (const auto& [key, value] : entries) {
+        object.Json::object_t::Container::emplace_back(key.toStdString(), value.toStdString());
     }
     return entry;
 }
