@@ -51,6 +51,22 @@ void setUpConnection(SqliteConnection& connection, const QString& passphrase) {
     connection.executeScript(QStringLiteral("pragma recursive_triggers = ON"));
 }
 
+// Opens the file with the first library that loads and keys it; nothing stays open on failure,
+// so the next attempt starts afresh.
+void openKeyed(SqliteConnection& connection, const DatabaseConnectionSettings& settings) {
+    auto library = SqliteLibrary::loadFirst(settings.libraryCandidates);
+    if (!library) {
+        throw Exception(library.error());
+    }
+    connection.open(*library, settings.path);
+    try {
+        setUpConnection(connection, settings.passphrase);
+    } catch (...) {
+        connection.close();
+        throw;
+    }
+}
+
 }  // namespace
 
 LazyDatabase::LazyDatabase(std::unique_ptr<IDatabaseOpener> opener,
@@ -125,18 +141,7 @@ QCoro::Task<void> LazyDatabase::connectAndKey(DatabaseConnectionSettings setting
         executor_ = std::make_unique<WorkerExecutor>(*worker_);
     }
     auto job = [settings = std::move(settings)](SqliteConnection& connection) {
-        auto library = SqliteLibrary::loadFirst(settings.libraryCandidates);
-        if (!library) {
-            throw Exception(library.error());
-        }
-        connection.open(*library, settings.path);
-        try {
-            setUpConnection(connection, settings.passphrase);
-        } catch (...) {
-            // Nothing stays open, so the next statement tries the whole opening again.
-            connection.close();
-            throw;
-        }
+        openKeyed(connection, settings);
     };
     co_await worker_->run<void>(std::move(job));
 }
@@ -153,7 +158,7 @@ ReadConnection* LazyDatabase::readerBeside() {
         return nullptr;
     }
     if (!reader_) {
-        reader_ = std::make_unique<ReadConnection>(*readerSettings_, &setUpConnection);
+        reader_ = std::make_unique<ReadConnection>(*readerSettings_, &openKeyed);
     }
     return reader_->isOpen() ? reader_.get() : nullptr;
 }

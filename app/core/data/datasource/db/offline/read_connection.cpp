@@ -3,31 +3,20 @@
 #include <exception>
 #include <utility>
 
-#include "core/error/exception.h"
-#include "sqlite_library.h"
-
 namespace tarnwell {
 
-ReadConnection::ReadConnection(DatabaseConnectionSettings settings,
-                               std::function<void(SqliteConnection&, const QString&)> setUp)
-    : opening_(open(std::move(settings), std::move(setUp))) {
+ReadConnection::ReadConnection(DatabaseConnectionSettings settings, OpenKeyed openKeyed)
+    : opening_(open(std::move(settings), std::move(openKeyed))) {
 }
 
-QCoro::Task<void> ReadConnection::open(
-    DatabaseConnectionSettings settings,
-    std::function<void(SqliteConnection&, const QString&)> setUp) {
+QCoro::Task<void> ReadConnection::open(DatabaseConnectionSettings settings, OpenKeyed openKeyed) {
     // The opening reads the file (the key is checked on its first page), so it counts as a
     // read in flight: work that may write waits for it.
     ++inFlight_;
     auto job = [settings = std::move(settings),
-                setUp = std::move(setUp)](SqliteConnection& connection) {
+                open = std::move(openKeyed)](SqliteConnection& connection) {
         try {
-            auto library = SqliteLibrary::loadFirst(settings.libraryCandidates);
-            if (!library) {
-                throw Exception(library.error());
-            }
-            connection.open(*library, settings.path);
-            setUp(connection, settings.passphrase);
+            open(connection, settings);
             // A statement that would write fails here instead of racing the main connection.
             connection.executeScript(QStringLiteral("pragma query_only = ON"));
             return true;

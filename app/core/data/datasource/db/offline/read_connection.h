@@ -26,9 +26,11 @@ public:
         void await_resume() const noexcept {}
     };
 
-    // The connection is set up as the main one is, with its setUp, and made read-only.
-    ReadConnection(DatabaseConnectionSettings settings,
-                   std::function<void(SqliteConnection&, const QString&)> setUp);
+    // Opens and keys a connection of the file, throwing why it cannot.
+    using OpenKeyed = std::function<void(SqliteConnection&, const DatabaseConnectionSettings&)>;
+
+    // The connection is opened as the main one is, by openKeyed, and made read-only.
+    ReadConnection(DatabaseConnectionSettings settings, OpenKeyed openKeyed);
 
     bool isOpen() const { return open_; }
     int inFlight() const { return inFlight_; }
@@ -39,9 +41,7 @@ public:
     DrainAwaiter drained() { return DrainAwaiter{*this}; }
 
 private:
-    [[nodiscard]] QCoro::Task<void> open(
-        DatabaseConnectionSettings settings,
-        std::function<void(SqliteConnection&, const QString&)> setUp);
+    [[nodiscard]] QCoro::Task<void> open(DatabaseConnectionSettings settings, OpenKeyed openKeyed);
     void finishRead();
 
     bool open_ = false;
