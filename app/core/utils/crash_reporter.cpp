@@ -1,5 +1,8 @@
 #include "crash_reporter.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include "core/error/exception.h"
 
 namespace tarnwell {
@@ -29,6 +32,15 @@ void CrashReporter::recordException(const std::exception& error, const QString& 
     const auto* exception = dynamic_cast<const Exception*>(&error);
     const QString text =
         exception != nullptr ? exception->toString() : QString::fromUtf8(error.what());
+    // The reporter's channel lives on the application's thread: an error met on a worker is
+    // reported from there.
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application != nullptr && QThread::currentThread() != application->thread()) {
+        QMetaObject::invokeMethod(
+            application, [text, reason] { instance().recordError(text, {}, reason); },
+            Qt::QueuedConnection);
+        return;
+    }
     instance().recordError(text, {}, reason);
 }
 

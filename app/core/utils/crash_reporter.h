@@ -13,7 +13,7 @@ public:
     // Not owned; pass nullptr to go back to dropping reports.
     static void install(ICrashReporter* reporter);
 
-    // Reports a caught exception with its text form.
+    // Reports a caught exception with its text form; from any thread.
     static void recordException(const std::exception& error, const QString& reason = {});
 };
 

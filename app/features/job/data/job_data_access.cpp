@@ -10,6 +10,7 @@
 #include "core/utils/crash_reporter.h"
 #include "features/authentication/data/registration_local_storage.h"
 #include "features/data_synchronisation_management/data/business_data_access.h"
+#include "features/file/data/models/files_by_job.h"
 #include "features/job/data/mappers/job_row_mapper.h"
 
 namespace tarnwell {
@@ -187,8 +188,9 @@ JobDataAccess::JobDataAccess(std::shared_ptr<IQueryExecutor> database, Clock clo
     : SyncDataAccess(std::move(database), DatasetName::job), clock_(std::move(clock)) {
 }
 
-QCoro::Task<FilesByJob> JobDataAccess::linkedFiles(std::int64_t erpInstanceId, std::int64_t userId,
-                                                   std::optional<std::int64_t> jobId) {
+QCoro::Task<JobFilesById> JobDataAccess::linkedFiles(std::int64_t erpInstanceId,
+                                                     std::int64_t userId,
+                                                     std::optional<std::int64_t> jobId) {
     QString sql = kLinkedFiles;
     SqlArguments arguments{SqlValue(erpInstanceId), SqlValue(userId)};
     if (jobId) {
@@ -201,7 +203,14 @@ QCoro::Task<FilesByJob> JobDataAccess::linkedFiles(std::int64_t erpInstanceId, s
         addLinkedFile(files, row);
     };
     co_await database().readRows(std::move(sql), std::move(arguments), std::move(reader));
-    co_return files;
+    // Made ready for display as soon as they are back: a list of jobs reads its files beside
+    // its job rows, so this is done while those are still being read.
+    JobFilesById ready;
+    ready.reserve(files.size());
+    for (auto job = files.begin(); job != files.end(); ++job) {
+        ready.insert(job.key(), JobRowMapper::filesForDisplay(std::move(job.value())));
+    }
+    co_return ready;
 }
 
 QCoro::Task<std::vector<JobModel>> JobDataAccess::toModels(std::vector<DB_Job> rows,
@@ -212,11 +221,12 @@ QCoro::Task<std::vector<JobModel>> JobDataAccess::toModels(std::vector<DB_Job> r
     if (rows.empty()) {
         co_return models;
     }
-    FilesByJob files = co_await linkedFiles(erpInstanceId, userId, jobId);
+    JobFilesById files = co_await linkedFiles(erpInstanceId, userId, jobId);
     models.reserve(rows.size());
     for (DB_Job& row : rows) {
-        std::vector<FileModel> own = files.take(row.id);
-        models.push_back(JobRowMapper::toJobModel(std::move(row), std::move(own)));
+        JobModel model = JobRowMapper::withoutFiles(std::move(row));
+        JobRowMapper::attachFiles(model, files.take(model.id));
+        models.push_back(std::move(model));
     }
     co_return models;
 }
@@ -225,21 +235,14 @@ QCoro::Task<std::vector<JobModel>> JobDataAccess::liveJobsWhere(QString where,
                                                                 SqlArguments arguments,
                                                                 std::int64_t erpInstanceId,
                                                                 std::int64_t userId) {
-    // Both reads are queued at once, so that the worker reads the files while the job rows
-    // become models here; the rows are made into records where they are read.
+    // Both reads are queued at once: the job rows become models where they are read, while the
+    // files are read beside them and made ready for display here.
     const $JobSchemaTable table(database());
-    QCoro::Task<std::vector<DB_Job>> jobRows =
-        table.select(database(), std::move(where), std::move(arguments));
-    QCoro::Task<FilesByJob> fileReading = linkedFiles(erpInstanceId, userId, std::nullopt);
-    std::vector<JobModel> models;
-    {
-        std::vector<DB_Job> rows = co_await std::move(jobRows);
-        models.reserve(rows.size());
-        for (DB_Job& row : rows) {
-            models.push_back(JobRowMapper::withoutFiles(std::move(row)));
-        }
-    }
-    FilesByJob files = co_await std::move(fileReading);
+    QCoro::Task<std::vector<JobModel>> jobRows = table.selectAs<JobModel>(
+        database(), std::move(where), std::move(arguments), &JobRowMapper::withoutFiles);
+    QCoro::Task<JobFilesById> fileReading = linkedFiles(erpInstanceId, userId, std::nullopt);
+    std::vector<JobModel> models = co_await std::move(jobRows);
+    JobFilesById files = co_await std::move(fileReading);
     for (JobModel& job : models) {
         // A job's key is unique among the rows read, so its files are taken, not copied.
         JobRowMapper::attachFiles(job, files.take(job.id));

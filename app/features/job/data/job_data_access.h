@@ -5,7 +5,7 @@
 
 #include "core/data/datasource/db/offline/i_query_executor.h"
 #include "features/data_synchronisation_management/data/sync_data_access.h"
-#include "features/file/data/models/files_by_job.h"
+#include "features/job/data/models/job_files.h"
 #include "i_job_data_access.h"
 
 namespace tarnwell {
@@ -55,9 +55,9 @@ private:
     // The rows of the current registration with that id; at most one.
     [[nodiscard]] QCoro::Task<std::vector<DB_Job>> currentRowsOf(std::int64_t jobId);
     // The files behind the user's active links, of the one job or of all, by job.
-    [[nodiscard]] QCoro::Task<FilesByJob> linkedFiles(std::int64_t erpInstanceId,
-                                                      std::int64_t userId,
-                                                      std::optional<std::int64_t> jobId);
+    [[nodiscard]] QCoro::Task<JobFilesById> linkedFiles(std::int64_t erpInstanceId,
+                                                        std::int64_t userId,
+                                                        std::optional<std::int64_t> jobId);
     // The rows as models, with the files of all of them read in one query.
     [[nodiscard]] QCoro::Task<std::vector<JobModel>> toModels(std::vector<DB_Job> rows,
                                                               std::int64_t erpInstanceId,

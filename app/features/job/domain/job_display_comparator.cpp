@@ -99,14 +99,18 @@ QString lowerTitlesOf(const std::vector<JobModel>& jobs, std::vector<qsizetype>&
     starts.reserve(jobs.size() + 1);
     for (const JobModel& job : jobs) {
         starts.push_back(titles.size());
-        if (isAscii(job.title)) {
-            for (QChar character : job.title) {
-                const char16_t unit = character.unicode();
-                titles.append(QChar(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit));
-            }
-        } else {
+        if (!isAscii(job.title)) {
             titles.append(job.title.toLower());
+            continue;
         }
+        // Written straight into the text: appending a character at a time costs more than
+        // the lowering itself.
+        const qsizetype at = titles.size();
+        titles.resize(at + job.title.size());
+        std::transform(job.title.cbegin(), job.title.cend(), titles.begin() + at, [](QChar c) {
+            const char16_t unit = c.unicode();
+            return QChar(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
+        });
     }
     starts.push_back(titles.size());
     return titles;

@@ -63,9 +63,9 @@ IJobApiService& JobService::jobApi() const {
 QCoro::Task<std::vector<JobModel>> JobService::getJobs() {
     const std::int64_t erpInstanceId = RegistrationLocalStorage::erpInstanceId();
     const std::int64_t userId = RegistrationLocalStorage::userId();
-    // The file service's read is queued behind the job store's, so that the worker reads the
-    // files while the job rows are made into models here. It reads every job's files of the
-    // instance, the job rows being the store's to filter; only the store's jobs take theirs.
+    // The file service's read is queued at once behind the job store's, so that its files are
+    // read while the job rows still are. It reads every job's files of the instance, the job
+    // rows being the store's to filter; only the store's jobs take theirs.
     QCoro::Task<std::vector<JobModel>> storeReading =
         jobDataAccess_->getJobs(erpInstanceId, userId);
     QCoro::Task<FilesByJob> filesReading = fileService_->getFilesOfAllJobs(erpInstanceId);

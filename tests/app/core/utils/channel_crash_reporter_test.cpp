@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QThread>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "core/error/exception.h"
@@ -118,6 +121,31 @@ TEST(CrashReporterTest, RecordsTheTextFormOfTheException) {
     EXPECT_EQ(reporter.reports[0].reason, QStringLiteral("why"));
     EXPECT_EQ(reporter.reports[1].error, QStringLiteral("plain"));
     EXPECT_EQ(reporter.reports[1].reason, QString());
+}
+
+// A reporter that notes the thread each report reached it on.
+class ThreadNotingReporter final : public ICrashReporter {
+public:
+    void recordError(const QString& error, const QString&, const QString&) override {
+        errors.push_back(error);
+        threads.push_back(QThread::currentThread());
+    }
+    void log(const QString&) override {}
+    std::vector<QString> errors;
+    std::vector<QThread*> threads;
+};
+
+TEST(CrashReporterTest, AnExceptionOnAWorkerIsReportedFromTheApplicationsThread) {
+    ThreadNotingReporter reporter;
+    CrashReporter::install(&reporter);
+    std::thread worker([] { CrashReporter::recordException(std::runtime_error("bad template")); });
+    worker.join();
+    EXPECT_TRUE(reporter.errors.empty()) << "reported on the worker";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !reporter.errors.empty(); }, 5000));
+    CrashReporter::install(nullptr);
+    ASSERT_EQ(reporter.errors.size(), 1u);
+    EXPECT_EQ(reporter.errors[0], QStringLiteral("bad template"));
+    EXPECT_EQ(reporter.threads[0], QCoreApplication::instance()->thread());
 }
 
 TEST(CrashReporterTest, DropsReportsWhileNoneIsInstalled) {

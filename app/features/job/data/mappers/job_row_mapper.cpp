@@ -25,7 +25,7 @@ Json fileDataJson(const FileModel& file) {
 
 JobModel JobRowMapper::toJobModel(DB_Job row, std::vector<FileModel> files) {
     JobModel job = withoutFiles(std::move(row));
-    attachFiles(job, std::move(files));
+    attachFiles(job, filesForDisplay(std::move(files)));
     return job;
 }
 
@@ -58,7 +58,7 @@ JobModel JobRowMapper::withoutFiles(DB_Job row) {
     return job;
 }
 
-void JobRowMapper::attachFiles(JobModel& job, std::vector<FileModel> files) {
+JobFiles JobRowMapper::filesForDisplay(std::vector<FileModel> files) {
     FileModel::sortForDisplay(files);
     Json current = Json::array();
     for (const FileModel& file : files) {
@@ -66,18 +66,18 @@ void JobRowMapper::attachFiles(JobModel& job, std::vector<FileModel> files) {
             current.push_back(fileDataJson(file));
         }
     }
+    JobFiles ready{std::move(files), std::nullopt};
     if (!current.empty()) {
-        job.sections.push_back(documentsSectionOf(std::move(current)));
+        ready.documents = documentsSectionOf(std::move(current));
     }
-    job.files = std::move(files);
+    return ready;
 }
 
-OutputDefinitionSection JobRowMapper::documentsSection(const std::vector<FileModel>& currentFiles) {
-    Json value = Json::array();
-    for (const FileModel& file : currentFiles) {
-        value.push_back(fileDataJson(file));
+void JobRowMapper::attachFiles(JobModel& job, JobFiles files) {
+    if (files.documents) {
+        job.sections.push_back(std::move(*files.documents));
     }
-    return documentsSectionOf(std::move(value));
+    job.files = std::move(files.files);
 }
 
 OutputDefinitionSection JobRowMapper::documentsSectionOf(Json fileData) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "features/file/data/models/file_model.h"
+#include "features/job/data/models/job_files.h"
 #include "features/job/data/models/job_model.h"
 
 namespace tarnwell {
@@ -18,12 +19,12 @@ public:
     // "Documents" section. Adhoc data that is not in the device's own form throws JsonTypeError
     // (FormatException for text that is not JSON).
     static JobModel toJobModel(DB_Job row, std::vector<FileModel> files);
-    // The two halves of toJobModel, for a caller that has the row before the files.
+    // The parts of toJobModel, for a caller that has the row before the files or makes the
+    // files ready elsewhere: the files in display order and their "Documents" section need
+    // nothing of the job, and attaching them only moves them.
     static JobModel withoutFiles(DB_Job row);
-    static void attachFiles(JobModel& job, std::vector<FileModel> files);
-
-    // The "Documents" section listing the files, each by its file-data map.
-    static OutputDefinitionSection documentsSection(const std::vector<FileModel>& currentFiles);
+    static JobFiles filesForDisplay(std::vector<FileModel> files);
+    static void attachFiles(JobModel& job, JobFiles files);
 
 private:
     // The section around the file-data maps.

@@ -2,6 +2,7 @@
 #include "features/job/data/job_data_access.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <stdexcept>
 
 #include "core/data/datasource/db/offline/dataset_seed.h"
@@ -45,6 +46,7 @@ struct JobRow {
     double lon = 174.5;
     bool deleted = false;
     std::optional<QString> adhocData;
+    QString detailsTemplate = QStringLiteral(R"({"Sections":[{"Label":"Job","SectionItems":[]}]})");
 };
 
 JobSchemaCompanion valuesOf(const JobRow& row) {
@@ -58,8 +60,7 @@ JobSchemaCompanion valuesOf(const JobRow& row) {
     values.details = QStringLiteral("details");
     values.jobLifecycleStatus = QString::fromLatin1(row.lifecycle);
     values.jobSyncStatus = QString::fromLatin1(row.sync);
-    values.jobDetailsTemplate = std::optional<QString>(
-        QStringLiteral(R"({"Sections":[{"Label":"Job","SectionItems":[]}]})"));
+    values.jobDetailsTemplate = std::optional<QString>(row.detailsTemplate);
     values.assignedDate = kEarlier;
     values.startedOn = row.startedOn;
     values.completedOn = row.completedOn;
@@ -284,6 +285,19 @@ TEST_F(JobDataAccessTest, ModelsShowOnlyTheFilesOfTheirOwnInstanceAndUser) {
     const std::optional<JobModel> one = finish(access_.getJobById(1));
     ASSERT_TRUE(one);
     EXPECT_EQ(namesOf(*one), QStringList({"old.pdf", "plan.pdf"}));
+}
+
+// The rows become models on the database's thread; the report of a bad template still
+// reaches the reporter, and the other jobs are whole.
+TEST_F(JobDataAccessTest, AnUnreadableDetailsTemplateIsReportedAndTheListStillLoads) {
+    insertJobs({{.id = 1}, {.id = 2, .detailsTemplate = QStringLiteral("not json")}, {.id = 3}});
+    FakeCrashReporter reporter;
+    const std::vector<JobModel> jobs = finish(access_.getJobs(kInstance, kUser));
+    ASSERT_EQ(jobs.size(), 3u);
+    EXPECT_EQ(jobs[0].sections.size(), 1u);
+    EXPECT_TRUE(jobs[1].sections.empty());
+    EXPECT_EQ(jobs[2].sections.size(), 1u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reporter.reports.size() == 1u; }, 5000));
 }
 
 TEST_F(JobDataAccessTest, DeletingAJobRemovesItsFormRowsAndLinksEvenWithoutAJobRow) {

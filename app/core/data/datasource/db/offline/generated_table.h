@@ -100,6 +100,16 @@ public:
     }
     [[nodiscard]] QCoro::Task<std::vector<Row>> select(IQueryExecutor& executor, QString where,
                                                        SqlArguments arguments = {}) const;
+    // The rows as what make(record) makes of each, made where the rows are read: on the
+    // database's thread, for a database with one. make must touch nothing of another thread;
+    // what it throws fails the select.
+    template <typename Made, typename Make>
+    [[nodiscard]] QCoro::Task<std::vector<Made>> selectAs(IQueryExecutor& executor, QString where,
+                                                          SqlArguments arguments, Make make) const {
+        return selectRecords<Made>(
+            executor, selectStatement(where), std::move(arguments),
+            [make = std::move(make)](const SqlRow& row) { return make(Row::read(row)); });
+    }
 
     // The same table class under the same aliased name.
     bool operator==(const GeneratedTable& other) const {
