@@ -34,5 +34,10 @@ export XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_HOME="$scratch/data" XDG_CONF
 
 status=0
 tools/with-secret-service.sh ctest --preset default --parallel "$(nproc)" "$@" || status=$?
+if [[ "$status" -ne 0 ]]; then
+    # The failures once more at the very end, where a log cut to its last lines still shows them.
+    echo "What the failed tests printed:"
+    tools/failed-test-output.sh build/default/Testing/Temporary/LastTest.log || true
+fi
 finish_step tests
 exit "$status"
