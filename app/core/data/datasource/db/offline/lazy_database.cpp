@@ -1,5 +1,6 @@
 #include "lazy_database.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "sqlite_exception.h"
@@ -175,15 +176,27 @@ QCoro::Task<void> LazyDatabase::afterReadsBeside() {
 // may write (a select too), so it waits for the reads beside to end and keeps further reads
 // off the second connection until it is back.
 
-QCoro::Task<SqlRows> LazyDatabase::select(QString sql, SqlArguments arguments) {
+template <typename Result, typename Queue>
+QCoro::Task<Result> LazyDatabase::queueOnMain(Queue queue) {
     co_await ensureOpen();
     co_await lock_.lock();
     LockHolder holder{lock_};
     co_await afterReadsBeside();
     InFlight work(mainOtherWork_);
-    QCoro::Task<SqlRows> queued = executor_->select(std::move(sql), std::move(arguments));
+    QCoro::Task<Result> queued = queue(*executor_);
     holder.release();
-    co_return co_await std::move(queued);
+    if constexpr (std::is_void_v<Result>) {
+        co_await std::move(queued);
+    } else {
+        co_return co_await std::move(queued);
+    }
+}
+
+QCoro::Task<SqlRows> LazyDatabase::select(QString sql, SqlArguments arguments) {
+    return queueOnMain<SqlRows>(
+        [sql = std::move(sql), arguments = std::move(arguments)](IQueryExecutor& executor) mutable {
+            return executor.select(std::move(sql), std::move(arguments));
+        });
 }
 
 QCoro::Task<void> LazyDatabase::readRows(QString sql, SqlArguments arguments, RowReader reader) {
@@ -205,47 +218,29 @@ QCoro::Task<void> LazyDatabase::readRows(QString sql, SqlArguments arguments, Ro
 }
 
 QCoro::Task<std::int64_t> LazyDatabase::execute(QString sql, SqlArguments arguments) {
-    co_await ensureOpen();
-    co_await lock_.lock();
-    LockHolder holder{lock_};
-    co_await afterReadsBeside();
-    InFlight work(mainOtherWork_);
-    QCoro::Task<std::int64_t> queued = executor_->execute(std::move(sql), std::move(arguments));
-    holder.release();
-    co_return co_await std::move(queued);
+    return queueOnMain<std::int64_t>(
+        [sql = std::move(sql), arguments = std::move(arguments)](IQueryExecutor& executor) mutable {
+            return executor.execute(std::move(sql), std::move(arguments));
+        });
 }
 
 QCoro::Task<std::int64_t> LazyDatabase::insert(QString sql, SqlArguments arguments) {
-    co_await ensureOpen();
-    co_await lock_.lock();
-    LockHolder holder{lock_};
-    co_await afterReadsBeside();
-    InFlight work(mainOtherWork_);
-    QCoro::Task<std::int64_t> queued = executor_->insert(std::move(sql), std::move(arguments));
-    holder.release();
-    co_return co_await std::move(queued);
+    return queueOnMain<std::int64_t>(
+        [sql = std::move(sql), arguments = std::move(arguments)](IQueryExecutor& executor) mutable {
+            return executor.insert(std::move(sql), std::move(arguments));
+        });
 }
 
 QCoro::Task<void> LazyDatabase::executeScript(QString sql) {
-    co_await ensureOpen();
-    co_await lock_.lock();
-    LockHolder holder{lock_};
-    co_await afterReadsBeside();
-    InFlight work(mainOtherWork_);
-    QCoro::Task<void> queued = executor_->executeScript(std::move(sql));
-    holder.release();
-    co_await std::move(queued);
+    return queueOnMain<void>([sql = std::move(sql)](IQueryExecutor& executor) mutable {
+        return executor.executeScript(std::move(sql));
+    });
 }
 
 QCoro::Task<void> LazyDatabase::batch(SqlBatch batch) {
-    co_await ensureOpen();
-    co_await lock_.lock();
-    LockHolder holder{lock_};
-    co_await afterReadsBeside();
-    InFlight work(mainOtherWork_);
-    QCoro::Task<void> queued = executor_->batch(std::move(batch));
-    holder.release();
-    co_await std::move(queued);
+    return queueOnMain<void>([batch = std::move(batch)](IQueryExecutor& executor) mutable {
+        return executor.batch(std::move(batch));
+    });
 }
 
 QCoro::Task<void> LazyDatabase::transaction(TransactionAction action) {

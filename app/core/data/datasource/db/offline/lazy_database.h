@@ -81,6 +81,10 @@ private:
     ReadConnection* readerBeside();
     // Waits until no read beside is in flight: work that may write comes after them.
     [[nodiscard]] QCoro::Task<void> afterReadsBeside();
+    // Work that may write, queued by queue(executor) on the main connection once open, after
+    // the reads beside; the lock is held only until it is queued.
+    template <typename Result, typename Queue>
+    [[nodiscard]] QCoro::Task<Result> queueOnMain(Queue queue);
 
     std::unique_ptr<IDatabaseOpener> opener_;
     std::shared_ptr<IMigrationStrategy> migration_;
