@@ -1,7 +1,9 @@
 // The job list's load of 2,000 jobs of one user (card templates, half of them scheduled, a
 // thousand files among them): from getJobData until the data-ready state, plus the screen's
 // sort in display order, against a plain query of the same job rows read back through the
-// database worker on the same file, which is as fast as the rows can arrive.
+// database worker on the same file, which is as fast as the rows can arrive. The two are timed
+// in turns, a few of each at a time, so that a change in this machine's speed during the run
+// falls on both; the fastest of each over all the rounds is compared.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -11,6 +13,8 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "benchmark_database_opener.h"
 #include "core/data/datasource/db/offline/offline_database.h"
@@ -32,6 +36,8 @@ using namespace tarnwell;
 
 constexpr int kJobs = 2000;
 constexpr int kFiles = 1000;
+constexpr int kRounds = 6;
+constexpr int kTimingsPerRound = 5;
 const char* const kStatuses[] = {"assigned", "inProgress", "completed",
                                  "overdue",  "unassigned", "cancelled"};
 
@@ -150,13 +156,25 @@ void BM_JobListLoadAndSort(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_PlainJobQuery)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JobListLoadAndSort)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+void registerRounds() {
+    for (int round = 1; round <= kRounds; ++round) {
+        const std::string suffix = "/round:" + std::to_string(round);
+        for (const auto& [name, timed] :
+             {std::pair{"BM_PlainJobQuery", &BM_PlainJobQuery},
+              std::pair{"BM_JobListLoadAndSort", &BM_JobListLoadAndSort}}) {
+            benchmark::RegisterBenchmark((name + suffix).c_str(), timed)
+                ->UseManualTime()
+                ->Iterations(kTimingsPerRound)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    registerRounds();
     benchmark::Initialize(&argc, argv);
     {
         ListScene listScene;
