@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include "core/error/exception.h"
+#include "core/utils/ascii_text.h"
 #include "core/utils/date_time_utils.h"
 #include "features/job/data/models/job_model.h"
 
@@ -80,11 +81,6 @@ int compareKeys(const DisplayKey& a, const DisplayKey& b) {
         }
     }
     return a.title.compare(b.title);
-}
-
-bool isAscii(const QString& text) {
-    return std::all_of(text.cbegin(), text.cend(),
-                       [](QChar character) { return character.unicode() < 0x80; });
 }
 
 // Every title in lower case, one after the other in one text, with where each one starts: a

@@ -1,8 +1,9 @@
 #include "job_lifecycle_status.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
+
+#include "core/utils/ascii_text.h"
 
 namespace tarnwell {
 
@@ -28,8 +29,7 @@ JobLifecycleStatus jobLifecycleStatusFromString(const QString& text) {
         {"cancelled", JobLifecycleStatus::cancelled},
     }};
     // Stored texts are ASCII: compared without case, they need no lower-case copy.
-    const bool ascii = std::all_of(text.cbegin(), text.cend(),
-                                   [](QChar character) { return character.unicode() < 0x80; });
+    const bool ascii = isAscii(text);
     const QString lower = ascii ? QString() : text.toLower();
     for (const auto& [reading, status] : kReadings) {
         const bool same = ascii ? text.compare(QLatin1String(reading), Qt::CaseInsensitive) == 0
