@@ -96,10 +96,12 @@ QCoro::Task<bool> JobService::holdsMediaWaitingForUpload(std::int64_t jobId,
                                                          JobSyncStatus sync) {
     // Only an upload that sent every file removes such a job, so whatever its folder holds
     // has not all been confirmed.
+    if (lifecycle != JobLifecycleStatus::completed || sync != JobSyncStatus::pendingSync) {
+        co_return false;
+    }
     const QString code = RegistrationLocalStorage::erpInstanceCode();
     // A code that cannot name a folder has no media folders.
-    if (lifecycle != JobLifecycleStatus::completed || sync != JobSyncStatus::pendingSync
-        || !ErpInstanceCode::isSafe(code)) {
+    if (!ErpInstanceCode::isSafe(code)) {
         co_return false;
     }
     fileStorageManager_->switchInstance(code, RegistrationLocalStorage::userId());

@@ -63,9 +63,11 @@ protected:
         return {};
     }
     // The job leaves the device only once its photo is in the store; until then it stays,
-    // pending, with the photo as it was taken.
-    void expectKeptUnlessConfirmed() {
+    // pending, with the photo as it was taken. One that must stay has not heard that all its
+    // files arrived.
+    void expectKeptUnlessConfirmed(bool mustStay) {
         if (jobRows().isEmpty()) {
+            EXPECT_FALSE(mustStay) << "the job left though no reply said its photo arrived";
             EXPECT_EQ(confirmedPhotoInStore(), kPhotoBytes) << "the job left without its photo";
             EXPECT_FALSE(QDir(mediaFolder(kJobId)).exists());
             return;
@@ -80,10 +82,12 @@ protected:
 
 // Each fault hits the first run once; the second run finds the server as it should be.
 TEST_F(UnsentMediaTest, AJobLeavesTheDeviceOnlyOnceItsMediaAreConfirmed) {
-    const OrderedJson bucketPut = {{"method", "PUT"}, {"path", "/" + kBucket + "/*"}};
     struct Case {
         const char* name;
         std::function<void()> arrange;
+        // An HTTP layer that sends a PUT again by itself may hear the server take the job a
+        // second time and complete the chain in the same run.
+        bool mustStay = true;
     };
     const std::vector<Case> cases = {
         {"the put's credentials expired",
@@ -106,7 +110,8 @@ TEST_F(UnsentMediaTest, AJobLeavesTheDeviceOnlyOnceItsMediaAreConfirmed) {
          [] {
              server->addFault(
                  {{"method", "PUT"}, {"path", kJobPath}, {"dropAfterBytes", 40}, {"times", 1}});
-         }},
+         },
+         false},
         {"a wanted file with no local copy",
          [] {
              server->admin("POST", "/admin/jobs/61/reply", {{"extraFileName", "plan.pdf"}});
@@ -125,7 +130,7 @@ TEST_F(UnsentMediaTest, AJobLeavesTheDeviceOnlyOnceItsMediaAreConfirmed) {
         item.arrange();
 
         const Run first = runJobTasks();
-        expectKeptUnlessConfirmed();
+        expectKeptUnlessConfirmed(item.mustStay);
         ASSERT_TRUE(first.download.isRight()) << first.download.left().detail().toStdString();
         if (!jobRows().isEmpty()) {
             // The server calls it completed; the device kept it for its photo.
