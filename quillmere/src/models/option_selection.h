@@ -29,6 +29,8 @@ public:
 
     // A JSON array of selection objects as a set; none for anything else.
     static std::optional<OptionSelectionSet> setFromJson(const QString& text);
+    // Each element a selection's map, or a text read as fromJson reads it (the server form
+    // holds the values alone); anything else throws TypeError.
     static OptionSelectionSet setFromMap(const ValueList& list);
     static ValueList setToMap(const OptionSelectionSet& set);
     // Empty text for no set.

@@ -75,9 +75,13 @@ protected:
 
     const LocalLookupProperty& lookupModel() { return this->template model<LocalLookupProperty>(); }
 
-    // An integer text asks for that id once the view builds; the value is none until then.
+    // An integer text asks for that id once the view builds; the value is none until then. A
+    // number is no preset: only stored answers give an entry by a bare id.
     std::optional<T> readPreset(
         const Value& value, const std::function<std::optional<T>(const Value&)>& convert) const {
+        if (value.asInteger()) {
+            return std::nullopt;
+        }
         if (const QString* text = value.asText()) {
             bool isInteger = false;
             const qint64 id = text->toLongLong(&isInteger);
