@@ -33,7 +33,7 @@ public:
     // and summary.
     static LookupEntry fromId(qint64 id);
 
-    // A JSON array of entry objects as a set; none for anything else.
+    // A JSON array read as setFromMap reads a list; none for anything else.
     static std::optional<LookupEntrySet> setFromJson(const QString& text);
     // Each element an entry's map or a whole number read as fromId; anything else throws
     // TypeError.
@@ -47,8 +47,8 @@ public:
     const QString& summary() const { return summary_; }
     const std::optional<ValueMap>& details() const { return details_; }
 
-    // Whether the entry says no more than its id (fromId, fromString): its record is still to
-    // be looked up.
+    // Whether the entry says no more than its id, as fromId gives it: its record is still to be
+    // looked up.
     bool isIdOnly() const;
 
     // The text a lookup question shows for the entry.

@@ -22,9 +22,7 @@ DateTime createdDateOf(const ValueMap& reference) {
 }  // namespace
 
 MediaReferenceItem::MediaReferenceItem(ValueMap reference)
-    : FileItem(QString(), createdDateOf(reference)),
-      reference_(std::move(reference)),
-      name_(reference_.value(kName).toText()) {
+    : FileItem(QString(), createdDateOf(reference)), reference_(std::move(reference)) {
 }
 
 bool MediaReferenceItem::looksLikeOne(const ValueMap& map) {

@@ -16,14 +16,11 @@ public:
     // whole number when present.
     static bool looksLikeOne(const ValueMap& map);
 
-    const QString& name() const { return name_; }
-
     // The reference, as it came.
     ValueMap toJson() const override { return reference_; }
 
 private:
     ValueMap reference_;
-    QString name_;
 };
 
 }  // namespace quillmere
