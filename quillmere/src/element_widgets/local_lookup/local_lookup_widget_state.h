@@ -209,15 +209,22 @@ private:
         co_return suggestions;
     }
 
-    [[nodiscard]] static QCoro::Task<void> awaitById(QPointer<LocalLookupWidgetState> self,
-                                                     std::shared_ptr<ILocalLookup> lookup,
-                                                     LookupType lookupType, qint64 id) {
+    // The entry of the id; none when there is none or the lookup fails.
+    [[nodiscard]] static QCoro::Task<Entry> entryById(std::shared_ptr<ILocalLookup> lookup,
+                                                      LookupType lookupType, qint64 id) {
         Entry found;
         try {
             found = co_await lookup->getById(lookupType, id);
         } catch (const std::exception&) {
-            co_return;
+            found = nullptr;
         }
+        co_return found;
+    }
+
+    [[nodiscard]] static QCoro::Task<void> awaitById(QPointer<LocalLookupWidgetState> self,
+                                                     std::shared_ptr<ILocalLookup> lookup,
+                                                     LookupType lookupType, qint64 id) {
+        const Entry found = co_await entryById(std::move(lookup), lookupType, id);
         if (!self || !found || self->value_) {
             co_return;
         }
@@ -227,12 +234,7 @@ private:
     [[nodiscard]] static QCoro::Task<void> awaitRecord(QPointer<LocalLookupWidgetState> self,
                                                        std::shared_ptr<ILocalLookup> lookup,
                                                        LookupType lookupType, qint64 id) {
-        Entry found;
-        try {
-            found = co_await lookup->getById(lookupType, id);
-        } catch (const std::exception&) {
-            co_return;
-        }
+        Entry found = co_await entryById(std::move(lookup), lookupType, id);
         if (self && found) {
             self->records_.insert_or_assign(id, std::move(found));
             self->requestRefresh();
