@@ -8,17 +8,21 @@
 
 #include "aws_signature_v4.h"
 #include "i_s3_client.h"
+#include "network/network_access.h"
+#include "network/request_timeouts.h"
 
 namespace tarnwell {
 
 // PutObject over HTTP, signed with Signature Version 4 in the Authorization header. The address
 // is https://{bucket}.s3.{region}.amazonaws.com/{key}, or {endpoint}/{bucket}/{key} (path
-// style) when an endpoint is given.
+// style) when an endpoint is given. A put ends when nothing moves for the inactivity limit,
+// however long it takes while it moves, and is sent once.
 class S3Client final : public IS3Client {
 public:
     using Clock = std::function<QDateTime()>;
 
-    S3Client(QString region, AwsCredentials credentials, QUrl endpoint = {}, Clock clock = {});
+    S3Client(QString region, AwsCredentials credentials, QUrl endpoint = {}, Clock clock = {},
+             network::RequestTimeouts timeouts = network::RequestTimeouts::fromBuildSettings());
 
     [[nodiscard]] QCoro::Task<std::optional<QString>> putObject(
         S3PutObjectRequest request) override;
@@ -37,8 +41,9 @@ private:
     AwsCredentials credentials_;
     QUrl endpoint_;
     Clock clock_;
+    network::RequestTimeouts timeouts_;
     AwsSignatureV4 signer_;
-    std::unique_ptr<QNetworkAccessManager> network_;
+    network::NetworkAccess network_;
 };
 
 }  // namespace tarnwell
