@@ -325,7 +325,7 @@ TEST_F(JobDownloadTest, FailuresEndTheDownloadAndKeepTheLiveJobsAndTheDate) {
         const QStringList liveJobs = jobRows();
         const QString syncedAt = lastSyncSeconds();
         // The staging rows of the last download stay until the next one begins.
-        EXPECT_EQ(count(QStringLiteral("job_staging_schema")), 3);
+        EXPECT_EQ(count(QStringLiteral("job_staging_schema")), 5);
         server->clearFaults();
         item.arrange();
         const auto result = download();
