@@ -38,6 +38,15 @@ QStringList namesOf(const std::set<Enum>& values) {
     return names;
 }
 
+// A multi-value row draws only the entries that are objects with a "Value" text.
+void expectValueObjects(std::int64_t jobId, const Json& values) {
+    ASSERT_TRUE(values.is_array()) << jobId;
+    for (const Json& entry : values) {
+        EXPECT_TRUE(entry.is_object() && entry.contains("Value") && entry["Value"].is_string())
+            << jobId << ": " << entry.dump();
+    }
+}
+
 // What the job pages of the downloaded jobs are built from, gathered over all of them.
 struct DetailsSeen {
     std::set<SectionType> sectionTypes;
@@ -69,6 +78,9 @@ struct DetailsSeen {
                                                  && item.centerPosition().has_value());
                     healthAndSafetyMark =
                         healthAndSafetyMark || item.icon == QStringLiteral("HealthAndSafetyIcon");
+                    if (item.itemType == SectionItemType::multiValue) {
+                        expectValueObjects(job.id, item.value);
+                    }
                 }
             }
         }
