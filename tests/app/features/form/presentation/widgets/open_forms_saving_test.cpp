@@ -45,21 +45,12 @@ protected:
         // save takes it from the locator, the page and its buttons from the view tree.
         sl().registerSingleton<OfflineDatabase>(sharedDb());
         TopLevelBlocs::of(root_.get())->provide<FormActionCubit>(sl().get<FormActionCubit>());
-        sl().registerLazySingleton<ItemStateControlCubit>(
-            [] { return std::make_shared<ItemStateControlCubit>(); });
-        sl().registerLazySingleton<JobListCubit>([this] { return jobList_; });
-        sl().registerLazySingleton<IJobPageActionButtonFactory>(
-            [] { return std::make_shared<JobPageActionButtonFactory>(); });
-        sl().registerLazySingleton<IFormPageActionButtonFactory>(
-            [] { return std::make_shared<FormPageActionButtonFactory>(); });
+        useTheApplicationsJobPages();
         // The data tab's driver; nothing here starts a run.
         sl().registerFactory<DataSynchronisationManagementCubit>([] {
             return std::make_shared<DataSynchronisationManagementCubit>(
                 ManualSynchronisationOperations{});
         });
-        DetailsWidgetStateManagerRegistry::registerStateManager<JobDetailsRootContainer>(jobPages_);
-        DetailsWidgetStateManagerRegistry::registerStateManager<FormDetailsRootContainer>(
-            formPages_);
         part_ = insertPart(kValid);
         row_->hide();
         root_->resize(1280, 800);
