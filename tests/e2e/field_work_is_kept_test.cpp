@@ -4,9 +4,6 @@
 // store refuses the file, and leave it only once the file's upload is confirmed.
 #include <signal.h>
 
-#include <QDateTime>
-#include <QFileInfo>
-
 #include "accessible_texts.h"
 #include "road_fixture.h"
 
@@ -198,16 +195,13 @@ TEST_F(FieldWorkTest, FieldWorkIsKept) {
     ASSERT_NO_FATAL_FAILURE(typeIntoSiteName(QStringLiteral("Outside 14 A"), QStringLiteral(" B")));
     const std::int64_t pid = app_.processId();
     ASSERT_GT(pid, 0);
-    const QString database = road::findFile(home_.path(), QStringLiteral("offline.sqlite"));
-    ASSERT_FALSE(database.isEmpty());
-    const QDateTime written = QFileInfo(database).lastModified();
+    const QString saved = QStringLiteral("The open forms of job 101 were saved");
+    const int savesBefore = app_.timesLogged(saved);
     // No window manager runs on the virtual display: the window is iconified as one does it,
     // by unmapping it, which takes the input focus from the application.
     road::run(QStringLiteral("xdotool"), {"windowminimize", app_.windowId()});
     road::run(QStringLiteral("xdotool"), {"windowunmap", app_.windowId()});
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return QFileInfo(database).lastModified() > written; }, kWaitMs))
-        << "the answers written before the kill";
+    ASSERT_TRUE(app_.waitForLogCount(saved, savesBefore + 1)) << app_.output().toStdString();
     ::kill(static_cast<pid_t>(pid), SIGKILL);
     app_.stop();
     ASSERT_NO_FATAL_FAILURE(app_.start());

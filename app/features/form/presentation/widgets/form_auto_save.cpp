@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QFuture>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QPromise>
 #include <algorithm>
 #include <exception>
@@ -22,6 +23,8 @@
 namespace tarnwell {
 
 namespace {
+
+Q_LOGGING_CATEGORY(formAutoSaveLog, "tarnwell.form")
 
 const QColor kFormSaveNoticeBackground(0x32, 0x32, 0x32);
 
@@ -88,14 +91,19 @@ QCoro::Task<bool> FormAutoSave::checkAndSave(std::int64_t jobId, std::int64_t fo
     }
     co_await formActions->saveForm(JobFormParams{jobId, formId}, false);
     const auto* failed = std::get_if<SaveFormFailureState>(&formActions->state());
-    const QString reason = failed != nullptr ? failed->reason : QString();
+    const bool saved = failed == nullptr;
+    const QString reason = saved ? QString() : failed->reason;
+    if (saved) {
+        // A trace of work kept, for when a worker says answers were lost.
+        qCInfo(formAutoSaveLog).noquote() << "The open forms of job" << jobId << "were saved";
+    }
     if (sl().isRegistered<JobListCubit>()) {
         co_await sl().get<JobListCubit>()->refreshJobData();
     }
-    if (failed != nullptr) {
+    if (!saved) {
         showSaveFailedNotice(reason);
     }
-    co_return failed == nullptr;
+    co_return saved;
 }
 
 QCoro::Task<bool> FormAutoSave::checkForChanges(std::shared_ptr<FormActionCubit> formActions,
