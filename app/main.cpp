@@ -6,6 +6,7 @@
 #include "core/platform/platform_channel.h"
 #include "core/platform/platform_textures.h"
 #include "core/presentation/app/connectivity_changes.h"
+#include "core/presentation/lifecycle/app_ending.h"
 #include "core/utils/channel_crash_reporter.h"
 #include "core/utils/crash_reporter.h"
 #include "core/utils/service_locator.h"
@@ -44,6 +45,8 @@ int startModule(const TwModuleContext& context) {
 }
 
 void shutDownModule() {
+    // First, while the database and the services still answer: open forms are saved.
+    AppEnding::instance().announce();
     // Now, not at the exit of the process: there the SQLite library shuts down before the
     // static holders made before its first opening let the database go.
     DB::close();

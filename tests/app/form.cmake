@@ -29,6 +29,9 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
 # file: its views, part controls and dialogs, automatic save and copies.
 tarnwell_test_group(tarnwell_app_tests LABEL ui
     SOURCES features/form/presentation/widgets/form_details_panel_test.cpp)
+# The open forms saved whenever they could be left, on the home screen's real job list.
+tarnwell_test_group(tarnwell_app_tests LABEL db
+    SOURCES features/form/presentation/widgets/open_forms_saving_test.cpp)
 target_sources(tarnwell_app_tests PRIVATE
     features/form/presentation/widgets/form_details_panel_screenshots_test.cpp)
 add_test(NAME e2e.FormDetailsPanelScreenshots

@@ -15,29 +15,15 @@ using road::Json;
 using road::kWaitMs;
 using road::RunningApp;
 
-// Where the runner's 1280 by 720 window shows what the road presses: the job list beside its
-// split panels, the forms page beside the job page, the signature pad and the data tab.
+// Where the runner's 1280 by 720 window shows what only this road presses.
 const QPoint kDrainJobCard(600, 380);
 const QPoint kHydrantJobCard(600, 180);
-const QPoint kCaptureButton(1087, 151);
 const QPoint kSaveButton(616, 151);
-const QPoint kCompleteButton(800, 151);
-const QPoint kSiteNameField(703, 295);
-// Beside the prompt's text, inside its dotted box.
-const QPoint kSignaturePrompt(600, 530);
-// The close buttons of the forms page beside the job page, and of the job page alone.
-const QPoint kCloseFormsPage(877, 92);
-const QPoint kCloseJobPage(1133, 92);
 const QPoint kSignatureDone(1193, 50);
 const QPoint kSavedOk(769, 393);
 const QPoint kCompletedOk(639, 406);
-const QPoint kAttachmentsCheckbox(372, 154);
-const QPoint kOfflineDataCheckbox(372, 194);
-const QPoint kSyncButton(480, 266);
 const QPoint kSyncDoneButton(640, 574);
 const QPoint kIgnoreButton(640, 436);
-const std::vector<QPoint> kSignatureStroke{{400, 450}, {450, 380}, {500, 470}, {560, 360},
-                                           {620, 480}, {700, 400}, {780, 430}};
 
 const std::string kJobPath = "PUT /api/HVDC-PROD/job";
 const std::string kBucket = "harrowgate-field-media";
@@ -84,13 +70,13 @@ protected:
         app.click(road::kDataTab);
         ASSERT_TRUE(app.waitForLogCount(QStringLiteral("view_dataSync"), shown + 1));
         QTest::qWait(1500);
-        app.click(kAttachmentsCheckbox);
-        app.click(kOfflineDataCheckbox);
+        app.click(road::kAttachmentsCheckbox);
+        app.click(road::kOfflineDataCheckbox);
         QTest::qWait(500);
         screenshot(shot + QStringLiteral("_groups"));
         const int downloads = requestsTo("GET /api/HVDC-PROD/jobs");
         const int uploads = requestsTo(kJobPath);
-        app.click(kSyncButton);
+        app.click(road::kSyncButton);
         if (uploadRefused) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo(kJobPath) > uploads; }, kWaitMs));
         } else {
@@ -119,14 +105,14 @@ protected:
         app.click(card);
         QTest::qWait(2500);
         screenshot(shot + QStringLiteral("_details"));
-        app.click(kCaptureButton);
+        app.click(road::kCaptureButton);
         QTest::qWait(3000);
         screenshot(shot + QStringLiteral("_forms"));
     }
 
     void complete(RunningApp& app, const QString& shot) {
         const int completed = app.timesLogged(QStringLiteral("complete_form"));
-        app.click(kCompleteButton);
+        app.click(road::kCompleteButton);
         ASSERT_TRUE(app.waitForLogCount(QStringLiteral("complete_form"), completed + 1))
             << app.output().toStdString();
         QTest::qWait(1200);
@@ -137,9 +123,9 @@ protected:
 
     // Back to the whole list: the forms page closed, then the job page.
     void closePages(RunningApp& app, const QString& shot) {
-        app.click(kCloseFormsPage);
+        app.click(road::kCloseFormsPage);
         QTest::qWait(1500);
-        app.click(kCloseJobPage);
+        app.click(road::kCloseJobPage);
         QTest::qWait(1500);
         screenshot(shot);
     }
@@ -183,13 +169,13 @@ TEST_F(JobRoadTest, AJobIsFilledInSignedCompletedAndUploadedAndARefusedUploadWai
 
     // The drain job: the site name typed, the signature drawn, saved and completed.
     openForms(app, kDrainJobCard, QStringLiteral("02_drain"));
-    app.click(kSiteNameField);
+    app.click(road::kSiteNameField);
     QTest::qWait(300);
     app.type(QStringLiteral("Outside no. 14"));
-    app.click(kSignaturePrompt);
+    app.click(road::kSignaturePrompt);
     QTest::qWait(2000);
     screenshot(QStringLiteral("03_signature_pad"));
-    app.drag(kSignatureStroke);
+    app.drag(road::kSignatureStroke);
     QTest::qWait(500);
     screenshot(QStringLiteral("04_signed"));
     app.click(kSignatureDone);

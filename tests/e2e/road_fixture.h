@@ -17,6 +17,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "dev_server_process.h"
 #include "task_outcome.h"
@@ -37,6 +38,20 @@ inline const QPoint kJobsTab(220, 701);
 inline const QPoint kMapTab(505, 701);
 inline const QPoint kDataTab(790, 701);
 inline const QPoint kAccountTab(1079, 701);
+
+// The job page's and forms page's buttons beside the job list, the signature pad (its prompt
+// beside the text, inside the dotted box; a stroke across the pad) and the data tab.
+inline const QPoint kCaptureButton(1087, 151);
+inline const QPoint kCompleteButton(800, 151);
+inline const QPoint kSiteNameField(703, 295);
+inline const QPoint kSignaturePrompt(600, 530);
+inline const QPoint kCloseFormsPage(877, 92);
+inline const QPoint kCloseJobPage(1133, 92);
+inline const QPoint kAttachmentsCheckbox(372, 154);
+inline const QPoint kOfflineDataCheckbox(372, 194);
+inline const QPoint kSyncButton(480, 266);
+inline const std::vector<QPoint> kSignatureStroke{{400, 450}, {450, 380}, {500, 470}, {560, 360},
+                                                  {620, 480}, {700, 400}, {780, 430}};
 
 inline const QString kScreenshots = QStringLiteral(TARNWELL_SCREENSHOT_DIR);
 
@@ -127,6 +142,9 @@ public:
                         && process_.exitCode() == 0;
         QObject::disconnect(&process_, nullptr, nullptr, nullptr);
     }
+    // The running program's process id; 0 when it does not run.
+    qint64 processId() const { return process_.processId(); }
+
     // Whether the last stop ended the program as closing its window does: by itself, with
     // exit code 0, not by a crash or a kill.
     bool endedCleanly() const { return endedCleanly_; }

@@ -208,6 +208,14 @@ SnackBar* PageHost::snackBar() const {
     return snackBar_;
 }
 
+QStringList PageHost::waitingSnackBars() const {
+    QStringList texts;
+    for (const PendingSnackBar& waiting : pendingSnackBars_) {
+        texts.push_back(waiting.text);
+    }
+    return texts;
+}
+
 void PageHost::showSnackBar(const QString& text, const QColor& background,
                             std::chrono::milliseconds duration) {
     pendingSnackBars_.push_back({text, background, duration});

@@ -4,6 +4,7 @@
 #include <QFuture>
 #include <QPointer>
 #include <QPromise>
+#include <QStringList>
 #include <QWidget>
 #include <any>
 #include <chrono>
@@ -62,6 +63,8 @@ public:
     QWidget* topPage() const;
     // The snack bar showing now, or null.
     SnackBar* snackBar() const;
+    // The texts waiting behind it, in the order they will show.
+    QStringList waitingSnackBars() const;
 
 signals:
     // After a route opened or closed.

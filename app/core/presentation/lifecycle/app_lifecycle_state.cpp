@@ -5,11 +5,9 @@ namespace tarnwell {
 AppLifecycleState appLifecycleStateOf(Qt::ApplicationState state) {
     switch (state) {
         case Qt::ApplicationSuspended:
-            return AppLifecycleState::paused;
         case Qt::ApplicationHidden:
-            return AppLifecycleState::hidden;
         case Qt::ApplicationInactive:
-            return AppLifecycleState::inactive;
+            return AppLifecycleState::paused;
         case Qt::ApplicationActive:
             break;
     }

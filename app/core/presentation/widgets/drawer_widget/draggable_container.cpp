@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <exception>
 
+#include "core/presentation/lifecycle/app_ending.h"
 #include "core/presentation/lifecycle/app_lifecycle_observer.h"
 #include "core/presentation/utils/detached_task.h"
 #include "core/presentation/widgets/root_container/root_container.h"
@@ -28,25 +29,36 @@ namespace {
 
 DraggableContainer::DraggableContainer(QObject* parent) : QObject(parent) {
     observer_ = new AppLifecycleObserver(
-        [this]() -> QCoro::Task<void> { return saveLogged(rootContainer_); },
+        [this]() -> QCoro::Task<void> { return saveLogged(ended_ ? nullptr : rootContainer_); },
         std::make_shared<AppLifecycleStateNotifier>(), this);
     observer_->observeApplication();
+    connect(&AppEnding::instance(), &AppEnding::ending, this, &DraggableContainer::saveBeforeQuit);
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
             &DraggableContainer::saveBeforeQuit);
 }
 
 DraggableContainer::~DraggableContainer() {
-    saveDetached(std::move(rootContainer_));
+    saveUnlessEnded(std::move(rootContainer_));
 }
 
 void DraggableContainer::hooksAutoSaveBuild(std::shared_ptr<RootContainer> shown) {
     if (rootContainer_ == shown) {
         return;
     }
-    saveDetached(std::exchange(rootContainer_, std::move(shown)));
+    saveUnlessEnded(std::exchange(rootContainer_, std::move(shown)));
+}
+
+void DraggableContainer::saveUnlessEnded(std::shared_ptr<RootContainer> page) const {
+    if (!ended_) {
+        saveDetached(std::move(page));
+    }
 }
 
 void DraggableContainer::saveBeforeQuit() {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
     observer_->notifier().setValue(AppLifecycleState::paused);
     if (!rootContainer_) {
         return;

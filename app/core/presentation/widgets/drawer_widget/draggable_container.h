@@ -15,9 +15,9 @@ class RootContainer;
 // when it stops being shown (another page, nothing, or this object going away) and every time
 // the application becomes paused. It lives with the view that shows pages, not with the content
 // rebuilt at each drawer move, so that moving the drawer saves nothing. Saves run without the
-// view waiting; a save that throws is logged. Ending the application counts as pausing it (on a
-// desktop that is the moment a phone would be paused): the shown page is saved, and the
-// application waits for that save, up to kQuitSaveTimeoutMs.
+// view waiting; a save that throws is logged. Ending the application (AppEnding, or the event
+// loop's end) counts as pausing it: the shown page is saved, and the application waits for that
+// save, up to kQuitSaveTimeoutMs. After the end nothing more is saved: the services are gone.
 class DraggableContainer : public QObject {
     Q_OBJECT
 public:
@@ -42,8 +42,11 @@ private:
     static void saveDetached(std::shared_ptr<RootContainer> page);
     [[nodiscard]] static QCoro::Task<void> saveLogged(std::shared_ptr<RootContainer> page);
 
+    void saveUnlessEnded(std::shared_ptr<RootContainer> page) const;
+
     AppLifecycleObserver* observer_;
     std::shared_ptr<RootContainer> rootContainer_;
+    bool ended_ = false;
 };
 
 }  // namespace tarnwell

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "core/presentation/widgets/drawer_widget/draggable_container.h"
 #include "core/presentation/widgets/root_container/root_container.h"
 #include "split_window_container.h"
 #include "window_container.h"
@@ -11,7 +12,7 @@
 namespace tarnwell {
 
 WindowWidgetView::WindowWidgetView(std::shared_ptr<WindowWidget> host, QWidget* parent)
-    : QWidget(parent), host_(std::move(host)) {
+    : QWidget(parent), host_(std::move(host)), autoSave_(new DraggableContainer(this)) {
     setObjectName(host_->viewKey().value_or(QStringLiteral("windowWidget")));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     bind();
@@ -69,8 +70,10 @@ void WindowWidgetView::bind() {
 void WindowWidgetView::refresh() {
     const std::shared_ptr<RootContainer> page = host_->rootContainer();
     if (showsPage(cubit_->state(), page.get())) {
+        autoSave_->hooksAutoSaveBuild(page);
         showFrameFor(page);
     } else {
+        autoSave_->hooksAutoSaveBuild(nullptr);
         dropFrame();
     }
 }

@@ -8,6 +8,7 @@
 
 namespace tarnwell {
 
+class DraggableContainer;
 class RootContainer;
 class WindowCubit;
 class WindowState;
@@ -16,7 +17,8 @@ class WindowWidget;
 // The view of a window host: it looks at the window state provided above it at every emission
 // and shows the frame for its host's page, or nothing. A frame that shows the same page again
 // is kept, with its focus and scroll position. The view lets clicks through wherever it shows
-// no frame, so it can lie over a map.
+// no frame, so it can lie over a map. A page it stops showing, or shows when it goes or the
+// application pauses, is saved as the drawer's is.
 class WindowWidgetView : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +28,7 @@ public:
     const std::shared_ptr<WindowWidget>& host() const { return host_; }
     // The frame shown, nothing when the view shows nothing.
     IWindowContainer* frame() const { return frame_; }
+    DraggableContainer& autoSave() const { return *autoSave_; }
 
     // Whether a host holding this page (or none) shows it in this state.
     static bool showsPage(const WindowState& state, const RootContainer* page);
@@ -44,6 +47,7 @@ private:
 
     std::shared_ptr<WindowWidget> host_;
     std::shared_ptr<WindowCubit> cubit_;
+    DraggableContainer* autoSave_;
     QPointer<IWindowContainer> frame_;
 };
 

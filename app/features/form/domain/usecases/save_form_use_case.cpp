@@ -27,9 +27,10 @@ QCoro::Task<std::optional<AnyFailure>> SaveFormUseCase::saveParts(std::int64_t j
         const Either<AnyFailure, Unit> saved =
             co_await formService_->saveForm(part.formId, part.id, jobId, std::move(data));
         if (saved.isLeft()) {
-            // The history store has reported it; a save that wrote nothing must not pass.
-            std::optional<AnyFailure> failure =
-                AnyFailure(TransactionFailure(kSaveFailed + saved.left().message()));
+            // The history store has reported it; a save that wrote nothing must not pass, and
+            // the store's cause (a full disk) goes with it.
+            std::optional<AnyFailure> failure = AnyFailure(
+                TransactionFailure(kSaveFailed + saved.left().message(), saved.left().detail()));
             co_return failure;
         }
     }

@@ -56,7 +56,7 @@ QCoro::Task<void> FormActionCubit::saveForm(JobFormParams params, bool emitSaved
         next = co_await savedState(params, emitSavedState);
     } catch (const std::exception& error) {
         CrashReporter::recordException(error);
-        next = SaveFormFailureState{exceptionText(error)};
+        next = SaveFormFailureState{exceptionText(error), exceptionText(error)};
     }
     if (next) {
         emitState(std::move(*next));
@@ -73,7 +73,12 @@ QCoro::Task<std::optional<FormActionState>> FormActionCubit::savedState(JobFormP
     }
     const Either<AnyFailure, Unit> saved = co_await saveFormUseCase_->call(params);
     if (saved.isLeft()) {
-        next = SaveFormFailureState{saved.left().toString()};
+        const AnyFailure& failure = saved.left();
+        QString reason = failure.detail();
+        if (reason.isEmpty()) {
+            reason = failure.message();
+        }
+        next = SaveFormFailureState{failure.toString(), std::move(reason)};
     } else if (emitSavedState) {
         next = SaveFormSuccessState{params.jobId};
     }

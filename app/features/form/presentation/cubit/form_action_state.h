@@ -116,6 +116,9 @@ struct SaveFormNoChangeState {
 struct SaveFormFailureState {
     static constexpr const char* kName = "SaveFormFailureState";
     QString text;
+    // Why, in words a user is shown: the cause the failure carries, else its message, or the
+    // error's text.
+    QString reason;
     QString toString() const { return text; }
 
     bool operator==(const SaveFormFailureState&) const = default;

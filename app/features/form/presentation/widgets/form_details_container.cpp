@@ -23,6 +23,7 @@
 #include "features/authentication/data/registration_local_storage.h"
 #include "features/form/presentation/cubit/form_action_cubit.h"
 #include "features/form/presentation/engine_theme_adapter.h"
+#include "form_auto_save.h"
 #include "form_part_add_control.h"
 #include "form_part_delete_control.h"
 #include "quillmere/src/api/keyed_view.h"
@@ -150,8 +151,16 @@ void FormDetailsContainer::build(const FormActionState& state) {
     showProgress();
     // A generation already running brings its own result.
     if (!std::holds_alternative<FormGeneratingState>(state)) {
-        runDetached(this, formActions_->generateForm(jobId_));
+        runDetached(this, openFormsAnew(formActions_, jobId_, primaryFormId_));
     }
+}
+
+QCoro::Task<void> FormDetailsContainer::openFormsAnew(std::shared_ptr<FormActionCubit> formActions,
+                                                      std::int64_t jobId, std::int64_t formId) {
+    // The forms may be open elsewhere (the page before a turn of the screen) with answers
+    // not stored yet.
+    co_await FormAutoSave::saveOpenForms(jobId, formId);
+    co_await formActions->generateForm(jobId);
 }
 
 void FormDetailsContainer::showProgress() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -83,6 +84,8 @@ private:
     void showForms(const std::vector<FormBuilderModel>& models);
     void showFailure(const QString& message);
     void showProgress();
+    [[nodiscard]] static QCoro::Task<void> openFormsAnew(
+        std::shared_ptr<FormActionCubit> formActions, std::int64_t jobId, std::int64_t formId);
     QWidget* formViewOf(const FormBuilderModel& model, QWidget* parent);
     QWidget* withDeleteControl(QWidget* view, const FormBuilderModel& model, QWidget* parent);
     void addPart();

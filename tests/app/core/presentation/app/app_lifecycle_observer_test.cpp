@@ -32,10 +32,11 @@ TEST(AppLifecycleObserverTest, RunsTheCallbackAtEachChangeToPausedAndOnlyThen) {
     }
 }
 
-TEST(AppLifecycleObserverTest, ASuspendedApplicationIsPaused) {
+// A desktop never suspends: its window left, minimised or hidden is where a phone would pause.
+TEST(AppLifecycleObserverTest, AnApplicationLeftInAnyWayIsPaused) {
     EXPECT_EQ(appLifecycleStateOf(Qt::ApplicationSuspended), AppLifecycleState::paused);
-    EXPECT_EQ(appLifecycleStateOf(Qt::ApplicationHidden), AppLifecycleState::hidden);
-    EXPECT_EQ(appLifecycleStateOf(Qt::ApplicationInactive), AppLifecycleState::inactive);
+    EXPECT_EQ(appLifecycleStateOf(Qt::ApplicationHidden), AppLifecycleState::paused);
+    EXPECT_EQ(appLifecycleStateOf(Qt::ApplicationInactive), AppLifecycleState::paused);
     EXPECT_EQ(appLifecycleStateOf(Qt::ApplicationActive), AppLifecycleState::resumed);
 }
 

@@ -19,13 +19,13 @@ public:
 
     const JobFormParams& params() const { return params_; }
     ActionButtonLook* look() const { return look_; }
+    // False while an operation of this button or its earlier faces runs.
+    bool isIdle() const { return !*busy_; }
 
 protected:
     FormButtonFace(JobFormParams params, Busy busy, const QString& label,
                    ActionButtonVariant variant, QWidget* parent = nullptr);
 
-    // False while an operation of this button or its earlier faces runs.
-    bool isIdle() const { return !*busy_; }
     // Runs the operation to its end, even after the face has gone, the button busy meanwhile.
     void runWhileBusy(QCoro::Task<void> operation) const;
 

@@ -36,14 +36,17 @@ bool SaveFormButton::isActiveFor(const FormActionState& state, bool localFlag) {
 void SaveFormButton::react(const FormActionState& state) {
     const bool saved = std::holds_alternative<SaveFormSuccessState>(state);
     const bool unchanged = std::holds_alternative<SaveFormNoChangeState>(state);
-    const bool failed = std::holds_alternative<SaveFormFailureState>(state);
-    if (!saved && !unchanged && !failed) {
+    const auto* failed = std::get_if<SaveFormFailureState>(&state);
+    if (!saved && !unchanged && failed == nullptr) {
         return;
     }
     // The face is drawn for this state right after.
     setLocalFlagWithoutRedraw(false);
-    if (failed) {
-        FormAutoSave::showSaveFailedNotice();
+    if (failed != nullptr) {
+        // An automatic save tells of its own failure, also when no page is left to show it.
+        if (!FormAutoSave::isSaving(params().jobId)) {
+            FormAutoSave::showSaveFailedNotice(failed->reason);
+        }
     } else {
         AlertHelper::showAlert(this, saved ? kSaved : kNoChange);
     }

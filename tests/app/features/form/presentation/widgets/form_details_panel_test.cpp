@@ -19,6 +19,7 @@
 #include "core/utils/shared_preferences.h"
 #include "features/authentication/data/registration_local_storage.h"
 #include "features/form/presentation/widgets/create_form_part_modal.h"
+#include "features/form/presentation/widgets/form_auto_save.h"
 #include "features/form/presentation/widgets/form_part_add_control.h"
 #include "features/form/presentation/widgets/form_part_delete_control.h"
 #include "features/form/presentation/widgets/remove_form_part_dialog.h"
@@ -290,7 +291,7 @@ TEST_F(FormDetailsPanelTest, AutoSaveSavesOnlyChangedAnswersOnceWithoutANotice) 
     EXPECT_NE(stateName(), QStringLiteral("SaveFormSuccessState"));
 }
 
-TEST_F(FormDetailsPanelTest, AFailedAutoSaveCompletesFalseWithTheBriefNotice) {
+TEST_F(FormDetailsPanelTest, AFailedAutoSaveCompletesFalseWithANoticeThatSaysWhy) {
     const std::int64_t part = insertPart(kValid);
     open();
     answer(part, QStringLiteral("Pump 5"));
@@ -299,8 +300,12 @@ TEST_F(FormDetailsPanelTest, AFailedAutoSaveCompletesFalseWithTheBriefNotice) {
     EXPECT_EQ(stateName().isEmpty(), false);
     const quillmere::SnackBar* notice = quillmere::PageHost::of(root_.get())->snackBar();
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->text(), QStringLiteral("Form save failed"));
-    EXPECT_EQ(notice->duration(), std::chrono::milliseconds(1000));
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("Form save failed: ")))
+        << notice->text().toStdString();
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("disk full")))
+        << notice->text().toStdString();
+    EXPECT_EQ(notice->duration(), FormAutoSave::kNoticeWithReasonDuration);
+    EXPECT_EQ(historyRowsOf(part), 0);
 }
 
 TEST_F(FormDetailsPanelTest, ACopyDropsThePartKeysYetStillOffersTheAddControl) {

@@ -64,9 +64,17 @@ protected:
     }
     std::vector<FormFace> faces() const { return {faceOf(save_), faceOf(edit_)}; }
 
+    // Pressed, and waited for until its action has run: its face is idle again.
     static void press(const FormStateButton* button) {
         QTest::mouseClick(faceLook(button), Qt::LeftButton);
-        settleFor(300);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [button] {
+                const auto* face = qobject_cast<FormButtonFace*>(button->face());
+                return face == nullptr || face->isIdle();
+            },
+            10000))
+            << "the button's action";
+        settle();
     }
     // The job's forms opened and shown, as the forms page shows them.
     void generate() {
@@ -150,7 +158,7 @@ TEST_F(FormActionButtonsTest, AnOpenJobSavesCompletesAndIsEditedAgain) {
     EXPECT_EQ(lastContainerViewOf(QStringLiteral("save_formManual")),
               std::optional<QString>(QStringLiteral("drawer_partial")));
     settleFor(200);
-    EXPECT_EQ(messages().size(), 1u);
+    ASSERT_EQ(messages().size(), 1u);
     QTest::mouseClick(
         qobject_cast<AlertMessageDialog*>(quillmere::PageHost::of(root_.get())->dialogs().back())
             ->closeButton(),
@@ -161,7 +169,7 @@ TEST_F(FormActionButtonsTest, AnOpenJobSavesCompletesAndIsEditedAgain) {
 
     // Saved again without a change; "OK" closes the message.
     press(save_);
-    EXPECT_EQ(messages(),
+    ASSERT_EQ(messages(),
               (std::vector<QString>{QStringLiteral("You haven\u2019t made any changes")}));
     QTest::mouseClick(
         qobject_cast<AlertMessageDialog*>(quillmere::PageHost::of(root_.get())->dialogs().back())

@@ -1,0 +1,10 @@
+#include "app_ending.h"
+
+namespace tarnwell {
+
+AppEnding& AppEnding::instance() {
+    static AppEnding ending;
+    return ending;
+}
+
+}  // namespace tarnwell
