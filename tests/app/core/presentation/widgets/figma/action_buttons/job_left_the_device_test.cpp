@@ -12,7 +12,6 @@
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/item_state_control_cubit.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/split_screen_state.h"
 #include "core/utils/dot_env.h"
-#include "features/authentication/domain/usecases/get_authenticated_token_use_case.h"
 #include "features/form/presentation/widgets/form_details_container.h"
 #include "features/form/presentation/widgets/form_details_root_container.h"
 #include "features/form/presentation/widgets/form_part_add_control.h"
@@ -22,6 +21,7 @@
 #include "features/job/presentation/widgets/job_card.h"
 #include "features/job/presentation/widgets/job_details_page_factory.h"
 #include "features/job/presentation/widgets/job_details_root_container.h"
+#include "features/job/services/job_feature_as_registered.h"
 #include "features/map/presentation/widgets/action_buttons/active_non_splittable_screen_capture_action_button.h"
 #include "features/map/presentation/widgets/action_buttons/active_splittable_screen_capture_button.h"
 #include "features/map/presentation/widgets/action_buttons/form_page_action_button_factory.h"
@@ -53,31 +53,13 @@ protected:
         injectDynamicFormServiceLocator();
         registerServices();
         registerPages();
-        sl().registerLazySingleton<JobListCubit>([this] { return jobList_; });
-        sl().registerLazySingleton<ItemStateControlCubit>(
-            [] { return std::make_shared<ItemStateControlCubit>(); });
-        sl().registerLazySingleton<IJobPageActionButtonFactory>(
-            [] { return std::make_shared<JobPageActionButtonFactory>(); });
-        sl().registerLazySingleton<IFormPageActionButtonFactory>(
-            [] { return std::make_shared<FormPageActionButtonFactory>(); });
-        DetailsWidgetStateManagerRegistry::registerStateManager<JobDetailsRootContainer>(jobPages_);
-        DetailsWidgetStateManagerRegistry::registerStateManager<FormDetailsRootContainer>(
-            formPages_);
+        registerApplicationButtons();
         row_->hide();
         HomeScaffoldKey::set(root_.get());
     }
     // The job service the application registers, made with its collaborators on the file.
     std::shared_ptr<IJobService> jobServiceAsRegistered() {
-        sl().reset();
-        sl().registerSingleton<OfflineDatabase>(sharedDb());
-        sl().registerSingleton<IAnalyticsService>(analytics_);
-        // The file feature's services read the server's address when they are made.
-        DotEnv::instance().loadFromText(QStringLiteral("api_base_url=http://127.0.0.1:1/api/\n"));
-        sl().registerSingleton<GetAuthenticatedTokenUseCase>(
-            std::make_shared<GetAuthenticatedTokenUseCase>(nullptr));
-        injectJobServiceLocator();
-        injectDynamicFormServiceLocator();
-        injectFileServiceLocator();
+        registerJobFeatureAsTheApplicationDoes(sharedDb(), analytics_);
         return sl().get<IJobService>();
     }
     std::shared_ptr<IJobFormsPageFactory> jobFormsPages() const override {

@@ -23,16 +23,20 @@
 #include "core/presentation/widgets/drawer_widget/drawer_widget.h"
 #include "core/presentation/widgets/figma/i_action_button.h"
 #include "core/presentation/widgets/support/test_pages.h"
+#include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/item_state_control_cubit.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/split_screen_cubit.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/notifier/actionable_details_widget_notifier.h"
 #include "core/presentation/widgets/window/window_cubit.h"
 #include "features/adhoc_job/presentation/notifier/adhoc_job_parameter_notifier.h"
 #include "features/form/presentation/cubit/form_action_cubit.h"
+#include "features/form/presentation/widgets/form_details_root_container.h"
 #include "features/form/presentation/widgets/i_job_forms_page_factory.h"
 #include "features/job/presentation/cubit/create_adhoc_job_cubit.h"
 #include "features/job/presentation/cubit/job_list_cubit.h"
 #include "features/job/presentation/notifier/job_layer_visibility_notifier.h"
 #include "features/job/presentation/test_job_pages.h"
+#include "features/job/presentation/widgets/i_job_page_action_button_factory.h"
+#include "features/job/presentation/widgets/job_details_root_container.h"
 #include "features/job/services/adhoc_job_fixture.h"
 #include "features/layer_selection/data/layer_selection_data_access.h"
 #include "features/layer_selection/presentation/cubit/layer_selection_cubit.h"
@@ -40,6 +44,8 @@
 #include "features/map/current_location/presentation/notifier/map_details_state_notifier.h"
 #include "features/map/presentation/cubit/job_selection_cubit.h"
 #include "features/map/presentation/utils/map_layer_helper.h"
+#include "features/map/presentation/widgets/action_buttons/form_page_action_button_factory.h"
+#include "features/map/presentation/widgets/action_buttons/job_page_action_button_factory.h"
 #include "root_state_holders.h"
 
 namespace tarnwell::testing {
@@ -142,6 +148,21 @@ protected:
         DetailsWidgetStateManagerRegistry::registerStateManager<JobPage>(jobPages_);
         DetailsWidgetStateManagerRegistry::registerStateManager<FormPage>(formPages_);
         DetailsWidgetStateManagerRegistry::registerStateManager<LocationTestPage>(locationPages_);
+    }
+
+    // The application's own button factories with the list and item holders they reach, and
+    // the state managers of its real job and forms pages.
+    void registerApplicationButtons() {
+        sl().registerLazySingleton<ItemStateControlCubit>(
+            [] { return std::make_shared<ItemStateControlCubit>(); });
+        sl().registerLazySingleton<JobListCubit>([this] { return jobList_; });
+        sl().registerLazySingleton<IJobPageActionButtonFactory>(
+            [] { return std::make_shared<JobPageActionButtonFactory>(); });
+        sl().registerLazySingleton<IFormPageActionButtonFactory>(
+            [] { return std::make_shared<FormPageActionButtonFactory>(); });
+        DetailsWidgetStateManagerRegistry::registerStateManager<JobDetailsRootContainer>(jobPages_);
+        DetailsWidgetStateManagerRegistry::registerStateManager<FormDetailsRootContainer>(
+            formPages_);
     }
 
     // The root's holders, these instances in place of the locator's.

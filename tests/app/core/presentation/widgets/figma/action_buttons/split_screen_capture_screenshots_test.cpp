@@ -40,16 +40,7 @@ class SplitScreenCaptureScreenshotsTest : public PageActionButtonsTest {
 protected:
     void SetUp() override {
         PageActionButtonsTest::SetUp();
-        sl().registerLazySingleton<ItemStateControlCubit>(
-            [] { return std::make_shared<ItemStateControlCubit>(); });
-        sl().registerLazySingleton<JobListCubit>([this] { return jobList_; });
-        sl().registerLazySingleton<IJobPageActionButtonFactory>(
-            [] { return std::make_shared<JobPageActionButtonFactory>(); });
-        sl().registerLazySingleton<IFormPageActionButtonFactory>(
-            [] { return std::make_shared<FormPageActionButtonFactory>(); });
-        DetailsWidgetStateManagerRegistry::registerStateManager<JobDetailsRootContainer>(jobPages_);
-        DetailsWidgetStateManagerRegistry::registerStateManager<FormDetailsRootContainer>(
-            formPages_);
+        registerApplicationButtons();
         insertPart(kValid);
         finish(db().execute(
             QStringLiteral(
