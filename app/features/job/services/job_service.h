@@ -25,7 +25,8 @@ namespace tarnwell {
 class JobService final : public IJobService {
 public:
     using Clock = std::function<DateTime()>;
-    // Told the id of every job whose rows deleteJob removed, on the UI thread.
+    // Told the id of every job deleteJob took off the device, on the UI thread; also of one a
+    // download ends that had no rows left, so an id may come more than once.
     using OnJobRemoved = std::function<void(std::int64_t jobId)>;
 
     // The form service and the job endpoints serve only the download and the upload, which
