@@ -9,11 +9,17 @@ cmake --preset default >/dev/null
 cmake --build --preset default --target tarnwell tarnwell-devserver
 
 bin="build/default/bin"
-port="${TARNWELL_DEVSERVER_PORT:-8470}"
+# The build's addresses (REST, identity, object store, map tiles) name this port.
+port=8470
 "$bin/tarnwell-devserver" --port "$port" &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
 echo "local server: http://127.0.0.1:$port"
+
+# The web engine of the sign-in window refuses to start as root with its sandbox on.
+if [ "$(id -u)" -eq 0 ]; then
+    export QTWEBENGINE_DISABLE_SANDBOX=1
+fi
 
 XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 export XDG_RUNTIME_DIR

@@ -102,7 +102,7 @@ TEST_F(JobDownloadRoutesTest, TheSampleAccountGetsItsJobsInTheDownloadForm) {
     EXPECT_TRUE(std::regex_match(page.body["data"]["timestamp"].get<std::string>(),
                                  std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)")));
     EXPECT_TRUE(page.body["data"]["nextRequestToken"].is_null());
-    EXPECT_EQ(idsOf(page), (std::vector<long>{101, 102, 103, 104, 105}));
+    EXPECT_EQ(idsOf(page), (std::vector<long>{101, 102, 103, 104, 105, 106, 107}));
 
     std::vector<std::string> statuses;
     std::vector<long> fileIds;
@@ -120,7 +120,7 @@ TEST_F(JobDownloadRoutesTest, TheSampleAccountGetsItsJobsInTheDownloadForm) {
         }
     }
     EXPECT_EQ(statuses, (std::vector<std::string>{"assigned", "inProgress", "assigned", "completed",
-                                                  "cancelled"}));
+                                                  "cancelled", "assigned", "assigned"}));
     EXPECT_TRUE(anyRequestForChange);
     EXPECT_EQ(fileIds, (std::vector<long>{1001, 1002, 1003}));
 
@@ -229,7 +229,7 @@ TEST_F(JobDownloadRoutesTest, TheAdminRoutesRefuseWhatIsNoScenarioOrChangeAndRes
     replaceBook(1, 10);
     EXPECT_EQ(idsOf(jobs(kBareQuery)), std::vector<long>{1});
     server_.reset();
-    EXPECT_EQ(idsOf(jobs(kBareQuery)), (std::vector<long>{101, 102, 103, 104, 105}));
+    EXPECT_EQ(idsOf(jobs(kBareQuery)), (std::vector<long>{101, 102, 103, 104, 105, 106, 107}));
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ TEST_F(AdhocFormDownloadTest, AFullDownloadReplacesTheInstancesFormsAndKeepsOthe
 
     ASSERT_TRUE(download().isRight());
     EXPECT_EQ(liveRows(), (QStringList{"7|801|Footpath defect", "7|802|Illegal dumping",
-                                       "7|803|Tree hazard note", "8|1|other instance"}));
+                                       "7|803|Tree hazard note", "7|804|Location update",
+                                       "8|1|other instance"}));
     ASSERT_EQ(syncRows().size(), 1);
 
     // Never incremental: the next download asks for everything again.

@@ -123,8 +123,9 @@ TEST_F(JobDownloadTest, PagesAreAskedForCountedAndWrittenAsTheServerSendsThem) {
          nullptr,
          [] {},
          {kBareQuery},
-         "3/0/3/0/2",
-         {"101|assigned|unSynced", "102|inProgress|unSynced", "103|assigned|unSynced"},
+         "5/0/5/0/2",
+         {"101|assigned|unSynced", "102|inProgress|unSynced", "103|assigned|unSynced",
+          "106|assigned|unSynced", "107|assigned|unSynced"},
          [] {
              EXPECT_EQ(fileIds(), (QStringList{"1001", "1002", "1003"}));
              EXPECT_EQ(linkRows(), (QStringList{"101:1001", "102:1002", "103:1003"}));
@@ -344,7 +345,7 @@ TEST_F(JobDownloadTest, FailuresEndTheDownloadAndKeepTheLiveJobsAndTheDate) {
         const QStringList liveJobs = jobRows();
         const QString syncedAt = lastSyncSeconds();
         // The staging rows of the last download stay until the next one begins.
-        EXPECT_EQ(count(QStringLiteral("job_staging_schema")), 3);
+        EXPECT_EQ(count(QStringLiteral("job_staging_schema")), 5);
         server->clearFaults();
         item.arrange();
         const auto result = download();
