@@ -8,7 +8,8 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
     SOURCES
         core/presentation/widgets/figma/action_buttons/page_action_button_presses_test.cpp
         core/presentation/widgets/figma/action_buttons/form_action_buttons_test.cpp
-        core/presentation/widgets/figma/action_buttons/capture_action_buttons_test.cpp)
+        core/presentation/widgets/figma/action_buttons/capture_action_buttons_test.cpp
+        core/presentation/widgets/figma/action_buttons/job_left_the_device_test.cpp)
 # The rows of buttons on a job page in the drawer, the side window and the split screen, on a
 # virtual display, into the screenshot folder.
 target_sources(tarnwell_app_tests PRIVATE

@@ -17,6 +17,7 @@
 #include "features/job/presentation/cubit/create_adhoc_job_cubit.h"
 #include "features/job/presentation/cubit/job_list_cubit.h"
 #include "features/job/presentation/cubit/job_list_state_helper.h"
+#include "features/job/presentation/cubit/job_pages_closer.h"
 #include "features/job/presentation/notifier/job_layer_visibility_notifier.h"
 #include "features/job/presentation/widgets/job_details_page_factory.h"
 #include "features/job/presentation/widgets/job_details_root_container.h"
@@ -68,7 +69,8 @@ void injectJobServiceLocator() {
             sl().get<IJobDataAccess>(), sl().get<IFileDataAccess>(),
             sl().get<IFileStorageManager>(), sl().get<IFileService>(),
             sl().get<JobMapLayerViewModel>(), sl().get<IAnalyticsService>(),
-            sl().get<IFormService>(), sl().get<IJobApiService>());
+            sl().get<IFormService>(), sl().get<IJobApiService>(), &DateTime::now,
+            &JobPagesCloser::closePagesOf);
     });
     locator.registerLazySingleton<JobMapLayerViewModel>(
         [] { return std::make_shared<JobMapLayerViewModel>(); });

@@ -45,6 +45,24 @@ HealthAndSafetyBusinessDataService::toStagingUpdateCompanion(
     return values;
 }
 
+QCoro::Task<Either<AnyFailure, Unit>>
+HealthAndSafetyBusinessDataService::syncDataFromStagingToPrimaryTable(
+    SyncControlSchemaCompanion syncControl, bool isForceFullDownload) {
+    Either<AnyFailure, Unit> swapped =
+        co_await ReferenceBusinessDataService::syncDataFromStagingToPrimaryTable(
+            std::move(syncControl), isForceFullDownload);
+    if (swapped.isRight()) {
+        dropLoadedExtent();
+    }
+    co_return swapped;
+}
+
+void HealthAndSafetyBusinessDataService::dropLoadedExtent() {
+    lastExtent_.reset();
+    lastErpInstanceId_.reset();
+    emit recordsChanged();
+}
+
 QCoro::Task<Either<AnyFailure, std::shared_ptr<const HealthAndSafetyMapItems>>>
 HealthAndSafetyBusinessDataService::getDataByExtent(GeometryExtent extent) {
     const std::int64_t erpInstanceId = business_data_service::currentErpInstanceId();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QObject>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -24,9 +25,14 @@ using HealthAndSafetyMapItems = std::vector<HealthAndSafetyMapViewModel>;
 // The health-and-safety dataset on the download engine, at the path "health-and-safety", and
 // the records its map layer draws and selects. One instance serves both; it keeps the drawn
 // list, the selected record and the extent of the last load, and is used on the UI thread only.
+// A download that writes the live table forgets that extent, so that the next load reads the
+// new rows, and says so through recordsChanged.
 class HealthAndSafetyBusinessDataService
-    : public ReferenceBusinessDataService<HealthAndSafetyModel, DB_HealthAndSafety,
+    : public QObject,
+      public ReferenceBusinessDataService<HealthAndSafetyModel, DB_HealthAndSafety,
                                           DB_StagingHealthAndSafety> {
+    Q_OBJECT
+
 public:
     static inline const QString kPath = QStringLiteral("health-and-safety");
 
@@ -39,13 +45,20 @@ public:
 
     // The ERP instance is the stored registration's; none stored throws.
     StagingValues toStagingUpdateCompanion(const HealthAndSafetyModel& model) const override;
+    // The engine's swap; once it has written the live rows, dropLoadedExtent.
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, Unit>> syncDataFromStagingToPrimaryTable(
+        SyncControlSchemaCompanion syncControl, bool isForceFullDownload = false) override;
+
+    // The rows the drawn list was read from have changed: the next load queries even for the
+    // last extent. The list and the selected item stay until then.
+    void dropLoadedExtent();
 
     // The items around the extent, always on the Right. An extent equal to the last one loaded
-    // (every bound compared exactly) of the same ERP instance gives the very same list without a
-    // query; any other runs the query and replaces the list, and the extent is remembered only
-    // then. A record whose location's shape cannot be read is left out and reported. Note: a
-    // failed query, or no stored ERP instance id, throws when the task is awaited; the list stays
-    // as it was.
+    // (every bound compared exactly) of the same ERP instance, with no download written since,
+    // gives the very same list without a query; any other runs the query and replaces the list,
+    // and the extent is remembered only then. A record whose location's shape cannot be read is
+    // left out and reported. Note: a failed query, or no stored ERP instance id, throws when the
+    // task is awaited; the list stays as it was.
     [[nodiscard]] QCoro::Task<Either<AnyFailure, std::shared_ptr<const HealthAndSafetyMapItems>>>
     getDataByExtent(GeometryExtent extent);
 
@@ -66,6 +79,10 @@ public:
     std::shared_ptr<const HealthAndSafetyMapItems> items() const { return items_; }
     // Set by every tap that hits; never cleared.
     const std::optional<HealthAndSafetyViewModel>& selectedItem() const { return selectedItem_; }
+
+signals:
+    // After dropLoadedExtent: a map that shows the records loads its extent again.
+    void recordsChanged();
 
 private:
     // The items of the rows, without those whose shape cannot be read.

@@ -28,14 +28,12 @@ QCoro::Task<Outcome> outcomeOf(QCoro::Task<void> task) {
 
 }  // namespace
 
-JobService::JobService(std::shared_ptr<IJobDataAccess> jobDataAccess,
-                       std::shared_ptr<IFileDataAccess> fileDataAccess,
-                       std::shared_ptr<IFileStorageManager> fileStorageManager,
-                       std::shared_ptr<IFileService> fileService,
-                       std::shared_ptr<IJobMapLayerSelection> jobMapLayer,
-                       std::shared_ptr<IAnalyticsService> analytics,
-                       std::shared_ptr<IFormService> formService,
-                       std::shared_ptr<IJobApiService> jobApi, Clock clock)
+JobService::JobService(
+    std::shared_ptr<IJobDataAccess> jobDataAccess, std::shared_ptr<IFileDataAccess> fileDataAccess,
+    std::shared_ptr<IFileStorageManager> fileStorageManager,
+    std::shared_ptr<IFileService> fileService, std::shared_ptr<IJobMapLayerSelection> jobMapLayer,
+    std::shared_ptr<IAnalyticsService> analytics, std::shared_ptr<IFormService> formService,
+    std::shared_ptr<IJobApiService> jobApi, Clock clock, OnJobRemoved onJobRemoved)
     : jobDataAccess_(std::move(jobDataAccess)),
       fileDataAccess_(std::move(fileDataAccess)),
       fileStorageManager_(std::move(fileStorageManager)),
@@ -44,7 +42,8 @@ JobService::JobService(std::shared_ptr<IJobDataAccess> jobDataAccess,
       analytics_(std::move(analytics)),
       formService_(std::move(formService)),
       jobApi_(std::move(jobApi)),
-      clock_(std::move(clock)) {
+      clock_(std::move(clock)),
+      onJobRemoved_(std::move(onJobRemoved)) {
 }
 
 IFormService& JobService::formService() const {
@@ -154,6 +153,10 @@ QCoro::Task<bool> JobService::deleteJob(std::int64_t jobId) {
     QCoro::Task<Outcome> rows = outcomeOf(jobDataAccess_->deleteJob(jobId));
     const Outcome folderOutcome = co_await std::move(folder);
     const Outcome rowsOutcome = co_await std::move(rows);
+    // Gone from the device once its rows are, whatever became of its folder.
+    if (!rowsOutcome.failure && onJobRemoved_) {
+        onJobRemoved_(jobId);
+    }
     for (const Outcome& outcome : {folderOutcome, rowsOutcome}) {
         if (outcome.failure) {
             std::rethrow_exception(outcome.failure);

@@ -25,6 +25,9 @@ namespace tarnwell {
 class JobService final : public IJobService {
 public:
     using Clock = std::function<DateTime()>;
+    // Told the id of every job deleteJob took off the device, on the UI thread; also of one a
+    // download ends that had no rows left, so an id may come more than once.
+    using OnJobRemoved = std::function<void(std::int64_t jobId)>;
 
     // The form service and the job endpoints serve only the download and the upload, which
     // throw std::logic_error without them. The clock gives download and sending times.
@@ -35,7 +38,8 @@ public:
                std::shared_ptr<IJobMapLayerSelection> jobMapLayer,
                std::shared_ptr<IAnalyticsService> analytics,
                std::shared_ptr<IFormService> formService = nullptr,
-               std::shared_ptr<IJobApiService> jobApi = nullptr, Clock clock = &DateTime::now);
+               std::shared_ptr<IJobApiService> jobApi = nullptr, Clock clock = &DateTime::now,
+               OnJobRemoved onJobRemoved = {});
 
     [[nodiscard]] QCoro::Task<std::vector<JobModel>> getJobs() override;
     [[nodiscard]] QCoro::Task<std::optional<JobModel>> getJobById(std::int64_t jobId) override;
@@ -126,6 +130,7 @@ private:
     std::shared_ptr<IFormService> formService_;
     std::shared_ptr<IJobApiService> jobApi_;
     Clock clock_;
+    OnJobRemoved onJobRemoved_;
 };
 
 }  // namespace tarnwell

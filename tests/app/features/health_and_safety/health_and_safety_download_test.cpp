@@ -65,6 +65,31 @@ protected:
         }
         return rows;
     }
+
+    // The ids the map draws for the extent, in order.
+    static std::vector<std::int64_t> drawnIds(const GeometryExtent& extent) {
+        const auto loaded =
+            finish(sl().get<HealthAndSafetyBusinessDataService>()->getDataByExtent(extent));
+        EXPECT_TRUE(loaded.isRight());
+        std::vector<std::int64_t> ids;
+        for (const HealthAndSafetyMapViewModel& item : *loaded.right()) {
+            ids.push_back(item.id);
+        }
+        std::ranges::sort(ids);
+        return ids;
+    }
+    // The server's record with the id, as the admin lists it, without its change time.
+    static RecordJson serverRecord(std::int64_t id) {
+        for (RecordJson record :
+             server->admin("GET", "/admin/datasets/health-and-safety", nullptr, 200)) {
+            if (record.value("id", 0) == id) {
+                record.erase("modifiedOn");
+                return record;
+            }
+        }
+        ADD_FAILURE() << "no record " << id;
+        return RecordJson::object();
+    }
 };
 
 TEST_F(HealthAndSafetyDownloadTest, TheDownloadFillsTheLiveTableAndTheMapDrawsTheActiveRecords) {
@@ -104,6 +129,23 @@ TEST_F(HealthAndSafetyDownloadTest, TheDownloadFillsTheLiveTableAndTheMapDrawsTh
     EXPECT_EQ(selected.title, QStringLiteral("Restricted"));
     EXPECT_EQ(selected.description, QStringLiteral("Property 800"));
     EXPECT_EQ(crashReporter.reports.size(), 0u);
+}
+
+TEST_F(HealthAndSafetyDownloadTest, TheMapDrawsWhatTheLastDownloadWroteForTheExtentItLoadedBefore) {
+    ASSERT_TRUE(download().isRight());
+    ASSERT_TRUE(finish(sl().get<LocationBusinessDataService>()->attemptDownload()).isRight());
+    const GeometryExtent around{-41.31, 174.75, -41.27, 174.80};
+    ASSERT_EQ(drawnIds(around), (std::vector<std::int64_t>{900, 901, 902, 903, 904}));
+
+    // The office closes one hazard and records another at a place in the same view.
+    RecordJson closed = serverRecord(900);
+    closed["isActive"] = false;
+    server->admin("POST", "/admin/datasets/health-and-safety/records", closed);
+    RecordJson added = serverRecord(901);
+    added["id"] = 906;
+    server->admin("POST", "/admin/datasets/health-and-safety/records", added);
+    ASSERT_TRUE(download().isRight());
+    EXPECT_EQ(drawnIds(around), (std::vector<std::int64_t>{901, 902, 903, 904, 906}));
 }
 
 TEST_F(HealthAndSafetyDownloadTest, ABadRecordOrNoStoredInstanceFailsAndLeavesTheLiveRows) {

@@ -11,6 +11,7 @@
 #include "features/data_synchronisation_management/data/dataset_download_fixture.h"
 #include "features/data_synchronisation_management/dataset_synchronisation_tasks_injection.h"
 #include "features/data_synchronisation_management/services/synchronisation_task_runner.h"
+#include "features/health_and_safety/data/health_and_safety_business_data_service.h"
 #include "features/layer_selection/data/layer_selection_data_access.h"
 #include "features/layer_selection/recording_layer_selection_data_access.h"
 #include "features/location_feature/location/domain/models/map_location_model.h"
@@ -347,6 +348,53 @@ TEST_F(ReferenceDataGroupsDownloadTest, TheLayerStepAfterTheTypesWhateverEither)
                 << crashReporter.reports.back().error.toStdString();
         }
     }
+}
+
+// The hazards are drawn where their locations lie: once the location group has moved one away,
+// the map no longer draws its hazard in the view it loaded before.
+TEST_F(ReferenceDataGroupsDownloadTest, AMovedLocationTakesItsHealthAndSafetyRecordOutOfTheView) {
+    for (const char* table : {"health_and_safety_schema", "health_and_safety_staging_schema"}) {
+        empty(QString::fromLatin1(table));
+    }
+    injectHealthAndSafetyServiceLocator();
+    const auto hazards = sl().get<HealthAndSafetyBusinessDataService>();
+    ASSERT_TRUE(finish(hazards->attemptDownload()).isRight());
+    const auto downloadLocations = [] {
+        for (const SynchronisationOutcome& outcome :
+             finish(LocationDownloadService::attemptDownload(), 120000)) {
+            ASSERT_TRUE(outcome.isRight()) << outcome.left().message().toStdString();
+        }
+    };
+    const auto drawnAround = [&hazards] {
+        const auto loaded = finish(hazards->getDataByExtent({-41.31, 174.75, -41.27, 174.80}));
+        std::vector<std::int64_t> ids;
+        for (const HealthAndSafetyMapViewModel& item : *loaded.right()) {
+            ids.push_back(item.id);
+        }
+        std::ranges::sort(ids);
+        return ids;
+    };
+    downloadLocations();
+    ASSERT_EQ(drawnAround(), (std::vector<std::int64_t>{900, 901, 902, 903, 904}));
+
+    // The reserve of record 901 is redrawn 20 km south.
+    Json reserve;
+    for (const Json& location : server->admin("GET", "/admin/datasets/location", nullptr, 200)) {
+        if (location.value("id", 0) == 401) {
+            reserve = location;
+        }
+    }
+    ASSERT_TRUE(reserve.is_object());
+    reserve.erase("modifiedOn");
+    reserve["geometry"] = R"({"type":"Polygon","coordinates":[[[174.774,-41.49],[174.777,-41.49],)"
+                          R"([174.777,-41.487],[174.774,-41.487],[174.774,-41.49]]]})";
+    reserve["visualCentreGeometry"] = R"({"type":"Point","coordinates":[174.7755,-41.4885]})";
+    reserve["lat"] = -41.4885;
+    reserve["latMin"] = -41.49;
+    reserve["latMax"] = -41.487;
+    server->admin("POST", "/admin/datasets/location/records", reserve);
+    downloadLocations();
+    EXPECT_EQ(drawnAround(), (std::vector<std::int64_t>{900, 902, 903, 904}));
 }
 
 }  // namespace reference_data_group_cases

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -80,6 +81,8 @@ public:
     // Whether the back button builds the page again, with a new close button and its own screen
     // name, before it shows it; pages of other kinds come back as they were left.
     virtual bool isReinitialisedOnBack() const { return false; }
+    // The job the page shows, or whose forms it holds; none for a page of any other record.
+    virtual std::optional<std::int64_t> owningJobId() const { return std::nullopt; }
 
     // Builds the page for a host, in this order: keeps the close button, builds the header and
     // then the body, sets the screen name (none when not given, whatever the constructor had),

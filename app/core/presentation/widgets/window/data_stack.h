@@ -43,6 +43,14 @@ public:
         return elements_[elements_.size() - 2];
     }
 
+    // Takes out every element the predicate holds for, keeping the order of the others; gives
+    // how many went.
+    template <typename Predicate>
+    int removeWhere(Predicate&& predicate) {
+        const auto removed = std::erase_if(elements_, std::forward<Predicate>(predicate));
+        return static_cast<int>(removed);
+    }
+
     void clear() { elements_.clear(); }
     bool isEmpty() const { return elements_.empty(); }
     bool isNotEmpty() const { return !elements_.empty(); }

@@ -5,6 +5,7 @@
 #include "core/error/exception.h"
 #include "core/presentation/app/top_level_blocs.h"
 #include "core/utils/crash_reporter.h"
+#include "features/job/presentation/cubit/job_pages_closer.h"
 
 namespace tarnwell {
 
@@ -36,6 +37,12 @@ std::shared_ptr<FormActionCubit> FormActionCubit::of(const QWidget* context) {
 }
 
 QCoro::Task<void> FormActionCubit::generateForm(std::int64_t jobId) {
+    // A job that left the device has no forms to open: its pages go instead.
+    const std::optional<JobModel> job = co_await jobService_->getJobById(jobId);
+    if (!job) {
+        JobPagesCloser::closePagesOf(jobId);
+        co_return;
+    }
     const JobLifecycleStatus status = co_await jobService_->getJobLifecycleStatusById(jobId);
     const bool isJobCompleted = status == JobLifecycleStatus::completed;
     emitState(FormGeneratingState{});

@@ -41,7 +41,8 @@ public:
     // The provided holder of the view tree above the view; throws std::logic_error without one.
     static std::shared_ptr<FormActionCubit> of(const QWidget* context);
 
-    // Opens every part of the job with new engines.
+    // Opens every part of the job with new engines. A job no longer on the device emits nothing
+    // and has its pages closed (JobPagesCloser).
     [[nodiscard]] QCoro::Task<void> generateForm(std::int64_t jobId);
     // Saves only when a part changed, unless emitSavedState is false: then every part is saved
     // and no success is emitted.

@@ -59,6 +59,14 @@ std::int64_t FormDetailsRootContainer::jobId() const {
     return primary != nullptr ? primary->jobId : 0;
 }
 
+std::optional<std::int64_t> FormDetailsRootContainer::owningJobId() const {
+    const FormBuilderModel* primary = primaryForm();
+    if (primary == nullptr) {
+        return std::nullopt;
+    }
+    return primary->jobId;
+}
+
 bool FormDetailsRootContainer::isFormComplete() const {
     const FormBuilderModel* primary = primaryForm();
     return primary != nullptr && primary->isCompleted;

@@ -44,6 +44,8 @@ public:
     // Of the primary form; 0 and false without one.
     std::int64_t primaryFormId() const;
     std::int64_t jobId() const;
+    // The job of the primary form; none for an empty list.
+    std::optional<std::int64_t> owningJobId() const override;
     bool isFormComplete() const;
     // None on the pages features open, "clone-widget-key" on a copy.
     const std::optional<QString>& viewKey() const { return viewKey_; }

@@ -50,6 +50,7 @@ public:
     std::shared_ptr<RootContainer> createRotatedDrawerRootContainer(
         QWidget* context, std::shared_ptr<IDetailsWidget> drawer) override;
     bool isReinitialisedOnBack() const override { return true; }
+    std::optional<std::int64_t> owningJobId() const override { return containerData().id; }
 
     // Gives a copy its screen name and body, without header or buttons.
     void splitScreenData(std::optional<ScreenName> screenName, SectionList sectionList,

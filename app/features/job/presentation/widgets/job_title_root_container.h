@@ -18,6 +18,7 @@ public:
                           std::shared_ptr<IDetailsWidget> hostForUpdate) override;
     std::shared_ptr<RootContainer> clone() const override;
     bool isReinitialisedOnBack() const override { return true; }
+    std::optional<std::int64_t> owningJobId() const override { return containerData().id; }
 };
 
 // Makes JobTitleRootContainer pages; no forms page.

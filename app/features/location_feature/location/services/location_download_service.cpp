@@ -5,6 +5,7 @@
 #include "core/utils/service_locator.h"
 #include "features/data_synchronisation_management/data/business_data_service.h"
 #include "features/data_synchronisation_management/services/located_dataset_download.h"
+#include "features/health_and_safety/data/health_and_safety_business_data_service.h"
 #include "features/layer_selection/data/models/layer_selection_model.h"
 #include "features/location_feature/location/data/location_business_data_service.h"
 #include "features/location_feature/location/presentation/view_model/location_selection_view_model.h"
@@ -41,12 +42,22 @@ void forgetLayerSelections() {
     sl().get<LocationSelectionViewModel>()->layerSelections = std::make_shared<LayerSelections>();
 }
 
+// The hazards are drawn where their locations lie: the map reads them again.
+void forgetHealthAndSafetyExtent() {
+    if (sl().isRegistered<HealthAndSafetyBusinessDataService>()) {
+        sl().get<HealthAndSafetyBusinessDataService>()->dropLoadedExtent();
+    }
+}
+
 }  // namespace
 
 QCoro::Task<SynchronisationOutcomes> LocationDownloadService::attemptDownload() {
     SynchronisationOutcomes outcomes;
     outcomes.reserve(5);
     outcomes.push_back(co_await downloadLocatedDataset<LocationBusinessDataService>());
+    if (outcomes.back().isRight()) {
+        forgetHealthAndSafetyExtent();
+    }
     SynchronisationOutcome types =
         co_await downloadLocatedDataset<LocationTypeBusinessDataService>();
     outcomes.push_back(co_await withLayerStep(std::move(types)));

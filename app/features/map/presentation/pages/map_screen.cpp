@@ -23,6 +23,7 @@
 #include "core/utils/json.h"
 #include "core/utils/service_locator.h"
 #include "features/authentication/data/registration_local_storage.h"
+#include "features/health_and_safety/data/health_and_safety_business_data_service.h"
 #include "features/health_and_safety/presentation/widgets/i_health_and_safety_item_deselector.h"
 #include "features/job/presentation/cubit/create_adhoc_job_cubit.h"
 #include "features/job/presentation/notifier/job_layer_visibility_notifier.h"
@@ -293,6 +294,11 @@ void MapScreen::build() {
             [this] { loadData(mapView_->camera().visibleBounds()); });
     connect(locationCubit_.get(), &StateHolderBase::stateChanged, this,
             &MapScreen::locationStateChanged);
+    // A synchronisation that wrote the records redraws them where the map stands.
+    if (const auto records = mapScreenServiceOrNone<HealthAndSafetyBusinessDataService>()) {
+        connect(records.get(), &HealthAndSafetyBusinessDataService::recordsChanged, this,
+                &MapScreen::reloadHealthAndSafety);
+    }
     mapView_->show();
     refresh(Refresh::firstBuild);
     if (startUpDone_) {
@@ -458,6 +464,13 @@ void MapScreen::followToLastKnownPosition() {
                         runDetached(this, finishMapScreenMove(controller()->animateTo(*position)));
                     }
                 });
+}
+
+void MapScreen::reloadHealthAndSafety() {
+    if (const std::optional<mapview::MapCamera> camera = controller()->camera()) {
+        healthAndSafetyBloc()->add(
+            HealthAndSafetyLoadOnMapEvent{extentOfBounds(camera->visibleBounds())});
+    }
 }
 
 void MapScreen::loadData(const mapview::LatLngBounds& bounds) {

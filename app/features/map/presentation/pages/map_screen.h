@@ -78,7 +78,8 @@ struct MapScreenDevices {
 // It refreshes (picks the details host of the layout and hands it to its layers and panel) at
 // the first build, at each follow state but the centre state, after a rotation and when the
 // start-up (location permission and layer visibility) has ended. The layers reload for the
-// visible area whenever the camera comes to rest.
+// visible area whenever the camera comes to rest; the health-and-safety layer also when a
+// synchronisation has written its records.
 class MapScreen : public QWidget {
     Q_OBJECT
 
@@ -191,6 +192,7 @@ private:
     void locationStateChanged();
     void followToLastKnownPosition();
     void reloadAtVisibleBounds();
+    void reloadHealthAndSafety();
     // Portrait or landscape, and the device class, as last built.
     std::pair<bool, int> layoutClass() const;
 

@@ -1,5 +1,6 @@
 // The job download against the local server's job routes, checked in the server's request log
 // and in the database.
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -86,6 +87,23 @@ protected:
                                                    "job_id = ? AND is_lasted = 1"),
                                     {SqlValue(jobId)});
         return rows.empty() ? QStringLiteral("-") : *rows.front().text(QStringLiteral("data"));
+    }
+    // Every job the download took off the device was told gone (its pages close), and none of
+    // those still on it. A finished record with no local job may be told as well.
+    void expectToldExactlyTheJobsThatLeft(const QStringList& rowsBefore) const {
+        const auto idOf = [](const QString& row) {
+            return row.section(QLatin1Char('|'), 0, 0).toLongLong();
+        };
+        std::vector<std::int64_t> idsAfter;
+        for (const QString& row : jobRows()) {
+            idsAfter.push_back(idOf(row));
+        }
+        for (const QString& row : rowsBefore) {
+            const bool left = std::ranges::count(idsAfter, idOf(row)) == 0;
+            const bool told = std::ranges::count(removedJobs_, idOf(row)) > 0;
+            EXPECT_EQ(told, left) << row.toStdString()
+                                  << (left ? " left untold" : " was told gone but stayed");
+        }
     }
 };
 
@@ -198,6 +216,7 @@ TEST_F(JobDownloadTest, PagesAreAskedForCountedAndWrittenAsTheServerSendsThem) {
             serveJobs(item.serverJobs);
         }
         item.arrange();
+        const QStringList rowsBefore = jobRows();
         server->clearRequests();
         const auto result = download();
         ASSERT_TRUE(result.isRight())
@@ -207,6 +226,7 @@ TEST_F(JobDownloadTest, PagesAreAskedForCountedAndWrittenAsTheServerSendsThem) {
         EXPECT_EQ(jobQueries(), item.queries);
         EXPECT_EQ(jobRows(), item.jobRows);
         EXPECT_NE(lastSyncSeconds(), QStringLiteral("-"));
+        expectToldExactlyTheJobsThatLeft(rowsBefore);
         item.check();
     }
 }

@@ -13,7 +13,6 @@
 #include "core/utils/service_locator.h"
 #include "core/utils/shared_preferences.h"
 #include "features/authentication/data/registration_local_storage.h"
-#include "features/authentication/domain/usecases/get_authenticated_token_use_case.h"
 #include "features/authentication/support/recording_analytics_service.h"
 #include "features/file/data/file_data_access.h"
 #include "features/file/services/file_service.h"
@@ -22,6 +21,7 @@
 #include "features/job/presentation/notifier/job_layer_visibility_notifier.h"
 #include "features/job/presentation/widgets/job_details_page_factory.h"
 #include "features/job/presentation/widgets/job_details_root_container.h"
+#include "features/job/services/job_feature_as_registered.h"
 #include "features/map/domain/job_map_layer_view_model.h"
 #include "features/map/presentation/cubit/job_selection_cubit.h"
 #include "service_locator_functions.h"
@@ -136,16 +136,7 @@ TEST_F(JobServiceTest, ReadsTakeTheFileServicesListOfEachJob) {
 }
 
 TEST_F(JobServiceTest, TheServiceAndTheStoreAreSharedSingletons) {
-    sl().reset();
-    sl().registerSingleton<OfflineDatabase>(sharedDb());
-    sl().registerSingleton<IAnalyticsService>(analytics_);
-    // The file feature's download services read the server's address when they are made.
-    DotEnv::instance().loadFromText(QStringLiteral("api_base_url=http://127.0.0.1:1/api/\n"));
-    sl().registerSingleton<GetAuthenticatedTokenUseCase>(
-        std::make_shared<GetAuthenticatedTokenUseCase>(nullptr));
-    injectJobServiceLocator();
-    injectDynamicFormServiceLocator();
-    injectFileServiceLocator();
+    registerJobFeatureAsTheApplicationDoes(sharedDb(), analytics_);
     EXPECT_NE(dynamic_cast<JobService*>(sl().get<IJobService>().get()), nullptr);
     EXPECT_EQ(sl().get<IJobService>(), sl().get<IJobService>());
     EXPECT_NE(dynamic_cast<JobDataAccess*>(sl().get<IJobDataAccess>().get()), nullptr);

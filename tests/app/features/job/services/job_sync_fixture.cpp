@@ -79,10 +79,11 @@ void JobSyncTest::buildServices(network::RequestTimeouts timeouts) {
         nullptr, std::make_shared<CaptureFileUploadManager>(fileDataAccess_, uploads));
     auto jobApi = std::make_shared<JobApiService>(
         std::make_shared<RestApi<int>>(tokens_, apiBase, timeouts), [] { return kNow; });
-    service_ = std::make_shared<JobService>(jobDataAccess_, fileDataAccess_, storage_, fileService_,
-                                            std::make_shared<JobMapLayerViewModel>(),
-                                            std::make_shared<RecordingAnalyticsService>(),
-                                            formService_, jobApi, [] { return kNow; });
+    service_ = std::make_shared<JobService>(
+        jobDataAccess_, fileDataAccess_, storage_, fileService_,
+        std::make_shared<JobMapLayerViewModel>(), std::make_shared<RecordingAnalyticsService>(),
+        formService_, jobApi, [] { return kNow; },
+        [this](std::int64_t id) { removedJobs_.push_back(id); });
 }
 
 void JobSyncTest::startAfresh() {
@@ -102,6 +103,7 @@ void JobSyncTest::startAfresh() {
     finish(DatasetSeed::populateAppFeatureTable(db()));
     FormEngineManager::clearAll();
     crashReporter_.reports.clear();
+    removedJobs_.clear();
     server->clearRequests();
 }
 

@@ -29,7 +29,8 @@ namespace tarnwell::testing {
 // The job service with every real collaborator, against one local server for the suite and one
 // database file. The device is registered to ERP instance 7 (code HVDC-PROD) as user 3 of the
 // server's sample account; each test starts with the server's sample jobs, an empty object
-// store and no job, form, file or sync rows. Every clock stands at kNow.
+// store and no job, form, file or sync rows. Every clock stands at kNow. The ids the service
+// tells the application as gone from the device (whose pages close) gather in removedJobs_.
 class JobSyncTest : public TableTest {
 public:
     static constexpr std::int64_t kErpInstance = 7;
@@ -99,6 +100,7 @@ protected:
     std::shared_ptr<FormService> formService_;
     std::shared_ptr<FileService> fileService_;
     std::shared_ptr<JobService> service_;
+    std::vector<std::int64_t> removedJobs_;
 };
 
 }  // namespace tarnwell::testing

@@ -194,6 +194,8 @@ TEST_F(JobUploadTest, EachReplyGivesItsCountsAndKeepsOrRemovesTheJob) {
         const QStringList expectedRows =
             item.jobKept ? QStringList{QStringLiteral("61|completed|Pending sync")} : QStringList();
         EXPECT_EQ(jobRows(), expectedRows);
+        EXPECT_EQ(removedJobs_, item.jobKept ? std::vector<std::int64_t>() : std::vector{kJobId})
+            << "the job's pages are told when, and only when, it leaves";
         EXPECT_EQ(QDir(mediaFolder(kJobId)).exists(), item.mediaKept);
         EXPECT_EQ(cleanUpRan(), item.cleanUp);
         EXPECT_FALSE(requestsTo(kJobPath).empty());

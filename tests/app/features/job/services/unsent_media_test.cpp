@@ -3,6 +3,7 @@
 // on the device with its media until a later run has put and confirmed them.
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <functional>
 
 #include "job_sync_fixture.h"
@@ -68,11 +69,14 @@ protected:
     void expectKeptUnlessConfirmed(bool mustStay) {
         if (jobRows().isEmpty()) {
             EXPECT_FALSE(mustStay) << "the job left though no reply said its photo arrived";
+            EXPECT_TRUE(std::ranges::count(removedJobs_, kJobId) > 0)
+                << "its pages were not told it left";
             EXPECT_EQ(confirmedPhotoInStore(), kPhotoBytes) << "the job left without its photo";
             EXPECT_FALSE(QDir(mediaFolder(kJobId)).exists());
             return;
         }
         EXPECT_EQ(jobRows(), QStringList{kJobRow});
+        EXPECT_TRUE(removedJobs_.empty()) << "the pages of a job still on the device closed";
         EXPECT_EQ(photoOnDevice(), kPhotoBytes);
         const std::vector<JobModel> jobs = finish(service_->getJobs());
         ASSERT_EQ(jobs.size(), 1u);
@@ -150,6 +154,8 @@ TEST_F(UnsentMediaTest, AJobLeavesTheDeviceOnlyOnceItsMediaAreConfirmed) {
         const Run second = runJobTasks();
         ASSERT_TRUE(second.upload.isRight()) << second.upload.left().detail().toStdString();
         EXPECT_TRUE(jobRows().isEmpty());
+        // The download that follows may hear of it once more.
+        EXPECT_TRUE(std::ranges::count(removedJobs_, kJobId) > 0);
         EXPECT_EQ(confirmedPhotoInStore(), kPhotoBytes);
         EXPECT_FALSE(QDir(mediaFolder(kJobId)).exists());
     }
@@ -197,6 +203,8 @@ TEST_F(UnsentMediaTest, AJobTheServerEndedGoesUnlessItsMediaWait) {
     EXPECT_EQ(download->cancelled, 1);
     EXPECT_EQ(jobRows(), QStringList{kJobRow});
     EXPECT_EQ(photoOnDevice(), kPhotoBytes);
+    // Only the job that went has its pages closed; the one waiting for its photo keeps them.
+    EXPECT_EQ(removedJobs_, std::vector<std::int64_t>{62});
 }
 
 }  // namespace unsent_media_cases

@@ -10,12 +10,14 @@
 
 #include "core/utils/shared_preferences.h"
 #include "features/authentication/data/registration_local_storage.h"
+#include "features/health_and_safety/data/health_and_safety_business_data_service.h"
 #include "features/layer_selection/data/models/layer_selection_model.h"
 #include "features/location_feature/location/presentation/location_layer_fakes.h"
 #include "features/location_feature/location/presentation/view_model/location_selection_view_model.h"
 #include "features/map/current_location/presentation/cubit/location_cubit.h"
 #include "features/map/current_location/presentation/widgets/follow_location.h"
 #include "features/map/features/layers/presentation/bloc/health_and_safety_bloc.h"
+#include "features/map/features/layers/presentation/widgets/health_and_safety_layer_widget.h"
 #include "features/map/presentation/cubit/location_layer_load_data_cubit.h"
 #include "features/map/presentation/cubit/select_location_on_map_layer_cubit.h"
 #include "features/map/presentation/held_layer_selection_service.h"
@@ -337,6 +339,68 @@ TEST_F(MapScreenTest, LeavingAndReturningKeepsCameraAndFollowModeAndMakesANewCon
     EXPECT_NEAR(second.mapView()->camera().center().longitude, leftAt->longitude, 1e-9);
     EXPECT_EQ(second.locationCubit()->state().kind(), Kind::follow)
         << "the mode kept when the tab was left was always";
+}
+
+// The health-and-safety markers the screen draws at the point.
+int healthAndSafetyMarkersAt(const MapScreen& screen, LatLng point) {
+    int found = 0;
+    const mapview::LayerGroup& layers = screen.mapView()->layers();
+    for (std::size_t index = 0; index < layers.size(); ++index) {
+        const auto* layer = dynamic_cast<const HealthAndSafetyLayerWidget*>(layers.at(index));
+        if (layer == nullptr) {
+            continue;
+        }
+        for (const mapview::Marker& marker : layer->markerLayer().markers()) {
+            found += marker.position == point ? 1 : 0;
+        }
+    }
+    return found;
+}
+
+// The last step of the record download, as a synchronisation runs it: the point's record
+// comes as the office has left it.
+void writePointRecord(bool active) {
+    const auto records = sl().get<HealthAndSafetyBusinessDataService>();
+    HealthAndSafetyModel point;
+    point.id = health_and_safety_samples::point;
+    point.isActive = active;
+    point.locationId = 1;
+    point.recordClassificationId = 1;
+    ASSERT_TRUE(finish(records->insertStagingTable({{point}})).isRight());
+    const auto record = finish(records->getLatestDownloadRecord());
+    ASSERT_TRUE(record.isRight());
+    std::optional<std::int64_t> control;
+    if (record.right().syncControl) {
+        control = record.right().syncControl->id;
+    }
+    ASSERT_TRUE(
+        finish(records->syncDataFromStagingToPrimaryTable(business_data_service::syncControlValues(
+                   control, record.right().datasetId, DateTime::now())))
+            .isRight());
+}
+
+TEST_F(MapScreenTest, RecordsASynchronisationWroteAreDrawnWhereTheMapStandsAndWhenItComesBack) {
+    const LatLng point = health_and_safety_samples::kPoint;
+    notifier_->updateMapState(mapview::MapCamera(point, 17, 0, QSizeF(1000, 700)));
+    notifier_->setAlignmentMode(AlignmentMode::never);
+    MapScreen& shown = openScreen();
+    const mapview::MapCamera camera = shown.mapView()->camera();
+    ASSERT_EQ(healthAndSafetyMarkersAt(shown, point), 1);
+
+    // Closed by the office while the map is shown: gone without the map moving.
+    ASSERT_NO_FATAL_FAILURE(writePointRecord(false));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return healthAndSafetyMarkersAt(shown, point) == 0; }, 10000))
+        << "the closed record is still drawn";
+    EXPECT_EQ(shown.mapView()->camera().center(), camera.center());
+
+    // Opened again while another tab is shown: drawn when the map comes back to the same place.
+    delete screen_;
+    settle();
+    ASSERT_NO_FATAL_FAILURE(writePointRecord(true));
+    MapScreen& back = openScreen();
+    EXPECT_EQ(back.mapView()->camera().center(), camera.center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return healthAndSafetyMarkersAt(back, point) == 1; }, 10000))
+        << "the opened record is not drawn";
 }
 
 TEST_F(MapScreenTest, TheScreenProvidesItsHoldersBelowItAndTheRootsThroughIt) {

@@ -265,11 +265,10 @@ TEST_F(FormActionCubitTest, ReopeningAfterCompletionGivesNewEnginesAndTheComplet
     EXPECT_TRUE(generated->formBuilderModels.front().isCompleted);
     EXPECT_NE(engineOf(part), before);
 
-    // A job without a row opens as not completed.
+    // A job without a row, gone from the device, opens nothing.
+    StateRecorder<FormActionCubit> recorder(*cubit);
     finish(cubit->generateForm(4242));
-    generated = std::get_if<FormGeneratedSuccessState>(&cubit->state());
-    ASSERT_NE(generated, nullptr);
-    EXPECT_FALSE(generated->isJobCompleted);
+    EXPECT_TRUE(recorder.states.empty());
 }
 
 TEST_F(FormActionCubitTest, TwoActionsStartedTogetherInterleaveAndTheLastStateStands) {

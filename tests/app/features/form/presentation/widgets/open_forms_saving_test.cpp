@@ -45,7 +45,7 @@ protected:
         // save takes it from the locator, the page and its buttons from the view tree.
         sl().registerSingleton<OfflineDatabase>(sharedDb());
         TopLevelBlocs::of(root_.get())->provide<FormActionCubit>(sl().get<FormActionCubit>());
-        useTheApplicationsJobPages();
+        registerApplicationButtons();
         // The data tab's driver; nothing here starts a run.
         sl().registerFactory<DataSynchronisationManagementCubit>([] {
             return std::make_shared<DataSynchronisationManagementCubit>(

@@ -150,6 +150,21 @@ protected:
         DetailsWidgetStateManagerRegistry::registerStateManager<LocationTestPage>(locationPages_);
     }
 
+    // The application's own button factories with the list and item holders they reach, and
+    // the state managers of its real job and forms pages.
+    void registerApplicationButtons() {
+        sl().registerLazySingleton<ItemStateControlCubit>(
+            [] { return std::make_shared<ItemStateControlCubit>(); });
+        sl().registerLazySingleton<JobListCubit>([this] { return jobList_; });
+        sl().registerLazySingleton<IJobPageActionButtonFactory>(
+            [] { return std::make_shared<JobPageActionButtonFactory>(); });
+        sl().registerLazySingleton<IFormPageActionButtonFactory>(
+            [] { return std::make_shared<FormPageActionButtonFactory>(); });
+        DetailsWidgetStateManagerRegistry::registerStateManager<JobDetailsRootContainer>(jobPages_);
+        DetailsWidgetStateManagerRegistry::registerStateManager<FormDetailsRootContainer>(
+            formPages_);
+    }
+
     // The root's holders, these instances in place of the locator's.
     void provideHolders(TopLevelBlocs& blocs) {
         provideRootStateHolders(blocs);
@@ -228,21 +243,6 @@ protected:
         std::make_shared<RecordingJobFormsPageFactory>();
 
     std::shared_ptr<AppMenuBarCubit> menuBar_ = std::make_shared<AppMenuBarCubit>(analytics_);
-    // The application's own job and forms pages with their buttons, for the real job list:
-    // registered in the locator and the page registry in place of the test pages.
-    void useTheApplicationsJobPages() {
-        sl().registerLazySingleton<ItemStateControlCubit>(
-            [] { return std::make_shared<ItemStateControlCubit>(); });
-        sl().registerLazySingleton<JobListCubit>([this] { return jobList_; });
-        sl().registerLazySingleton<IJobPageActionButtonFactory>(
-            [] { return std::make_shared<JobPageActionButtonFactory>(); });
-        sl().registerLazySingleton<IFormPageActionButtonFactory>(
-            [] { return std::make_shared<FormPageActionButtonFactory>(); });
-        DetailsWidgetStateManagerRegistry::registerStateManager<JobDetailsRootContainer>(jobPages_);
-        DetailsWidgetStateManagerRegistry::registerStateManager<FormDetailsRootContainer>(
-            formPages_);
-    }
-
     std::shared_ptr<SplitScreenCubit> splitScreen_ = std::make_shared<SplitScreenCubit>();
     std::shared_ptr<JobSelectionCubit> jobSelection_ =
         std::make_shared<JobSelectionCubit>(adhocJobs_, jobMapLayer_);

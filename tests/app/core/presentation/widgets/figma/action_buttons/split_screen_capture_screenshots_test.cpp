@@ -40,7 +40,7 @@ class SplitScreenCaptureScreenshotsTest : public PageActionButtonsTest {
 protected:
     void SetUp() override {
         PageActionButtonsTest::SetUp();
-        useTheApplicationsJobPages();
+        registerApplicationButtons();
         insertPart(kValid);
         finish(db().execute(
             QStringLiteral(
