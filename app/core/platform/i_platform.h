@@ -49,7 +49,8 @@ public:
 
     // The application's folder for files that need not last; it exists.
     virtual QString temporaryFolder() const = 0;
-    // The user's downloads folder; nothing when the platform has none or it does not exist.
+    // The user's downloads folder, made when it is missing; nothing when the platform has none
+    // or it cannot be made.
     virtual std::optional<QString> downloadsFolder() const = 0;
 
     // Holds the display awake while on, and lets it blank again when off; a second on holds it

@@ -125,7 +125,8 @@ std::optional<QString> LinuxPlatform::downloadsFolder() const {
     const QString folder = qEnvironmentVariableIsSet("XDG_DOWNLOAD_DIR")
                                ? qEnvironmentVariable("XDG_DOWNLOAD_DIR")
                                : QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    // A fresh account often has no Downloads folder yet; an export is to land there all the same.
+    if (folder.isEmpty() || !QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
         return std::nullopt;
     }
     return folder;

@@ -34,6 +34,8 @@ QCoro::Task<void> finishStoppedRecording(StoppedRecording stopped) {
         co_await QtConcurrent::run(&TrackKmlExport::writeExport, stopped.trackPath, *downloads);
     if (failure) {
         qWarning().noquote() << "The track export failed:" << *failure;
+    } else {
+        qInfo().noquote() << "The track was exported to" << *downloads;
     }
 }
 

@@ -170,10 +170,12 @@ QCoro::Task<void> LocationRecorder::keepTrackerFile(QPointer<LocationRecorder> s
 LocationTrackerPill* LocationRecorder::getTrackerContent(const QString& path, int alpha) {
     auto* pill = new LocationTrackerPill(theme_, path, alpha);
     pill->setRunning(trackingState_ == LocationTrackingState::running, false);
+    pill->setAwaitingFix(isAwaitingFix());
     return pill;
 }
 
 void LocationRecorder::startLocationTracking(const QString& path) {
+    fixInRun_ = false;
     if (path.isEmpty()) {
         return;
     }
@@ -192,6 +194,10 @@ void LocationRecorder::startLocationTracking(const QString& path) {
 void LocationRecorder::record(const Position& position,
                               const std::shared_ptr<TrackFileWriter>& writer) {
     recorded_ = true;
+    if (!fixInRun_) {
+        fixInRun_ = true;
+        content_->setAwaitingFix(false);
+    }
     writer->append(TrackRecordFormat::record(position, registry_->clock()()));
 }
 
@@ -231,7 +237,13 @@ void LocationRecorder::build() {
     static_cast<void>(keepTrackerFile(this, initTraker()));
     placePanel();
     content_->setRunning(trackingState_ == LocationTrackingState::running);
+    content_->setAwaitingFix(isAwaitingFix());
     emit built();
+}
+
+bool LocationRecorder::isAwaitingFix() const {
+    // Without a fix the run records nothing, and the user is to know why.
+    return trackingState_ == LocationTrackingState::running && !fixInRun_;
 }
 
 void LocationRecorder::placePanel() {

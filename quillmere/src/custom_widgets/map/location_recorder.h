@@ -95,6 +95,7 @@ private:
         QPointer<LocationRecorder> self, QCoro::Task<std::optional<FileItem>> pending);
 
     void build();
+    bool isAwaitingFix() const;
     void placePanel();
     void moveToTurnedPlace();
     void record(const Position& position, const std::shared_ptr<TrackFileWriter>& writer);
@@ -114,6 +115,8 @@ private:
     std::shared_ptr<IDeviceFolders> folders_;
 
     bool recorded_ = false;
+    // A position came in the run under way.
+    bool fixInRun_ = false;
     LocationTrackingState trackingState_ = LocationTrackingState::paused;
     std::optional<QPointF> position_;
     std::optional<bool> landscape_;

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVBoxLayout>
 
 #include "quillmere/src/custom_widgets/map/tracker_round_button.h"
 #include "quillmere/src/global/icon_manager.h"
@@ -37,15 +38,24 @@ LocationTrackerPill::LocationTrackerPill(std::shared_ptr<const EngineTheme> them
       footPrint_(new SvgIconView(
           IconManager::getSpecificSizeIcon(QStringLiteral("foot_print_running"), kIconSize))),
       playPause_(new TrackerRoundButton(TrackerRoundButton::Symbol::play)),
-      stop_(new TrackerRoundButton(TrackerRoundButton::Symbol::stop)) {
+      stop_(new TrackerRoundButton(TrackerRoundButton::Symbol::stop)),
+      awaitingFix_(new QLabel(kAwaitingFixText)) {
     setObjectName(QStringLiteral("locationTrackerPill"));
     setAttribute(Qt::WA_TranslucentBackground);
-    auto* row = new QHBoxLayout(this);
+    // The note goes under the buttons, so that the pill keeps its width on a phone.
+    auto* column = new QVBoxLayout(this);
+    column->setSpacing(kNoteGap);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    auto* row = new QHBoxLayout;
     row->setSpacing(kGap);
-    row->setSizeConstraint(QLayout::SetFixedSize);
     row->addWidget(footPrint_, 0, Qt::AlignVCenter);
     row->addWidget(playPause_, 0, Qt::AlignVCenter);
     row->addWidget(stop_, 0, Qt::AlignVCenter);
+    column->addLayout(row);
+    awaitingFix_->setObjectName(QStringLiteral("awaitingFix"));
+    awaitingFix_->setTextFormat(Qt::PlainText);
+    awaitingFix_->hide();
+    column->addWidget(awaitingFix_, 0, Qt::AlignHCenter);
     connect(playPause_, &QAbstractButton::clicked, this, &LocationTrackerPill::playPausePressed);
     connect(stop_, &QAbstractButton::clicked, this, &LocationTrackerPill::stopPressed);
 
@@ -92,8 +102,22 @@ void LocationTrackerPill::setRunning(bool running, bool animated) {
     change_.start();
 }
 
+void LocationTrackerPill::setAwaitingFix(bool awaiting) {
+    awaiting_ = awaiting;
+    showAwaitingFix();
+}
+
+void LocationTrackerPill::showAwaitingFix() {
+    // A hollow pill keeps the note's place, so that it keeps its size.
+    QSizePolicy policy = awaitingFix_->sizePolicy();
+    policy.setRetainSizeWhenHidden(awaiting_);
+    awaitingFix_->setSizePolicy(policy);
+    awaitingFix_->setVisible(awaiting_ && !hollow_);
+}
+
 void LocationTrackerPill::setHollow(bool hollow) {
     hollow_ = hollow;
+    showAwaitingFix();
     for (QWidget* child : {static_cast<QWidget*>(footPrint_), static_cast<QWidget*>(playPause_),
                            static_cast<QWidget*>(stop_)}) {
         // Kept in the layout, so the pill keeps its size.
@@ -118,6 +142,13 @@ void LocationTrackerPill::colourButtons() {
                           withTrackerAlpha(scheme.surface, alpha_));
     stop_->setColors(withTrackerAlpha(scheme.error, alpha_),
                      withTrackerAlpha(scheme.surface, alpha_));
+    // Shown only while running: dark text on a light shadow colour, the surface colour on a dark
+    // one.
+    const QColor onSurface = scheme.onSurface.isValid() ? scheme.onSurface : QColor(Qt::black);
+    const QColor text = scheme.shadow.lightness() > 127 ? onSurface : scheme.surface;
+    QPalette palette = awaitingFix_->palette();
+    palette.setColor(QPalette::WindowText, withTrackerAlpha(text, alpha_));
+    awaitingFix_->setPalette(palette);
 }
 
 void LocationTrackerPill::paintEvent(QPaintEvent*) {

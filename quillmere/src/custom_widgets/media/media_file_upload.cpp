@@ -70,8 +70,9 @@ QCoro::Task<MediaFileUpload::Outcome> MediaFileUpload::copyFiles(
     co_return outcome;
 }
 
-QCoro::Task<void> MediaFileUpload::closeLater(QPointer<QWidget> host, QPointer<QWidget> card) {
-    co_await QCoro::sleepFor(kProgressLinger);
+QCoro::Task<void> MediaFileUpload::closeLater(QPointer<QWidget> host, QPointer<QWidget> card,
+                                              std::chrono::milliseconds linger) {
+    co_await QCoro::sleepFor(linger);
     if (auto* shown = qobject_cast<PageHost*>(host.data()); shown && card) {
         shown->pop(card);
     }
@@ -99,7 +100,7 @@ QCoro::Task<std::optional<MediaFileUpload::Outcome>> MediaFileUpload::run(
         request.onCopied();
     }
     if (outcome->failed.isEmpty()) {
-        static_cast<void>(closeLater(host.data(), card));
+        static_cast<void>(closeLater(host.data(), card, request.progressLinger));
         co_return outcome;
     }
     if (host && card) {

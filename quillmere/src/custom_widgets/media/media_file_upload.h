@@ -26,7 +26,9 @@ struct EngineTheme;
 class MediaFileUpload {
 public:
     static constexpr std::chrono::milliseconds kPauseAfterCopy{100};
-    static constexpr std::chrono::milliseconds kProgressLinger{2000};
+    // How long the progress card stays after the last copy.
+    static constexpr std::chrono::milliseconds kPhotoProgressLinger{2000};
+    static constexpr std::chrono::milliseconds kVideoProgressLinger{1000};
 
     // The new answer item of the kind, as its map ("path" the file to write), for a created
     // time. A plain function: it is called across waits.
@@ -48,6 +50,8 @@ public:
         QStringList extensions;
         NewItem newItem = nullptr;
         std::shared_ptr<const EngineTheme> theme;
+        // How long the progress card stays once every file is copied.
+        std::chrono::milliseconds progressLinger = kPhotoProgressLinger;
         // Run once the last file is copied while the element still exists; the element
         // rebuilds what it shows from the list.
         std::function<void()> onCopied;
@@ -60,9 +64,9 @@ public:
 
     // The whole upload of an element: the picker (several files, the extensions); nothing more
     // when cancelled. Otherwise the modal progress card while the files are copied, onCopied,
-    // then the card closes (two seconds later, or at once when some files failed, after which
-    // the "Error" alert names them). The card closes whatever became of the element. None when
-    // nothing was chosen.
+    // then the card closes (the request's linger later, or at once when some files failed, after
+    // which the "Error" alert names them). The card closes whatever became of the element. None
+    // when nothing was chosen.
     [[nodiscard]] static QCoro::Task<std::optional<Outcome>> run(
         QPointer<QWidget> element, std::shared_ptr<IFilePicker> picker, Request request);
 
@@ -73,7 +77,8 @@ private:
     [[nodiscard]] static QCoro::Task<bool> copyOne(std::shared_ptr<OvJsonWidgetRegistry> registry,
                                                    QString key, QString file, NewItem newItem);
     [[nodiscard]] static QCoro::Task<void> closeLater(QPointer<QWidget> host,
-                                                      QPointer<QWidget> card);
+                                                      QPointer<QWidget> card,
+                                                      std::chrono::milliseconds linger);
 };
 
 }  // namespace quillmere

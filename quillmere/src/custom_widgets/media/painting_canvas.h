@@ -26,6 +26,8 @@ public:
     explicit PaintingCanvas(PaintingController* controller, QWidget* parent = nullptr);
 
     PaintingController* controller() const { return controller_; }
+    // A stroke is being drawn and not yet kept.
+    bool isStroking() const { return stroke_.has_value(); }
     double scale() const { return scale_; }
     QPointF offset() const { return offset_; }
     // Where a point of the widget lies on the canvas.

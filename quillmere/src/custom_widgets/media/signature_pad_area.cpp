@@ -19,6 +19,11 @@ SignaturePadArea::SignaturePadArea(PaintingCanvas* canvas, const QColor& borderC
     border_.dash = 7;
     border_.gap = 3;
     border_.radius = 8;
+    // The canvas repaints what lies under it as it changes, but a clear may come while it
+    // draws nothing new.
+    if (PaintingController* controller = canvas->controller()) {
+        connect(controller, &PaintingController::changed, this, qOverload<>(&QWidget::update));
+    }
 }
 
 void SignaturePadArea::resizeEvent(QResizeEvent* event) {
@@ -33,6 +38,18 @@ void SignaturePadArea::paintEvent(QPaintEvent*) {
     QPainterPath box;
     box.addRoundedRect(QRectF(rect()), border_.radius, border_.radius);
     painter.fillPath(box, kBackground);
+    if (isHintShown()) {
+        paintHint(painter);
+    }
+    border_.paint(painter, QRectF(rect()));
+}
+
+bool SignaturePadArea::isHintShown() const {
+    const PaintingController* controller = canvas_->controller();
+    return !canvas_->isStroking() && (!controller || controller->drawables().empty());
+}
+
+void SignaturePadArea::paintHint(QPainter& painter) const {
     painter.save();
     painter.translate(QRectF(rect()).center());
     QSizeF textBox = size();
@@ -45,7 +62,6 @@ void SignaturePadArea::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(QPointF(-textBox.width() / 2, -textBox.height() / 2), textBox),
                      Qt::AlignCenter | Qt::TextWordWrap, kHint);
     painter.restore();
-    border_.paint(painter, QRectF(rect()));
 }
 
 }  // namespace quillmere

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainter>
 #include <QWidget>
 
 #include "quillmere/src/reusable_widgets/dotted_border.h"
@@ -11,7 +12,7 @@ class PaintingCanvas;
 
 // The signature pad's drawing box: a dotted border, a light background with the hint "Your
 // Signature Here" (turned a quarter when the box is not wider than high) and the canvas over
-// all of it.
+// all of it. The hint goes once a stroke begins and comes back when the canvas is blank again.
 class SignaturePadArea final : public QWidget {
     Q_OBJECT
 
@@ -25,6 +26,7 @@ public:
 
     PaintingCanvas* canvas() const { return canvas_; }
     bool isHintTurned() const { return width() <= height(); }
+    bool isHintShown() const;
 
 signals:
     void resized(QSize size);
@@ -34,6 +36,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void paintHint(QPainter& painter) const;
+
     PaintingCanvas* canvas_;
     DottedBorder border_;
     QFont hintFont_;

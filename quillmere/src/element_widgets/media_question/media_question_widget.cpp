@@ -185,6 +185,7 @@ QCoro::Task<void> MediaQuestionWidget::runUpload(QPointer<MediaQuestionWidget> s
         .extensions = self->uploadExtensions(),
         .newItem = self->uploadedItem(),
         .theme = self->context().sharedTheme(),
+        .progressLinger = self->uploadProgressLinger(),
         .onCopied =
             [self] {
                 if (self) {

@@ -47,6 +47,9 @@ public:
     [[nodiscard]] QCoro::Task<void> openCamera();
     [[nodiscard]] QCoro::Task<void> upload();
 
+    // How long the upload's progress card stays after the last copy.
+    virtual std::chrono::milliseconds uploadProgressLinger() const = 0;
+
 signals:
     // After an upload has copied its files, with how many were added.
     void uploadFinished(int added);

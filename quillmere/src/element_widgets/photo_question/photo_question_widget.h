@@ -45,6 +45,10 @@ public:
     // Opens the viewer on the sorted photos at the index, waits for it, then rebuilds.
     [[nodiscard]] QCoro::Task<void> displayPhoto(int index);
 
+    std::chrono::milliseconds uploadProgressLinger() const override {
+        return MediaFileUpload::kPhotoProgressLinger;
+    }
+
 protected:
     void buildThumbnailWidget(PhotoQuestionBody& body) override;
     void bodyEvent(PhotoQuestionBody& body, QEvent* event) override;

@@ -45,6 +45,10 @@ public:
     // Opens the viewer on the video, waits for it, then rebuilds.
     [[nodiscard]] QCoro::Task<void> displayVideo(VideoItem video);
 
+    std::chrono::milliseconds uploadProgressLinger() const override {
+        return MediaFileUpload::kVideoProgressLinger;
+    }
+
 protected:
     void prepareNewBody(PhotoQuestionBody& body) override;
     void buildThumbnailWidget(PhotoQuestionBody& body) override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "core/error/exception.h"
@@ -87,15 +88,19 @@ TEST_F(LinuxPlatformTest, RoamingFolderFollowsXdgDataHome) {
     }
 }
 
-TEST_F(LinuxPlatformTest, TheDownloadsFolderIsTheXdgOneWhenItExists) {
+TEST_F(LinuxPlatformTest, TheDownloadsFolderIsTheXdgOneMadeWhenItIsMissing) {
     const QByteArray previous = qgetenv("XDG_DOWNLOAD_DIR");
     const bool wasSet = qEnvironmentVariableIsSet("XDG_DOWNLOAD_DIR");
     const LinuxPlatform platform;
     qputenv("XDG_DOWNLOAD_DIR", folder.path().toUtf8());
     EXPECT_EQ(platform.downloadsFolder(), folder.path());
-    qputenv("XDG_DOWNLOAD_DIR", folder.filePath("missing").toUtf8());
-    EXPECT_EQ(platform.downloadsFolder(), std::nullopt);
+    const QString missing = folder.filePath("home/Downloads");
+    qputenv("XDG_DOWNLOAD_DIR", missing.toUtf8());
+    EXPECT_EQ(platform.downloadsFolder(), missing);
+    EXPECT_TRUE(QFileInfo(missing).isDir());
     qputenv("XDG_DOWNLOAD_DIR", write("a-file", "not a folder").toUtf8());
+    EXPECT_EQ(platform.downloadsFolder(), std::nullopt);
+    qputenv("XDG_DOWNLOAD_DIR", (write("b-file", "not a folder") + "/Downloads").toUtf8());
     EXPECT_EQ(platform.downloadsFolder(), std::nullopt);
     if (wasSet) {
         qputenv("XDG_DOWNLOAD_DIR", previous);

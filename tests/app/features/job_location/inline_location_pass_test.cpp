@@ -195,8 +195,11 @@ TEST_F(InlineLocationPassTest, ThePinIsTheCatalogueEntryOfTheIconNameInAnyCase) 
     } cases[] = {{"solidTree", "solidTree"},
                  {"SOLIDTREE", "solidTree"},
                  {"SoLiDtReE", "solidTree"},
-                 // Taken as it stands: the entry of that very title, not the solid one.
-                 {"tree", "tree"},
+                 // Taken as it stands: the entry of that very title, not the solid one...
+                 {"star", "star"},
+                 // ...unless the installed faces do not draw it (the free faces have no regular
+                 // tree): the dot, not a placeholder.
+                 {"tree", "solidLocationDot"},
                  {"", "solidLocationDot"},
                  {"noSuchIcon", "solidLocationDot"}};
     for (const auto& row : cases) {

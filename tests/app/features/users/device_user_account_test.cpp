@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "core/presentation/routes/app_routes.h"
 #include "core/presentation/support/shell_fixture.h"
 #include "core/presentation/utils/url_opener.h"
+#include "core/presentation/widgets/alert/alert_message_dialog.h"
 #include "core/presentation/widgets/buttons/figma_round_button_large.h"
 #include "core/utils/shared_preferences.h"
 #include "features/authentication/data/registration_local_storage.h"
@@ -29,9 +31,11 @@
 #include "features/users/user_profile/presentation/widgets/user_info_widget.h"
 #include "features/users/user_profile/presentation/widgets/user_menu_list.h"
 #include "message_router.h"
+#include "quillmere/src/reusable_widgets/page_host.h"
 #include "root_state_holders.h"
 #include "settings/app_settings_helper.h"
 #include "support/fake_platform.h"
+#include "support/recording_url_opener.h"
 #include "tarnwell_channel/method_channel.h"
 
 namespace tarnwell {
@@ -171,22 +175,31 @@ TEST_F(DeviceUserAccountTest, TheBuildFlavourDecidesTestOptionsAndLinkAddresses)
     }
 }
 
-TEST_F(DeviceUserAccountTest, ALinkOpensItsAddressWithTheSystem) {
-    engine::MessageRouter router;
-    PlatformChannel::setMessenger(router.messenger());
-    std::vector<channel::Json> calls;
-    channel::MethodChannel(router.messenger(), UrlOpener::kChannel)
-        .setMethodCallHandler(
-            [&calls](const channel::MethodCall& call, channel::MethodResult result) {
-                calls.push_back(call.arguments);
-                result.success(true);
-            });
-    DeviceUserAccount* account = open();
-    AppLink* terms = account->findChildren<AppLink*>().front();
-    QTest::mouseClick(terms, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !calls.empty(); }, 5000));
-    EXPECT_EQ(calls[0]["url"], terms->address().toString().toStdString());
-    PlatformChannel::setMessenger(nullptr);
+TEST_F(DeviceUserAccountTest, ALinkOpensItsAddressWithTheSystemOrSaysItFoundNoBrowser) {
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "opened" : "no browser");
+        testing::RecordingUrlOpener opener(opens);
+        DeviceUserAccount* account = open();
+        AppLink* terms = account->findChildren<AppLink*>().front();
+        QTest::mouseClick(terms, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !opener.opened.empty(); }, 5000))
+            << "the url opener was never asked";
+        settle();
+        EXPECT_EQ(opener.opened, std::vector<QString>{terms->address().toString()});
+        std::vector<QString> alerts;
+        for (QWidget* dialog : quillmere::PageHost::of(account)->dialogs()) {
+            if (auto* message = qobject_cast<AlertMessageDialog*>(dialog)) {
+                alerts.push_back(message->messageLabel()->text());
+            }
+        }
+        const std::vector<QString> expected =
+            opens ? std::vector<QString>{}
+                  : std::vector<QString>{"No application was found to open the page "
+                                         + terms->address().toString()};
+        EXPECT_EQ(alerts, expected);
+        delete quillmere::PageHost::of(account);
+        delete account;
+    }
 }
 
 TEST_F(DeviceUserAccountTest, TheMenuSignsOutOrChangesTheEnvironmentInThisOrder) {

@@ -88,8 +88,14 @@ QString FilesValueWidget::fileSizeText(const QString& sizeText) {
 void FilesValueWidget::handleFileTap(QWidget* view, const QString& path) {
     const QPointer<QWidget> shown(view);
     const FileOpenResult result = Platform::current().openFileWithApplication(path);
-    if (result == FileOpenResult::fileNotFound && shown && shown->isVisible()) {
+    if (!shown || !shown->isVisible()) {
+        return;
+    }
+    if (result == FileOpenResult::fileNotFound) {
         AlertHelper::showAlert(shown, kNotDownloadedAlert + path);
+    } else if (result == FileOpenResult::error) {
+        // The system shows nothing when it has no viewer for the file.
+        AlertHelper::showAlert(shown, kNoViewerAlert + path);
     }
 }
 

@@ -11,11 +11,13 @@ namespace tarnwell {
 // The files of a job, one tappable row each: the attachment icon, the name in the link colour
 // (its stem shortened when the width runs out, its extension never) and the size. A tap opens
 // the file at its "FileURL" with the system's application for it; a file that is not on the
-// device gets an alert naming the path.
+// device gets an alert naming the path, and so does one that no application could open.
 class FilesValueWidget : public IValueWidget {
 public:
     static inline const QString kNotDownloadedAlert =
         QStringLiteral("Please download the file. File local path: ");
+    static inline const QString kNoViewerAlert =
+        QStringLiteral("No application was found to open the file ");
 
     struct FileNameParts {
         QString stem;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 #include <optional>
 
 #include "features/adhoc_job/domain/models/adhoc_form_model.h"
@@ -23,16 +24,22 @@ public:
         return selectedFormDefinition_;
     }
     const std::optional<AdhocJobCreationMethod>& creationMethod() const { return creationMethod_; }
-    const std::optional<AdhocJobParams>& adhocJobParams() const { return adhocJobParams_; }
-    // The params in place, for the pin-location screen to set their position.
-    std::optional<AdhocJobParams>& adhocJobParams() { return adhocJobParams_; }
+    std::shared_ptr<const AdhocJobParams> adhocJobParams() const { return adhocJobParams_; }
+    // The params in place, for the pin-location screen to set their position; null until set.
+    const std::shared_ptr<AdhocJobParams>& adhocJobParams() { return adhocJobParams_; }
 
     // Both tell the listeners.
     void setPinnedLocation(double latitude, double longitude);
     void setFormDefinition(AdhocFormModel definition);
     // Neither tells the listeners.
     void setCreationMethod(AdhocJobCreationMethod method) { creationMethod_ = method; }
-    void setAdhocJobParams(AdhocJobParams params) { adhocJobParams_ = std::move(params); }
+    void setAdhocJobParams(AdhocJobParams params) {
+        adhocJobParams_ = std::make_shared<AdhocJobParams>(std::move(params));
+    }
+    // Holds the caller's params themselves, so that a pin set here reaches every holder.
+    void setAdhocJobParams(std::shared_ptr<AdhocJobParams> params) {
+        adhocJobParams_ = std::move(params);
+    }
     // Forgets the pin, the chosen definition and the creation method without telling the
     // listeners; the params stay until they are replaced.
     void clearAll();
@@ -45,7 +52,7 @@ private:
     std::optional<double> pinnedLongitude_;
     std::optional<AdhocFormModel> selectedFormDefinition_;
     std::optional<AdhocJobCreationMethod> creationMethod_;
-    std::optional<AdhocJobParams> adhocJobParams_;
+    std::shared_ptr<AdhocJobParams> adhocJobParams_;
 };
 
 }  // namespace tarnwell

@@ -59,7 +59,8 @@ InlineLocationPass::Look InlineLocationPass::lookOf(const CurrentLocationPropert
     look.type = *type;
     look.iconName = look.type->defaultIcon;
     // The catalogue title as it stands, in any case: no style prefix is added here.
-    if (const FontAwesomeIcon* icon = locationIconByLowerCaseTitle(look.iconName->toLower())) {
+    if (const FontAwesomeIcon* icon =
+            drawnLocationIcon(locationIconByLowerCaseTitle(look.iconName->toLower()))) {
         look.pinIcon = icon;
     }
     if (look.type->externalRendererId) {

@@ -84,4 +84,8 @@ const FontAwesomeIcon* solidLocationIcon(QStringView iconName) {
     return locationIconByLowerCaseTitle(QStringLiteral("solid") + iconName.toString().toLower());
 }
 
+const FontAwesomeIcon* drawnLocationIcon(const FontAwesomeIcon* icon) {
+    return icon != nullptr && !icon->iconData().isPlaceholder() ? icon : nullptr;
+}
+
 }  // namespace tarnwell

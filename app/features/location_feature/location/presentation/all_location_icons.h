@@ -27,4 +27,8 @@ const FontAwesomeIcon* locationIconByLowerCaseTitle(const QString& lowerCaseTitl
 // empty, unknown or brand-only name); the callers then fall back to "solidLocationDot".
 const FontAwesomeIcon* solidLocationIcon(QStringView iconName);
 
+// The entry itself when this build's faces draw its glyph; null for none or for a placeholder,
+// so that markers fall back to the location dot rather than draw a "?".
+const FontAwesomeIcon* drawnLocationIcon(const FontAwesomeIcon* icon);
+
 }  // namespace tarnwell

@@ -17,7 +17,8 @@ namespace tarnwell::location_marker_steps {
 namespace {
 
 std::optional<FontAwesomeIcon> selectedIconOf(const std::optional<QString>& iconName) {
-    const FontAwesomeIcon* icon = solidLocationIcon(iconName.value_or(QString()));
+    const FontAwesomeIcon* icon =
+        drawnLocationIcon(solidLocationIcon(iconName.value_or(QString())));
     if (icon == nullptr) {
         return std::nullopt;
     }

@@ -38,7 +38,7 @@ std::shared_ptr<const LocationMarkerView> getMarkerWidget(const QColor& color,
     if (const auto cached = views.find(key); cached != views.end()) {
         return cached->second;
     }
-    const FontAwesomeIcon* icon = named ? solidLocationIcon(*iconName) : nullptr;
+    const FontAwesomeIcon* icon = named ? drawnLocationIcon(solidLocationIcon(*iconName)) : nullptr;
     auto view = pinOf(icon != nullptr ? icon : fallbackLocationIcon(), color, size);
     views.emplace(key, view);
     return view;

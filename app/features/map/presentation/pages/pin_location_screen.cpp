@@ -544,7 +544,7 @@ void PinLocationScreen::reselectProperty(const Resume& resume) {
     if (notifier.creationMethod() != AdhocJobCreationMethod::PROPERTY_DETAILS_CREATE_BUTTON) {
         return;
     }
-    const std::optional<AdhocJobParams>& params = notifier.adhocJobParams();
+    const std::shared_ptr<const AdhocJobParams> params = notifier.adhocJobParams();
     if (!resume.properties || !params || !params->entityId) {
         qWarning() << "The adhoc job's property cannot be selected again";
         return;

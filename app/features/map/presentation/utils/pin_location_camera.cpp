@@ -9,7 +9,7 @@ std::optional<mapview::LatLng> PinLocationCamera::propertyJobPosition(
     if (notifier.creationMethod() != AdhocJobCreationMethod::PROPERTY_DETAILS_CREATE_BUTTON) {
         return std::nullopt;
     }
-    const std::optional<AdhocJobParams>& params = notifier.adhocJobParams();
+    const std::shared_ptr<const AdhocJobParams> params = notifier.adhocJobParams();
     // The property's action always sets both; without them the device stands in.
     if (!params || !params->latitude || !params->longitude) {
         return std::nullopt;

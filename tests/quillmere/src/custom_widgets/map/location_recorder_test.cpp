@@ -248,6 +248,30 @@ TEST_F(LocationRecorderTest, PausingBeforeAnyPositionDoesNotTellTheQuestion) {
     EXPECT_EQ(fileBytes(trackPath()), "&");
 }
 
+TEST_F(LocationRecorderTest, ARunningPanelSaysItWaitsForAFixUntilThePositionComes) {
+    LocationRecorder* recorder = showRecorder();
+    LocationTrackerPill* pill = recorder->content();
+    const auto noteShown = [pill] {
+        return pill->awaitingFixLabel()->isVisible();
+    };
+    EXPECT_FALSE(noteShown());
+    recorder->playPause();
+    EXPECT_TRUE(noteShown());
+    EXPECT_EQ(pill->awaitingFixLabel()->text(), QStringLiteral("Waiting for a position fix"));
+    geolocation().current->give(fixNumber(1));
+    EXPECT_FALSE(noteShown());
+    recorder->playPause();
+    EXPECT_FALSE(noteShown());
+    // Each run waits for its own fix; one that never comes keeps the note until the pause.
+    recorder->playPause();
+    EXPECT_TRUE(noteShown());
+    window_.resize(800, 600);
+    deliverEvents();
+    EXPECT_TRUE(noteShown()) << "a rebuild hid the note";
+    recorder->playPause();
+    EXPECT_FALSE(noteShown());
+}
+
 TEST_F(LocationRecorderTest, StopRemovesThePanelTellsTheQuestionAndExportsTheFile) {
     LocationRecorder* recorder = showRecorder();
     recorder->playPause();

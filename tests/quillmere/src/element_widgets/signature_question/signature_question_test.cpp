@@ -188,6 +188,37 @@ TEST_F(SignatureQuestionTest, DoneAndClearFollowTheStrokesAndEachClearIsLoggedOn
     }
 }
 
+TEST_F(SignatureQuestionTest, TheHintGoesWhenAStrokeBeginsAndComesBackWhenThePadIsCleared) {
+    CaptureSignatureScreen* screen = openPad(question("sign"));
+    ASSERT_NE(screen, nullptr);
+    SignaturePadArea* area = screen->pad();
+    // Hint-grey pixels in the middle third of the pad, where the hint is drawn and the test's
+    // strokes are not.
+    const auto hintPixels = [area] {
+        const QImage shot = area->grab().toImage();
+        int count = 0;
+        for (int y = shot.height() / 3; y < shot.height() * 2 / 3; ++y) {
+            for (int x = 4; x < shot.width() - 4; ++x) {
+                const QColor colour = shot.pixelColor(x, y);
+                count += colour != SignaturePadArea::kBackground && colour.lightness() > 0xC0;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(hintPixels(), 0);
+    PaintingCanvas* canvas = screen->canvas();
+    const QPoint start(canvas->width() / 10, canvas->height() / 10);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, start);
+    QTest::mouseMove(canvas, start + QPoint(30, 0));
+    EXPECT_FALSE(area->isHintShown()) << "the first stroke is under way";
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, start + QPoint(60, 0));
+    deliverEvents();
+    EXPECT_EQ(hintPixels(), 0);
+    QTest::mouseClick(screen->clearButton(), Qt::LeftButton);
+    deliverEvents();
+    EXPECT_GT(hintPixels(), 0);
+}
+
 TEST_F(SignatureQuestionTest, ATallPadStoresTheDrawingTurnedAndAWideOneAsDrawn) {
     for (const QSize windowSize : {QSize(390, 844), QSize(1280, 800), QSize(700, 700)}) {
         SCOPED_TRACE(windowSize.width());

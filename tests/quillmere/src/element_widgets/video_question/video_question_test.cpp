@@ -252,6 +252,8 @@ TEST_F(VideoQuestionTest, UploadCopiesEveryChosenFileAsAnMp4InTheDialogsOrder) {
     ASSERT_TRUE(chooseInDialog(chosen));
     ASSERT_TRUE(QTest::qWaitFor([&finished] { return !finished.isEmpty(); }, 20000));
     EXPECT_EQ(finished.front().at(0).toInt(), 3);
+    // A video upload's progress card stays half as long as a photo upload's.
+    EXPECT_EQ(shown->uploadProgressLinger(), std::chrono::seconds(1));
 
     const ValueList list = storedList(QStringLiteral("videos"));
     ASSERT_EQ(list.size(), 3u);

@@ -45,7 +45,7 @@ void AdhocJobButton::press() {
     const std::shared_ptr<AdhocJobParameterNotifier> notifier =
         sl().get<AdhocJobParameterNotifier>();
     notifier->clearAll();
-    notifier->setAdhocJobParams(*adhocJobParams_);
+    notifier->setAdhocJobParams(adhocJobParams_);
     notifier->setCreationMethod(kFromPropertyButton);
     if (adhocJobParams_->latitude && adhocJobParams_->longitude) {
         notifier->setPinnedLocation(*adhocJobParams_->latitude, *adhocJobParams_->longitude);

@@ -2,20 +2,12 @@
 
 #include <QMouseEvent>
 
+#include "core/presentation/utils/alert_helper.h"
 #include "core/presentation/utils/detached_task.h"
 #include "core/presentation/utils/url_opener.h"
 #include "settings/app_settings_helper.h"
 
 namespace tarnwell {
-
-namespace {
-
-[[nodiscard]] QCoro::Task<void> openAddress(QUrl address) {
-    // A link the system cannot open is the system handler's business.
-    static_cast<void>(co_await UrlOpener::open(std::move(address)));
-}
-
-}  // namespace
 
 AppLink::AppLink(const QString& text, QString testAddress, QString productionAddress,
                  QWidget* parent)
@@ -34,7 +26,12 @@ QUrl AppLink::address() const {
 
 void AppLink::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        runDetached(this, openAddress(address()));
+        // Without a browser the system says nothing, so the tap would seem to do nothing.
+        runDetached(this, UrlOpener::open(address()), [this](bool opened) {
+            if (!opened && isVisible()) {
+                AlertHelper::showAlert(this, kNotOpenedAlert + address().toString());
+            }
+        });
     }
     QLabel::mouseReleaseEvent(event);
 }

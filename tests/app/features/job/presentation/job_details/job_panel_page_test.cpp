@@ -258,19 +258,20 @@ TEST_F(JobPanelTest, AFileNotOnTheDeviceAlertsWithItsPath) {
     EXPECT_EQ(platform->openedFiles, (std::vector<QString>{path, QString()}));
     EXPECT_EQ(messages(),
               std::vector<QString>{QStringLiteral("Please download the file. File local path: ")});
-    // Another refusal gives no message.
+    // A file no application could open says so instead of doing nothing.
     platform->openAnswer = FileOpenResult::error;
     QTest::mouseClick(rows[0], Qt::LeftButton, {}, QPoint(2, 2));
     settle();
-    EXPECT_EQ(messages().size(), 1u);
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[1], QStringLiteral("No application was found to open the file ") + path);
     // A missing file's path is shown as typed, with its characters as they stand.
     platform->openAnswer = FileOpenResult::fileNotFound;
     QTest::mouseClick(rows[0], Qt::LeftButton, {}, QPoint(2, 2));
     settle();
-    ASSERT_EQ(messages().size(), 2u);
-    EXPECT_EQ(messages()[1], FilesValueWidget::kNotDownloadedAlert + path);
+    ASSERT_EQ(messages().size(), 3u);
+    EXPECT_EQ(messages()[2], FilesValueWidget::kNotDownloadedAlert + path);
     const auto* shown =
-        qobject_cast<AlertMessageDialog*>(quillmere::PageHost::of(root_.get())->dialogs()[1]);
+        qobject_cast<AlertMessageDialog*>(quillmere::PageHost::of(root_.get())->dialogs()[2]);
     EXPECT_EQ(shown->messageLabel()->textFormat(), Qt::PlainText);
     Platform::setCurrent(nullptr);
 }

@@ -91,6 +91,27 @@ TEST_F(MarkerWidgetsTest, PinsAreCachedByLowerCasedNameAndColourWhateverTheSize)
     EXPECT_EQ(cached(), 2u);
 }
 
+TEST_F(MarkerWidgetsTest, ANameTheFacesDoNotDrawGivesTheLocationDotNotAPlaceholder) {
+    struct Case {
+        const char* name;
+        bool ownGlyph;
+    };
+    // With the free faces: house and tree have a solid glyph, bird, deer, fence and wheat not.
+    for (const Case& each :
+         {Case{"house", true}, Case{"tree", true}, Case{"bird", false}, Case{"Deer", false},
+          Case{"fence", false}, Case{"wheat", false}, Case{"noSuchIcon", false}}) {
+        SCOPED_TRACE(each.name);
+        const QString name = QString::fromLatin1(each.name);
+        const auto pin = getMarkerWidget(red, name, 42);
+        ASSERT_NE(pin->pin(), nullptr);
+        EXPECT_FALSE(pin->pin()->glyph().isPlaceholder());
+        const FontAwesomeIcon* own = solidLocationIcon(name);
+        EXPECT_EQ(pin->pin()->glyph(),
+                  each.ownGlyph ? own->iconData() : fallbackLocationIcon()->iconData());
+        EXPECT_EQ(drawnLocationIcon(own) != nullptr, each.ownGlyph);
+    }
+}
+
 TEST_F(MarkerWidgetsTest, NoNameOrTheNameLocationGivesTheFallbackPinUnderOneKey) {
     const auto first = getMarkerWidget(red, std::nullopt, 42);
     for (const auto& name : {QStringLiteral("location"), QStringLiteral("Location"), QString()}) {

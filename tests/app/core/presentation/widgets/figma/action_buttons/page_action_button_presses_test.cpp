@@ -365,9 +365,28 @@ TEST_F(CreateJobPressTest, TheNumberOfJobFormsDecidesWhatFollowsThePress) {
             << each.name;
         EXPECT_EQ(adhocJob_->pinnedLatitude(), params_->latitude) << each.name;
         EXPECT_EQ(adhocJob_->pinnedLongitude(), params_->longitude) << each.name;
-        ASSERT_TRUE(adhocJob_->adhocJobParams().has_value()) << each.name;
+        ASSERT_NE(adhocJob_->adhocJobParams(), nullptr) << each.name;
         EXPECT_EQ(adhocJob_->adhocJobParams()->entityId, params_->entityId) << each.name;
         delete row_->layout()->takeAt(0)->widget();
+    }
+}
+
+TEST_F(CreateJobPressTest, APinSetForAPressOfOneCopyReachesTheButtonAndEveryOtherCopy) {
+    AdhocJobButton* button = showCreateJob();
+    std::unique_ptr<IActionButton> firstCopy(button->clone());
+    std::unique_ptr<IActionButton> copyOfCopy(firstCopy->clone());
+    auto* pressed = qobject_cast<AdhocJobButton*>(firstCopy.get());
+    ASSERT_NE(pressed, nullptr);
+    pressed->press();
+    settle();
+    // What the pin-location screen does with the pin it was given.
+    adhocJob_->adhocJobParams()->setPinnedLocation(-36.91, 174.77);
+    for (IActionButton* holder :
+         {static_cast<IActionButton*>(button), firstCopy.get(), copyOfCopy.get()}) {
+        const auto* shown = qobject_cast<AdhocJobButton*>(holder);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->adhocJobParams()->latitude, std::optional(-36.91));
+        EXPECT_EQ(shown->adhocJobParams()->longitude, std::optional(174.77));
     }
 }
 
