@@ -1,6 +1,7 @@
 #include "theme_style_sheet.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "text_role.h"
@@ -103,8 +104,12 @@ QPalette ThemeStyleSheet::palette(const ThemeData& theme) {
     palette.setColor(QPalette::AlternateBase, scheme.surfaceContainer);
     palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::PlaceholderText, *theme.dropdownMenu.hintStyle.color);
-    palette.setColor(QPalette::Button, theme.primaryColor);
-    palette.setColor(QPalette::ButtonText, scheme.onPrimary);
+    // Only the elevated buttons fill themselves with the primary colour, through their rule.
+    // Text and icon buttons, and labels inside buttons, draw the button text on the light
+    // ground they stand on, and so do the selected segments of the pickers on the button
+    // colour.
+    palette.setColor(QPalette::Button, scheme.surface);
+    palette.setColor(QPalette::ButtonText, theme.primaryColor);
     palette.setColor(QPalette::Highlight, theme.primaryColor);
     palette.setColor(QPalette::HighlightedText, scheme.onPrimary);
     palette.setColor(QPalette::Link, theme.primaryColor);
@@ -126,6 +131,10 @@ QString ThemeStyleSheet::styleSheet(const ThemeData& theme) {
 }
 
 void ThemeStyleSheet::apply(QWidget* root, const ThemeData& theme) {
+    // A view moved to another parent, or under a changed style sheet, is polished again. Without
+    // propagation that puts back the palette it had when first polished, and the colours it set
+    // on itself since (a section's white title, a caption's purple) are lost.
+    QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
     root->setStyleSheet(styleSheet(theme));
     // Below a view with a style sheet, views take the application's palette and font, not their
     // parent's: the root view is the application's only view, so the theme sets them there.
