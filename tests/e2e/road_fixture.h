@@ -66,6 +66,16 @@ public:
     void setVariable(const QString& name, const QString& value) { variables_.insert(name, value); }
 
     void start() {
+        launch();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !windowId().isEmpty(); }, kWaitMs))
+            << "the window never became visible\n"
+            << output_.toStdString();
+        // The first frame follows the window.
+        QTest::qWait(1500);
+    }
+
+    // The program started, without waiting for its window.
+    void launch() {
         output_.clear();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home_);
@@ -83,12 +93,25 @@ public:
                          [this] { output_ += process_.readAll(); });
         process_.start(QStringLiteral(TARNWELL_RUNNER_PATH), {});
         ASSERT_TRUE(process_.waitForStarted(kWaitMs));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !windowId().isEmpty(); }, kWaitMs))
-            << "the window never became visible\n"
-            << output_.toStdString();
-        // The first frame follows the window.
-        QTest::qWait(1500);
     }
+
+    // SIGKILL, as a crash or a killed session ends it: nothing of the program runs after it.
+    void kill() {
+        if (process_.state() == QProcess::NotRunning) {
+            return;
+        }
+        process_.kill();
+        process_.waitForFinished(kWaitMs);
+        endedCleanly_ = false;
+        QObject::disconnect(&process_, nullptr, nullptr, nullptr);
+    }
+
+    // Whether the program ended by itself within the wait, and with which code.
+    bool waitForExit() {
+        return QTest::qWaitFor([this] { return process_.state() == QProcess::NotRunning; },
+                               kWaitMs);
+    }
+    int exitCode() const { return process_.exitCode(); }
 
     void stop() {
         if (process_.state() == QProcess::NotRunning) {
