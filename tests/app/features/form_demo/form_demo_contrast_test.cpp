@@ -5,6 +5,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -53,6 +56,30 @@ protected:
         page->setParent(parent);
         page->show();
         settle();
+    }
+
+    // The colour in the middle of a slider's or scroll bar's handle against the ground most of
+    // the control shows.
+    InkOnGround handleSeen(QAbstractSlider* control, QStyle::ComplexControl kind,
+                           QStyle::SubControl handle) {
+        settle();
+        QStyleOptionSlider option;
+        option.initFrom(control);
+        option.orientation = control->orientation();
+        option.minimum = control->minimum();
+        option.maximum = control->maximum();
+        option.sliderPosition = control->sliderPosition();
+        option.sliderValue = control->value();
+        option.singleStep = control->singleStep();
+        option.pageStep = control->pageStep();
+        option.subControls = QStyle::SC_All;
+        const QPoint origin = control->mapTo(&window_, QPoint(0, 0));
+        const QRect handleArea = control->style()->subControlRect(kind, &option, handle, control);
+        const QImage shown = window_.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        InkOnGround seen = inkOnGround(shown, QRect(origin, control->size()));
+        seen.ink = QColor(shown.pixel(handleArea.center() + origin));
+        seen.ratio = contrastRatio(seen.ink, seen.ground);
+        return seen;
     }
 
     template <typename View>
@@ -127,6 +154,23 @@ TEST_F(FormDemoContrastTest, ARepeatersAddCaptionIsPurpleOnItsGroundAfterItIsPol
     purpleOnItsGround("after a theme switch");
     moveAndBack(page);
     purpleOnItsGround("after a move");
+}
+
+TEST_F(FormDemoContrastTest, TheHandlesOfTheSliderAndTheFormsScrollBarStandOut) {
+    ASSERT_NE(start(QStringLiteral("orvale_one")), nullptr);
+    auto* slider = shown<QSlider>();
+    ASSERT_NE(slider, nullptr) << "the condition rating's slider";
+    const InkOnGround thumb = handleSeen(slider, QStyle::CC_Slider, QStyle::SC_SliderHandle);
+    EXPECT_GE(thumb.ratio, 3.0) << "slider handle: " << thumb;
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* each : window_.findChildren<QScrollBar*>()) {
+        if (each->isVisible() && each->maximum() > 0) {
+            bar = each;
+        }
+    }
+    ASSERT_NE(bar, nullptr) << "the phone shows the form's scroll bar";
+    const InkOnGround grip = handleSeen(bar, QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSlider);
+    EXPECT_GE(grip.ratio, 3.0) << "scroll bar handle: " << grip;
 }
 
 }  // namespace
