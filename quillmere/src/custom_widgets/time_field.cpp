@@ -45,8 +45,10 @@ QCoro::Task<std::optional<TimeOfDay>> TimeField::showMaterialTimePicker(
     if (range.hasLimits() && !range.isSelectable(start)) {
         start = range.setToValidTime(start);
     }
+    // The same 12-hour clock as the date-and-time picker and the shown value; only the range
+    // message writes its limits on the 24-hour clock.
     TimePickerDialog::Settings settings{
-        .initialTime = start, .entryMode = rangePickerEntryMode(entryMode), .use24h = true};
+        .initialTime = start, .entryMode = rangePickerEntryMode(entryMode), .use24h = false};
     if (range.hasLimits()) {
         settings.range = range;
     }

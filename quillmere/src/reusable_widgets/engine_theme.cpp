@@ -11,7 +11,8 @@ bool sameColors(const EngineTheme::ColorScheme& left, const EngineTheme::ColorSc
            && left.onError == right.onError && left.shadow == right.shadow
            && left.disabled == right.disabled && left.divider == right.divider
            && left.hint == right.hint && left.primaryContainer == right.primaryContainer
-           && left.surfaceContainer == right.surfaceContainer;
+           && left.surfaceContainer == right.surfaceContainer && left.secondary == right.secondary
+           && left.secondaryContainer == right.secondaryContainer;
 }
 
 bool sameTexts(const EngineTheme::TextTheme& left, const EngineTheme::TextTheme& right) {

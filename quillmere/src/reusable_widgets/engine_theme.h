@@ -25,6 +25,8 @@ struct EngineTheme {
         // Absent when the host's scheme has none; views fall back to primary and surface.
         std::optional<QColor> primaryContainer;
         std::optional<QColor> surfaceContainer;
+        std::optional<QColor> secondary;
+        std::optional<QColor> secondaryContainer;
     };
 
     struct TextTheme {

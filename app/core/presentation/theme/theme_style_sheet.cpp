@@ -1,6 +1,7 @@
 #include "theme_style_sheet.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "text_role.h"
@@ -78,6 +79,33 @@ QString dropdownRules(const DropdownMenuTheme& menu, const BorderSide& outline, 
              ThemeStyleSheet::declarations(menu.textStyle), hex(menu.menuBackground));
 }
 
+// The button colour is the light surface, on which the style's own handles vanish: scroll bars
+// get a dark handle on a grey track, sliders a primary track and handle.
+QString scrollBarRules(const ColorScheme& scheme) {
+    return QStringLiteral(
+               "QScrollBar:vertical { background: %1; width: 12px; margin: 0; border: none; }\n"
+               "QScrollBar:horizontal { background: %1; height: 12px; margin: 0; border: none; }\n"
+               "QScrollBar::handle { background: %2; border-radius: 4px; margin: 2px; }\n"
+               "QScrollBar::handle:vertical { min-height: 32px; }\n"
+               "QScrollBar::handle:horizontal { min-width: 32px; }\n"
+               "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; "
+               "background: none; }\n"
+               "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n")
+        .arg(hex(scheme.surfaceContainer), hex(scheme.outline));
+}
+
+QString sliderRules(const QColor& primary, const QColor& track, const QColor& disabled) {
+    return QStringLiteral(
+               "QSlider:horizontal { min-height: 24px; }\n"
+               "QSlider::groove:horizontal { height: 4px; background: %1; border-radius: 2px; }\n"
+               "QSlider::sub-page:horizontal { background: %2; border-radius: 2px; }\n"
+               "QSlider::handle:horizontal { background: %2; width: 20px; margin: -8px 0; "
+               "border-radius: 10px; }\n"
+               "QSlider::handle:horizontal:disabled, QSlider::sub-page:horizontal:disabled { "
+               "background: %3; }\n")
+        .arg(hex(track), hex(primary), hex(disabled));
+}
+
 }  // namespace
 
 QString ThemeStyleSheet::declarations(const TextStyle& style) {
@@ -103,8 +131,12 @@ QPalette ThemeStyleSheet::palette(const ThemeData& theme) {
     palette.setColor(QPalette::AlternateBase, scheme.surfaceContainer);
     palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::PlaceholderText, *theme.dropdownMenu.hintStyle.color);
-    palette.setColor(QPalette::Button, theme.primaryColor);
-    palette.setColor(QPalette::ButtonText, scheme.onPrimary);
+    // Only the elevated buttons fill themselves with the primary colour, through their rule.
+    // Text and icon buttons, and labels inside buttons, draw the button text on the light
+    // ground they stand on, and so do the selected segments of the pickers on the button
+    // colour.
+    palette.setColor(QPalette::Button, scheme.surface);
+    palette.setColor(QPalette::ButtonText, theme.primaryColor);
     palette.setColor(QPalette::Highlight, theme.primaryColor);
     palette.setColor(QPalette::HighlightedText, scheme.onPrimary);
     palette.setColor(QPalette::Link, theme.primaryColor);
@@ -122,10 +154,17 @@ QString ThemeStyleSheet::styleSheet(const ThemeData& theme) {
            + checkboxRules(theme.checkbox)
            + inputRules(theme.inputDecoration, theme.textTheme.bodyMedium)
            + dropdownRules(theme.dropdownMenu, theme.inputDecoration.enabledBorder,
-                           theme.inputDecoration.radius);
+                           theme.inputDecoration.radius)
+           + scrollBarRules(theme.colorScheme)
+           + sliderRules(theme.primaryColor, theme.colorScheme.surfaceContainer,
+                         theme.disabledColor);
 }
 
 void ThemeStyleSheet::apply(QWidget* root, const ThemeData& theme) {
+    // A view moved to another parent, or under a changed style sheet, is polished again. Without
+    // propagation that puts back the palette it had when first polished, and the colours it set
+    // on itself since (a section's white title, a caption's purple) are lost.
+    QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
     root->setStyleSheet(styleSheet(theme));
     // Below a view with a style sheet, views take the application's palette and font, not their
     // parent's: the root view is the application's only view, so the theme sets them there.

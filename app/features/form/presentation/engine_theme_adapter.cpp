@@ -24,6 +24,8 @@ quillmere::EngineTheme::ColorScheme engineColors(const ThemeData& theme) {
                       : theme.disabledColor;
     colors.primaryContainer = scheme.primaryContainer;
     colors.surfaceContainer = scheme.surfaceContainer;
+    colors.secondary = scheme.secondary;
+    colors.secondaryContainer = scheme.secondaryContainer;
     return colors;
 }
 

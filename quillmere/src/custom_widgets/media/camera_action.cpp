@@ -39,9 +39,11 @@ QColor translucent(QColor colour) {
     return colour;
 }
 
-// The theme has no secondary slots: the panel's accents fall back to the primary container.
+// The thumbnail's ground and the bar's shutter: the secondary container, else the secondary
+// colour, else (a theme with neither) the primary colour.
 QColor panelAccentOf(const EngineTheme& theme) {
-    return theme.colorScheme.primaryContainer.value_or(theme.colorScheme.primary);
+    const EngineTheme::ColorScheme& colours = theme.colorScheme;
+    return colours.secondaryContainer.value_or(colours.secondary.value_or(colours.primary));
 }
 
 // The capture is kept only in the answer: one that cannot be appended goes.

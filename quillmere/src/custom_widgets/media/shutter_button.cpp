@@ -7,6 +7,12 @@ namespace quillmere {
 namespace {
 
 constexpr double kShutterRingWidth = 5;
+// The line along both edges of the ring, so that a ring of the scene's colour stays in sight.
+constexpr double kShutterEdgeWidth = 1.5;
+
+QColor edgeFor(const QColor& ring) {
+    return ring.lightnessF() > 0.5 ? QColor(0, 0, 0, 0x99) : QColor(255, 255, 255, 0x99);
+}
 
 }  // namespace
 
@@ -29,10 +35,15 @@ void ShutterButton::setShowsStop(bool showsStop) {
 void ShutterButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double inset = kShutterRingWidth / 2;
-    painter.setPen(QPen(look_.ring, kShutterRingWidth));
+    const double inset = kShutterEdgeWidth + kShutterRingWidth / 2;
+    const QRectF ring(inset, inset, kRingSide - 2 * inset, kRingSide - 2 * inset);
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QRectF(inset, inset, kRingSide - 2 * inset, kRingSide - 2 * inset));
+    if (look_.ring.alpha() > 0) {
+        painter.setPen(QPen(edgeFor(look_.ring), kShutterRingWidth + 2 * kShutterEdgeWidth));
+        painter.drawEllipse(ring);
+    }
+    painter.setPen(QPen(look_.ring, kShutterRingWidth));
+    painter.drawEllipse(ring);
     const double discInset = (kRingSide - kDiscSide) / 2.0;
     const QRectF disc(discInset, discInset, kDiscSide, kDiscSide);
     painter.setPen(Qt::NoPen);

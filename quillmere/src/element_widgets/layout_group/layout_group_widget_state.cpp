@@ -37,6 +37,8 @@ void LayoutGroupWidgetState::paintLabel(QLabel& label, const QString& text,
         label.setText(text);
     }
     label.setFont(style.toFont(label.font()));
+    // Inside a button a label would draw the button text colour instead.
+    label.setForegroundRole(QPalette::WindowText);
     if (style.color) {
         QPalette ink = label.palette();
         ink.setColor(QPalette::WindowText, *style.color);

@@ -26,6 +26,7 @@
 #include "features/job/presentation/screens/device_job_list.h"
 #include "features/map/presentation/map_screen_fixture.h"
 #include "service_locator_functions.h"
+#include "text_contrast.h"
 
 namespace tarnwell {
 namespace {
@@ -274,6 +275,47 @@ TEST_F(HomeNavigationTest, TheFirstSelectionOfTheInitialTabStillBuildsItAgain) {
 
 namespace tarnwell {
 namespace {
+
+// Where a tab button writes its label: below its icon on a phone, right of it on a tablet.
+QRect labelArea(const MenuBarButton& button, const QWidget& window) {
+    const QRect box(button.mapTo(&window, QPoint(0, 0)), button.size());
+    const QFontMetrics metrics(button.font());
+    if (qobject_cast<const MobileMenuBarButton*>(&button)) {
+        return box.adjusted(0, box.height() - metrics.height() - 6, 0, 0);
+    }
+    const int textWidth = metrics.horizontalAdvance(button.text());
+    const int left = (box.width() + MenuBarButton::kIconSize + 4 - textWidth) / 2;
+    return QRect(box.left() + left, box.top(), textWidth, box.height());
+}
+
+// Over the map the bar has the basemap behind it: the satellite tiles' grey-blue and green.
+TEST(AppMenuBarLookTest, TheLabelsKeepTheirContrastOverASatelliteBasemap) {
+    for (const QSize size : {QSize(412, 860), QSize(800, 1200), QSize(1280, 720)}) {
+        for (const QColor tile : {QColor(0x5B, 0x74, 0x91), QColor(0x6C, 0x8F, 0x5B)}) {
+            QWidget map;
+            map.setAutoFillBackground(true);
+            QPalette ground = map.palette();
+            ground.setColor(QPalette::Window, tile);
+            map.setPalette(ground);
+            auto* column = new QVBoxLayout(&map);
+            column->addStretch(1);
+            column->addWidget(new AppMenuBar(AppMenuBarMenuOption::map));
+            map.resize(size);
+            map.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&map));
+            QCoreApplication::processEvents();
+            const QImage shown = map.grab().toImage();
+            const auto buttons = map.findChildren<MenuBarButton*>();
+            ASSERT_EQ(buttons.size(), 4);
+            for (const MenuBarButton* button : buttons) {
+                const testing::InkOnGround seen =
+                    testing::inkOnGround(shown, labelArea(*button, map));
+                EXPECT_GE(seen.ratio, 3.0) << button->text().toStdString() << " at " << size.width()
+                                           << "x" << size.height() << ": " << seen;
+            }
+        }
+    }
+}
 
 TEST(AppMenuBarRegistrationTest, MakesTheHolderAtOnceWithTheAnalyticsServiceAtTheJobList) {
     sl().reset();

@@ -6,13 +6,19 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 
 #include "core/presentation/theme/app_fonts.h"
 #include "core/presentation/theme/figma_text_theme.h"
 #include "core/presentation/theme/text_role.h"
 #include "core/presentation/theme/theme_style_sheet.h"
+#include "quillmere/src/custom_widgets/date_picker_dialog.h"
+#include "quillmere/src/custom_widgets/message_dialog.h"
+#include "quillmere/src/custom_widgets/time_picker_dialog.h"
+#include "text_contrast.h"
 
 namespace tarnwell {
 namespace {
@@ -162,6 +168,54 @@ TEST(ThemeStyleSheetTest, GivesATextRoleItsFontAndColourAndFollowsAThemeChange) 
     label->ensurePolished();
     EXPECT_EQ(label->font().pixelSize(), 20);
     EXPECT_EQ(label->font().weight(), QFont::Bold);
+}
+
+struct ReadableControl {
+    const char* what;
+    QWidget* control;
+    // Large text, such as the 40-pixel hour and minutes, needs less.
+    double least = 4.5;
+};
+
+// Each control's rendered text against the ground it is drawn on, in the dialog as shown.
+void expectReadable(QWidget& dialog, const std::vector<ReadableControl>& controls) {
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QImage shown = dialog.grab().toImage();
+    for (const ReadableControl& each : controls) {
+        ASSERT_NE(each.control, nullptr) << each.what;
+        const QRect area(each.control->mapTo(&dialog, QPoint(0, 0)), each.control->size());
+        const testing::InkOnGround seen = testing::inkOnGround(shown, area);
+        EXPECT_GE(seen.ratio, each.least) << each.what << ": " << seen;
+    }
+}
+
+// The pickers draw their actions, segments and switches with the palette's button colours,
+// which the theme gives for the light grounds they stand on.
+TEST(ThemeStyleSheetTest, ThePickersActionsSegmentsAndSwitchesCanBeReadInBothThemes) {
+    for (const ThemeData* theme : {&smallTheme(), &largeTheme()}) {
+        QWidget root;
+        ThemeStyleSheet::apply(&root, *theme);
+        root.show();
+
+        quillmere::TimePickerDialog times({.initialTime = quillmere::TimeOfDay(10, 20)}, &root);
+        expectReadable(times, {{"time Cancel", times.cancelButton()},
+                               {"time OK", times.okButton()},
+                               {"the chosen hour", times.hourButton(), 3.0},
+                               {"the minutes", times.minuteButton(), 3.0},
+                               {"AM, chosen", times.amButton()},
+                               {"PM", times.pmButton()},
+                               {"the keyboard switch", times.entrySwitch()}});
+
+        quillmere::DatePickerDialog dates({.initialDate = QDate(2025, 3, 14)}, &root);
+        expectReadable(dates, {{"date Cancel", dates.cancelButton()},
+                               {"date OK", dates.okButton()},
+                               {"the input switch", dates.entrySwitch()}});
+
+        quillmere::MessageDialog message(QStringLiteral("Enter a time between 08:00 and 17:30"),
+                                         &root);
+        expectReadable(message, {{"the message's OK", message.okButton()}});
+    }
 }
 
 TEST(AppFontsTest, TheShippedMontserratFacesLoadAndServeTheHeadings) {

@@ -20,6 +20,8 @@ TEST(EngineThemeAdapterTest, TheEngineReadsTheSlotsOfBothThemes) {
         EXPECT_EQ(engine.helperStyle, theme->inputDecoration.helperStyle);
         EXPECT_EQ(engine.colorScheme.primaryContainer, theme->colorScheme.primaryContainer);
         EXPECT_EQ(engine.colorScheme.surfaceContainer, theme->colorScheme.surfaceContainer);
+        EXPECT_EQ(engine.colorScheme.secondaryContainer, QColor(0x3B, 0x46, 0x60));
+        EXPECT_EQ(engine.colorScheme.secondary, theme->colorScheme.secondary);
         EXPECT_EQ(engine.focusedInputBorder, theme->inputDecoration.focusedBorder.color);
         ASSERT_TRUE(engine.elevatedButton.has_value());
         EXPECT_EQ(engine.elevatedButton->background, QColor(0x78, 0x27, 0xFF));

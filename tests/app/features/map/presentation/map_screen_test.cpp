@@ -577,6 +577,51 @@ TEST_F(MapScreenTapTest, TheFirstLayerWithAHitEndsTheChain) {
     }
 }
 
+// Clicks on the drawn map reach the location step through the map view's own taps: a pin's
+// body stands above its point and is hit there; a line is hit on it and beside it.
+TEST_F(MapScreenTapTest, AClickOnAPinsBodyOrBesideALineSelectsTheLocation) {
+    const struct {
+        const char* name;
+        QPointF fromPoint;
+        std::vector<std::int64_t> hit;
+    } cases[] = {
+        {"the pin's tip", {0, 0}, {41}},           {"the pin's body", {0, -22}, {41}},
+        {"on the line", {120, 0}, {43}},           {"well away from both", {60, 70}, {}},
+        {"just beside the line", {150, 12}, {43}},
+    };
+    MapScreen& screen = openScreen();
+    jobVisibility_->setVisible(false);
+    settleScreen();
+    showLocations(false);
+    // A line of the selected type from 80 to 200 pixels right of the pin, level with its point.
+    const mapview::MapCamera camera = screen.mapView()->camera();
+    const QPointF pin = camera.screenPointFor(kLocation);
+    const LatLng from = camera.positionFor(pin + QPointF(80, 0));
+    const LatLng to = camera.positionFor(pin + QPointF(200, 0));
+    auto viewModel = sl().get<LocationSelectionViewModel>();
+    auto shown = *viewModel->mapLocations;
+    shown.push_back(
+        mapLocation(43,
+                    QStringLiteral(R"({"type":"LineString","coordinates":[[%1,%2],[%3,%4]]})")
+                        .arg(from.longitude, 0, 'f', 8)
+                        .arg(from.latitude, 0, 'f', 8)
+                        .arg(to.longitude, 0, 'f', 8)
+                        .arg(to.latitude, 0, 'f', 8),
+                    1));
+    viewModel->mapLocations =
+        std::make_shared<std::vector<std::shared_ptr<const MapLocationModel>>>(shown);
+    const auto taps = sl().get<SelectLocationOnMapLayerCubit>();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        StateRecorder<SelectLocationOnMapLayerCubit> locations(*taps);
+        QTest::mouseClick(screen.mapView(), Qt::LeftButton, {}, (pin + each.fromPoint).toPoint());
+        ASSERT_TRUE(QTest::qWaitFor([&locations] { return locations.states.size() >= 2; }, 5000))
+            << "the click reached the location step";
+        EXPECT_EQ(idsOf(locations.states.back()), each.hit);
+        settleScreen();
+    }
+}
+
 TEST_F(MapScreenTapTest, LeavingWhileAJobQueryWaitsStopsTheChainAndTwoTapsRunSideBySide) {
     MapScreen& screen = openScreen();
     jobVisibility_->setVisible(true);

@@ -17,6 +17,7 @@
 #include "quillmere/src/custom_widgets/media/flash_controller.h"
 #include "quillmere/src/custom_widgets/media/pending_save_list.h"
 #include "quillmere/src/custom_widgets/media/round_icon_button.h"
+#include "quillmere/src/custom_widgets/media/shutter_button.h"
 #include "quillmere/src/custom_widgets/media/take_photo_screen.h"
 #include "quillmere/src/custom_widgets/media/take_video_screen.h"
 #include "quillmere/src/custom_widgets/stop_watch_timer.h"
@@ -30,6 +31,7 @@
 #include "support/fake_device_services.h"
 #include "support/fake_file_path_manager.h"
 #include "task_outcome.h"
+#include "text_contrast.h"
 
 namespace quillmere::testing {
 namespace {
@@ -396,6 +398,80 @@ TEST_F(CameraScreensTest, ABodyWiderThan550GetsTheColumnElseTheBar) {
             EXPECT_EQ(action->geometry(), QRect(0, 800 - 120, width, 120));
         }
         PageHost::of(&window_)->pop(screen);
+    }
+}
+
+TEST_F(CameraScreensTest, TheBarsShutterAndThumbnailGroundAreTheSecondaryContainer) {
+    struct Case {
+        std::optional<QColor> secondaryContainer;
+        std::optional<QColor> secondary;
+        QColor expected;
+    };
+    const QColor container(0x3B, 0x46, 0x60);
+    const QColor secondary(0xF5, 0xF5, 0xF5);
+    const std::vector<Case> cases = {
+        {container, secondary, container},
+        {std::nullopt, secondary, secondary},
+        {std::nullopt, std::nullopt, standInTheme()->colorScheme.primary},
+    };
+    for (const Case& each : cases) {
+        auto theme = std::make_shared<EngineTheme>(*standInTheme());
+        theme->colorScheme.primaryContainer = QColor(0xE4, 0xD4, 0xFF);
+        theme->colorScheme.secondaryContainer = each.secondaryContainer;
+        theme->colorScheme.secondary = each.secondary;
+        auto* screen = new TakePhotoScreen(field(), theme);
+        PageHost::of(&window_)->push(screen);
+        waitForSetUp(screen);
+        CameraAction* action = screen->cameraAction();
+        ASSERT_FALSE(action->isWide());
+        // The middle of the ring's top.
+        const QImage shutter = action->shutter()->grab().toImage();
+        EXPECT_EQ(shutter.pixelColor(ShutterButton::kRingSide / 2, 4), each.expected);
+        // A picture with nothing in it shows the ground inside the frame.
+        QImage clear(8, 8, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        action->thumbnail()->setImage(clear);
+        const QImage thumbnail = action->thumbnail()->grab().toImage();
+        EXPECT_EQ(thumbnail.pixelColor(CaptureThumbnail::kSide / 2, CaptureThumbnail::kSide / 2),
+                  each.expected);
+        PageHost::of(&window_)->pop(screen);
+    }
+}
+
+// The ring is the scene's colour on the column; its edges keep it in sight on a bright scene
+// and on a dark one, while idle and while recording.
+TEST(ShutterButtonTest, TheRingIsOutlinedOnABrightAndOnADarkScene) {
+    struct Case {
+        const char* what;
+        ShutterButton::Look look;
+        bool stop;
+    };
+    const QColor error(0xE6, 0x00, 0x60);
+    const std::vector<Case> cases = {
+        {"photo", {Qt::white, Qt::white, error}, false},
+        {"video", {Qt::white, error, error}, false},
+        {"recording", {Qt::white, Qt::transparent, error}, true},
+        {"bar", {QColor(0x3B, 0x46, 0x60), QColor(0x3B, 0x46, 0x60), error}, false},
+    };
+    for (const Case& each : cases) {
+        for (const QColor scene :
+             {QColor(Qt::white), QColor(0xFF, 0xF4, 0xD0), QColor(Qt::black)}) {
+            QWidget ground;
+            ground.setAutoFillBackground(true);
+            QPalette palette = ground.palette();
+            palette.setColor(QPalette::Window, scene);
+            ground.setPalette(palette);
+            ground.resize(100, 100);
+            auto* shutter = new ShutterButton(each.look, &ground);
+            shutter->setShowsStop(each.stop);
+            shutter->move(14, 14);
+            const QImage shown = ground.grab().toImage();
+            // The band across the ring's top, above the disc and the stop square.
+            const tarnwell::testing::InkOnGround ring =
+                tarnwell::testing::inkOnGround(shown, QRect(14, 10, ShutterButton::kRingSide, 10));
+            EXPECT_GE(ring.ratio, 3.0)
+                << each.what << " on " << scene.name().toStdString() << ": " << ring;
+        }
     }
 }
 

@@ -409,8 +409,8 @@ TEST_F(DateTimeQuestionsTest, TheTimeRangeChoosesTheStartAndRefusesOtherTimes) {
         TimePickerDialog* picker = timePicker();
         ASSERT_NE(picker, nullptr);
         EXPECT_EQ(picker->selectedTime(), c.opensAt);
-        // The range picker shows 24 hours.
-        EXPECT_FALSE(picker->pmButton()->isVisibleTo(picker));
+        // The range picker shows the 12-hour clock of the date-and-time picker.
+        EXPECT_TRUE(picker->pmButton()->isVisibleTo(picker));
         dismiss<TimePickerDialog>();
     }
     setNow(kNow);
@@ -496,6 +496,8 @@ TEST_F(DateTimeQuestionsTest, TheDialAndTheFieldsPickATime) {
     press(question->timeField()->box());
     TimePickerDialog* picker = timePicker();
     ClockDial* dial = picker->dial();
+    // The 12-hour dial: the afternoon first, then its three o'clock.
+    QTest::mouseClick(picker->pmButton(), Qt::LeftButton);
     QTest::mouseClick(dial, Qt::LeftButton, {}, dial->positionOf(15).toPoint());
     EXPECT_EQ(picker->selectedTime().hour(), 15);
     QTest::mouseClick(dial, Qt::LeftButton, {}, dial->positionOf(40).toPoint());

@@ -1,9 +1,11 @@
 #include "app_menu_bar.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 
 #include "core/presentation/device/device_manager.h"
 #include "core/presentation/device/window_resize_watcher.h"
+#include "core/presentation/theme/app_theme.h"
 #include "mobile_active_account_button.h"
 #include "mobile_active_data_management_button.h"
 #include "mobile_active_job_list_button.h"
@@ -99,6 +101,14 @@ QWidget* AppMenuBar::build() {
     const int side = qRound(DeviceManager::logicalSizeOf(this).width() * sideMarginShare(this));
     layout->setContentsMargins(side, 0, side, 0);
     return row;
+}
+
+void AppMenuBar::paintEvent(QPaintEvent*) {
+    const ColorScheme& scheme = getAppTheme(this).colorScheme;
+    QPainter painter(this);
+    painter.fillRect(rect(), scheme.surface);
+    // A hairline parts it from the content above.
+    painter.fillRect(QRect(0, 0, width(), 1), scheme.surfaceContainer);
 }
 
 void AppMenuBar::updateMargins() {

@@ -8,7 +8,8 @@ namespace tarnwell {
 // The bar at the bottom of each home tab: the four tab buttons, Jobs, Map, Data and Account,
 // with equal gaps, the one of its own tab active. Tablet buttons on a tablet, mobile ones
 // otherwise; the side margins are a share of the view's width: 8 % on a phone, 12 % on a
-// tablet in landscape, 10 % on a tablet in portrait.
+// tablet in landscape, 10 % on a tablet in portrait. The bar stands on the theme's surface
+// colour, so that its labels keep their contrast over the map's basemap as over the other tabs.
 class AppMenuBar : public DeviceClassView {
     Q_OBJECT
 public:
@@ -20,6 +21,7 @@ public:
 
 protected:
     QWidget* build() override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void updateMargins();
