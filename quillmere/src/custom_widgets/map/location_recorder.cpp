@@ -16,6 +16,7 @@
 #include "quillmere/src/core/media_path_guard.h"
 #include "quillmere/src/custom_widgets/map/finish_stopped_recording.h"
 #include "quillmere/src/custom_widgets/map/location_tracker_pill.h"
+#include "quillmere/src/custom_widgets/map/panel_clearance.h"
 #include "quillmere/src/custom_widgets/map/track_file_writer.h"
 #include "quillmere/src/custom_widgets/map/track_record_format.h"
 #include "quillmere/src/global/engine_services.h"
@@ -74,6 +75,7 @@ LocationRecorder::LocationRecorder(RegistryField field, ChangeCallback onChanged
       permissions_(EngineServices::find<IPermissions>()),
       keepAwake_(EngineServices::find<IKeepScreenAwake>()),
       folders_(EngineServices::find<IDeviceFolders>()),
+      clearance_(new PanelClearance(this)),
       content_(getTrackerContent(QString())) {
     setObjectName(QStringLiteral("locationRecorder"));
     auto* column = new QVBoxLayout(this);
@@ -83,6 +85,7 @@ LocationRecorder::LocationRecorder(RegistryField field, ChangeCallback onChanged
     content_->installEventFilter(this);
     connect(content_, &LocationTrackerPill::playPausePressed, this, &LocationRecorder::playPause);
     connect(content_, &LocationTrackerPill::stopPressed, this, &LocationRecorder::stop);
+    connect(clearance_, &PanelClearance::controlsSettled, this, &LocationRecorder::moveClear);
     if (parent) {
         parent->installEventFilter(this);
     }
@@ -261,7 +264,15 @@ void LocationRecorder::placePanel() {
         landscape_ = landscape;
         QTimer::singleShot(0, this, &LocationRecorder::moveToTurnedPlace);
     }
-    move(position_->toPoint());
+    moveClear();
+}
+
+void LocationRecorder::moveClear() {
+    if (!position_) {
+        return;
+    }
+    // While the panel is dragged its place stands empty: only the drop is kept clear.
+    move(dragCopy_ ? position_->toPoint() : clearance_->placeFor(position_->toPoint()));
 }
 
 void LocationRecorder::moveToTurnedPlace() {

@@ -23,6 +23,7 @@ class IPermissions;
 class IPositionStream;
 class LocationTrackerPill;
 class OvJsonWidgetRegistry;
+class PanelClearance;
 class TrackFileWriter;
 
 // The floating track recorder of a track-location question, a child of its window's overlay
@@ -35,8 +36,10 @@ class TrackFileWriter;
 // from wider than tall to not or back (and at the first build), right after the build at
 // (W / 2 - 100, H - 160). Dragging the pill moves a copy at alpha 60, anchored where it was
 // grabbed, while its own place stays empty; the copy's top-left where it is dropped becomes the
-// panel's place. The position stream, permissions, keep-awake and folders are the engine's
-// device services; one that is not registered is not used.
+// panel's place. Wherever its place would cover a control of the screens under it, the panel
+// stands at the nearest place clear of them instead (PanelClearance), and goes back once the
+// control has gone; its place itself stays. The position stream, permissions, keep-awake and
+// folders are the engine's device services; one that is not registered is not used.
 class LocationRecorder final : public QWidget {
     Q_OBJECT
 
@@ -98,6 +101,8 @@ private:
     bool isAwaitingFix() const;
     void placePanel();
     void moveToTurnedPlace();
+    // To its place, or the nearest one clear of the controls under it.
+    void moveClear();
     void record(const Position& position, const std::shared_ptr<TrackFileWriter>& writer);
     void endPositionStream();
     void notifyChangedWhenWritten();
@@ -123,6 +128,7 @@ private:
     std::unique_ptr<IPositionStream> stream_;
     std::shared_ptr<TrackFileWriter> writer_;
 
+    PanelClearance* clearance_;
     LocationTrackerPill* content_;
     LocationTrackerPill* dragCopy_ = nullptr;
     std::optional<QPointF> pressedAt_;

@@ -167,9 +167,9 @@ QWidget* CreateAdhocJobModal::buildLocationField() {
     location_->addWidget(locationBox_);
     location_->addWidget(preview_);
     connect(locationBox_, &AdhocJobLocationBox::tapped, this,
-            [this] { collaborators_.pinLocation(); });
+            &CreateAdhocJobModal::giveWayToPinLocation);
     connect(preview_, &AdhocJobLocationPreview::tapped, this,
-            [this] { collaborators_.pinLocation(); });
+            &CreateAdhocJobModal::giveWayToPinLocation);
     locationError_ = buildError(QStringLiteral("adhocJobLocationError"));
     return buildField(kJobLocation, location_, locationError_);
 }
@@ -252,6 +252,17 @@ void CreateAdhocJobModal::create() {
             *notifier.selectedFormDefinition(), AdhocJobCreationMethod::MAP_SCREEN_PLUS_BUTTON,
             params));
     }
+}
+
+void CreateAdhocJobModal::giveWayToPinLocation() {
+    if (finished_) {
+        return;
+    }
+    // A modal left open would take every tap meant for the pin screen. What was chosen stays in
+    // the notifier, and the map screen opens the modal again when the pin screen hands back.
+    finished_ = true;
+    reject();
+    collaborators_.pinLocation();
 }
 
 void CreateAdhocJobModal::cancel() {

@@ -21,7 +21,7 @@ class IPropertySelector;
 
 // "New Job": the job type and the location of an adhoc job, with "Cancel" and "Create". It
 // follows the notifier, keeping an open drop-down and the focus; a click outside does not close
-// it, and it deletes itself once closed.
+// it, and it deletes itself once closed. Going to the pin-location screen closes it too.
 class CreateAdhocJobModal final : public QDialog {
     Q_OBJECT
 public:
@@ -36,7 +36,7 @@ public:
         std::shared_ptr<CreateAdhocJobCubit> creation;
         // None before the map's properties can be selected.
         std::shared_ptr<IPropertySelector> properties;
-        // Goes to the pin-location screen.
+        // Goes to the pin-location screen; the modal has closed by then.
         std::function<void()> pinLocation;
     };
 
@@ -65,6 +65,7 @@ private:
     bool validateJobType();
     bool validateLocation();
     void create();
+    void giveWayToPinLocation();
     void cancel();
 
     Collaborators collaborators_;

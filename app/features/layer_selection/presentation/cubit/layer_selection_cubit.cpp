@@ -49,8 +49,8 @@ QCoro::Task<void> LayerSelectionCubit::activeJobLayerSelection() {
     if (job == layers.end()) {
         throw StateError();
     }
-    // The holder lives for the run, so the switch may outlast the caller.
-    runDetached(toggleSelection((*job)->copyWith(true)));
+    // Awaited, so that a caller that waits knows the choice is stored.
+    co_await toggleSelection((*job)->copyWith(true));
 }
 
 QString LayerSelectionCubit::cutLayerName(const QString& name) {

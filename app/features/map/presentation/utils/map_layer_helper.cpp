@@ -19,6 +19,8 @@ QCoro::Task<void> MapLayerHelper::setMapLayerVisibility() {
 void MapLayerHelper::reset() {
     jobLayerActive = false;
     propertyLayerActive = false;
+    jobLayerSwitches_ = 0;
+    jobLayerStoresInFlight_ = 0;
     layerSelectionService_.reset();
 }
 
@@ -26,11 +28,24 @@ void MapLayerHelper::switchJobLayerOn(const std::shared_ptr<LayerSelectionCubit>
     if (jobLayerActive) {
         return;
     }
+    ++jobLayerSwitches_;
     if (layerSelection != nullptr) {
-        runDetached(layerSelection->activeJobLayerSelection());
+        runDetached(storeJobLayerOn(layerSelection));
     }
     sl().get<JobLayerVisibilityNotifier>()->setVisible(true);
     jobLayerActive = true;
+}
+
+QCoro::Task<void> MapLayerHelper::storeJobLayerOn(
+    std::shared_ptr<LayerSelectionCubit> layerSelection) {
+    ++jobLayerStoresInFlight_;
+    try {
+        co_await layerSelection->activeJobLayerSelection();
+    } catch (...) {
+        --jobLayerStoresInFlight_;
+        throw;
+    }
+    --jobLayerStoresInFlight_;
 }
 
 double MapLayerHelper::currentZoom() {
@@ -51,8 +66,11 @@ QCoro::Task<std::shared_ptr<const LayerSelectionModel>> MapLayerHelper::selectio
 
 QCoro::Task<void> MapLayerHelper::setJobLayerVisibility() {
     const double zoom = currentZoom();
+    const std::uint64_t switchesBefore = jobLayerSwitches_;
     const std::shared_ptr<const LayerSelectionModel> job = co_await selectionOf("Job");
-    if (job == nullptr) {
+    // The map screen starts reading as the job page's "Map" switches the layer on: the choice
+    // read may predate the switch, which then stands.
+    if (job == nullptr || jobLayerSwitches_ != switchesBefore || jobLayerStoresInFlight_ > 0) {
         co_return;
     }
     const std::shared_ptr<JobLayerVisibilityNotifier> notifier =

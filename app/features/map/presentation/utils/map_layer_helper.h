@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <cstdint>
 #include <memory>
 
 namespace tarnwell {
@@ -27,6 +28,8 @@ public:
     // layer without a stored choice keeps its notifier and flag. Both notifiers tell their
     // listeners even when nothing changed. A lookup that fails fails the task, changing only
     // what was set before it.
+    // Note: a switchJobLayerOn while the job layer's choice is read, or whose store has not yet
+    // landed, has the last word: the choice read then is older than the switch and is dropped.
     [[nodiscard]] static QCoro::Task<void> setMapLayerVisibility();
 
     // Turns the job layer on while the flag says it is off: stores the "Job" layer as selected
@@ -38,11 +41,16 @@ public:
 
 private:
     [[nodiscard]] static QCoro::Task<void> setJobLayerVisibility();
+    [[nodiscard]] static QCoro::Task<void> storeJobLayerOn(
+        std::shared_ptr<LayerSelectionCubit> layerSelection);
     [[nodiscard]] static QCoro::Task<void> setPropertyLayerVisibility();
     [[nodiscard]] static QCoro::Task<std::shared_ptr<const LayerSelectionModel>> selectionOf(
         const char* layerName);
     static double currentZoom();
 
+    // Counts the switches on, and the stores of them not yet landed.
+    static inline std::uint64_t jobLayerSwitches_ = 0;
+    static inline int jobLayerStoresInFlight_ = 0;
     // Taken from the service locator on first use and kept.
     static inline std::shared_ptr<ILayerSelectionService> layerSelectionService_;
 };

@@ -8,10 +8,13 @@
 #include <cmath>
 #include <limits>
 
+#include "core/features/app_menu_bar/presentation/cubit/app_menu_bar_cubit.h"
+#include "core/presentation/app/top_level_blocs.h"
 #include "core/utils/shared_preferences.h"
 #include "features/authentication/data/registration_local_storage.h"
 #include "features/health_and_safety/data/health_and_safety_business_data_service.h"
 #include "features/layer_selection/data/models/layer_selection_model.h"
+#include "features/layer_selection/services/i_layer_selection_service.h"
 #include "features/location_feature/location/presentation/location_layer_fakes.h"
 #include "features/location_feature/location/presentation/view_model/location_selection_view_model.h"
 #include "features/map/current_location/presentation/cubit/location_cubit.h"
@@ -22,8 +25,10 @@
 #include "features/map/presentation/cubit/select_location_on_map_layer_cubit.h"
 #include "features/map/presentation/held_layer_selection_service.h"
 #include "features/map/presentation/utils/use_animated_map_controller.h"
+#include "features/map/presentation/widgets/action_buttons/active_map_action_button.h"
 #include "features/map/presentation/widgets/adhoc/add_adhoc_job_button.h"
 #include "features/map/presentation/widgets/adhoc/i_adhoc_job_button_handler.h"
+#include "features/map/presentation/widgets/job_marker_layer_widget.h"
 #include "features/map/presentation/widgets/location_driven_widget.h"
 #include "features/property/presentation/cubit/property_cubit.h"
 #include "features/property/presentation/notifier/property_layer_visibility_notifier.h"
@@ -696,6 +701,69 @@ TEST(AnimatedMapControllerSlotTest, OneControllerPerViewKeptAcrossCallsAndDispos
     view.reset();
     EXPECT_TRUE(watched.isNull());
     EXPECT_EQ(useAnimatedMapController(nullptr), nullptr);
+}
+
+// "Map" on a job's page while the user had the job layer off: the press opens the map screen,
+// whose start-up reads the stored choice while the press switches the layer on. The switch
+// stands, so the markers are drawn as the layer panel's tick says, and taps find the job.
+TEST_F(MapScreenTest, MapOnAJobPageWithTheJobLayerOffDrawsTheJobsWhateverTheStartUpRead) {
+    const LatLng centre{-41.2880, 174.7770};
+    jobs_->jobs = {mapScreenJobAt(31, centre)};
+    notifier_->updateMapState(mapview::MapCamera(centre, 17, 0, QSizeF(1000, 700)));
+    notifier_->setAlignmentMode(AlignmentMode::never);
+    if (!sl().isRegistered<AppMenuBarCubit>()) {
+        sl().registerSingleton<AppMenuBarCubit>(std::make_shared<AppMenuBarCubit>(analytics_));
+    }
+    OfflineDatabase& db = health_and_safety_samples::HealthAndSafetySampleFile::db();
+    for (const char* table : {"map_layer_schema", "user_layer_selection_schema"}) {
+        finish(db.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)), {}));
+    }
+    insertUsers(db, {1});
+    const auto layers = sl().get<ILayerSelectionService>();
+    finish(layers->syncLayerSelection());
+    const auto stored = [&layers] {
+        return finish(layers->getOptionalLayerSelectionByLayerName(QStringLiteral("Job")));
+    };
+    ASSERT_TRUE(stored());
+    finish(layers->toggleLayerSelection(stored()->copyWith(false)));
+    finish(MapLayerHelper::setMapLayerVisibility());
+    ASSERT_FALSE(MapLayerHelper::jobLayerActive);
+
+    // The map tab builds the map screen as the home screen does, in the press itself.
+    const auto menuBar = TopLevelBlocs::of(root_.get())->get<AppMenuBarCubit>();
+    QObject home;
+    QObject::connect(menuBar.get(), &StateHolderBase::stateChanged, &home, [&] {
+        if (menuBar->state().option() == AppMenuBarMenuOption::map && !screen_) {
+            root_->resize(1000, 700);
+            screen_ = new MapScreen(analytics_, nullptr, notifier_,
+                                    MapScreenDevices{.geolocation = geolocation_,
+                                                     .permissions = permissions_,
+                                                     .positionSource = nullptr,
+                                                     .clocks = nullptr},
+                                    root_.get());
+            screen_->setGeometry(root_->rect());
+            screen_->show();
+        }
+    });
+    auto* page = new QWidget(root_.get());
+    auto* button = new ActiveMapActionButton(31);
+    button->setParent(page);
+    page->show();
+    QTest::mouseClick(button->look(), Qt::LeftButton);
+    ASSERT_NE(screen_, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return screen_->isStartUpDone(); }, 5000));
+    settleScreen();
+    ASSERT_TRUE(QTest::qWaitFor([&stored] { return stored()->isSelected(); }, 5000));
+
+    EXPECT_TRUE(stored()->isSelected()) << "the layer panel shows Job ticked";
+    EXPECT_TRUE(jobVisibility_->isVisible());
+    EXPECT_TRUE(MapLayerHelper::jobLayerActive);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return !screen_->jobLayer()->markerLayer().markers().empty(); }, 5000))
+        << "no job marker is drawn";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return jobMapLayer_->selectedJob().has_value(); }, 5000))
+        << "the job is not found on the map";
+    EXPECT_EQ(jobMapLayer_->selectedJob()->id, 31);
 }
 
 }  // namespace map_screen_cases

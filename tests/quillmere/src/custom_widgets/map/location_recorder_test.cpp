@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "quillmere/src/api/forms_engine.h"
 #include "quillmere/src/custom_widgets/map/location_tracker_pill.h"
+#include "quillmere/src/custom_widgets/map/panel_clearance.h"
 #include "quillmere/src/custom_widgets/map/track_file_writer.h"
 #include "quillmere/src/custom_widgets/map/track_record_format.h"
 #include "quillmere/src/custom_widgets/map/tracker_round_button.h"
@@ -160,6 +162,92 @@ TEST_F(LocationRecorderTest, DraggingMovesACopyAndDropsThePanelWhereTheCopyIs) {
     // Turning the window brings it back to the lower middle.
     window_.resize(844, 390);
     ASSERT_TRUE(QTest::qWaitFor([recorder] { return recorder->pos() == QPoint(322, 230); }));
+}
+
+TEST(PanelClearanceTest, TheNearestClearPlaceInsideTheBounds) {
+    const QRect bounds(0, 0, 400, 800);
+    const QSize panel(160, 96);
+    struct Case {
+        const char* name;
+        QPoint wanted;
+        std::vector<QRect> controls;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"nothing under it", {120, 600}, {QRect(0, 0, 400, 40)}, {120, 600}},
+        {"a button under its lower half: above it",
+         {120, 600},
+         {QRect(150, 660, 100, 48)},
+         {120, 660 - 8 - 96}},
+        {"a button under its top: below it",
+         {120, 600},
+         {QRect(150, 580, 100, 30)},
+         {120, 610 + 8}},
+        {"a button too close to pass above it: below it",
+         {120, 40},
+         {QRect(150, 60, 100, 48)},
+         {120, 108 + 8}},
+        {"a row of buttons across, too low to pass below: above the row",
+         {120, 600},
+         {QRect(0, 700, 190, 48), QRect(210, 700, 190, 48)},
+         {120, 700 - 8 - 96}},
+        {"a narrow button beside a wide gap: to its side",
+         {120, 300},
+         {QRect(140, 0, 40, 800)},
+         {180 + 8, 300}},
+        {"nowhere clear: it stays", {120, 600}, {QRect(0, 0, 400, 800)}, {120, 600}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPoint placed =
+            PanelClearance::clearPlace(QRect(c.wanted, panel), bounds, c.controls);
+        EXPECT_EQ(placed, c.expected);
+    }
+}
+
+// The panel keeps off a screen's "Done", whether the button is there first or comes later, and
+// goes back to its own place once the button has gone.
+TEST_F(LocationRecorderTest, KeepsClearOfTheControlsOfTheScreenUnderIt) {
+    auto* screen = new QWidget(&window_);
+    screen->setGeometry(window_.rect());
+    screen->show();
+    auto* done = new QPushButton(QStringLiteral("Done"), screen);
+    done->setGeometry(95, 700, 200, 48);
+    done->show();
+    const auto panelCovers = [](const LocationRecorder* recorder, const QWidget* control) {
+        const QRect controlRect(control->mapTo(control->window(), QPoint()), control->size());
+        return QRect(recorder->mapTo(recorder->window(), QPoint()), recorder->size())
+            .intersects(controlRect);
+    };
+
+    LocationRecorder* recorder = showRecorder();
+    // After the first build's orientation check, its place is the lower middle; it stands
+    // elsewhere.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return recorder->panelPosition() == QPointF(95, 684) && recorder->isVisible()
+               && !panelCovers(recorder, done);
+    })) << "the panel covers the button that was there first";
+    EXPECT_TRUE(window_.childAt(done->geometry().center()) == done);
+
+    done->hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder->pos() == QPoint(95, 684); }))
+        << "back at its place once the button has gone";
+
+    // Another screen takes the place of the first, with its own "Done" under the panel.
+    screen->hide();
+    auto* next = new QWidget(&window_);
+    next->setGeometry(window_.rect());
+    auto* nextDone = new QPushButton(QStringLiteral("Done"), next);
+    nextDone->setGeometry(0, 690, 390, 48);
+    next->show();
+    next->lower();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panelCovers(recorder, nextDone); }))
+        << "the panel covers the button that came later";
+    EXPECT_TRUE(QRect(QPoint(), window_.size()).contains(recorder->geometry()));
+
+    // A disabled control takes no tap, so the panel may stand on it.
+    nextDone->setEnabled(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder->pos() == QPoint(95, 684); }));
 }
 
 TEST_F(LocationRecorderTest, RunningAndPausedLooksAndTheDisplayHeldOnlyWhileRunning) {

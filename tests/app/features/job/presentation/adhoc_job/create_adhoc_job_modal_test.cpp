@@ -1,6 +1,7 @@
 // The "New Job" modal and the question for a property that has a job, offscreen, over the real
 // services.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -214,44 +215,79 @@ TEST_F(AdhocJobModalTest, YesInTheQuestionGoesOnToTheJobTypesAndNoEndsThere) {
     EXPECT_EQ(adhocJobCount(), 0);
 }
 
+// The pin-location screen: the modal gives way to it, and once the screen saves the pin and
+// asks for the job types again a moment later, a new modal comes with what was chosen.
 TEST_F(AdhocJobModalTest, ThePlusButtonRoadThroughThePinScreenMakesTheJob) {
-    empty(QStringLiteral("adhoc_form_schema"));
-    storeAdhocJobForm(kSiteVisit, QStringLiteral("Site visit"));
-    showHost(kPhone);
-    MapScreenStandIn map(cubit_, notifier_, kInstance, kUser);
-    QPointer<CreateAdhocJobModal> modal;
-    map.openModal = [&](std::vector<AdhocFormModel> definitions) {
-        modal = openModal(std::move(definitions));
+    struct Case {
+        const char* name;
+        bool bothForms;
+        // Chosen by the user, or preselected as the only one.
+        QString jobType;
+        std::int64_t jobId;
     };
-    map.pressPlusButton();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return modal != nullptr; }, 5000));
-    EXPECT_EQ(modal->jobTypes()->currentText(), QStringLiteral("Site visit"));
-    EXPECT_TRUE(modal->findChild<AdhocJobLocationBox*>()->isVisible());
+    const Case cases[] = {
+        {"one job type", false, QStringLiteral("Site visit"), -1},
+        {"two job types, the second chosen", true, QStringLiteral("Tree report"), -2},
+    };
+    showHost(kPhone);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        empty(QStringLiteral("adhoc_form_schema"));
+        storeAdhocJobForm(kSiteVisit, QStringLiteral("Site visit"));
+        if (c.bothForms) {
+            storeAdhocJobForm(kTreeReport, QStringLiteral("Tree report"));
+        }
+        pinScreenVisits_ = 0;
+        MapScreenStandIn map(cubit_, notifier_, kInstance, kUser);
+        QPointer<CreateAdhocJobModal> modal;
+        map.openModal = [&](std::vector<AdhocFormModel> definitions) {
+            modal = openModal(std::move(definitions));
+        };
+        map.pressPlusButton();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return modal != nullptr; }, 5000));
+        if (c.bothForms) {
+            const int index = modal->jobTypes()->findText(c.jobType);
+            modal->jobTypes()->setCurrentIndex(index);
+            emit modal->jobTypes()->activated(index);
+        }
+        EXPECT_EQ(modal->jobTypes()->currentText(), c.jobType);
+        EXPECT_TRUE(modal->findChild<AdhocJobLocationBox*>()->isVisible());
 
-    // The pin-location screen: it saves the pin, the home screen replaces the modal, and the
-    // job types are read again a moment later.
-    QPointer<CreateAdhocJobModal> first = modal;
-    QTest::mouseClick(modal->findChild<AdhocJobLocationBox*>(), Qt::LeftButton);
-    ASSERT_EQ(pinScreenVisits_, 1);
-    notifier_->setPinnedLocation(-36.84, 174.75);
-    notifier_->adhocJobParams()->setPinnedLocation(-36.84, 174.75);
-    first->close();
-    QTimer::singleShot(100, [this] {
-        runDetached(cubit_->getAdhocFormDefinition(*notifier_->creationMethod(), kInstance));
-    });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return modal != first && modal != nullptr; }, 5000));
-    EXPECT_EQ(modal->jobTypes()->currentText(), QStringLiteral("Site visit"));
-    EXPECT_TRUE(modal->findChild<AdhocJobLocationPreview*>()->isVisible());
+        // The box, and later the preview, each hand over to the pin screen and close the modal,
+        // so that no modal window is left to take the pin screen's taps.
+        for (const bool pinned : {false, true}) {
+            SCOPED_TRACE(pinned ? "from the preview" : "from the box");
+            QPointer<CreateAdhocJobModal> first = modal;
+            QWidget* location =
+                pinned ? static_cast<QWidget*>(first->findChild<AdhocJobLocationPreview*>())
+                       : first->findChild<AdhocJobLocationBox*>();
+            QTest::mouseClick(location, Qt::LeftButton);
+            EXPECT_EQ(pinScreenVisits_, pinned ? 2 : 1);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return first == nullptr; }, 5000))
+                << "the modal stays open over the pin screen";
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            notifier_->setPinnedLocation(-36.84, 174.75);
+            notifier_->adhocJobParams()->setPinnedLocation(-36.84, 174.75);
+            QTimer::singleShot(100, [this] {
+                runDetached(
+                    cubit_->getAdhocFormDefinition(*notifier_->creationMethod(), kInstance));
+            });
+            ASSERT_TRUE(QTest::qWaitFor([&] { return modal != first && modal != nullptr; }, 5000));
+            EXPECT_EQ(modal->jobTypes()->currentText(), c.jobType);
+            EXPECT_TRUE(modal->findChild<AdhocJobLocationPreview*>()->isVisible());
+        }
 
-    map.settled = false;
-    press(modal, "Create");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return map.settled; }, 5000));
-    EXPECT_EQ(map.seen.back(), QStringLiteral("job opened: -1"));
-    const std::optional<JobModel> job = finish(adhocJobs_->getJobById(-1));
-    ASSERT_TRUE(job);
-    EXPECT_EQ(job->lat, -36.84);
-    EXPECT_EQ(job->long_, 174.75);
-    EXPECT_EQ(job->adhocAssociatedData->entityTypes.at(0).entityType, QString());
+        map.settled = false;
+        press(modal, "Create");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return map.settled; }, 5000));
+        EXPECT_EQ(map.seen.back(), QStringLiteral("job opened: %1").arg(c.jobId));
+        const std::optional<JobModel> job = finish(adhocJobs_->getJobById(c.jobId));
+        ASSERT_TRUE(job);
+        EXPECT_EQ(job->title, c.jobType);
+        EXPECT_EQ(job->lat, -36.84);
+        EXPECT_EQ(job->long_, 174.75);
+        EXPECT_EQ(job->adhocAssociatedData->entityTypes.at(0).entityType, QString());
+    }
 }
 
 }  // namespace create_adhoc_job_modal_cases
