@@ -34,6 +34,7 @@
 #include "tarnwell/app_build_settings.h"
 #include "tarnwell_channel/method_channel.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -280,7 +281,8 @@ TEST_F(StartUpTest, WaitsForAStepThatHasNotAnsweredYet) {
     holdFirebase_ = true;
     StartUp startUp = makeStartUp();
     QCoro::Task<bool> running = startUp.run([this](const QString& step) { steps_ << step; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return heldFirebase_.has_value(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heldFirebase_.has_value(); },
+                                tarnwell::testing::remainingTestWaitMs()));
 
     // Nothing can go on until the plug-in answers.
     EXPECT_EQ(steps_, (QStringList{"UI binding", "Firebase"}));

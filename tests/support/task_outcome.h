@@ -10,18 +10,22 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
+
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 
-// Waits for a task on the event loop, within a generous time, so that a task that never
-// completes fails the test instead of hanging it. The result, or what the task threw, comes back
-// to the caller; a task still running at the end throws TaskTimeout.
+// Waits for a task on the event loop, at most until the running test's time is up
+// (test_deadline.h), so that a task that never completes fails the test instead of hanging it,
+// and a slow machine does not fail it. The result, or what the task threw, comes back to the
+// caller; a task still running at the end throws TaskTimeout.
 struct TaskTimeout : std::runtime_error {
-    TaskTimeout() : std::runtime_error("the task did not complete") {}
+    TaskTimeout()
+        : std::runtime_error("the task did not complete within the test's "
+                             + std::to_string(testWaitBudgetMs() / 1000) + " s") {}
 };
-
-inline constexpr int kTaskWaitMs = 60000;
 
 namespace task_outcome_detail {
 
@@ -62,7 +66,7 @@ template <typename T>
 }  // namespace task_outcome_detail
 
 template <typename T>
-T finish(QCoro::Task<T> task, int timeoutMs = kTaskWaitMs) {
+T finish(QCoro::Task<T> task) {
     auto outcome = std::make_shared<task_outcome_detail::Outcome<T>>();
     // Destroying the unfinished wrapper at a timeout lets its coroutine run on by itself.
     QCoro::Task<void> waiting = task_outcome_detail::keepOutcome(std::move(task), outcome);
@@ -70,7 +74,7 @@ T finish(QCoro::Task<T> task, int timeoutMs = kTaskWaitMs) {
         // Woken by the task itself, not by polling, so a test of many statements stays quick.
         QEventLoop loop;
         outcome->loop = &loop;
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        QTimer::singleShot(remainingTestWaitMs(), &loop, &QEventLoop::quit);
         loop.exec();
     }
     if (!outcome->done) {

@@ -19,6 +19,7 @@
 #include "features/login/support/sign_in_road_fakes.h"
 #include "state_recorder.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -50,7 +51,7 @@ protected:
                 return std::holds_alternative<ErpInstanceListLoaded>(cubit->state())
                        || std::holds_alternative<ErpInstanceListErrorState>(cubit->state());
             },
-            5000));
+            tarnwell::testing::remainingTestWaitMs()));
         settle();
         return picker;
     }
@@ -168,7 +169,8 @@ TEST_F(DeviceErpInstanceListTest, NextRegistersTheChosenInstanceOncePerPress) {
     EXPECT_EQ(registration_->started[0].erpInstanceCode, QStringLiteral("PROD"));
     EXPECT_FALSE(next->isEnabled());
     registration_->held = false;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return next->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->isEnabled(); },
+                                tarnwell::testing::remainingTestWaitMs()));
 
     // A choice in the menu, and another try after the first attempt has ended.
     menu->activated(1);
@@ -203,7 +205,8 @@ TEST_F(DeviceErpInstanceListTest, TurningTheTabletKeepsTheChoiceAndTheRunningReg
     EXPECT_EQ(registration_->started.size(), 1u);
 
     registration_->held = false;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return next->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->isEnabled(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     QTest::mouseClick(next, Qt::LeftButton);
     settle();
     ASSERT_EQ(registration_->started.size(), 2u);
@@ -225,7 +228,8 @@ TEST_F(DeviceErpInstanceListTest, ThePickerMayGoAwayWhileTheListRequestRuns) {
     delete picker;
     EXPECT_FALSE(watched.expired()) << "the running request still needs its state holder";
     getList_->held = false;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return watched.expired(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watched.expired(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_TRUE(registration_->started.empty()) << "a picker that has gone registers nothing";
 }
 

@@ -33,6 +33,7 @@
 #include "settings/app_settings_helper.h"
 #include "support/fake_platform.h"
 #include "tarnwell_channel/method_channel.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -184,7 +185,8 @@ TEST_F(DeviceUserAccountTest, ALinkOpensItsAddressWithTheSystem) {
     DeviceUserAccount* account = open();
     AppLink* terms = account->findChildren<AppLink*>().front();
     QTest::mouseClick(terms, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !calls.empty(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !calls.empty(); }, tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(calls[0]["url"], terms->address().toString().toStdString());
     PlatformChannel::setMessenger(nullptr);
 }

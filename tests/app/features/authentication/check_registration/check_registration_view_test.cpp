@@ -9,8 +9,9 @@
 #include "core/error/failures.h"
 #include "core/presentation/routes/app_router.h"
 #include "core/presentation/routes/app_routes.h"
-#include "features/login/support/sign_in_road_fakes.h"
 #include "core/presentation/support/shell_fixture.h"
+#include "features/login/support/sign_in_road_fakes.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -45,7 +46,8 @@ protected:
     }
 
     void waitForLocation(const QString& location) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return router_->location() == location; }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return router_->location() == location; },
+                                    tarnwell::testing::remainingTestWaitMs()))
             << router_->location().toStdString();
     }
 
@@ -77,7 +79,7 @@ TEST_F(CheckRegistrationViewTest, TwoViewsOfTheCheckStartOneLookupAndShowTheUser
     isRegistered_->held = false;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return std::holds_alternative<CheckRegistrationCheckedState>(cubit_->state()); },
-        5000));
+        tarnwell::testing::remainingTestWaitMs()));
 }
 
 TEST_F(CheckRegistrationViewTest, AFinishedCheckMovesOnByWhetherTheUserIsKnown) {
@@ -104,7 +106,8 @@ TEST_F(CheckRegistrationViewTest, AFailedLookupStaysOnTheFailurePageWithTheMessa
     const QString expected = QStringLiteral(
         "Checking registration in db failed: Query oid from db failed on exception: database "
         "disk image is malformed");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return textsBelow(*router_).contains(expected); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return textsBelow(*router_).contains(expected); },
+                                tarnwell::testing::remainingTestWaitMs()))
         << textsBelow(*router_).join('|').toStdString();
     settle();
     EXPECT_EQ(router_->location(), QLatin1Char('/') + AppRoutes::kCheckRegistration);

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QList>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +20,7 @@
 #include "quillmere/src/custom_widgets/media/round_icon_button.h"
 #include "quillmere/src/custom_widgets/media/take_photo_screen.h"
 #include "quillmere/src/custom_widgets/media/take_video_screen.h"
+#include "quillmere/src/custom_widgets/media/texture_view.h"
 #include "quillmere/src/custom_widgets/stop_watch_timer.h"
 #include "quillmere/src/global/engine_services.h"
 #include "quillmere/src/reusable_widgets/alert_dialog_card.h"
@@ -30,6 +32,8 @@
 #include "support/fake_device_services.h"
 #include "support/fake_file_path_manager.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace quillmere::testing {
 namespace {
@@ -59,7 +63,8 @@ protected:
             std::make_shared<FakeFilePathManager>(home_.filePath("media")));
         window_.resize(390, 844);
         window_.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowExposed(&window_, tarnwell::testing::remainingTestWaitMs()));
     }
     void TearDown() override {
         for (QWidget* page : PageHost::of(&window_)->pages()) {
@@ -87,11 +92,13 @@ protected:
     }
     template <typename Screen>
     void waitForSetUp(Screen* screen) {
-        EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->isSettingUp(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->isSettingUp(); },
+                                    tarnwell::testing::remainingTestWaitMs()));
         QCoreApplication::processEvents();
     }
     bool waitForIdle(CameraAction* action) {
-        return QTest::qWaitFor([action] { return !action->isBusy(); }, 10000);
+        return QTest::qWaitFor([action] { return !action->isBusy(); },
+                               tarnwell::testing::remainingTestWaitMs());
     }
     bool isOpen(QWidget* screen) const {
         const std::vector<QWidget*> pages = PageHost::of(&window_)->pages();
@@ -183,17 +190,20 @@ TEST_F(CameraScreensTest, TheOpenedCamerasAskWhatTheirKindNeeds) {
 
 TEST_F(CameraScreensTest, TheFlashChoiceReachesTheNextScreens) {
     auto* first = open<TakePhotoScreen>();
-    ASSERT_TRUE(QTest::qWaitFor([first] { return first->flashController() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([first] { return first->flashController() != nullptr; },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_FALSE(first->flashController()->isOn());
     first->flashController()->press();
     EXPECT_EQ(CameraSettings::instance().flashMode, CameraFlashMode::always);
-    ASSERT_TRUE(QTest::qWaitFor([first] { return first->flashController() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([first] { return first->flashController() != nullptr; },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(camera_->flashModes.back(), CameraFlashMode::always);
     PageHost::of(&window_)->pop(first);
 
     camera_->flashModes.clear();
     auto* second = open<TakePhotoScreen>();
-    ASSERT_TRUE(QTest::qWaitFor([second] { return second->flashController() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([second] { return second->flashController() != nullptr; },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_TRUE(second->flashController()->isOn());
     EXPECT_EQ(camera_->flashModes.front(), CameraFlashMode::always);
     PageHost::of(&window_)->pop(second);
@@ -211,11 +221,13 @@ TEST_F(CameraScreensTest, TheFlashControlShowsOnceItsCallHasFinishedEvenWhenItFa
         camera_->flashGate->start();
         auto* screen = new TakePhotoScreen(field(), standInTheme());
         PageHost::of(&window_)->push(screen);
+        // Time for a wrong flash to show, which a slow machine only hides, never fails by.
         QTest::qWait(100);
         EXPECT_EQ(screen->flashController(), nullptr) << "held in the set-up";
         camera_->flashGate->finish();
         waitForSetUp(screen);
-        ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->flashController() != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->flashController() != nullptr; },
+                                    tarnwell::testing::remainingTestWaitMs()));
         ASSERT_TRUE(screen->controller()) << "a refused flash keeps the camera";
         PageHost::of(&window_)->pop(screen);
     }
@@ -255,7 +267,8 @@ TEST_F(CameraScreensTest, APhotoGoesIntoTheAnswerAndASecondPressWhileSavingDoesN
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(exif_->written.size(), 1);
     EXPECT_EQ(savePhotoFeatures().results(), std::vector<QString>({PendingSaveList::kDone}));
-    ASSERT_TRUE(QTest::qWaitFor([action] { return !action->thumbnail()->isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([action] { return !action->thumbnail()->isEmpty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
 
     action->pressShutter();
     ASSERT_TRUE(waitForIdle(action));
@@ -277,12 +290,14 @@ TEST_F(CameraScreensTest, AGalleryRefusalShowsTheErrorAndEveryLaterScreenStillCl
 
     screen->pressClose();
     EXPECT_TRUE(screen->isClosing());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !isOpen(screen); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !isOpen(screen); }, tarnwell::testing::remainingTestWaitMs()));
 
     gallery_->refusing = false;
     auto* later = open<TakePhotoScreen>();
     later->pressClose();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !isOpen(later); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !isOpen(later); }, tarnwell::testing::remainingTestWaitMs()));
 }
 
 TEST_F(CameraScreensTest, ACorruptAnswerIsKeptAndTheCaptureFails) {
@@ -299,11 +314,13 @@ TEST_F(CameraScreensTest, ThePhotoScreenWaitsForItsSavesBeforeClosing) {
     auto* screen = open<TakePhotoScreen>();
     PendingSaveList::Entry running = savePhotoFeatures().add();
     screen->pressClose();
-    QTest::qWait(100);
+    ASSERT_TRUE(tarnwell::testing::waitUntil([screen] { return screen->isClosing(); },
+                                             "the screen closing"));
     EXPECT_TRUE(screen->isClosing());
     EXPECT_TRUE(isOpen(screen));
     running.complete(PendingSaveList::kDone);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !isOpen(screen); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !isOpen(screen); }, tarnwell::testing::remainingTestWaitMs()));
 
     // The back request waits too, then leaves the screen open under its overlay; the host's
     // own pop closes it at once.
@@ -332,7 +349,9 @@ TEST_F(CameraScreensTest, AVideoIsRecordedTimedAndSavedAndTheScreenGuardsItsClos
     EXPECT_FALSE(PageHost::of(&window_)->maybePop());
     EXPECT_TRUE(isOpen(screen));
 
-    QTest::qWait(1100);
+    EXPECT_TRUE(tarnwell::testing::waitUntil(
+        [screen] { return screen->stopwatch()->countUpTime() >= 1000; },
+        "the stopwatch counting to a second"));
     EXPECT_GE(screen->stopwatch()->countUpTime(), 1000);
     action->pressShutter();
     ASSERT_TRUE(waitForIdle(action));
@@ -353,7 +372,8 @@ TEST_F(CameraScreensTest, AVideoIsRecordedTimedAndSavedAndTheScreenGuardsItsClos
     EXPECT_TRUE(finish(screen->didPopRoute()));
     EXPECT_TRUE(isOpen(screen));
     screen->pressClose();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !isOpen(screen); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !isOpen(screen); }, tarnwell::testing::remainingTestWaitMs()));
 }
 
 TEST_F(CameraScreensTest, InactiveThenResumedReopensTheSameCameraOnThePhotoScreenOnly) {
@@ -376,6 +396,7 @@ TEST_F(CameraScreensTest, InactiveThenResumedReopensTheSameCameraOnThePhotoScree
     QCoreApplication::processEvents();
     emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    // Time for a wrong new controller to show, which a slow machine only hides, never fails by.
     QTest::qWait(50);
     EXPECT_EQ(video->controller(), kept);
     EXPECT_TRUE(kept->isInitialized());
@@ -403,7 +424,12 @@ TEST_F(CameraScreensTest, TheScreensInEachDeviceClassForReview) {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
     const auto shoot = [&](const QString& name) {
-        QTest::qWait(50);
+        QList<QWidget*> previews;
+        for (QWidget* preview : window_.findChildren<TextureView*>()) {
+            previews.append(preview);
+        }
+        EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRestAround(window_, previews))
+            << name.toStdString();
         const QString path = folder + QStringLiteral("/camera_screen_%1.png").arg(name);
         ASSERT_TRUE(window_.grab().save(path));
     };
@@ -417,7 +443,8 @@ TEST_F(CameraScreensTest, TheScreensInEachDeviceClassForReview) {
         photo->cameraAction()->pressShutter();
         ASSERT_TRUE(waitForIdle(photo->cameraAction()));
         ASSERT_TRUE(
-            QTest::qWaitFor([photo] { return !photo->cameraAction()->thumbnail()->isEmpty(); }));
+            QTest::qWaitFor([photo] { return !photo->cameraAction()->thumbnail()->isEmpty(); },
+                            tarnwell::testing::remainingTestWaitMs()));
         shoot(QStringLiteral("photo_") + name);
         gallery_->refusing = true;
         photo->cameraAction()->pressShutter();
@@ -429,18 +456,22 @@ TEST_F(CameraScreensTest, TheScreensInEachDeviceClassForReview) {
         photo->pressClose();
         shoot(QStringLiteral("photo_closing_") + name);
         running.complete(PendingSaveList::kDone);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !isOpen(photo); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !isOpen(photo); },
+                                    tarnwell::testing::remainingTestWaitMs()));
 
         auto* video = open<TakeVideoScreen>();
         video->cameraAction()->pressShutter();
         ASSERT_TRUE(waitForIdle(video->cameraAction()));
-        QTest::qWait(1100);
+        ASSERT_TRUE(tarnwell::testing::waitUntil(
+            [video] { return video->stopwatch()->countUpTime() >= 1000; },
+            "the stopwatch counting to a second"));
         video->pressClose();
         shoot(QStringLiteral("video_recording_") + name);
         video->cameraAction()->pressShutter();
         ASSERT_TRUE(waitForIdle(video->cameraAction()));
         PageHost::of(&window_)->pop(video);
-        QTest::qWait(2100);
+        ASSERT_TRUE(tarnwell::testing::waitUntil(
+            [this] { return PageHost::of(&window_)->snackBar() == nullptr; }, "the bar gone"));
     }
 }
 

@@ -14,6 +14,8 @@
 #include "features/job/presentation/widgets/adhoc_job_location_preview.h"
 #include "map_screen_stand_in.h"
 #include "state_recorder.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 
@@ -156,11 +158,12 @@ TEST_F(AdhocJobModalTest, CreateClosesTheModalAndMakesOneJobEvenWhenPressedTwice
                            && recorder.states.back().kind()
                                   == CreateAdhocJobState::Kind::createdSuccess;
                 },
-                5000));
+                remainingTestWaitMs()));
             // Both flows create with the plus button's method.
             EXPECT_EQ(recorder.states.back().creationMethod(),
                       AdhocJobCreationMethod::MAP_SCREEN_PLUS_BUTTON);
         } else {
+            // Time for a wrong state to show, which a slow machine only hides, never fails by.
             QTest::qWait(50);
             EXPECT_TRUE(recorder.states.empty());
         }
@@ -178,6 +181,7 @@ TEST_F(AdhocJobModalTest, CancelClosesAndCreatesNothing) {
     press(modal, "Cancel");
     settle();
     EXPECT_TRUE(!modal || !modal->isVisible());
+    // Time for a wrong state to show, which a slow machine only hides, never fails by.
     QTest::qWait(50);
     EXPECT_TRUE(recorder.states.empty());
     EXPECT_EQ(adhocJobCount(), 0);
@@ -201,12 +205,14 @@ TEST_F(AdhocJobModalTest, YesInTheQuestionGoesOnToTheJobTypesAndNoEndsThere) {
         settle();
         EXPECT_TRUE(!dialog || !dialog->isVisible());
         if (yes) {
-            ASSERT_TRUE(QTest::qWaitFor([&recorder] { return recorder.states.size() == 2; }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&recorder] { return recorder.states.size() == 2; },
+                                        remainingTestWaitMs()));
             EXPECT_EQ(recorder.states[1].kind(),
                       CreateAdhocJobState::Kind::multipleFormDefinitionDetected);
             EXPECT_EQ(recorder.states[1].creationMethod(),
                       AdhocJobCreationMethod::PROPERTY_DETAILS_CREATE_BUTTON);
         } else {
+            // Time for a wrong state to show, which a slow machine only hides, never fails by.
             QTest::qWait(50);
             EXPECT_TRUE(recorder.states.empty());
         }
@@ -224,7 +230,7 @@ TEST_F(AdhocJobModalTest, ThePlusButtonRoadThroughThePinScreenMakesTheJob) {
         modal = openModal(std::move(definitions));
     };
     map.pressPlusButton();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return modal != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modal != nullptr; }, remainingTestWaitMs()));
     EXPECT_EQ(modal->jobTypes()->currentText(), QStringLiteral("Site visit"));
     EXPECT_TRUE(modal->findChild<AdhocJobLocationBox*>()->isVisible());
 
@@ -239,13 +245,14 @@ TEST_F(AdhocJobModalTest, ThePlusButtonRoadThroughThePinScreenMakesTheJob) {
     QTimer::singleShot(100, [this] {
         runDetached(cubit_->getAdhocFormDefinition(*notifier_->creationMethod(), kInstance));
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return modal != first && modal != nullptr; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return modal != first && modal != nullptr; }, remainingTestWaitMs()));
     EXPECT_EQ(modal->jobTypes()->currentText(), QStringLiteral("Site visit"));
     EXPECT_TRUE(modal->findChild<AdhocJobLocationPreview*>()->isVisible());
 
     map.settled = false;
     press(modal, "Create");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return map.settled; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return map.settled; }, remainingTestWaitMs()));
     EXPECT_EQ(map.seen.back(), QStringLiteral("job opened: -1"));
     const std::optional<JobModel> job = finish(adhocJobs_->getJobById(-1));
     ASSERT_TRUE(job);

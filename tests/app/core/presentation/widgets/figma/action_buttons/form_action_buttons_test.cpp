@@ -18,6 +18,7 @@
 #include "features/map/presentation/widgets/action_buttons/save_form_button_inactive.h"
 #include "page_action_buttons_fixture.h"
 #include "quillmere/src/reusable_widgets/page_host.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 namespace {
@@ -64,9 +65,9 @@ protected:
     }
     std::vector<FormFace> faces() const { return {faceOf(save_), faceOf(edit_)}; }
 
+    // Its outcome comes from the database's work: the caller waits for it.
     static void press(const FormStateButton* button) {
         QTest::mouseClick(faceLook(button), Qt::LeftButton);
-        settleFor(300);
     }
     // The job's forms opened and shown, as the forms page shows them.
     void generate() {
@@ -96,6 +97,11 @@ protected:
             }
         }
         settle();
+    }
+    // The message dialog last opened over the page, if any.
+    AlertMessageDialog* lastMessage() const {
+        const auto dialogs = quillmere::PageHost::of(root_.get())->dialogs();
+        return dialogs.empty() ? nullptr : qobject_cast<AlertMessageDialog*>(dialogs.back());
     }
     std::vector<QString> messages() const {
         std::vector<QString> texts;
@@ -144,36 +150,39 @@ TEST_F(FormActionButtonsTest, AnOpenJobSavesCompletesAndIsEditedAgain) {
 
     // The first save stores the opened answers; the message stays until its cross closes it.
     press(save_);
+    ASSERT_TRUE(waitUntil([this] { return !messages().empty(); }, "the first save's message"));
     EXPECT_EQ(messages(), (std::vector<QString>{QStringLiteral("Your changes have been saved!")}));
     EXPECT_EQ(lastParametersOf(QStringLiteral("save_formManual")),
               (Json{{"button_state", "enabled"}}));
     EXPECT_EQ(lastContainerViewOf(QStringLiteral("save_formManual")),
               std::optional<QString>(QStringLiteral("drawer_partial")));
+    // Time in which a message that closed by itself would go; a slow machine only lengthens it.
     settleFor(200);
     EXPECT_EQ(messages().size(), 1u);
-    QTest::mouseClick(
-        qobject_cast<AlertMessageDialog*>(quillmere::PageHost::of(root_.get())->dialogs().back())
-            ->closeButton(),
-        Qt::LeftButton);
+    ASSERT_NE(lastMessage(), nullptr);
+    QTest::mouseClick(lastMessage()->closeButton(), Qt::LeftButton);
     settle();
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(faces(), (std::vector<FormFace>{kActiveSave, kComplete}));
 
     // Saved again without a change; "OK" closes the message.
     press(save_);
+    ASSERT_TRUE(waitUntil([this] { return !messages().empty(); }, "the second save's message"));
     EXPECT_EQ(messages(),
               (std::vector<QString>{QStringLiteral("You haven\u2019t made any changes")}));
-    QTest::mouseClick(
-        qobject_cast<AlertMessageDialog*>(quillmere::PageHost::of(root_.get())->dialogs().back())
-            ->okButton(),
-        Qt::LeftButton);
+    ASSERT_NE(lastMessage(), nullptr);
+    QTest::mouseClick(lastMessage()->okButton(), Qt::LeftButton);
     settle();
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(faces(), (std::vector<FormFace>{kActiveSave, kComplete}));
 
     // Completed, the forms come back completed.
     press(edit_);
-    settleFor(300);
+    EXPECT_TRUE(waitUntil(
+        [this] {
+            return !alerts().empty() && faces() == std::vector<FormFace>{kInactiveSave, kEdit};
+        },
+        "the completion's alert and faces"));
     EXPECT_EQ(alerts(),
               (std::vector<std::pair<QString, QString>>{
                   {FormOutcomeAlert::kCompletedTitle, FormOutcomeAlert::kCompletedMessage}}));
@@ -196,7 +205,11 @@ TEST_F(FormActionButtonsTest, AnOpenJobSavesCompletesAndIsEditedAgain) {
     showViews(std::get<FormGeneratedSuccessState>(formActions_->state()).formBuilderModels);
     const std::size_t events = analytics_->events.size();
     press(edit_);
-    settleFor(300);
+    EXPECT_TRUE(waitUntil(
+        [this] {
+            return faces() == std::vector<FormFace>{kActiveSave, kComplete};
+        },
+        "the reopened forms' faces"));
     EXPECT_TRUE(alerts().empty());
     EXPECT_EQ(faces(), (std::vector<FormFace>{kActiveSave, kComplete}));
     EXPECT_EQ(analytics_->events.size(), events);
@@ -207,6 +220,7 @@ TEST_F(FormActionButtonsTest, AFailedCompletionKeepsCompleteAndTheSaveFollowsIts
     generate();
     placeButtons(false);
     press(edit_);
+    ASSERT_TRUE(waitUntil([this] { return !alerts().empty(); }, "the failed completion's alert"));
     EXPECT_EQ(alerts(), (std::vector<std::pair<QString, QString>>{
                             {FormOutcomeAlert::kMissedTitle, FormOutcomeAlert::kMissedMessage}}));
     // The flag stays clear: "Complete" again, and an active "Save".
@@ -221,7 +235,9 @@ TEST_F(FormActionButtonsTest, AButtonPlacedOutsideAGenerationFollowsItsFlagAndLo
     finish(formActions_->saveForm(kParams, false));
     ASSERT_TRUE(std::holds_alternative<SaveFormLoadingState>(formActions_->state()));
     placeButtons(true);
-    settleFor(100);
+    EXPECT_TRUE(waitUntil(
+        [this] { return lastParametersOf(QStringLiteral("error_edit_button")) != nullptr; },
+        "the edit button's state event"));
     // A save's loading state clears the save button's flag: "Save" is active beside "Edit".
     EXPECT_EQ(faces(), (std::vector<FormFace>{kActiveSave, kEdit}));
     EXPECT_EQ(lastParametersOf(QStringLiteral("error_edit_button")),
