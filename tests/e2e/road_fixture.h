@@ -5,10 +5,12 @@
 // port the application is built against.
 //
 // A road waits for what the application shows, never for a time: the lines of its log (the
-// analytics events "Event: view_…", "Route: /…" when a screen comes, "First-run
-// synchronisation: completed" and "Data synchronisation: …" when a run's end is shown), the
-// requests the local server saw, the files in its data folder, and the window's picture coming
-// to rest. Every wait ends at the test's time (test_deadline.h) and names what it waited for.
+// analytics events "Event: view_…", "Route: /…" when a screen comes, "Home screen shown" and
+// "First-run synchronisation: shown" for the screens the registration check may show in its own
+// place, "First-run synchronisation: completed" and "Data synchronisation: …" when a run's end
+// is shown), the requests the local server saw, the files in its data folder, and the window's
+// picture coming to rest. Every wait ends at the test's time (test_deadline.h) and names what it
+// waited for.
 #include <gtest/gtest.h>
 
 #include <httplib.h>
@@ -61,8 +63,8 @@ inline const Json kOneInstance = {{"oid", "3c9e1b7a-5f24-4d8c-a06e-8b2f4d7c1e93"
 
 // The log lines of the screens and runs a road waits for.
 inline const QString kWelcomeShown = QStringLiteral("view_welcome");
-inline const QString kFirstRunScreenShown = QStringLiteral("Route: /sync_data_to_start");
-inline const QString kHomeShown = QStringLiteral("Route: /home_navigation");
+inline const QString kFirstRunScreenShown = QStringLiteral("First-run synchronisation: shown");
+inline const QString kHomeShown = QStringLiteral("Home screen shown");
 inline const QString kFirstRunCompleted = QStringLiteral("First-run synchronisation: completed");
 inline const QString kFirstRunIncomplete = QStringLiteral("First-run synchronisation: incomplete");
 
