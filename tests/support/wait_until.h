@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <string>
@@ -82,12 +83,17 @@ template <typename Read>
 // (a live feed, a turning icon) for as long as they are shown.
 [[nodiscard]] inline ::testing::AssertionResult waitUntilDrawnAtRestAround(
     QWidget& widget, const QList<QWidget*>& moving) {
+    // Followed by guarded pointers: a part may go while the event loop runs.
+    QList<QPointer<QWidget>> parts;
+    for (QWidget* part : moving) {
+        parts.append(part);
+    }
     return waitUntilSteady(
-        [&widget, &moving] {
+        [&widget, &parts] {
             QImage picture = widget.grab().toImage();
             QPainter painter(&picture);
-            for (const QWidget* part : moving) {
-                if (part->isVisible()) {
+            for (const QPointer<QWidget>& part : parts) {
+                if (part != nullptr && part->isVisible()) {
                     painter.fillRect(QRect(part->mapTo(&widget, QPoint(0, 0)), part->size()),
                                      Qt::black);
                 }
