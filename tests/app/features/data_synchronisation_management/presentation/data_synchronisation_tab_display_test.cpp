@@ -24,6 +24,7 @@
 #include "features/job/presentation/cubit/job_list_cubit.h"
 #include "features/users/user_profile/presentation/device_data_settings.h"
 #include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 
@@ -66,8 +67,9 @@ protected:
     }
     QWidget* page() const { return builder_->page(); }
     Kind kind() const { return builder_->cubit()->state().kind(); }
-    bool waitFor(Kind wanted) {
-        return QTest::qWaitFor([this, wanted] { return kind() == wanted; }, remainingTestWaitMs());
+    ::testing::AssertionResult waitFor(Kind wanted) {
+        return waitUntil([this, wanted] { return kind() == wanted; },
+                         "the state of kind " + std::to_string(int(wanted)));
     }
     void click(QWidget* view, QPoint at = {}) {
         ASSERT_NE(view, nullptr);
@@ -100,7 +102,10 @@ TEST_F(DataSynchronisationTabDisplayTest, ARunToDoneThenAReloadedDatasetThroughT
     capture(QStringLiteral("selection"));
     untickOfflineData();
     pressSync();
-    ASSERT_NE(qobject_cast<DataSynchronisationScreen*>(page()), nullptr);
+    // The run's page follows the run's first state, which the press only starts.
+    ASSERT_TRUE(
+        waitUntil([this] { return qobject_cast<DataSynchronisationScreen*>(page()) != nullptr; },
+                  "the run's page"));
     capture(QStringLiteral("syncing"), Drawing::live);
     ASSERT_TRUE(waitFor(Kind::dataSynchronisationSuccessResult)) << int(kind());
     capture(QStringLiteral("completed"));
