@@ -225,10 +225,15 @@ TEST_P(PinLocationScreenshotsTest, ThePinIsPlacedDraggedAndStoredWithRealInput) 
     ASSERT_TRUE(testing::waitUntil([this] { return screen()->isMapReady(); }, "the map"));
     ASSERT_TRUE(screen()->currentPosition());
     const LatLng device = *screen()->currentPosition();
-    // The camera's move onto the device ends there.
+    // The camera's move onto the device ends there, at the ready zoom; it may be centred there
+    // before its zoom has come in.
     EXPECT_TRUE(testing::waitUntil(
-        [&] { return near(screen()->mapView()->camera().center(), device, 1e-6); },
-        "the map centred on the device"));
+        [&] {
+            const mapview::MapCamera& camera = screen()->mapView()->camera();
+            return near(camera.center(), device, 1e-6)
+                   && std::abs(camera.zoom() - PinLocationCamera::kReadyZoom) < 1e-9;
+        },
+        "the map centred on the device at the ready zoom"));
     EXPECT_DOUBLE_EQ(screen()->mapView()->camera().zoom(), PinLocationCamera::kReadyZoom);
     EXPECT_TRUE(screen()->locationButton()->isVisible());
     EXPECT_FALSE(screen()->doneButton()->isEnabled());
