@@ -100,9 +100,32 @@ protected:
     static void clickOn(QWidget& view, QPoint global) {
         ReleaseWatch watch(view);
         clickAt(global);
-        ASSERT_TRUE(waitUntil([&watch] { return watch.released; }, "the click delivered"));
+        ASSERT_TRUE(waitUntil([&watch] { return watch.released; }, "the click delivered"))
+            << "to " << nameOf(&view) << "; the point shows "
+            << nameOf(QApplication::widgetAt(global));
     }
-    static void clickOn(QWidget& view) { clickOn(view, view.mapToGlobal(view.rect().center())); }
+    static std::string nameOf(const QWidget* widget) {
+        if (widget == nullptr) {
+            return "no widget";
+        }
+        return std::string(widget->metaObject()->className()) + " \""
+               + widget->objectName().toStdString() + "\"";
+    }
+    // A click in the middle of the view once it stands still and nothing covers it: a panel
+    // that opens or closes beside it or over it may be moving or hiding it.
+    static void clickOn(QWidget& view) {
+        const auto centre = [&view] {
+            return view.mapToGlobal(view.rect().center());
+        };
+        ASSERT_TRUE(waitUntilSteady(centre, "the place of " + nameOf(&view)));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const QWidget* shown = QApplication::widgetAt(centre());
+                return shown != nullptr && (shown == &view || view.isAncestorOf(shown));
+            },
+            nameOf(&view) + " uncovered"));
+        clickOn(view, centre());
+    }
 
     // A click at the global point of the map, once the map has told it from a double tap and
     // tested what it hit.
