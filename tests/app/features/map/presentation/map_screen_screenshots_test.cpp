@@ -137,6 +137,16 @@ protected:
         // starts a gesture of its own; a slower machine only sets them further apart.
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     }
+    // A click that opens a page in the host: until the host holds a page other than the one
+    // it held, which a closed drawer keeps.
+    void clickForPage(QPoint at, const char* what) {
+        const auto held = [this] {
+            return screen_->detailsWidget()->rootContainer();
+        };
+        const std::shared_ptr<RootContainer> before = held();
+        click(at);
+        ASSERT_TRUE(waitUntil([&] { return held() != nullptr && held() != before; }, what));
+    }
     // Until the map has come to rest after the input given.
     void untilAtRest(const std::function<void()>& input, const char* what) {
         mapview::testing::MapEventRecorder moves(*screen_->mapView());
@@ -180,9 +190,7 @@ TEST_P(MapScreenScreenshotsTest, GesturesMoveTheMapAndTapsOpenTheJobAndRecordPag
     EXPECT_EQ(finish(screen.controller()->animateTo(kCentre, 17.0, 0.0)), MoveOutcome::Finished);
     settleScreen();
     const qsizetype eventsBefore = analytics_->events.size();
-    click(globalOf(kJob));
-    ASSERT_TRUE(waitUntil([&] { return screen.detailsWidget()->rootContainer() != nullptr; },
-                          "the job's page"));
+    ASSERT_NO_FATAL_FAILURE(clickForPage(globalOf(kJob), "the job's page"));
     settleScreen();
     EXPECT_EQ(jobMapLayer_->selectedJob()->id, 21);
     shoot("map_screen_job_page");
@@ -193,9 +201,8 @@ TEST_P(MapScreenScreenshotsTest, GesturesMoveTheMapAndTapsOpenTheJobAndRecordPag
     EXPECT_EQ(finish(screen.controller()->animateTo(health_and_safety_samples::kPoint, 17.0, 0.0)),
               MoveOutcome::Finished);
     settleScreen();
-    click(globalOf(health_and_safety_samples::kPoint));
-    ASSERT_TRUE(waitUntil([&] { return screen.detailsWidget()->rootContainer() != nullptr; },
-                          "the record's page"));
+    ASSERT_NO_FATAL_FAILURE(
+        clickForPage(globalOf(health_and_safety_samples::kPoint), "the record's page"));
     settleScreen();
     std::vector<QString> drilldowns;
     for (qsizetype at = eventsBefore; at < static_cast<qsizetype>(analytics_->events.size());
@@ -212,17 +219,20 @@ TEST_P(MapScreenScreenshotsTest, GesturesMoveTheMapAndTapsOpenTheJobAndRecordPag
     settleScreen();
 
     // The Layers button opens the layer panel in the host.
-    click(screen.layerSelection()->button()->mapToGlobal(
-        screen.layerSelection()->button()->rect().center()));
-    ASSERT_TRUE(waitUntil([&] { return screen.detailsWidget()->rootContainer() != nullptr; },
-                          "the layer panel"));
+    ASSERT_NO_FATAL_FAILURE(clickForPage(screen.layerSelection()->button()->mapToGlobal(
+                                             screen.layerSelection()->button()->rect().center()),
+                                         "the layer panel"));
     settleScreen();
     shoot("map_screen_layers");
     IDetailsWidget::forceCloseAllDetailsWidgetWithoutTypeChecking(&screen);
     settleScreen();
 
-    // The follow button recentres on the device's position.
-    click(screen.followButton()->mapToGlobal(screen.followButton()->rect().center()));
+    // The follow button recentres on the device's position; it moves while the drawer closes.
+    const auto followButtonCentre = [&] {
+        return screen.followButton()->mapToGlobal(screen.followButton()->rect().center());
+    };
+    ASSERT_TRUE(waitUntilSteady(followButtonCentre, "the follow button's place"));
+    click(followButtonCentre());
     EXPECT_TRUE(waitUntil(
         [&] {
             const LatLng centre = screen.mapView()->camera().center();
