@@ -1,6 +1,7 @@
 #include "start_up.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <cstdio>
 #include <memory>
 
@@ -72,6 +73,10 @@ QCoro::Task<bool> StartUp::run(std::function<void(const QString& step)> observer
         } catch (...) {
             failure = std::current_exception();
         }
+        if (failure && secondStart_) {
+            refuseSecondStart();
+            co_return false;
+        }
         if (failure) {
             fail(step, reasonOf(failure));
             co_return false;
@@ -95,6 +100,7 @@ QCoro::Task<void> StartUp::runStep(int index) {
             break;
         case 3:
             supportFolder_ = SupportFolder::resolve(Platform::current());
+            holdSupportFolder();
             break;
         case 4: {
             // Lives for the process: state holders keep writing to it.
@@ -131,6 +137,34 @@ QCoro::Task<void> StartUp::runStep(int index) {
         default:
             break;
     }
+}
+
+void StartUp::holdSupportFolder() {
+    if (folderLock_ && folderLock_->isLocked()) {
+        return;
+    }
+    folderLock_ = std::make_unique<SupportFolderLock>(supportFolder_);
+    if (!folderLock_->tryLock()) {
+        secondStart_ = true;
+        throw Exception(QStringLiteral("another instance holds the support folder ")
+                        + supportFolder_);
+    }
+}
+
+void StartUp::refuseSecondStart() {
+    std::fprintf(stderr,
+                 "Tarnwell is already running with the support folder %s (process %lld); this "
+                 "start ends.\n",
+                 qPrintable(QDir::toNativeSeparators(supportFolder_)),
+                 static_cast<long long>(folderLock_->holderProcessId()));
+    std::fflush(stderr);
+    auto* notice = new QMessageBox(QMessageBox::Information, kAlreadyRunningTitle,
+                                   kAlreadyRunningText, QMessageBox::Ok);
+    notice->setObjectName(QStringLiteral("alreadyRunningNotice"));
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(notice, &QMessageBox::finished, notice,
+                     [requestExit = host_.requestExit] { requestExit(kAlreadyRunningExitCode); });
+    notice->show();
 }
 
 void StartUp::fail(const QString& step, const QString& reason) {

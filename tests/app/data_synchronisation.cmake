@@ -41,9 +41,11 @@ tarnwell_test_group(tarnwell_app_tests LABEL unit
     SOURCES
         features/data_synchronisation_management/presentation/data_synchronisation_management_cubit_test.cpp)
 
-# The manual synchronisation over the real services, against the local server.
+# The manual synchronisation over the real services, against the local server, also on a disk
+# that fills during the run.
 tarnwell_test_group(tarnwell_app_tests LABEL e2e
-    SOURCES features/data_synchronisation_management/manual_synchronisation_test.cpp)
+    SOURCES features/data_synchronisation_management/manual_synchronisation_test.cpp
+        features/data_synchronisation_management/full_disk_synchronisation_test.cpp)
 
 # The data management tab's pages on the real widgets, with their screenshots.
 tarnwell_test_group(tarnwell_app_tests LABEL ui

@@ -3,10 +3,14 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
         core/data/datasource/db/offline/batch_test.cpp
         core/data/datasource/db/offline/database_opener_test.cpp
         core/data/datasource/db/offline/drift_db_manager_test.cpp
+        core/data/datasource/db/offline/full_disk_test.cpp
         core/data/datasource/db/offline/lazy_database_test.cpp
+        core/data/datasource/db/offline/locked_file_test.cpp
         core/data/datasource/db/offline/read_beside_test.cpp
         core/data/datasource/db/offline/transaction_test.cpp
         core/data/datasource/db/tables/db_test.cpp)
+# A disk that fills under the database files, for the tests of what a full disk leaves.
+target_sources(tarnwell_app_tests PRIVATE support/small_disk.cpp)
 
 # A program of one test, without the closing of the test programs: its process must exit cleanly
 # after the module's shut-down with a database that DB kept from before the first opening.

@@ -24,7 +24,8 @@ target_sources(tarnwell_app_tests PRIVATE features/job/services/job_sync_fixture
 tarnwell_test_group(tarnwell_app_tests LABEL net
     SOURCES
         features/job/services/job_download_test.cpp
-        features/job/services/job_upload_test.cpp)
+        features/job/services/job_upload_test.cpp
+        features/job/services/unsent_media_test.cpp)
 tarnwell_test_group(tarnwell_app_tests LABEL e2e
     SOURCES features/job/services/job_round_trip_test.cpp)
 # The job list's state holder and its cards with their badges.

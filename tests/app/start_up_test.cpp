@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -261,6 +264,35 @@ TEST_F(StartUpTest, StartsWithEmptySettingsWhenTheirFileIsDamaged) {
         ASSERT_EQ(settingsLines.size(), 1) << log;
         EXPECT_THAT(settingsLines[0].toStdString(), HasSubstr(aside[0].toStdString()));
     }
+}
+
+// A second start on the support folder of a running one goes no further than the folder: it
+// says so on standard error and in a notice, and asks to end only once the notice is closed.
+TEST_F(StartUpTest, ASecondStartOnTheSameSupportFolderIsRefusedWithANotice) {
+    StartUp first = makeStartUp();
+    ASSERT_TRUE(finish(first.run()));
+    StartUp second = makeStartUp();
+    ::testing::internal::CaptureStderr();
+    const bool started = finish(second.run([this](const QString& step) { steps_ << step; }));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(started);
+    EXPECT_EQ(steps_, kSteps.mid(0, 4)) << "up to the support folder";
+    EXPECT_THAT(log, HasSubstr("Tarnwell is already running with the support folder"));
+    EXPECT_EQ(rootViews_.size(), 1u) << "the first start's root view only";
+
+    QMessageBox* notice = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QStringLiteral("alreadyRunningNotice") && window->isVisible()) {
+            notice = qobject_cast<QMessageBox*>(window);
+        }
+    }
+    ASSERT_NE(notice, nullptr) << "the notice for the user";
+    EXPECT_EQ(notice->windowTitle(), StartUp::kAlreadyRunningTitle);
+    EXPECT_TRUE(exitCodes_.empty()) << "no end before the notice is closed";
+    notice->button(QMessageBox::Ok)->click();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !exitCodes_.empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
+    EXPECT_EQ(exitCodes_, std::vector<int>{StartUp::kAlreadyRunningExitCode});
 }
 
 TEST_F(StartUpTest, InitialisesFirebaseOnceWithTheBuildOptionsInOrder) {

@@ -98,6 +98,15 @@ public:
 
     // Started, its window shown and drawn.
     void start() {
+        ASSERT_NO_FATAL_FAILURE(launch());
+        ASSERT_TRUE(waitUntil([this] { return !windowId().isEmpty(); }, "a visible window"))
+            << output_.toStdString();
+        // The window is shown with its first frame; its first screen may still be on its way.
+        ASSERT_TRUE(waitForWindowAtRest());
+    }
+
+    // The program started, without waiting for its window.
+    void launch() {
         output_.clear();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home_);
@@ -115,11 +124,25 @@ public:
                          [this] { output_ += process_.readAll(); });
         process_.start(QStringLiteral(TARNWELL_RUNNER_PATH), {});
         ASSERT_TRUE(process_.waitForStarted(remainingTestWaitMs())) << "the program's start";
-        ASSERT_TRUE(waitUntil([this] { return !windowId().isEmpty(); }, "a visible window"))
-            << output_.toStdString();
-        // The window is shown with its first frame; its first screen may still be on its way.
-        ASSERT_TRUE(waitForWindowAtRest());
     }
+
+    // SIGKILL, as a crash or a killed session ends it: nothing of the program runs after it.
+    void kill() {
+        if (process_.state() == QProcess::NotRunning) {
+            return;
+        }
+        process_.kill();
+        process_.waitForFinished(remainingTestWaitMs());
+        endedCleanly_ = false;
+        QObject::disconnect(&process_, nullptr, nullptr, nullptr);
+    }
+
+    // Whether the program ended by itself within the test's time, and with which code.
+    ::testing::AssertionResult waitForExit() {
+        return waitUntil([this] { return process_.state() == QProcess::NotRunning; },
+                         "the program's end");
+    }
+    int exitCode() const { return process_.exitCode(); }
 
     void stop() {
         if (process_.state() == QProcess::NotRunning) {

@@ -16,15 +16,16 @@ target_sources(quillmere_tests PRIVATE src/element_widgets/element_screenshots_t
 tarnwell_display_test(e2e.QuillmereBaseElementScreenshots
     COMMAND "$<TARGET_FILE:quillmere_tests>" "--gtest_filter=*ElementScreenshotsTest*")
 
-# The form element, its summary page, dialogs and the evaluations viewer, opened through the
-# engine's facade.
+# The form element, its summary page, dialogs, the evaluations viewer and answers sent back by
+# the server, opened through the engine's facade.
 tarnwell_test_group(quillmere_tests LABEL ui
     SOURCES
         src/element_widgets/form/form_summary_page_test.cpp
         src/element_widgets/form/form_widget_test.cpp
         src/reusable_widgets/function_widgets_test.cpp
         src/element_widgets/form/form_alert_dialog_test.cpp
-        src/reusable_widgets/expression_evaluations_viewer_test.cpp)
+        src/reusable_widgets/expression_evaluations_viewer_test.cpp
+        src/api/answers_round_trip_test.cpp)
 
 # Containers, layout groups, sections and accordions with the expandable tile and panel list.
 tarnwell_test_group(quillmere_tests LABEL unit

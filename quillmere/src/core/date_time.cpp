@@ -107,9 +107,10 @@ QString padded(qint64 value, int width) {
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
 }
 
+// Years from 0 to 9999 have four digits; every other a sign and six.
 QString isoYear(int year) {
-    if (year >= -9999 && year <= 9999) {
-        return (year < 0 ? QStringLiteral("-") : QString()) + padded(std::abs(year), 4);
+    if (year >= 0 && year <= 9999) {
+        return padded(year, 4);
     }
     return (year < 0 ? QStringLiteral("-") : QStringLiteral("+")) + padded(std::abs(year), 6);
 }

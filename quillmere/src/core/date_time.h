@@ -60,8 +60,8 @@ public:
     }
 
     // yyyy-MM-ddTHH:mm:ss.SSS, three more digits only when there are microseconds, "Z" only for
-    // UTC. A year from -9999 to 9999 has four digits (a minus before years below 0: "-0044");
-    // any other year has a sign and six digits ("+010000", "-010000").
+    // UTC. A year from 0 to 9999 has four digits; any other year has a sign and six digits
+    // ("-000044", "+010000").
     QString toIso8601String() const;
     // As toIso8601String with a blank in place of the "T".
     QString toString() const;

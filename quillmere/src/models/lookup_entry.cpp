@@ -33,6 +33,15 @@ LookupEntry LookupEntry::fromJson(const QString& text) {
     return fromMap(Serialiser::deSerializeData(text));
 }
 
+LookupEntry LookupEntry::fromId(qint64 id) {
+    const QString text = QString::number(id);
+    return LookupEntry(id, text, text);
+}
+
+bool LookupEntry::isIdOnly() const {
+    return name_ == QString::number(id_) && summary_ == name_;
+}
+
 LookupEntry LookupEntry::fromString(const QString& text) {
     bool ok = false;
     const qint64 id = text.trimmed().toLongLong(&ok);
@@ -53,7 +62,12 @@ std::optional<LookupEntrySet> LookupEntry::setFromJson(const QString& text) {
 LookupEntrySet LookupEntry::setFromMap(const ValueList& list) {
     LookupEntrySet set;
     for (const Value& element : list) {
-        set.add(fromMap(MemberReader::map(element)));
+        // The server form holds each entry as its id alone.
+        if (const qint64* id = element.asInteger()) {
+            set.add(fromId(*id));
+        } else {
+            set.add(fromMap(MemberReader::map(element)));
+        }
     }
     return set;
 }

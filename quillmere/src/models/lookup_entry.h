@@ -29,9 +29,14 @@ public:
     // The text read as a whole number is the id, and the text itself name and summary; text
     // that is no whole number throws TypeError.
     static LookupEntry fromString(const QString& text);
+    // The entry known only by its id, as the server form holds it: the id's text is its name
+    // and summary.
+    static LookupEntry fromId(qint64 id);
 
-    // A JSON array of entry objects as a set; none for anything else.
+    // A JSON array read as setFromMap reads a list; none for anything else.
     static std::optional<LookupEntrySet> setFromJson(const QString& text);
+    // Each element an entry's map or a whole number read as fromId; anything else throws
+    // TypeError.
     static LookupEntrySet setFromMap(const ValueList& list);
     static ValueList setToMap(const LookupEntrySet& set);
     // Empty text for no set.
@@ -41,6 +46,10 @@ public:
     const QString& name() const { return name_; }
     const QString& summary() const { return summary_; }
     const std::optional<ValueMap>& details() const { return details_; }
+
+    // Whether the entry says no more than its id, as fromId gives it: its record is still to be
+    // looked up.
+    bool isIdOnly() const;
 
     // The text a lookup question shows for the entry.
     virtual QString displayName() const { return name_; }

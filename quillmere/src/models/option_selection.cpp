@@ -40,7 +40,12 @@ std::optional<OptionSelectionSet> OptionSelection::setFromJson(const QString& te
 OptionSelectionSet OptionSelection::setFromMap(const ValueList& list) {
     OptionSelectionSet set;
     for (const Value& element : list) {
-        set.insert(fromMap(MemberReader::map(element)));
+        // The server form holds each selection as its value alone.
+        if (const QString* text = element.asText()) {
+            set.insert(fromJson(*text));
+        } else {
+            set.insert(fromMap(MemberReader::map(element)));
+        }
     }
     return set;
 }

@@ -27,8 +27,10 @@ public:
     // the text itself (Yes becomes the selection Yes).
     static OptionSelection fromJson(const QString& text);
 
-    // A JSON array of selection objects as a set; none for anything else.
+    // A JSON array read as setFromMap reads a list; none for anything else.
     static std::optional<OptionSelectionSet> setFromJson(const QString& text);
+    // Each element a selection's map, or a text read as fromJson reads it (the server form
+    // holds the values alone); anything else throws TypeError.
     static OptionSelectionSet setFromMap(const ValueList& list);
     static ValueList setToMap(const OptionSelectionSet& set);
     // Empty text for no set.

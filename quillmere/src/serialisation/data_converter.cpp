@@ -4,6 +4,7 @@
 
 #include "quillmere/src/core/member_reader.h"
 #include "quillmere/src/core/nesting_limit.h"
+#include "quillmere/src/models/media_reference_item.h"
 
 namespace quillmere {
 
@@ -11,8 +12,15 @@ namespace {
 
 const QString kRepeaterIndexes = QStringLiteral("^!repeaterIndexes");
 
+bool isMediaReference(const Value& value) {
+    const ValueMap* map = value.asMap();
+    return map && MediaReferenceItem::looksLikeOne(*map);
+}
+
+// A media question's list of media references is its answer, not a repeater's instances.
 bool holdsRepeaterInstances(const ValueList& list) {
-    return std::ranges::all_of(list, [](const Value& element) { return element.asMap(); });
+    return std::ranges::all_of(list, [](const Value& element) { return element.asMap(); })
+           && (list.empty() || !std::ranges::all_of(list, isMediaReference));
 }
 
 }  // namespace
@@ -45,7 +53,7 @@ void DataConverter::addFieldToMap(const QString& key, const Value& value) {
         for (qsizetype index = 0; index < std::ssize(*list); ++index) {
             addMapToMap(registerRepeaterIndex(key, index), *(*list)[index].asMap());
         }
-    } else if (const ValueMap* map = value.asMap()) {
+    } else if (const ValueMap* map = value.asMap(); map && !isMediaReference(value)) {
         addMapToMap(key, *map);
     } else {
         result_.insert(key, value);

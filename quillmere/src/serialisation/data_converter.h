@@ -11,7 +11,8 @@ namespace quillmere {
 
 // Turns the server's nested form of a form's answers back into flat value-store keys: an array
 // of objects is a repeater's instances (trees[1].species), and each repeater's indexes are kept
-// under its key and "^!repeaterIndexes". An array of plain values is an answer of its own.
+// under its key and "^!repeaterIndexes". An array of plain values is an answer of its own, and
+// so are a media reference and an array of them (a file answer whose file is on the server).
 class DataConverter {
 public:
     // The server object must be a map; anything else throws TypeError, and so do lists and maps

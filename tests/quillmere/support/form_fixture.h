@@ -75,7 +75,7 @@ protected:
     std::shared_ptr<FormsEngine> engine = FormsEngine::create({});
     std::shared_ptr<FakeFormAnalyticsService> analytics =
         std::make_shared<FakeFormAnalyticsService>();
-    std::shared_ptr<FakeLocalLookup> lookup = std::make_shared<FakeLocalLookup>();
+    std::shared_ptr<ILocalLookup> lookup = std::make_shared<FakeLocalLookup>();
     std::shared_ptr<FakeFilePathManager> paths = std::make_shared<FakeFilePathManager>("/media");
     RefreshScheduler scheduler;
     std::unique_ptr<QWidget> window;

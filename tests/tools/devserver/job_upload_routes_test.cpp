@@ -91,8 +91,8 @@ TEST_F(JobUploadRoutesTest, AFinishedJobIsAcceptedOnceAndRefusedWhenTheServerEnd
         int status;
         std::string data;
     } refusals[] = {
-        {"uploaded before", 101, 409, "Job 101 has already been completed"},
         {"completed by the office", 102, 409, "Job 102 has already been completed"},
+        {"completed before it was sent", 104, 409, "Job 104 has already been completed"},
         {"cancelled by the office", 105, 409, "Job 105 has been cancelled"},
         {"unknown", 999, 404, ""},
         {"no job at all", 0, 404, ""},
@@ -117,6 +117,33 @@ TEST_F(JobUploadRoutesTest, AFinishedJobIsAcceptedOnceAndRefusedWhenTheServerEnd
               jobUpload(101, {"a.jpg", "b.jpg"}, {{"c.mp4"}, {"a.jpg"}}));
     ASSERT_EQ(after["chains"].size(), 1u);
     EXPECT_TRUE(after["chains"][0]["open"]);
+}
+
+// Sent again, a job the account sent before asks only for the files that have not arrived.
+TEST_F(JobUploadRoutesTest, AJobSentAgainAsksOnlyForTheFilesThatHaveNotArrived) {
+    const JobAnswer first = save(jobUpload(101, {"a.jpg", "b.jpg"}));
+    ASSERT_EQ(first.status, 200);
+    const std::string keyA = first.body["data"]["files"][0]["randomUrlKey"];
+    const std::string keyB = first.body["data"]["files"][1]["randomUrlKey"];
+    const std::string tagA = putTo(first.body["data"]["uploadResponse"], "photo a");
+    ASSERT_EQ(confirm(completed(keyA, tagA, keyB)).status, 200);
+    ASSERT_EQ(confirm(failed(keyB)).status, 200);
+
+    const JobAnswer second = save(jobUpload(101, {"a.jpg", "b.jpg"}));
+    ASSERT_EQ(second.status, 200);
+    EXPECT_EQ(namesOf(second), std::vector<std::string>{"b.jpg"});
+    const std::string keyB2 = second.body["data"]["files"][0]["randomUrlKey"];
+    EXPECT_NE(keyB2, keyB);
+    const Json& target = second.body["data"]["uploadResponse"];
+    EXPECT_NE(target["accessKeyId"], first.body["data"]["uploadResponse"]["accessKeyId"]);
+    ASSERT_EQ(confirm(completed(keyB2, putTo(target, "photo b"), nullptr)).status, 200);
+
+    const JobAnswer third = save(jobUpload(101, {"a.jpg", "b.jpg"}));
+    ASSERT_EQ(third.status, 200);
+    EXPECT_TRUE(third.body["data"]["files"].empty());
+    EXPECT_FALSE(third.body["data"].contains("uploadResponse"));
+    EXPECT_EQ(book()["uploads"].size(), 3u);
+    EXPECT_EQ(book()["chains"].size(), 2u);
 }
 
 TEST_F(JobUploadRoutesTest, AJobOfAnotherAccountIsNotFound) {
@@ -206,10 +233,14 @@ TEST_F(JobUploadRoutesTest, TheAdminShapesOnlyTheNextAcceptedReply) {
     server_.admin("POST", "/admin/jobs/101/reply", {{"extraFileName", "ghost.jpg"}});
     server_.admin("POST", "/admin/jobs/102/reply", {{"withoutTarget", true}});
     server_.admin("POST", "/admin/jobs/103/reply", {{"targetErrorMessage", "Bucket is full"}});
+    server_.admin("POST", "/admin/jobs/105/reply", {{"targetFilePath", "../other/key"}});
+    server_.admin("PATCH", "/admin/jobs/105", {{"jobStatus", "assigned"}}, 200);
 
     const JobAnswer extra = save(jobUpload(101, {"a.jpg"}));
     const JobAnswer noTarget = save(jobUpload(102, {"a.jpg"}));
     const JobAnswer failedTarget = save(jobUpload(103, {"a.jpg"}));
+    const JobAnswer otherKey = save(jobUpload(105, {"a.jpg"}));
+    EXPECT_EQ(otherKey.body["data"]["uploadResponse"]["filePath"], "../other/key");
 
     EXPECT_EQ(namesOf(extra), (std::vector<std::string>{"a.jpg", "ghost.jpg"}));
     EXPECT_TRUE(extra.body["data"]["uploadResponse"].is_object());

@@ -150,6 +150,13 @@ TEST_F(ObjectStoreRoutesTest, RefusedPutsGiveTheirS3ErrorAndStoreNothing) {
                         Json{{"accessKeyId", expired.accessKeyId}}.dump(), "application/json")
                   ->status,
               204);
+    // Only the next one is born expired; the cases below get good ones.
+    ASSERT_EQ(client()
+                  .Post("/admin/objects/credentials/expire", Json{{"nextUploads", 1}}.dump(),
+                        "application/json")
+                  ->status,
+              204);
+    const TemporaryCredentials bornExpired = issue();
     const std::string media = kMedia;
     using Before = std::function<void(Upload&)>;
     using After = std::function<void(httplib::Request&)>;
@@ -198,6 +205,11 @@ TEST_F(ObjectStoreRoutesTest, RefusedPutsGiveTheirS3ErrorAndStoreNothing) {
          "InvalidToken"},
         {"expired credentials",
          [&expired](Upload& u) { u.credentials = expired; },
+         {},
+         403,
+         "ExpiredToken"},
+        {"credentials issued after the next upload's were to expire",
+         [&bornExpired](Upload& u) { u.credentials = bornExpired; },
          {},
          403,
          "ExpiredToken"},

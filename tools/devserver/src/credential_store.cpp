@@ -1,5 +1,7 @@
 #include "credential_store.h"
 
+#include <algorithm>
+
 #include "ascii_text.h"
 #include "digest.h"
 
@@ -15,7 +17,15 @@ std::chrono::sys_seconds CredentialStore::systemClock() {
 TemporaryCredentials CredentialStore::issueUploadCredentials(const std::string& bucket,
                                                              const std::string& objectKey,
                                                              std::chrono::seconds lifetime) {
-    return issue(bucket, objectKey, TemporaryCredentials::Grant::Write, lifetime);
+    TemporaryCredentials issued =
+        issue(bucket, objectKey, TemporaryCredentials::Grant::Write, lifetime);
+    std::lock_guard lock(mutex_);
+    if (uploadsToExpire_ > 0) {
+        --uploadsToExpire_;
+        issued.expiration = std::min(issued.expiration, clock_());
+        credentials_.at(issued.accessKeyId).expiration = issued.expiration;
+    }
+    return issued;
 }
 
 TemporaryCredentials CredentialStore::issue(const std::string& bucket, const std::string& objectKey,
@@ -81,6 +91,11 @@ void CredentialStore::expireAll() {
     for (auto& [id, credentials] : credentials_) {
         credentials.expiration = std::min(credentials.expiration, now);
     }
+}
+
+void CredentialStore::expireNextUploads(int count) {
+    std::lock_guard lock(mutex_);
+    uploadsToExpire_ = std::max(count, 0);
 }
 
 Json CredentialStore::toPublicJson() const {

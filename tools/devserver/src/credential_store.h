@@ -43,6 +43,9 @@ public:
     // From now on the credentials count as expired; false for an id never issued.
     bool expire(const std::string& accessKeyId);
     void expireAll();
+    // The next upload credentials handed out, this many of them, are expired from the start,
+    // as if they ran out between the job's reply and the put.
+    void expireNextUploads(int count);
     // Without secrets, in the order of their ids.
     Json toPublicJson() const;
 
@@ -52,6 +55,7 @@ private:
     Clock clock_;
     mutable std::mutex mutex_;
     std::map<std::string, TemporaryCredentials> credentials_;
+    int uploadsToExpire_ = 0;
 };
 
 }  // namespace tarnwell::devserver

@@ -232,7 +232,9 @@ JobBook::Reply JobBook::save(const JobAccount& account, const Json& request) {
     if (status == "cancelled") {
         return conflict("Job " + std::to_string(id) + " has been cancelled");
     }
-    if (status == "completed") {
+    // A job this account sent before is taken again, so that files that did not arrive can
+    // still come; one the office or another device completed is not.
+    if (status == "completed" && !wasAcceptedFrom(id, account)) {
         return conflict("Job " + std::to_string(id) + " has already been completed");
     }
     return accept(found->second, account, request);
@@ -272,6 +274,9 @@ JobBook::Reply JobBook::accept(StoredJob& job, const JobAccount& account, const 
         replyShapes_.erase(shaped);
     }
     std::vector<std::string> names = fileNamesOf(request["InwardsInstructions"]);
+    std::erase_if(names, [arrived = arrivedFileNames(id)](const std::string& name) {
+        return arrived.contains(name);
+    });
     if (shape.extraFileName && std::ranges::find(names, *shape.extraFileName) == names.end()) {
         names.push_back(*shape.extraFileName);
     }
@@ -296,9 +301,31 @@ void JobBook::openChain(const JobAccount& account, std::int64_t jobId,
         data["files"].push_back(Json{{"name", name}, {"randomUrlKey", fileKey}});
     }
     if (!shape.withoutTarget) {
-        data["uploadResponse"] = targetFor(chain.files.front().targetKey, shape.targetErrorMessage);
+        data["uploadResponse"] = targetFor(
+            shape.targetFilePath.value_or(chain.files.front().targetKey), shape.targetErrorMessage);
     }
     chains_.push_back(std::move(chain));
+}
+
+bool JobBook::wasAcceptedFrom(std::int64_t jobId, const JobAccount& account) const {
+    return std::ranges::any_of(uploads_, [&](const Upload& upload) {
+        return upload.jobId == jobId && upload.account == account;
+    });
+}
+
+std::set<std::string> JobBook::arrivedFileNames(std::int64_t jobId) const {
+    std::set<std::string> names;
+    for (const Chain& chain : chains_) {
+        if (chain.jobId != jobId) {
+            continue;
+        }
+        for (const ChainFile& file : chain.files) {
+            if (file.completed) {
+                names.insert(file.name);
+            }
+        }
+    }
+    return names;
 }
 
 JobBook::Reply JobBook::openBatch(const Json& request) {
@@ -458,6 +485,8 @@ JobBook::Reply JobBook::shapeNextReply(std::int64_t id, const Json& shape) {
             next.withoutTarget = value.get<bool>();
         } else if (key == "targetErrorMessage" && value.is_string()) {
             next.targetErrorMessage = value.get<std::string>();
+        } else if (key == "targetFilePath" && value.is_string()) {
+            next.targetFilePath = value.get<std::string>();
         } else {
             return refusal(400, "Unknown or mistyped shape of a reply: " + key);
         }

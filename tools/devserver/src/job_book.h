@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ public:
     // Changes the job's fields ("jobStatus" among them) and its change time.
     Reply patch(std::int64_t id, const Json& fields);
     // How the next accepted reply of the job differs: {"extraFileName"}, {"withoutTarget"},
-    // {"targetErrorMessage"}.
+    // {"targetErrorMessage"}, {"targetFilePath"} (the first target's object key).
     Reply shapeNextReply(std::int64_t id, const Json& shape);
     Json toJson();
     // The upload chains, as "chains" of toJson.
@@ -100,6 +101,7 @@ private:
         std::optional<std::string> extraFileName;
         bool withoutTarget = false;
         std::optional<std::string> targetErrorMessage;
+        std::optional<std::string> targetFilePath;
     };
     struct Cursor {
         JobAccount account;
@@ -113,6 +115,9 @@ private:
                    const JobAccount& account);
     Reply accept(StoredJob& job, const JobAccount& account, const Json& request);
     std::int64_t createAdhocJob(const JobAccount& account, const Json& request);
+    bool wasAcceptedFrom(std::int64_t jobId, const JobAccount& account) const;
+    // The names of the job's files that were put and confirmed as completed.
+    std::set<std::string> arrivedFileNames(std::int64_t jobId) const;
     void openChain(const JobAccount& account, std::int64_t jobId,
                    const std::vector<std::string>& names, const ReplyShape& shape, Json& data);
     Json chainsJson() const;

@@ -22,6 +22,7 @@ using Grant = TemporaryCredentials::Grant;
 
 // Seven days, as for a pre-signed address.
 constexpr std::uint64_t kLongestLifetime = 604800;
+constexpr std::uint64_t kMostUploadsToExpire = 1000;
 
 std::string regexEscaped(const std::string& text) {
     static const std::regex special(R"([.^$|()\[\]{}*+?\\-])");
@@ -194,6 +195,14 @@ void expireCredentials(CredentialStore& credentials, const httplib::Request& req
     const Json body = jsonBodyOf(request);
     if (!body.is_object()) {
         sendError(response, 400, "The body is not a JSON object");
+    } else if (body.contains("nextUploads")) {
+        const Json& count = body["nextUploads"];
+        if (!count.is_number_unsigned() || count.get<std::uint64_t>() > kMostUploadsToExpire) {
+            sendError(response, 400, "nextUploads is a whole number from 0 to 1000");
+            return;
+        }
+        credentials.expireNextUploads(count.get<int>());
+        response.status = 204;
     } else if (!body.contains("accessKeyId")) {
         credentials.expireAll();
         response.status = 204;

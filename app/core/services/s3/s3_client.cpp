@@ -6,6 +6,7 @@
 #include <QXmlStreamReader>
 
 #include "core/network/cut_short_reply.h"
+#include "s3_address_parts.h"
 #include "s3_exception.h"
 
 namespace tarnwell {
@@ -100,7 +101,29 @@ AwsSignatureV4::Request S3Client::signedRequestFor(const S3PutObjectRequest& req
     return signedRequest;
 }
 
+// Why the bucket, region or key given cannot name an object of that bucket; none when they can.
+std::optional<QString> S3Client::refusalOf(const S3PutObjectRequest& request) const {
+    if (!S3AddressParts::isPlainBucket(request.bucket)) {
+        return QStringLiteral("refused: the bucket name \"%1\" is not one S3 gives")
+            .arg(request.bucket);
+    }
+    // Only an address of the store itself holds the region.
+    if (endpoint_.isEmpty() && !S3AddressParts::isPlainRegion(region_)) {
+        return QStringLiteral("refused: the region \"%1\" is not one S3 gives").arg(region_);
+    }
+    if (!S3AddressParts::isPlainPath(request.key)) {
+        return QStringLiteral(
+                   "refused: the object key \"%1\" has an empty, \".\" or \"..\" "
+                   "segment or begins with \"/\"")
+            .arg(request.key);
+    }
+    return std::nullopt;
+}
+
 QCoro::Task<std::optional<QString>> S3Client::putObject(S3PutObjectRequest request) {
+    if (const std::optional<QString> refusal = refusalOf(request)) {
+        throw S3Exception(*refusal);
+    }
     const QUrl address = addressOf(request.bucket, request.key);
     const QDateTime time = clock_().toUTC();
     const AwsSignatureV4::Request signedRequest = signedRequestFor(request, address, time);

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "aws_signature_v4.h"
 #include "i_s3_client.h"
@@ -13,7 +14,9 @@ namespace tarnwell {
 
 // PutObject over HTTP, signed with Signature Version 4 in the Authorization header. The address
 // is https://{bucket}.s3.{region}.amazonaws.com/{key}, or {endpoint}/{bucket}/{key} (path
-// style) when an endpoint is given.
+// style) when an endpoint is given; the key is percent-encoded segment by segment. A bucket,
+// region or key that could name anything else (see S3AddressParts) is refused with an
+// S3Exception before anything is sent.
 class S3Client final : public IS3Client {
 public:
     using Clock = std::function<QDateTime()>;
@@ -28,6 +31,7 @@ public:
     QByteArray canonicalPathOf(const QString& bucket, const QString& key) const;
 
 private:
+    std::optional<QString> refusalOf(const S3PutObjectRequest& request) const;
     AwsSignatureV4::Request signedRequestFor(const S3PutObjectRequest& request, const QUrl& address,
                                              const QDateTime& time) const;
     [[noreturn]] void throwRefusal(int status, const QByteArray& body) const;

@@ -35,6 +35,11 @@ struct DataSynchronisationTexts {
     static inline const QString kUploaded = QStringLiteral("Jobs uploaded:");
     static inline const QString kFileUploadFailed =
         QStringLiteral("Jobs where file upload failed:");
+    // Each followed by one job, file or server's message.
+    static inline const QString kFilesWaiting = QStringLiteral("Files waiting for upload:");
+    static inline const QString kRefusedByServer = QStringLiteral("Refused by the server:");
+    static inline const QString kAttachmentNotDownloaded =
+        QStringLiteral("Attachment not downloaded:");
 };
 
 }  // namespace tarnwell

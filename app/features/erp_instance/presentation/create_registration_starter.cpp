@@ -8,8 +8,16 @@ CreateRegistrationStarter::CreateRegistrationStarter(std::shared_ptr<CreateRegis
     : cubit_(std::move(cubit)) {
 }
 
-QCoro::Task<void> CreateRegistrationStarter::registerUser(RegistrationApiParams params) {
-    co_await cubit_->registerUser(std::move(params));
+QCoro::Task<std::optional<QString>> CreateRegistrationStarter::registerUser(
+    RegistrationApiParams params) {
+    // The holder stays while the registration runs, whatever happens to the picker.
+    const std::shared_ptr<CreateRegistrationCubit> cubit = cubit_;
+    co_await cubit->registerUser(std::move(params));
+    std::optional<QString> failure;
+    if (const auto* failed = std::get_if<RegistrationFailedState>(&cubit->state())) {
+        failure = failed->message;
+    }
+    co_return failure;
 }
 
 }  // namespace tarnwell

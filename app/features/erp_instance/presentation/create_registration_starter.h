@@ -14,7 +14,8 @@ class CreateRegistrationStarter final : public IUserRegistrationStarter {
 public:
     explicit CreateRegistrationStarter(std::shared_ptr<CreateRegistrationCubit> cubit);
 
-    [[nodiscard]] QCoro::Task<void> registerUser(RegistrationApiParams params) override;
+    [[nodiscard]] QCoro::Task<std::optional<QString>> registerUser(
+        RegistrationApiParams params) override;
 
 private:
     std::shared_ptr<CreateRegistrationCubit> cubit_;

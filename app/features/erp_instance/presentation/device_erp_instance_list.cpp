@@ -7,6 +7,7 @@
 #include "core/presentation/routes/app_routes.h"
 #include "core/presentation/utils/detached_task.h"
 #include "core/presentation/utils/log_event_in_background.h"
+#include "erp_instance_list_failure_page.h"
 #include "erp_instance_list_texts.h"
 #include "features/authentication/features/check_registration/presentation/check_registration_waiting_page.h"
 #include "mobile_erp_instance_list_screen.h"
@@ -68,10 +69,16 @@ void DeviceErpInstanceList::render() {
         pages_.show(new CheckRegistrationWaitingPage(ErpInstanceListTexts::kWaiting, this));
         return;
     }
+    if (registrationFailure_) {
+        // Nothing more comes after a failed automatic registration: not the waiting text.
+        pages_.show(new ErpInstanceListFailurePage(
+            ErpInstanceListTexts::kError + *registrationFailure_, waysOn(), this));
+        return;
+    }
     if (const auto* failed = std::get_if<ErpInstanceListErrorState>(&state)) {
         // Not the waiting text: nothing more is coming, and the user should know why.
-        pages_.show(
-            new CheckRegistrationWaitingPage(ErpInstanceListTexts::kError + failed->message, this));
+        pages_.show(new ErpInstanceListFailurePage(ErpInstanceListTexts::kError + failed->message,
+                                                   waysOn(), this));
         return;
     }
     const auto* loaded = std::get_if<ErpInstanceListLoaded>(&state);
@@ -103,7 +110,33 @@ void DeviceErpInstanceList::autoRegistration(const ErpInstance& instance) {
         qWarning() << "No signed-in user or registration to register the only instance with";
         return;
     }
-    runDetached(this, sources_.registration->registerUser(std::move(*params)));
+    runDetached(this, sources_.registration->registerUser(std::move(*params)),
+                [this](std::optional<QString> failure) {
+                    if (failure) {
+                        registrationFailure_ = std::move(failure);
+                        render();
+                    }
+                });
+}
+
+TryAgainOrSignOut::Actions DeviceErpInstanceList::waysOn() {
+    return {[this] { fetchAgain(); },
+            [this] {
+                signOut();
+            }};
+}
+
+void DeviceErpInstanceList::fetchAgain() {
+    registrationFailure_.reset();
+    runDetached(this, fetchKeepingHolder(cubit_));
+}
+
+void DeviceErpInstanceList::signOut() {
+    if (!sources_.signIn) {
+        qWarning() << "No sign-in state holder to sign out with";
+        return;
+    }
+    sources_.signIn->add(AuthenticationLogoutRequested{});
 }
 
 }  // namespace tarnwell

@@ -3,8 +3,10 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "core/presentation/utils/page_switcher.h"
+#include "core/presentation/widgets/buttons/try_again_or_sign_out.h"
 #include "cubit/erp_instance_list_cubit.h"
 #include "erp_instance_picker_sources.h"
 
@@ -12,7 +14,8 @@ namespace tarnwell {
 
 // The ERP instance picker: fetches the account's instances when first shown, then goes to the
 // no-access screen for none, registers the only one without asking, or offers the choice in the
-// variant of the device class.
+// variant of the device class. When the list cannot be had or the only instance cannot be
+// registered, it says why and offers to fetch the list again or to sign out.
 class DeviceErpInstanceList : public QWidget {
     Q_OBJECT
 public:
@@ -33,11 +36,17 @@ private:
     void actOnState();
     void onStateChanged();
     void autoRegistration(const ErpInstance& instance);
+    TryAgainOrSignOut::Actions waysOn();
+    // The list again, and with one entry its registration.
+    void fetchAgain();
+    void signOut();
 
     std::shared_ptr<ErpInstanceListCubit> cubit_;
     ErpInstancePickerSources sources_;
     PageSwitcher pages_;
     bool rendered_ = false;
+    // Why the automatic registration failed, until the list is fetched again.
+    std::optional<QString> registrationFailure_;
 };
 
 }  // namespace tarnwell

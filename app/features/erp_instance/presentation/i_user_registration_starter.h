@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QString>
+#include <optional>
 
 #include "features/authentication/features/registration/domain/params/registration_api_params.h"
 
@@ -11,8 +13,10 @@ class IUserRegistrationStarter {
 public:
     virtual ~IUserRegistrationStarter() = default;
 
-    // Completes when the registration has ended, whatever its outcome.
-    [[nodiscard]] virtual QCoro::Task<void> registerUser(RegistrationApiParams params) = 0;
+    // Completes when the registration has ended, whatever its outcome: with the failure's
+    // message when it failed, with none when the device is registered.
+    [[nodiscard]] virtual QCoro::Task<std::optional<QString>> registerUser(
+        RegistrationApiParams params) = 0;
 };
 
 }  // namespace tarnwell

@@ -12,6 +12,7 @@
 #include "core/error/file_system_exception.h"
 #include "core/platform/platform.h"
 #include "core/presentation/utils/detached_task.h"
+#include "core/services/s3/s3_address_parts.h"
 #include "core/utils/crash_reporter.h"
 #include "features/authentication/data/registration_local_storage.h"
 #include "features/data_synchronisation_management/data/business_data_service.h"
@@ -65,6 +66,17 @@ std::optional<QString> mimeTypeOf(const QString& path) {
 bool isUsableTarget(const UploadResponse& target) {
     return target.errorMessage.value_or(QString()).isEmpty() && !target.filePath.isEmpty()
            && !target.accessKeyId.isEmpty() && !target.secretAccessKey.isEmpty();
+}
+
+// A name the server gave that could climb out of a folder is used for nothing.
+std::optional<QString> nameRefusalOf(const FileUploadModel& file) {
+    if (S3AddressParts::isPlainPath(file.name)) {
+        return std::nullopt;
+    }
+    return QStringLiteral(
+               "Upload to S3 of %1 refused: the file name has an empty, \".\" or "
+               "\"..\" segment or begins with \"/\"")
+        .arg(file.name);
 }
 
 CompleteUploadFileRequest notCompleted(const FileUploadModel& file, QString reason) {
@@ -162,8 +174,10 @@ QCoro::Task<void> FileService::cleanUnreferencedFiles() {
 QCoro::Task<SynchronisationOutcome> FileService::attemptDownload() {
     QString detail;
     try {
-        static_cast<void>(co_await getFilesFromServer());
-        co_return Right(SynchronisationResult());
+        Run run;
+        static_cast<void>(co_await exchange(run));
+        AttachmentDownloadResult result{std::move(run.notDownloaded)};
+        co_return Right(SynchronisationResult(std::move(result)));
     } catch (const std::exception& error) {
         CrashReporter::recordException(error);
         detail = exceptionText(error);
@@ -174,6 +188,10 @@ QCoro::Task<SynchronisationOutcome> FileService::attemptDownload() {
 
 QCoro::Task<QString> FileService::getFilesFromServer() {
     Run run;
+    co_return co_await exchange(run);
+}
+
+QCoro::Task<QString> FileService::exchange(Run& run) {
     run.erpInstanceId = RegistrationLocalStorage::erpInstanceId();
     run.userId = RegistrationLocalStorage::userId();
     LastSynchronisationRecord record =
@@ -205,6 +223,13 @@ QCoro::Task<QString> FileService::getFilesFromServer() {
         co_await sendDownloadListToServer(run);
     }
     co_await advanceSyncDate(run);
+    // What is still waiting or on its way did not arrive in this run.
+    for (const FileDownloadModel& entry : run.waiting) {
+        run.notDownloaded.push_back(entry.name);
+    }
+    for (const std::int64_t id : run.inFlight) {
+        run.notDownloaded.push_back(run.names.value(id));
+    }
     QString result = QStringLiteral("Done successfully");
     if (counter == 0) {
         logLine(QStringLiteral("File Downloads Retry Loop Count exited!"));
@@ -249,6 +274,7 @@ QCoro::Task<void> FileService::stagePage(Run& run, std::vector<FileInfoApiRecord
             continue;
         }
         run.waiting.push_back({file.id, file.name, std::nullopt});
+        run.names.insert(file.id, file.name);
         FileStagingSchemaCompanion row;
         row.erpInstanceId = run.erpInstanceId;
         row.id = file.id;
@@ -291,6 +317,7 @@ QCoro::Task<void> FileService::getFileUrlsFromServer(Run& run) {
             runDetached(attachmentDownloads_->downloadAttachment(
                 run.erpInstanceId, file.id, file.preSignedDownloadUrl, std::move(name)));
         } else if (file.failed || file.expired) {
+            run.notDownloaded.push_back(entry->name);
             run.waiting.erase(entry);
         }
     }
@@ -311,6 +338,9 @@ QCoro::Task<void> FileService::subtractFailedDownloads(Run& run) {
     if (!failed.empty()) {
         run.downloadFailed = true;
         removeIds(run.inFlight, failed);
+        for (const std::int64_t id : failed) {
+            run.notDownloaded.push_back(run.names.value(id));
+        }
     }
 }
 
@@ -355,7 +385,11 @@ QCoro::Task<bool> FileService::uploadFilesAsync(UploadFilesModel model) {
         if (!isUsableTarget(target)) {
             co_return false;
         }
-        const UploadToS3Result put = co_await sendFileToS3Async(file, target);
+        UploadToS3Result put;
+        put.errorMessage = nameRefusalOf(file);
+        if (!put.errorMessage) {
+            put = co_await sendFileToS3Async(file, target);
+        }
         CompleteUploadFileRequest confirmation;
         if (!put.errorMessage.value_or(QString()).isEmpty()) {
             confirmation = notCompleted(file, *put.errorMessage);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -58,9 +59,15 @@ private:
         std::vector<std::int64_t> inFlight;
         std::optional<SyncControlSchemaCompanion> syncControl;  // once every page came with 200
         bool downloadFailed = false;
+        // The server's name of each file offered, and the names of those not brought.
+        QHash<std::int64_t, QString> names;
+        std::vector<QString> notDownloaded;
 
         bool isWorkLeft() const { return !waiting.empty() || !inFlight.empty(); }
     };
+
+    // The exchange of getFilesFromServer, for a run that keeps what it could not bring.
+    [[nodiscard]] QCoro::Task<QString> exchange(Run& run);
 
     [[nodiscard]] QCoro::Task<void> getFileInfoFromServer(Run& run,
                                                           LastSynchronisationRecord record);

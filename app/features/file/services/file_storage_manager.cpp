@@ -1,6 +1,7 @@
 #include "file_storage_manager.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <stdexcept>
 
@@ -156,6 +157,13 @@ QCoro::Task<void> FileStorageManager::deleteJobFilesFolder(QString jobId) {
         folder.removeRecursively();
     }
     co_return;
+}
+
+QCoro::Task<bool> FileStorageManager::holdsJobFiles(QString jobId) {
+    // Links count: whatever deleting the folder would remove is the job's.
+    QDirIterator entries(jobFolder(jobId), QDir::Files | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    co_return entries.hasNext();
 }
 
 void FileStorageManager::releasePath(const QString& path) {

@@ -25,6 +25,7 @@ public:
     [[nodiscard]] QCoro::Task<QString> getMediaFolder(QString jobId) override;
     [[nodiscard]] QCoro::Task<QString> getAttachmentsPath(QString fileName) override;
     [[nodiscard]] QCoro::Task<void> deleteJobFilesFolder(QString jobId) override;
+    [[nodiscard]] QCoro::Task<bool> holdsJobFiles(QString jobId) override;
     void releasePath(const QString& path) override;
 
     // The ERP instance's attachments folder below the shared data folder; nothing is created.

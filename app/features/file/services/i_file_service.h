@@ -28,9 +28,10 @@ public:
     // references. Errors of the disk or the database are thrown.
     [[nodiscard]] virtual QCoro::Task<void> cleanUnreferencedFiles() = 0;
     // The attachments task of a synchronisation: the server's changed files are recorded, the
-    // missing ones fetched into the attachments folder and the ones held reported. Never
-    // throws: an error ends it as ServiceFailure "Error attempt downloading files" with the
-    // error's text, after a crash report; downloads already started go on.
+    // missing ones fetched into the attachments folder and the ones held reported. Success
+    // carries an AttachmentDownloadResult with the files it did not bring. Never throws: an
+    // error ends it as ServiceFailure "Error attempt downloading files" with the error's text,
+    // after a crash report; downloads already started go on.
     [[nodiscard]] virtual QCoro::Task<SynchronisationOutcome> attemptDownload() = 0;
 
     // The job request's entries of the media files that exist on disk, in list order.

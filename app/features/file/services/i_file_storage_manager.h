@@ -26,6 +26,8 @@ public:
     [[nodiscard]] virtual QCoro::Task<QString> getAttachmentsPath(QString fileName) = 0;
     // The job's media folder with everything in it; nothing when it does not exist.
     [[nodiscard]] virtual QCoro::Task<void> deleteJobFilesFolder(QString jobId) = 0;
+    // Whether the job's media folder, or a folder inside it, holds a file.
+    [[nodiscard]] virtual QCoro::Task<bool> holdsJobFiles(QString jobId) = 0;
     // A handed-out path whose file will not be written (a failed download).
     virtual void releasePath(const QString& path) = 0;
 };

@@ -22,9 +22,11 @@ class IJobService {
 public:
     virtual ~IJobService() = default;
 
-    // The live jobs, each with the file service's list of its files.
+    // The live jobs, each with the file service's list of its files and whether its media
+    // still wait for upload.
     [[nodiscard]] virtual QCoro::Task<std::vector<JobModel>> getJobs() = 0;
-    // None for an unknown id; else with the file service's list of its files.
+    // None for an unknown id; else with the file service's list of its files and whether its
+    // media still wait for upload.
     [[nodiscard]] virtual QCoro::Task<std::optional<JobModel>> getJobById(std::int64_t jobId) = 0;
     // The jobs in the box, with the files the job store read.
     [[nodiscard]] virtual QCoro::Task<std::vector<JobModel>> getJobsByExtent(

@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/domain/erp_instance_code.h"
 #include "core/presentation/utils/detached_task.h"
 #include "features/authentication/data/registration_local_storage.h"
 
@@ -74,6 +75,8 @@ QCoro::Task<std::vector<JobModel>> JobService::getJobs() {
     for (JobModel& job : jobs) {
         // The store's ids are unique, so each list is taken once.
         job.files = files.take(job.id);
+        job.filesWaitingForUpload =
+            co_await holdsMediaWaitingForUpload(job.id, job.lifecycleStatus, job.syncStatus);
     }
     co_return jobs;
 }
@@ -82,8 +85,27 @@ QCoro::Task<std::optional<JobModel>> JobService::getJobById(std::int64_t jobId) 
     std::optional<JobModel> job = co_await jobDataAccess_->getJobById(jobId);
     if (job) {
         job->files = co_await fileService_->getJobFiles(job->id);
+        job->filesWaitingForUpload =
+            co_await holdsMediaWaitingForUpload(job->id, job->lifecycleStatus, job->syncStatus);
     }
     co_return job;
+}
+
+QCoro::Task<bool> JobService::holdsMediaWaitingForUpload(std::int64_t jobId,
+                                                         JobLifecycleStatus lifecycle,
+                                                         JobSyncStatus sync) {
+    // Only an upload that sent every file removes such a job, so whatever its folder holds
+    // has not all been confirmed.
+    if (lifecycle != JobLifecycleStatus::completed || sync != JobSyncStatus::pendingSync) {
+        co_return false;
+    }
+    const QString code = RegistrationLocalStorage::erpInstanceCode();
+    // A code that cannot name a folder has no media folders.
+    if (!ErpInstanceCode::isSafe(code)) {
+        co_return false;
+    }
+    fileStorageManager_->switchInstance(code, RegistrationLocalStorage::userId());
+    co_return co_await fileStorageManager_->holdsJobFiles(QString::number(jobId));
 }
 
 QCoro::Task<std::vector<JobModel>> JobService::getJobsByExtent(GeometryExtent extent) {

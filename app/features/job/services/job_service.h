@@ -61,11 +61,18 @@ public:
     // others with their forms, answers and files, then moves the staging into the live tables
     // with the new sync date. The first failure ends it and is returned; errors are thrown.
     [[nodiscard]] QCoro::Task<Either<AnyFailure, JobDownloadResult>> download();
-    // Sends one job with its media. None when the server did not accept it (a status other
-    // than 200 and 409 below 500): the job stays as it is, and the status is reported. Throws
-    // for a reply it cannot read, a 5xx or transport error, an adhoc job without its data, a
-    // media path outside the job's folder and a failure of the form service.
-    [[nodiscard]] QCoro::Task<std::optional<UploadJobServerStatus>> saveJobToServer(JobModel job);
+    // How the server answered one job: the status, none when it did not accept the job; and
+    // its refusal for that case and for a job it cancelled.
+    struct SavedJobOutcome {
+        std::optional<UploadJobServerStatus> status;
+        std::optional<RefusedJobUpload> refusal;
+    };
+
+    // Sends one job with its media. No status when the server did not accept it (a status
+    // other than 200 and 409 below 500): the job stays as it is, and the status is reported.
+    // Throws for a reply it cannot read, a 5xx or transport error, an adhoc job without its
+    // data, a media path outside the job's folder and a failure of the form service.
+    [[nodiscard]] QCoro::Task<SavedJobOutcome> saveJobToServer(JobModel job);
 
 private:
     // The staging rows of one page.
@@ -95,12 +102,18 @@ private:
     [[nodiscard]] QCoro::Task<Either<AnyFailure, bool>> stageRecord(const JobApiRecord& record,
                                                                     DownloadProgress* progress,
                                                                     StagingRows* rows);
+    // Whether the local twin of a job the server reports finished must stay for its media.
+    [[nodiscard]] QCoro::Task<bool> keepsUnsentMedia(const DB_Job* twin);
     [[nodiscard]] QCoro::Task<Either<AnyFailure, Unit>> saveServerAnswers(
         const JobApiRecord& record);
     [[nodiscard]] QCoro::Task<Either<AnyFailure, Unit>> insertStagingRows(StagingRows rows);
     [[nodiscard]] QCoro::Task<PreparedUpload> prepareUpload(const JobModel& job);
     [[nodiscard]] QCoro::Task<bool> uploadRequestedFiles(const SaveJobApiData& reply,
                                                          const PreparedUpload& prepared);
+    // A completed job waiting for upload whose media folder holds files.
+    [[nodiscard]] QCoro::Task<bool> holdsMediaWaitingForUpload(std::int64_t jobId,
+                                                               JobLifecycleStatus lifecycle,
+                                                               JobSyncStatus sync);
     IFormService& formService() const;
     IJobApiService& jobApi() const;
 

@@ -187,10 +187,16 @@ QCoro::Task<Either<AnyFailure, Unit>> JobService::stagePage(JobApiData page,
         co_return Left(stagedForms.left());
     }
     for (const JobApiRecord& record : page.records) {
-        if (record.isInvalid()) {
-            co_await deleteJob(record.id);
-            ++progress->result.cancelled;
+        if (!record.isInvalid()) {
+            continue;
         }
+        // The server may call a job completed on its answers alone; media it has not had stay.
+        if (co_await keepsUnsentMedia(localTwinOf(progress->localJobs, record.id))) {
+            ++progress->result.existingFailed;
+            continue;
+        }
+        co_await deleteJob(record.id);
+        ++progress->result.cancelled;
     }
     StagingRows rows;
     int received = 0;
@@ -211,6 +217,15 @@ QCoro::Task<Either<AnyFailure, Unit>> JobService::stagePage(JobApiData page,
     }
     progress->result.totalReceived += received;
     co_return Right();
+}
+
+QCoro::Task<bool> JobService::keepsUnsentMedia(const DB_Job* twin) {
+    if (twin == nullptr) {
+        co_return false;
+    }
+    co_return co_await holdsMediaWaitingForUpload(
+        twin->id, jobLifecycleStatusFromString(twin->jobLifecycleStatus),
+        jobSyncStatusFromString(twin->jobSyncStatus));
 }
 
 QCoro::Task<Either<AnyFailure, bool>> JobService::stageRecord(const JobApiRecord& record,

@@ -86,6 +86,26 @@ void reportRefusal(const JobModel& job, const SaveJobApiResponse& reply) {
         QString());
 }
 
+RefusedJobUpload refusalOf(const JobModel& job, const SaveJobApiResponse& reply) {
+    return {{job.code, job.title}, reply.statusCode, reply.message};
+}
+
+void count(UploadJobServerStatus status, JobUploadResult& result) {
+    switch (status) {
+        case UploadJobServerStatus::all_upload_success:
+        case UploadJobServerStatus::
+            job_upload_success_although_it_has_been_completed_on_another_device:
+            ++result.uploaded;
+            break;
+        case UploadJobServerStatus::job_upload_success_but_file_upload_failed:
+            ++result.uploaded;
+            ++result.fileUploadFailed;
+            break;
+        case UploadJobServerStatus::upload_failed_due_to_server_cancelled_the_job:
+            break;
+    }
+}
+
 }  // namespace
 
 QCoro::Task<SynchronisationOutcome> JobService::attemptUpload() {
@@ -96,22 +116,18 @@ QCoro::Task<SynchronisationOutcome> JobService::attemptUpload() {
             if (!waitsForUpload(job)) {
                 continue;
             }
-            const std::optional<UploadJobServerStatus> status = co_await saveJobToServer(job);
-            if (!status) {
+            const SavedJobOutcome outcome = co_await saveJobToServer(job);
+            if (outcome.status) {
+                count(*outcome.status, result);
+            }
+            if (outcome.refusal) {
+                result.refused.push_back(*outcome.refusal);
+            }
+            if (outcome.status == UploadJobServerStatus::all_upload_success) {
                 continue;
             }
-            switch (*status) {
-                case UploadJobServerStatus::all_upload_success:
-                case UploadJobServerStatus::
-                    job_upload_success_although_it_has_been_completed_on_another_device:
-                    ++result.uploaded;
-                    break;
-                case UploadJobServerStatus::job_upload_success_but_file_upload_failed:
-                    ++result.uploaded;
-                    ++result.fileUploadFailed;
-                    break;
-                case UploadJobServerStatus::upload_failed_due_to_server_cancelled_the_job:
-                    break;
+            if (co_await holdsMediaWaitingForUpload(job.id, job.lifecycleStatus, job.syncStatus)) {
+                result.filesWaiting.push_back({job.code, job.title});
             }
         }
         co_await fileService_->cleanUnreferencedFiles();
@@ -123,20 +139,23 @@ QCoro::Task<SynchronisationOutcome> JobService::attemptUpload() {
     }
 }
 
-QCoro::Task<std::optional<UploadJobServerStatus>> JobService::saveJobToServer(JobModel job) {
+QCoro::Task<JobService::SavedJobOutcome> JobService::saveJobToServer(JobModel job) {
     const PreparedUpload prepared = co_await prepareUpload(job);
     const SaveJobApiResponse reply = co_await jobApi().saveJobAsync(prepared.request);
+    SavedJobOutcome outcome;
     if (reply.statusCode == 409) {
-        UploadJobServerStatus status = UploadJobServerStatus::
+        outcome.status = UploadJobServerStatus::
             job_upload_success_although_it_has_been_completed_on_another_device;
         if (reply.message.contains(QLatin1String("cancelled"))) {
-            status = UploadJobServerStatus::upload_failed_due_to_server_cancelled_the_job;
+            outcome.status = UploadJobServerStatus::upload_failed_due_to_server_cancelled_the_job;
+            outcome.refusal = refusalOf(job, reply);
         }
-        co_return status;
+        co_return outcome;
     }
     if (reply.statusCode != 200) {
         reportRefusal(job, reply);
-        co_return std::nullopt;
+        outcome.refusal = refusalOf(job, reply);
+        co_return outcome;
     }
     if (!reply.data.files.empty()) {
         // Without a target the server still waits for the files: the job must stay.
@@ -145,12 +164,14 @@ QCoro::Task<std::optional<UploadJobServerStatus>> JobService::saveJobToServer(Jo
             sent = co_await uploadRequestedFiles(reply.data, prepared);
         }
         if (!sent) {
-            co_return UploadJobServerStatus::job_upload_success_but_file_upload_failed;
+            outcome.status = UploadJobServerStatus::job_upload_success_but_file_upload_failed;
+            co_return outcome;
         }
     }
     co_await jobDataAccess_->updateJobSyncStatus(job.id, JobSyncStatus::synced);
     co_await deleteJob(job.id);
-    co_return UploadJobServerStatus::all_upload_success;
+    outcome.status = UploadJobServerStatus::all_upload_success;
+    co_return outcome;
 }
 
 QCoro::Task<JobService::PreparedUpload> JobService::prepareUpload(const JobModel& job) {

@@ -11,6 +11,9 @@ struct OnboardingTexts {
         QStringLiteral("Please synchronise your data now for seamless field operations.");
     static inline const QString kNext = QStringLiteral("Next");
     static inline const QString kSkip = QStringLiteral("Skip");
+    // The failure line of a run whose every task succeeded but whose end could not be stored.
+    static inline const QString kNotRecorded =
+        QStringLiteral("The end of the synchronisation could not be stored.");
 };
 
 }  // namespace tarnwell

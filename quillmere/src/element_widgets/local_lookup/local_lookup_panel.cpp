@@ -83,12 +83,14 @@ void LocalLookupPanel::styleSearchBox(const ElementContext& context) {
 }
 
 void LocalLookupPanel::showCards(const ElementContext& context) {
-    std::vector<qint64> ids;
+    // Cards are made again only when what they show changes: an entry known by its id alone
+    // gives way to its record under the same id.
+    QStringList shown;
     for (const Entry& entry : inputs_.chosen) {
-        ids.push_back(entry->id());
+        shown << entry->toString();
     }
-    cardColumn_->setVisible(!ids.empty());
-    if (cardsShown_ && ids == shownIds_ && shownReadOnly_ == inputs_.readOnly) {
+    cardColumn_->setVisible(!shown.empty());
+    if (cardsShown_ && shown == shownEntries_ && shownReadOnly_ == inputs_.readOnly) {
         return;
     }
     for (LookupEntryCard* card : cards()) {
@@ -109,7 +111,7 @@ void LocalLookupPanel::showCards(const ElementContext& context) {
         });
         cardLayout_->addWidget(card);
     }
-    shownIds_ = std::move(ids);
+    shownEntries_ = std::move(shown);
     shownReadOnly_ = inputs_.readOnly;
     cardsShown_ = true;
 }

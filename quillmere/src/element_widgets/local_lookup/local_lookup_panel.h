@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -67,7 +68,7 @@ private:
     QVBoxLayout* cardLayout_;
     LookupSuggestionDelegate* delegate_;
     Inputs inputs_;
-    std::vector<qint64> shownIds_;
+    QStringList shownEntries_;
     bool shownReadOnly_ = false;
     bool cardsShown_ = false;
 };

@@ -5,6 +5,7 @@
 #include <QCoroTask>
 #include <QPointer>
 #include <exception>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -21,10 +22,11 @@
 namespace quillmere {
 
 // What the single and the multiple lookup views share: the search through the form's
-// ILocalLookup, the cards, the details of a tapped card, the removal dialog and the lookup by
-// id of a default that is an integer text. A lookup by id runs once per id and view; its
-// answer is dropped when a value arrived meanwhile. Everything that completes later is dropped
-// when the view is gone. Changes are flagged as changed without comparing.
+// ILocalLookup, the cards, the details of a tapped card, the removal dialog, the lookup by id of
+// a default that is an integer text and that of the records of entries known by id only. A lookup
+// by id runs once per id and view; its answer is dropped when a value arrived meanwhile. Everything
+// that completes later is dropped when the view is gone. Changes are flagged as changed without
+// comparing.
 template <typename T>
 class LocalLookupWidgetState : public InputQuestionWidgetState<T> {
 public:
@@ -75,9 +77,13 @@ protected:
 
     const LocalLookupProperty& lookupModel() { return this->template model<LocalLookupProperty>(); }
 
-    // An integer text asks for that id once the view builds; the value is none until then.
+    // An integer text asks for that id once the view builds; the value is none until then. A
+    // number is no preset: only stored answers give an entry by a bare id.
     std::optional<T> readPreset(
         const Value& value, const std::function<std::optional<T>(const Value&)>& convert) const {
+        if (value.asInteger()) {
+            return std::nullopt;
+        }
         if (const QString* text = value.asText()) {
             bool isInteger = false;
             const qint64 id = text->toLongLong(&isInteger);
@@ -91,6 +97,7 @@ protected:
 
     QWidget* buildInputQuestion(QWidget* current, RegistryFormField<T>* field) override {
         startWantedLookup();
+        lookUpIdOnlyEntries();
         auto* shown = qobject_cast<LocalLookupPanel*>(current);
         if (!shown) {
             shown = new LocalLookupPanel(this);
@@ -99,7 +106,7 @@ protected:
         QPointer<LocalLookupWidgetState> self(this);
         shown->configure({.readOnly = this->widgetIsReadonly(),
                           .lookupType = lookupType,
-                          .chosen = chosenEntries(),
+                          .chosen = shownEntries(),
                           .errorText = field ? field->errorText() : std::nullopt,
                           .controller = searchController_,
                           .search =
@@ -151,6 +158,34 @@ private:
         }
     }
 
+    // An answer the server sent back holds only the ids: each such entry's record is asked
+    // for once and shown in its place. The answer stays as it is, ids and all.
+    std::vector<Entry> shownEntries() const {
+        std::vector<Entry> shown = chosenEntries();
+        for (Entry& entry : shown) {
+            if (const auto record = records_.find(entry->id());
+                record != records_.end() && entry->isIdOnly()) {
+                entry = record->second;
+            }
+        }
+        return shown;
+    }
+
+    void lookUpIdOnlyEntries() {
+        for (const Entry& entry : chosenEntries()) {
+            const qint64 id = entry->id();
+            if (!entry->isIdOnly() || id <= 0 || requestedIds_.contains(id)) {
+                continue;
+            }
+            std::shared_ptr<ILocalLookup> lookup = service();
+            if (!lookup) {
+                return;
+            }
+            requestedIds_.insert(id);
+            static_cast<void>(awaitRecord(this, std::move(lookup), lookupModel().lookupType(), id));
+        }
+    }
+
     static void removeKeyboardFocus() {
         if (QWidget* focused = QApplication::focusWidget()) {
             focused->clearFocus();
@@ -174,19 +209,36 @@ private:
         co_return suggestions;
     }
 
-    [[nodiscard]] static QCoro::Task<void> awaitById(QPointer<LocalLookupWidgetState> self,
-                                                     std::shared_ptr<ILocalLookup> lookup,
-                                                     LookupType lookupType, qint64 id) {
+    // The entry of the id; none when there is none or the lookup fails.
+    [[nodiscard]] static QCoro::Task<Entry> entryById(std::shared_ptr<ILocalLookup> lookup,
+                                                      LookupType lookupType, qint64 id) {
         Entry found;
         try {
             found = co_await lookup->getById(lookupType, id);
         } catch (const std::exception&) {
-            co_return;
+            found = nullptr;
         }
+        co_return found;
+    }
+
+    [[nodiscard]] static QCoro::Task<void> awaitById(QPointer<LocalLookupWidgetState> self,
+                                                     std::shared_ptr<ILocalLookup> lookup,
+                                                     LookupType lookupType, qint64 id) {
+        const Entry found = co_await entryById(std::move(lookup), lookupType, id);
         if (!self || !found || self->value_) {
             co_return;
         }
         self->addToSelectedList(found);
+    }
+
+    [[nodiscard]] static QCoro::Task<void> awaitRecord(QPointer<LocalLookupWidgetState> self,
+                                                       std::shared_ptr<ILocalLookup> lookup,
+                                                       LookupType lookupType, qint64 id) {
+        Entry found = co_await entryById(std::move(lookup), lookupType, id);
+        if (self && found) {
+            self->records_.insert_or_assign(id, std::move(found));
+            self->requestRefresh();
+        }
     }
 
     [[nodiscard]] static QCoro::Task<void> awaitRemoval(QPointer<LocalLookupWidgetState> self,
@@ -216,6 +268,7 @@ private:
     std::shared_ptr<TextController> searchController_ = std::make_shared<TextController>();
     mutable std::optional<qint64> wantedId_;
     std::set<qint64> requestedIds_;
+    std::map<qint64, Entry> records_;
 };
 
 }  // namespace quillmere

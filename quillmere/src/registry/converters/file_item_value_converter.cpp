@@ -1,11 +1,15 @@
 #include "quillmere/src/registry/converters/file_item_value_converter.h"
 
 #include "quillmere/src/core/type_error.h"
+#include "quillmere/src/models/media_reference_item.h"
 
 namespace quillmere {
 
 FileItemValueConverter::Optional FileItemValueConverter::from(const Value& value) const {
     if (const ValueMap* map = value.asMap()) {
+        if (MediaReferenceItem::looksLikeOne(*map)) {
+            return std::make_shared<const MediaReferenceItem>(*map);
+        }
         try {
             return std::make_shared<const FileItem>(FileItem::fromJson(*map));
         } catch (const TypeError&) {

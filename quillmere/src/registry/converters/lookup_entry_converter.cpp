@@ -13,6 +13,10 @@ LookupEntryConverter::Optional LookupEntryConverter::from(const Value& value) co
             return std::nullopt;
         }
     }
+    // The server form holds the entry as its id.
+    if (const qint64* id = value.asInteger()) {
+        return std::make_shared<const LookupEntry>(LookupEntry::fromId(*id));
+    }
     return PropertyValueConverter::from(value);
 }
 

@@ -7,8 +7,8 @@
 
 namespace quillmere {
 
-// One looked-up entry of any kind: the object, its map form, its JSON text, or a text that is
-// the entry's id (the text then also being its name and summary).
+// One looked-up entry of any kind: the object, its map form, its JSON text, or its id as a
+// whole number or a text (the id's text then also being its name and summary).
 class LookupEntryConverter final
     : public PropertyValueConverter<std::shared_ptr<const LookupEntry>> {
 public:

@@ -5,8 +5,8 @@
 
 namespace quillmere {
 
-// The chosen entries of a lookup question: the set, a list of entry maps, or the JSON text of
-// one; changed only when the members differ.
+// The chosen entries of a lookup question: the set, a list of entry maps or ids, or the JSON
+// text of one; changed only when the members differ.
 class LookupEntrySetConverter final : public PropertyValueConverter<LookupEntrySet> {
 public:
     Optional from(const Value& value) const override;

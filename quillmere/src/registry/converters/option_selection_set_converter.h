@@ -5,8 +5,8 @@
 
 namespace quillmere {
 
-// The chosen options of a multiple choice: the set, a list of selection maps, or the JSON text
-// of one; changed only when the members differ.
+// The chosen options of a multiple choice: the set, a list of selection maps or values, or the
+// JSON text of one; changed only when the members differ.
 class OptionSelectionSetConverter final : public PropertyValueConverter<OptionSelectionSet> {
 public:
     Optional from(const Value& value) const override;

@@ -59,7 +59,8 @@ TEST_F(DataManagementInjectionTest, EachKeyGivesItsKindOfInstance) {
               static_cast<IQueryExecutor*>(sharedDb().get()));
 }
 
-// The initial-synchronisation check's use case runs on the sync-control chain.
+// The initial-synchronisation check's use case runs on the sync-control chain: a dataset's row
+// leaves it shut, the recorded end of the first run opens it.
 TEST_F(DataManagementInjectionTest, TheGateAsksTheDatabase) {
     empty(QStringLiteral("sync_control_schema"));
     const auto useCase = sl().get<IsDataSyncedUseCase>();
@@ -68,6 +69,9 @@ TEST_F(DataManagementInjectionTest, TheGateAsksTheDatabase) {
         db().execute(QStringLiteral("INSERT INTO sync_control_schema (dataset_id, "
                                     "erp_instance_id, user_id, last_sync_date) "
                                     "VALUES (1, 7, 3, 1700000000)")));
+    EXPECT_FALSE(finish(useCase->call(UserQueryParams{7, 3})).right());
+    finish(sl().get<DBSyncControlRepository>()->recordFirstRunEnd(
+        7, 3, DatasetDBManager::FirstRunEnd::completed));
     EXPECT_TRUE(finish(useCase->call(UserQueryParams{7, 3})).right());
 }
 

@@ -127,6 +127,53 @@ TEST_F(DeviceErpInstanceListTest, AFailedListLogsAndShowsTheErrorWithoutNoAccess
     EXPECT_TRUE(registration_->started.empty());
 }
 
+// Neither a failed automatic registration nor a failed list is a dead end: the page says why
+// and offers "Try Again", which fetches the list again (and registers its only entry), or
+// "Sign out", which asks the sign-in holder to sign out.
+TEST_F(DeviceErpInstanceListTest, AFailedRegistrationOrListOffersToTryAgainOrToSignOut) {
+    const std::vector<ErpInstance> one = {instance("Acme", "PROD")};
+    struct Case {
+        const char* name;
+        GetList::Result first;
+        std::optional<QString> registrationFailure;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"the automatic registration fails", Right(one), QStringLiteral("Registration failed."),
+         QStringLiteral("Error Registration failed.")},
+        {"the list fails", Left(ApiFailure(QStringLiteral("Service Unavailable"))), std::nullopt,
+         QStringLiteral("Error Service Unavailable")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        registration_->started.clear();
+        registration_->failure = c.registrationFailure;
+        signIn_->events.clear();
+        DeviceErpInstanceList* picker = open(c.first);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return showsText(picker, c.shown); },
+                                    tarnwell::testing::remainingTestWaitMs()))
+            << "the failure's reason";
+        auto* signOut = picker->findChild<QPushButton*>(QStringLiteral("signOutButton"));
+        auto* tryAgain = picker->findChild<QPushButton*>(QStringLiteral("tryAgainButton"));
+        ASSERT_NE(signOut, nullptr);
+        ASSERT_NE(tryAgain, nullptr);
+        QTest::mouseClick(signOut, Qt::LeftButton);
+        ASSERT_EQ(signIn_->events.size(), 1u);
+        EXPECT_TRUE(std::holds_alternative<AuthenticationLogoutRequested>(signIn_->events[0]));
+
+        registration_->failure.reset();
+        registration_->started.clear();
+        getList_->answer(Right(one));
+        QTest::mouseClick(tryAgain, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return registration_->started.size() == 1u; },
+                                    tarnwell::testing::remainingTestWaitMs()))
+            << "the only entry registered after the list came again";
+        settle();
+        EXPECT_TRUE(showsText(picker, QStringLiteral("Getting erp instance data...")));
+        delete picker;
+    }
+}
+
 TEST_F(DeviceErpInstanceListTest, SeveralInstancesAreOfferedInOrderInEveryVariant) {
     const std::vector<ErpInstance> list = {instance("Acme", "PROD"), instance("Acme", "TEST"),
                                            instance("Beta", "UAT")};

@@ -112,7 +112,9 @@ TEST_F(SignInRoadScreenshotsTest, EveryScreenInEveryVariant) {
         });
         capture("registration_check_failed", variant, [] {
             return new OidDbQueryFailedScreen(
-                QStringLiteral("Query oid from db failed on exception: disk I/O error"));
+                QStringLiteral("Query oid from db failed on exception: disk I/O error"), {[] {},
+                                                                                          [] {
+                                                                                          }});
         });
         signIn_->signInAs(QStringLiteral("oid-1"), QStringLiteral("Tomas Reyburn"));
         capture("erp_instance_picker", variant, [&] {

@@ -75,7 +75,15 @@ TEST(LookupEntryTest, SetsKeepKindsAndOrderButStoreBaseFields) {
     ASSERT_TRUE(read);
     EXPECT_EQ(Value::of(*read), Value::of(set));
     EXPECT_FALSE(LookupEntry::setFromJson("{}"));
-    EXPECT_THROW(LookupEntry::setFromJson("[1]"), TypeError);
+    // The server sends a set back as the entries' ids; any other element is refused.
+    const std::optional<LookupEntrySet> ids = LookupEntry::setFromJson("[1,7]");
+    ASSERT_TRUE(ids);
+    EXPECT_EQ(LookupEntry::setToJson(*ids), R"([{"id":1,"name":"1","summary":"1","details":null},)"
+                                            R"({"id":7,"name":"7","summary":"7","details":null}])");
+    EXPECT_TRUE((*ids->begin())->isIdOnly());
+    for (const char* text : {R"(["1"])", "[1.5]", "[true]", "[[1]]"}) {
+        EXPECT_THROW(LookupEntry::setFromJson(QString::fromUtf8(text)), TypeError) << text;
+    }
 }
 
 TEST(LookupEntryTest, TextForms) {

@@ -59,11 +59,19 @@ TEST(OptionSelectionTest, SetsRoundTripInOrderWithOneSelectionPerValue) {
     EXPECT_EQ(OptionSelection::setToJson(std::nullopt), "");
 }
 
-TEST(OptionSelectionTest, SetsReadOnlyArraysOfObjects) {
+TEST(OptionSelectionTest, SetsReadArraysOfSelectionsOrOfTheirValues) {
     for (const char* text : {"", "{}", "\"a\"", "not json"}) {
         EXPECT_FALSE(OptionSelection::setFromJson(QString::fromUtf8(text))) << text;
     }
-    EXPECT_THROW(OptionSelection::setFromJson(R"([{"value":"a","text":"A"},"b"])"), TypeError);
+    // The server sends a set back as the selections' values.
+    const std::optional<OptionSelectionSet> mixed =
+        OptionSelection::setFromJson(R"([{"value":"a","text":"A"},"b"])");
+    ASSERT_TRUE(mixed);
+    EXPECT_EQ(OptionSelection::setToJson(*mixed),
+              R"([{"value":"a","text":"A","caption":""},{"value":"b","text":"b","caption":""}])");
+    for (const char* text : {"[5]", "[true]", "[null]", R"([["a"]])"}) {
+        EXPECT_THROW(OptionSelection::setFromJson(QString::fromUtf8(text)), TypeError) << text;
+    }
 }
 
 TEST(OptionSelectionTest, TextForm) {

@@ -32,6 +32,20 @@ TEST(DataConverterTest, FlattensObjectsAndRepeaters) {
         {"nested objects", R"({"a":{"b":{"c":null}},"d":false})", R"({"a.b.c":null,"d":false})"},
         {"a later value replaces an earlier one in place", R"({"a.b":1,"c":2,"a":{"b":3}})",
          R"({"a.b":3,"c":2})"},
+        {"a media reference and a list of them are answers",
+         R"({"sign":{"name":"s.png","fieldName":"sign","createdDate":"2024-03-05T14:07:09.123"},)"
+         R"("photos":[{"name":"a.jpg","fieldName":"photos","createdDate":"2024-03-05"}],)"
+         R"("trees":[{"photo":[{"name":"b.jpg","fieldName":"photo","index":0,"createdDate":"x"}]}]})",
+         R"({"sign":{"name":"s.png","fieldName":"sign","createdDate":"2024-03-05T14:07:09.123"},)"
+         R"("photos":[{"name":"a.jpg","fieldName":"photos","createdDate":"2024-03-05"}],)"
+         R"("trees[0].photo":[{"name":"b.jpg","fieldName":"photo","index":0,"createdDate":"x"}],)"
+         R"("trees^!repeaterIndexes":[0]})"},
+        {"objects with more than a reference's members are repeaters and objects",
+         R"({"r":[{"name":"a","fieldName":"b","createdDate":"c","note":"d"}],)"
+         R"("o":{"name":"a","fieldName":"b","index":"1","createdDate":"c"}})",
+         R"({"r[0].name":"a","r[0].fieldName":"b","r[0].createdDate":"c","r[0].note":"d",)"
+         R"("o.name":"a","o.fieldName":"b","o.index":"1","o.createdDate":"c",)"
+         R"("r^!repeaterIndexes":[0]})"},
         {"arrays of plain values are answers",
          R"({"tags":["a","b"],"n":[1,2.5],"mixed":[{"a":1},2]})",
          R"({"tags":["a","b"],"n":[1,2.5],"mixed":[{"a":1},2]})"},

@@ -24,11 +24,11 @@ inline const QString kWorkedExampleServer = QStringLiteral(
     R"("fieldName":"photo","index":0,"createdDate":"2024-03-05T14:07:09.123"},"species":"kauri"},)"
     R"({"species":"rimu"}]})");
 
-// The server form read back into value-store keys.
+// The server form read back into value-store keys; the photo's media reference stays the
+// answer of its question.
 inline const QString kWorkedExampleFlattened = QStringLiteral(
-    R"({"site":"North","start":"9:5","trees[0].photo.name":"20240305_140709123.jpg",)"
-    R"("trees[0].photo.fieldName":"photo","trees[0].photo.index":0,)"
-    R"("trees[0].photo.createdDate":"2024-03-05T14:07:09.123","trees[0].species":"kauri",)"
-    R"("trees[1].species":"rimu","trees^!repeaterIndexes":[0,1]})");
+    R"({"site":"North","start":"9:5","trees[0].photo":{"name":"20240305_140709123.jpg",)"
+    R"("fieldName":"photo","index":0,"createdDate":"2024-03-05T14:07:09.123"},)"
+    R"("trees[0].species":"kauri","trees[1].species":"rimu","trees^!repeaterIndexes":[0,1]})");
 
 }  // namespace quillmere::testing

@@ -19,6 +19,11 @@ public:
                                                       std::int64_t userId) const {
         return manager().hasUserSyncedData(erpInstanceId, userId);
     }
+    [[nodiscard]] QCoro::Task<void> recordFirstRunEnd(std::int64_t erpInstanceId,
+                                                      std::int64_t userId,
+                                                      DatasetDBManager::FirstRunEnd end) const {
+        return manager().recordFirstRunEnd(erpInstanceId, userId, end);
+    }
     // The named datasets' rows of the ERP instance, whichever user wrote them.
     [[nodiscard]] QCoro::Task<void> deleteByDatesetNames(std::vector<DatasetName> names,
                                                          std::int64_t erpInstanceId) const {

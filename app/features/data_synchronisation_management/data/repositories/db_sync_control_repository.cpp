@@ -12,6 +12,12 @@ QCoro::Task<Either<AnyFailure, bool>> DBSyncControlRepository::hasUserSyncedData
     co_return Right(synced);
 }
 
+QCoro::Task<Either<AnyFailure, Unit>> DBSyncControlRepository::recordFirstRunEnd(
+    std::int64_t erpInstanceId, std::int64_t userId, DatasetDBManager::FirstRunEnd end) const {
+    co_await dataSource_->recordFirstRunEnd(erpInstanceId, userId, end);
+    co_return Right();
+}
+
 QCoro::Task<Either<AnyFailure, Unit>> DBSyncControlRepository::deleteByDatesetNames(
     std::vector<DatasetName> names, std::int64_t erpInstanceId) const {
     co_await dataSource_->deleteByDatesetNames(std::move(names), erpInstanceId);

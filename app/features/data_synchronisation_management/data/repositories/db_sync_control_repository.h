@@ -17,9 +17,12 @@ class DBSyncControlRepository {
 public:
     explicit DBSyncControlRepository(std::shared_ptr<SyncControlDataSource> dataSource);
 
-    // Whether this user has completed any dataset download in this ERP instance.
+    // Whether the first synchronisation of this user in this ERP instance has ended.
     [[nodiscard]] QCoro::Task<Either<AnyFailure, bool>> hasUserSyncedData(
         std::int64_t erpInstanceId, std::int64_t userId) const;
+    // Records how the first synchronisation of this user in this ERP instance ended.
+    [[nodiscard]] QCoro::Task<Either<AnyFailure, Unit>> recordFirstRunEnd(
+        std::int64_t erpInstanceId, std::int64_t userId, DatasetDBManager::FirstRunEnd end) const;
     // Deletes the named datasets' rows of the ERP instance, whichever user wrote them.
     [[nodiscard]] QCoro::Task<Either<AnyFailure, Unit>> deleteByDatesetNames(
         std::vector<DatasetName> names, std::int64_t erpInstanceId) const;

@@ -8,6 +8,39 @@ namespace {
 
 using Kind = DataSynchronisationManagementState::Kind;
 
+QString labelOf(const JobLabel& job) {
+    return QStringLiteral("%1 (%2)").arg(job.title, job.code);
+}
+
+QString namedRow(const QString& label, const QString& what) {
+    return label + QLatin1Char(' ') + what;
+}
+
+// The jobs the upload names: those whose media still wait, and those the server refused.
+QStringList uploadNameRows(const JobUploadResult& upload) {
+    QStringList rows;
+    for (const JobLabel& job : upload.filesWaiting) {
+        rows << namedRow(DataSynchronisationTexts::kFilesWaiting, labelOf(job));
+    }
+    for (const RefusedJobUpload& refused : upload.refused) {
+        rows << namedRow(DataSynchronisationTexts::kRefusedByServer,
+                         labelOf(refused.job) + QStringLiteral(": ") + refused.message);
+    }
+    return rows;
+}
+
+QStringList attachmentRows(const std::vector<SynchronisationResult>& results) {
+    QStringList rows;
+    for (const SynchronisationResult& result : results) {
+        if (const AttachmentDownloadResult* attachments = result.attachmentDownloadResult()) {
+            for (const QString& name : attachments->notDownloaded) {
+                rows << namedRow(DataSynchronisationTexts::kAttachmentNotDownloaded, name);
+            }
+        }
+    }
+    return rows;
+}
+
 }  // namespace
 
 DataManagementSynchronisationSummary::DataManagementSynchronisationSummary(QWidget* parent)
@@ -19,7 +52,15 @@ QStringList DataManagementSynchronisationSummary::rowsFor(
     const DataSynchronisationManagementState& state) {
     const bool ended = state.kind() == Kind::dataSynchronisationSuccessResult
                        || state.kind() == Kind::dataSynchronisationFailureResult;
-    if (!state.syncJobData() || !ended) {
+    if (!ended) {
+        return {};
+    }
+    return jobRowsFor(state) + attachmentRows(state.results());
+}
+
+QStringList DataManagementSynchronisationSummary::jobRowsFor(
+    const DataSynchronisationManagementState& state) {
+    if (!state.syncJobData()) {
         return {};
     }
     const JobDownloadResult* download = firstJobDownloadResult(state.results());
@@ -38,7 +79,8 @@ QStringList DataManagementSynchronisationSummary::rowsFor(
          << row(DataSynchronisationTexts::kUpdated, download->updated)
          << row(DataSynchronisationTexts::kCancelled, download->cancelled)
          << row(DataSynchronisationTexts::kUploaded, upload->uploaded)
-         << row(DataSynchronisationTexts::kFileUploadFailed, upload->fileUploadFailed);
+         << row(DataSynchronisationTexts::kFileUploadFailed, upload->fileUploadFailed)
+         << uploadNameRows(*upload);
     return rows;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QStringView>
+#include <algorithm>
 
 #include "core/presentation/theme/apply_text_style.h"
 #include "core/presentation/theme/figma_text_theme.h"
@@ -27,6 +29,15 @@ QLabel* summaryRowLabel(const QString& text, QWidget* parent) {
     label->setWordWrap(true);
     applyTextStyle(label, FigmaTextTheme::BodyRegularM());
     return label;
+}
+
+// As row() writes a number.
+bool isCountText(QStringView text) {
+    if (text.startsWith(u'-')) {
+        text = text.mid(1);
+    }
+    return !text.isEmpty()
+           && std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 }  // namespace
@@ -65,13 +76,15 @@ void SynchronisationSummaryRows::showRows(const QStringList& rows) {
         delete item;
     }
     for (int index = 0; index < rows.size(); ++index) {
-        const QStringList parts = rows[index].split(QLatin1Char('|'));
-        if (parts.size() == 1) {
-            grid_->addWidget(summaryRowLabel(parts[0], this), index, 0, 1, 2);
+        // A server's message may hold "|" too: only a number after the last one makes a count.
+        const QString& text = rows[index];
+        const qsizetype bar = text.lastIndexOf(QLatin1Char('|'));
+        if (bar < 0 || !isCountText(QStringView(text).mid(bar + 1))) {
+            grid_->addWidget(summaryRowLabel(text, this), index, 0, 1, 2);
             continue;
         }
-        grid_->addWidget(summaryRowLabel(parts[0], this), index, 0);
-        QLabel* number = summaryRowLabel(parts[1], this);
+        grid_->addWidget(summaryRowLabel(text.left(bar), this), index, 0);
+        QLabel* number = summaryRowLabel(text.mid(bar + 1), this);
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid_->addWidget(number, index, 1);
     }

@@ -17,7 +17,8 @@ class SynchronisationSummaryRows : public QWidget {
 public:
     explicit SynchronisationSummaryRows(QWidget* parent = nullptr);
 
-    // Each row "label|number", or one text without "|".
+    // Each row "label|number", or one text (which may hold "|" but not end in "|" and a
+    // number).
     void showRows(const QStringList& rows);
     QStringList shownRows() const { return shown_; }
 

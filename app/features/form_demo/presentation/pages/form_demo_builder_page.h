@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "quillmere/src/api/view_builder.h"
+#include "quillmere/src/core/value_map.h"
 #include "quillmere/src/form_widgets/refresh_scheduler.h"
 #include "quillmere/src/reusable_widgets/i_hosted_page.h"
 

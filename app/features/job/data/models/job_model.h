@@ -50,6 +50,9 @@ struct JobModel {
     std::optional<AdhocAssociatedData> adhocAssociatedData;
     // Current and historic files, in display order.
     std::vector<FileModel> files;
+    // Set by the job service: the job waits for upload and its media folder holds files, which
+    // have not all reached the object store. Such a job stays on the device until they have.
+    bool filesWaitingForUpload = false;
     // The details panel's sections, ending with "Documents" when the job has current files.
     std::vector<OutputDefinitionSection> sections;
 

@@ -116,6 +116,10 @@ void JobCard::addAddressRow(QVBoxLayout* layout) {
         row->addWidget(new JobSyncStatusRenderWidget(job_.syncStatus), 0, Qt::AlignVCenter);
     }
     layout->addLayout(row);
+    if (job_.filesWaitingForUpload) {
+        layout->addWidget(cardLabel(
+            kFilesWaiting, FigmaTextTheme::BodyMediumS().withColor(kCardGrey), "filesWaiting"));
+    }
 }
 
 void JobCard::addDisplayLines(QVBoxLayout* layout) {

@@ -13,13 +13,15 @@ namespace tarnwell {
 class JobListState;
 
 // The entry of one job in the job list: its scheduled line, title and lifecycle badge, address
-// and sync badge, and the label-value lines of its card template. The job list state is read
+// and sync badge, the line that says its media still wait for upload, and the label-value
+// lines of its card template. The job list state is read
 // once, when the card is made; the list makes its cards anew at every state change. A tap
 // toggles the job's selection on the job list state holder above the card.
 class JobCard final : public QWidget {
     Q_OBJECT
 public:
     static inline const QString kNoAddress = QStringLiteral("No address found");
+    static inline const QString kFilesWaiting = QStringLiteral("Files waiting for upload");
     static constexpr int kBorderWidth = 4;
 
     // Square corners for the phone list, a radius for the tablet groups.

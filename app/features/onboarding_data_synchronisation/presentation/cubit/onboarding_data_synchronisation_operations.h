@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/analytics/trace_factory.h"
+#include "features/data_synchronisation_management/data/datasources/dataset_db_manager.h"
 #include "features/data_synchronisation_management/domain/synchronisation_task.h"
 
 namespace tarnwell {
@@ -20,6 +21,10 @@ struct OnboardingDataSynchronisationOperations {
     SynchronisationTask::SingleOperation attemptFileDownload;
     // The trace of the whole run.
     std::function<std::shared_ptr<NoOpTrace>()> newTrace = &TraceFactory::create;
+    // Records how the first run of the stored registration ended; until it has, every start
+    // comes back to the first-run screen. Throws when it cannot. Nothing is recorded without
+    // it.
+    std::function<QCoro::Task<void>(DatasetDBManager::FirstRunEnd)> recordEnd;
 };
 
 }  // namespace tarnwell

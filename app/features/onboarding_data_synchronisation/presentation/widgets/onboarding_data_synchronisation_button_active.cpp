@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "core/error/exception.h"
 #include "core/platform/platform.h"
 #include "core/presentation/utils/detached_task.h"
 #include "core/utils/service_locator.h"
@@ -12,6 +13,7 @@
 #include "features/data_synchronisation_management/services/synchronisation_task_runner.h"
 #include "features/job/services/i_job_service.h"
 #include "features/job_resource_booking/domain/i_job_resource_booking_business_data_service.h"
+#include "features/onboarding_data_synchronisation/presentation/onboarding_texts.h"
 
 namespace tarnwell {
 
@@ -113,13 +115,20 @@ QCoro::Task<void> OnboardingDataSynchronisationButtonActive::runSteps(
 
     std::vector<SynchronisationFailureDetailsModel> failureDetails;
     std::vector<SynchronisationResult> results;
-    QStringList messages;
     for (const SynchronisationOutcome& outcome : all) {
         if (outcome.isLeft()) {
             failureDetails.push_back({outcome.left().message(), outcome.left().detail(), {}});
-            messages << outcome.left().message();
         } else {
             results.push_back(outcome.right());
+        }
+    }
+    if (failureDetails.empty()) {
+        // Stored before the success is shown: a run stopped before this point is run again at
+        // the next start.
+        std::optional<SynchronisationFailureDetailsModel> unrecorded =
+            co_await recordCompletion(operations.recordEnd);
+        if (unrecorded) {
+            failureDetails.push_back(std::move(*unrecorded));
         }
     }
     if (cubit.isNull()) {
@@ -129,6 +138,10 @@ QCoro::Task<void> OnboardingDataSynchronisationButtonActive::runSteps(
         trace->putAttribute(TraceFactory::kDownloadResult, kSuccess);
         co_await cubit->dataSynchronisationCompleteSuccess();
         co_return;
+    }
+    QStringList messages;
+    for (const SynchronisationFailureDetailsModel& failure : failureDetails) {
+        messages << failure.message;
     }
     trace->putAttribute(
         TraceFactory::kDownloadResult,
@@ -149,6 +162,22 @@ QCoro::Task<SynchronisationOutcomes> OnboardingDataSynchronisationButtonActive::
                                                return onboardingLayersWithoutOutcome(
                                                    syncLayerSelection);
                                            }});
+}
+
+QCoro::Task<std::optional<SynchronisationFailureDetailsModel>>
+OnboardingDataSynchronisationButtonActive::recordCompletion(
+    std::function<QCoro::Task<void>(DatasetDBManager::FirstRunEnd)> recordEnd) {
+    std::optional<SynchronisationFailureDetailsModel> unrecorded;
+    if (!recordEnd) {
+        co_return unrecorded;
+    }
+    try {
+        co_await recordEnd(DatasetDBManager::FirstRunEnd::completed);
+    } catch (const std::exception& error) {
+        unrecorded = SynchronisationFailureDetailsModel{OnboardingTexts::kNotRecorded,
+                                                        exceptionText(error), std::nullopt};
+    }
+    co_return unrecorded;
 }
 
 SynchronisationTaskList OnboardingDataSynchronisationButtonActive::getNonFileSynchronisationTasks(

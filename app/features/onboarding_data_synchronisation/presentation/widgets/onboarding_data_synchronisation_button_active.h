@@ -4,8 +4,10 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "core/presentation/widgets/buttons/figma_round_button_large.h"
+#include "features/data_synchronisation_management/domain/synchronisation_failure_details_model.h"
 #include "features/onboarding_data_synchronisation/presentation/cubit/onboarding_data_synchronisation_cubit.h"
 #include "features/onboarding_data_synchronisation/presentation/cubit/onboarding_data_synchronisation_operations.h"
 
@@ -31,8 +33,10 @@ public:
         std::shared_ptr<OnboardingDataSynchronisationCubit> cubit, QWidget* parent = nullptr);
 
     // One run: keep-awake on, the layers, the twelve dataset tasks, the attachments, then the
-    // success or failure states and keep-awake off. A task or layer step that throws becomes one
-    // failure entry. When the holder goes during the run, the run stops at its next step.
+    // success or failure states and keep-awake off. A run whose every task succeeded records
+    // its end before it shows the success; when that fails, the run has failed. A task or layer
+    // step that throws becomes one failure entry. When the holder goes during the run, the run
+    // stops at its next step.
     [[nodiscard]] static QCoro::Task<void> startOnboardingDataSynchronisation(
         QPointer<OnboardingDataSynchronisationCubit> cubit,
         OnboardingDataSynchronisationOperations operations);
@@ -54,6 +58,9 @@ private:
         OnboardingDataSynchronisationOperations operations, std::shared_ptr<NoOpTrace> trace);
     [[nodiscard]] static QCoro::Task<SynchronisationOutcomes> syncLayers(
         std::function<QCoro::Task<void>()> syncLayerSelection);
+    // Stores that the run completed; the failure line when it could not.
+    [[nodiscard]] static QCoro::Task<std::optional<SynchronisationFailureDetailsModel>>
+    recordCompletion(std::function<QCoro::Task<void>(DatasetDBManager::FirstRunEnd)> recordEnd);
 
     std::shared_ptr<OnboardingDataSynchronisationCubit> cubit_;
     std::shared_ptr<OnboardingDataSynchronisationOperations> operations_;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "core/error/failures.h"
 #include "core/presentation/routes/app_router.h"
@@ -111,6 +113,55 @@ TEST_F(CheckRegistrationViewTest, AFailedLookupStaysOnTheFailurePageWithTheMessa
         << textsBelow(*router_).join('|').toStdString();
     settle();
     EXPECT_EQ(router_->location(), QLatin1Char('/') + AppRoutes::kCheckRegistration);
+}
+
+// A failed check is no dead end, whether the lookup failed (the file held by another program)
+// or the known user's context could not be restored: "Sign out" asks the sign-in holder to sign
+// out, and "Try Again" runs the check once more, which moves on once it succeeds.
+TEST_F(CheckRegistrationViewTest, AFailedCheckOffersToTryAgainOrToSignOut) {
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"the lookup fails",
+         [this] {
+             isRegistered_->answer(Left(DBFailure(
+                 QStringLiteral("Query oid from db failed on exception: database is locked"))));
+         },
+         QStringLiteral("Checking registration in db failed: Query oid from db failed on "
+                        "exception: database is locked")},
+        {"the context cannot be restored",
+         [this] { init_->throwing = QStringLiteral("No registration is marked latest"); },
+         QStringLiteral("Checking registration in db failed: Exception: No registration is marked "
+                        "latest")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cubit_->resetInitialState();
+        isRegistered_->answer(Right(true));
+        init_->throwing.reset();
+        signIn_->events.clear();
+        c.fail();
+        router_->goNamed(AppRoutes::kCheckRegistration);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return textsBelow(*router_).contains(c.shown); },
+                                    tarnwell::testing::remainingTestWaitMs()))
+            << textsBelow(*router_).join('|').toStdString();
+        settle();
+        auto* signOut = router_->findChild<QPushButton*>(QStringLiteral("signOutButton"));
+        auto* tryAgain = router_->findChild<QPushButton*>(QStringLiteral("tryAgainButton"));
+        ASSERT_NE(signOut, nullptr);
+        ASSERT_NE(tryAgain, nullptr);
+        QTest::mouseClick(signOut, Qt::LeftButton);
+        ASSERT_EQ(signIn_->events.size(), 1u);
+        EXPECT_TRUE(std::holds_alternative<AuthenticationLogoutRequested>(signIn_->events[0]));
+
+        isRegistered_->answer(Right(true));
+        init_->throwing.reset();
+        QTest::mouseClick(tryAgain, Qt::LeftButton);
+        waitForLocation(QLatin1Char('/') + AppRoutes::kCheckAppInitialDataSync);
+    }
 }
 
 }  // namespace

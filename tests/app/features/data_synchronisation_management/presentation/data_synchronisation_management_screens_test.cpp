@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -71,6 +72,16 @@ SynchronisationResult downloadCounts(int existingFailed) {
 }
 SynchronisationResult uploadCounts() {
     return JobUploadResult{2, 1};
+}
+// The counts above with the jobs the upload names; a server's message may hold "|".
+SynchronisationResult uploadNamingJobs() {
+    return JobUploadResult{2,
+                           1,
+                           {{"HV-0061", "Kerb repair"}},
+                           {{{"HV-0062", "Pump check"}, 404, "Job 62 was not found | 404"}}};
+}
+SynchronisationResult attachmentsNotDownloaded(std::vector<QString> names) {
+    return AttachmentDownloadResult{std::move(names)};
 }
 
 // Remembers each reset of the job list, as the job feature's state holder would do it.
@@ -404,6 +415,20 @@ TEST_F(DataSynchronisationScreensTest, TheSummaryShowsTheJobCountsOrWhatIsMissin
          true,
          {downloadCounts(2), SynchronisationResult(), uploadCounts(), downloadCounts(9)},
          sevenRows},
+        {"jobs and attachments named",
+         true,
+         {uploadNamingJobs(), downloadCounts(0),
+          attachmentsNotDownloaded({"site-plan.pdf", "notes.txt"})},
+         sixRows
+             + QStringList{"Files waiting for upload: Kerb repair (HV-0061)",
+                           "Refused by the server: Pump check (HV-0062): Job 62 was not "
+                           "found | 404",
+                           "Attachment not downloaded: site-plan.pdf",
+                           "Attachment not downloaded: notes.txt"}},
+        {"attachments named without the jobs",
+         false,
+         {uploadNamingJobs(), downloadCounts(0), attachmentsNotDownloaded({"site-plan.pdf"})},
+         {"Attachment not downloaded: site-plan.pdf"}},
     };
     open();
     for (const Case& c : cases) {
@@ -416,6 +441,16 @@ TEST_F(DataSynchronisationScreensTest, TheSummaryShowsTheJobCountsOrWhatIsMissin
         ASSERT_NE(summary, nullptr);
         EXPECT_EQ(summary->shownRows(), c.rows);
         EXPECT_EQ(summary->isVisible(), !c.rows.isEmpty());
+        // A server's message is one text, whatever it holds.
+        const QString refused = QStringLiteral(
+            "Refused by the server: Pump check (HV-0062): Job 62 was not found | 404");
+        if (c.rows.contains(refused)) {
+            QStringList labels;
+            for (const QLabel* label : summary->findChildren<QLabel*>()) {
+                labels << label->text();
+            }
+            EXPECT_TRUE(labels.contains(refused)) << labels.join(QLatin1Char('\n')).toStdString();
+        }
 
         driver_->push(DataSynchronisationManagementDataSynchronisationFailureResult(
             groups, c.results, {{QStringLiteral("Job attempt download failed."), {}, {}}}));

@@ -149,26 +149,71 @@ protected:
     std::shared_ptr<RecordingExecutor> recorder_ = std::make_shared<RecordingExecutor>(db());
 };
 
-// Any row of the very pair opens the gate; another user's rows or this user's rows in another
-// instance do not.
-TEST_F(SyncControlBookkeepingTest, TheGateOpensOnAnyRowOfThePair) {
-    struct Case {
+// The downloaded datasets' rows open the gate of no pair: only the recorded end of the pair's
+// first run does. A completed run is recorded whatever was stored; a skip only for a pair that
+// has a dataset row. Recording again keeps one row, and the correction leaves it.
+TEST_F(SyncControlBookkeepingTest, TheGateOpensOnceThePairsFirstRunHasEnded) {
+    using End = DatasetDBManager::FirstRunEnd;
+    IsDataSyncedUseCase useCase(repository());
+    const auto gateOf = [&useCase](std::int64_t erpInstanceId, std::int64_t userId) {
+        const auto answer = finish(useCase.call(UserQueryParams{erpInstanceId, userId}));
+        EXPECT_TRUE(answer.isRight());
+        return answer.isRight() && answer.right();
+    };
+    struct Pair {
         std::int64_t erpInstanceId;
         std::int64_t userId;
-        bool synced;
     };
-    IsDataSyncedUseCase useCase(repository());
-    for (const Case& c : {Case{kInstance, kUser, true}, Case{kInstance, kOtherUser, true},
-                          Case{kOtherInstance, kUser, true},
-                          Case{kOtherInstance, kOtherUser, false}, Case{9, kUser, false}}) {
-        SCOPED_TRACE(::testing::Message() << c.erpInstanceId << "/" << c.userId);
-        const auto answer = finish(useCase.call(UserQueryParams{c.erpInstanceId, c.userId}));
-        ASSERT_TRUE(answer.isRight());
-        EXPECT_EQ(answer.right(), c.synced);
+    const Pair pairs[] = {{kInstance, kUser},
+                          {kInstance, kOtherUser},
+                          {kOtherInstance, kUser},
+                          {kOtherInstance, kOtherUser}};
+    for (const Pair& pair : pairs) {
+        EXPECT_FALSE(gateOf(pair.erpInstanceId, pair.userId))
+            << pair.erpInstanceId << "/" << pair.userId << " opened by its dataset rows";
     }
     // One query each, limited to one row.
-    EXPECT_EQ(recorder_->log().ofKind(QStringLiteral("select")).size(), 5u);
+    EXPECT_EQ(recorder_->log().ofKind(QStringLiteral("select")).size(), 4u);
     EXPECT_TRUE(recorder_->log().entries.front().sql.contains(QStringLiteral("LIMIT 1")));
+
+    struct Case {
+        const char* name;
+        Pair pair;
+        End end;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"a completed run", {kInstance, kUser}, End::completed, true},
+        {"a skip past a run that stored data", {kOtherInstance, kUser}, End::skipped, true},
+        {"a skip past a run that stored nothing",
+         {kOtherInstance, kOtherUser},
+         End::skipped,
+         false},
+        {"a completed run that stored nothing", {9, kUser}, End::completed, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto recorded =
+            finish(repository()->recordFirstRunEnd(c.pair.erpInstanceId, c.pair.userId, c.end));
+        EXPECT_TRUE(recorded.isRight());
+        EXPECT_EQ(gateOf(c.pair.erpInstanceId, c.pair.userId), c.opens);
+    }
+    EXPECT_FALSE(gateOf(kInstance, kOtherUser)) << "another user's end opened the gate";
+
+    const auto gateRows = [] {
+        return *select(QStringLiteral("SELECT count(*) AS n FROM sync_control_schema WHERE "
+                                      "dataset_id = ? AND erp_instance_id = ? AND user_id = ?"),
+                       {SqlValue(DatasetDBManager::kFirstRunDatasetId), SqlValue(kInstance),
+                        SqlValue(kUser)})
+                    .front()
+                    .integer(QStringLiteral("n"));
+    };
+    finish(repository()->recordFirstRunEnd(kInstance, kUser, End::completed));
+    EXPECT_EQ(gateRows(), 1);
+    finish(DataSynchronisationCorrectionService(repository())
+               .correctLocalDataFromSynchronisationFailureResult(
+                   {reloadFailure(DatasetName::job), reloadFailure(DatasetName::file)}));
+    EXPECT_TRUE(gateOf(kInstance, kUser)) << "the correction deleted the gate's row";
 }
 
 // The job and file dates belong to one user of one instance; with several rows of the pair the

@@ -60,7 +60,8 @@ protected:
         int passes = 0;
     };
 
-    Outcome runWith(const std::map<std::int64_t, Ending>& endings) {
+    // Pauses that end the downloads at their passes.
+    std::shared_ptr<PassCountingDelay> delayEnding(const std::map<std::int64_t, Ending>& endings) {
         auto delay = std::make_shared<PassCountingDelay>();
         delay->onPass = [this, &endings](int pass) {
             for (const auto& [id, ending] : endings) {
@@ -69,6 +70,10 @@ protected:
                 }
             }
         };
+        return delay;
+    }
+    Outcome runWith(const std::map<std::int64_t, Ending>& endings) {
+        auto delay = delayEnding(endings);
         auto files = service(downloads_, delay);
         const QString result = finish(files->getFilesFromServer());
         return {result, delay->passes};
@@ -167,6 +172,50 @@ TEST_F(FileDownloadPassesTest, PassesRequestsAndTheSyncDateFollowWhatTheDownload
         EXPECT_EQ(requestsOf(kFilesPath), entry.filesRequests);
         EXPECT_EQ(requestsOf(kDownloadedPath), entry.downloadedRequests);
         EXPECT_EQ(syncRows().size(), entry.syncAdvances ? 1 : 0);
+    }
+}
+
+// The task's success names what the run did not bring, for the summary.
+TEST_F(FileDownloadPassesTest, TheTaskNamesTheFilesItDidNotBring) {
+    const Ending first{1, true};
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        std::map<std::int64_t, Ending> endings;
+        std::vector<QString> notDownloaded;
+    } cases[] = {
+        {"every file fetched", [] {}, {{1001, first}, {1002, first}, {1003, first}}, {}},
+        {"a failed download",
+         [] {},
+         {{1001, first}, {1002, {1, false}}, {1003, first}},
+         {"boundary-marker.png"}},
+        {"files failed and expired on the server",
+         [] {
+             setReadiness(1002, "failed");
+             setReadiness(1003, "expired");
+         },
+         {{1001, first}},
+         {"boundary-marker.png", "inspection-notes.txt"}},
+        {"a file never ready",
+         [] { setReadiness(1002, "never"); },
+         {{1001, first}, {1003, first}},
+         {"boundary-marker.png"}},
+        {"a download still running when the passes end",
+         [] {},
+         {{1002, first}, {1003, first}},
+         {"site-plan.pdf"}},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        startAfresh();
+        downloads_ = std::make_shared<FakeBackgroundDownloadManager>();
+        entry.arrange();
+        const SynchronisationOutcome outcome =
+            finish(service(downloads_, delayEnding(entry.endings))->attemptDownload());
+        ASSERT_TRUE(outcome.isRight());
+        const AttachmentDownloadResult* result = outcome.right().attachmentDownloadResult();
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->notDownloaded, entry.notDownloaded);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/error/de_serialization_exception.h"
 #include "core/error/file_system_exception.h"
 #include "core/services/s3/s3_client_factory.h"
+#include "core/services/s3/s3_exception.h"
 #include "features/file/services/capture_file_upload_manager.h"
 #include "features/file/services/file_upload_manager.h"
 
@@ -238,6 +239,23 @@ TEST_F(MediaUploadTest, FailuresAreReportedFileByFileAndMakeTheResultFalse) {
          {"#0|done|tag|-|#1", "#1|failed|-|File not found on the device: sketch.png|-",
           "#2|done|tag|-|-"},
          2},
+        {"a name from the server that climbs out of its folder",
+         [](UploadFilesModel& model) { model.files[1].name = QStringLiteral("../sketch.png"); },
+         {"#0|done|tag|-|#1",
+          "#1|failed|-|Upload to S3 of ../sketch.png refused: the file name has an empty, \".\" "
+          "or \"..\" segment or begins with \"/\"|-",
+          "#2|done|tag|-|-"},
+         2},
+        {"a first target whose key climbs into another bucket",
+         [](UploadFilesModel& model) {
+             model.uploadResponse.filePath =
+                 QStringLiteral("../../harrowgate-attachments/HVDC-PROD/files/1001/site-plan.pdf");
+         },
+         {"#0|failed|-|Upload to S3 of photo_1.jpg refused: the object key "
+          "\"../../harrowgate-attachments/HVDC-PROD/files/1001/site-plan.pdf\" has an empty, "
+          "\".\" or \"..\" segment or begins with \"/\"|-",
+          "#1|done|tag|-|#2", "#2|done|tag|-|-"},
+         2},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.name);
@@ -259,6 +277,13 @@ TEST_F(MediaUploadTest, FailuresAreReportedFileByFileAndMakeTheResultFalse) {
         EXPECT_EQ(sent, item.confirmations);
         EXPECT_EQ(server->admin("GET", "/admin/objects", nullptr, 200).size() - 3,
                   static_cast<std::size_t>(item.objectsStored));
+        // Whatever the case, nothing was sent outside the chain's own keys.
+        for (const OrderedJson& request : server->requests()) {
+            const std::string path = request["path"];
+            EXPECT_TRUE(path == kUploadFilePath
+                        || path.starts_with("/" + kBucket + "/HVDC-PROD/jobs/0/"))
+                << path;
+        }
         for (const OrderedJson& request : requestsTo(kUploadFilePath)) {
             const OrderedJson body = OrderedJson::parse(request["body"].get<std::string>());
             if (!body["Completed"].get<bool>()) {
@@ -272,6 +297,63 @@ TEST_F(MediaUploadTest, FailuresAreReportedFileByFileAndMakeTheResultFalse) {
                     << report.error.toStdString();
             }
         }
+    }
+}
+
+// The store's client sends a key segment by segment as it was given, and refuses one that an
+// address could fold into another place before anything leaves the device.
+TEST_F(MediaUploadTest, TheClientPutsAKeyAsGivenAndRefusesOneThatCouldLeaveItsPlace) {
+    const auto putWith = [](const QString& bucket, const QString& key) {
+        const OrderedJson issued =
+            server->admin("POST", "/admin/objects/credentials",
+                          {{"bucket", kBucket}, {"key", key.toStdString()}}, 201);
+        const AwsCredentials credentials{QString::fromStdString(issued["accessKeyId"]),
+                                         QString::fromStdString(issued["secretAccessKey"]),
+                                         QString::fromStdString(issued["sessionToken"])};
+        S3ClientFactory factory(QUrl(server->baseUrl()));
+        S3PutObjectRequest request{bucket, key, QByteArray("bytes"),
+                                   QStringLiteral("attachment; filename=x"),
+                                   QStringLiteral("text/plain")};
+        return finish(factory.create(QStringLiteral("eu-west-2"), credentials)
+                          ->putObject(std::move(request)));
+    };
+    const QString bucket = QString::fromStdString(kBucket);
+    const QString odd = QStringLiteral("HVDC-PROD/jobs/0/a b+c%41=é (1)&~.jpg");
+    server->clearRequests();
+    EXPECT_TRUE(putWith(bucket, odd).has_value());
+    const std::vector<OrderedJson> puts = requestsTo("/" + kBucket + "/");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0]["target"],
+              "/" + kBucket + "/HVDC-PROD/jobs/0/a%20b%2Bc%2541%3D%C3%A9%20%281%29%26~.jpg");
+    const OrderedJson stored = server->admin("GET", "/admin/objects", nullptr, 200);
+    EXPECT_TRUE(std::ranges::any_of(stored, [&odd](const OrderedJson& object) {
+        return object["key"] == odd.toStdString() && object["size"] == 5;
+    })) << stored.dump();
+
+    const struct {
+        QString bucket;
+        QString key;
+    } refused[] = {
+        {bucket, QStringLiteral("/HVDC-PROD/jobs/0/a.jpg")},
+        {bucket, QStringLiteral("HVDC-PROD//jobs/0/a.jpg")},
+        {bucket, QStringLiteral("HVDC-PROD/./jobs/0/a.jpg")},
+        {bucket, QStringLiteral("HVDC-PROD/jobs/0/../../a.jpg")},
+        {bucket, QStringLiteral("HVDC-PROD/jobs/0/")},
+        {bucket, QStringLiteral("..")},
+        {QStringLiteral(".."), QStringLiteral("harrowgate-attachments/a.jpg")},
+        {QStringLiteral("evil.example/x"), QStringLiteral("a.jpg")},
+    };
+    for (const auto& item : refused) {
+        SCOPED_TRACE((item.bucket + QLatin1Char(' ') + item.key).toStdString());
+        server->clearRequests();
+        try {
+            putWith(item.bucket, item.key);
+            ADD_FAILURE() << "nothing was thrown";
+        } catch (const S3Exception& error) {
+            EXPECT_TRUE(error.message().startsWith(QLatin1String("refused: ")))
+                << error.message().toStdString();
+        }
+        EXPECT_TRUE(server->requests().empty());
     }
 }
 

@@ -185,6 +185,21 @@ TEST(JobCardTest, ThePendingSyncBadgeShowsOnlyForAJobWithACompletionTime) {
     }
 }
 
+TEST(JobCardTest, AJobWhoseMediaWaitSaysSoUnderItsBadge) {
+    for (const bool waiting : {true, false}) {
+        JobModel job = scheduledCardJob(std::nullopt, std::nullopt);
+        job.syncStatus = JobSyncStatus::pendingSync;
+        job.lifecycleStatus = JobLifecycleStatus::completed;
+        job.completedOn = DateTime::fromMicrosecondsSinceEpoch(1'700'000'000'000'000, true);
+        job.filesWaitingForUpload = waiting;
+        const JobCard card(job, kCardNothingSelected);
+        EXPECT_EQ(cardTextsOf(card, "filesWaiting"),
+                  waiting ? QStringList{"Files waiting for upload"} : QStringList())
+            << waiting;
+        EXPECT_TRUE(cardTextsOf(card, nullptr).contains(QStringLiteral("Pending sync")));
+    }
+}
+
 TEST(JobCardTest, OnlyTheSelectedOrKeptJobIsHighlighted) {
     const JobList none = std::make_shared<const std::vector<JobModel>>();
     const JobModel job = scheduledCardJob(std::nullopt, std::nullopt);

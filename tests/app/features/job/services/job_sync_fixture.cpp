@@ -1,5 +1,8 @@
 #include "job_sync_fixture.h"
 
+#include <QDir>
+#include <QFile>
+
 #include "core/config/map_constants.h"
 #include "core/data/datasource/db/offline/dataset_seed.h"
 #include "core/services/s3/s3_client_factory.h"
@@ -198,6 +201,33 @@ std::vector<std::string> JobSyncTest::jobQueries() {
 QString JobSyncTest::mediaFolder(std::int64_t jobId) {
     storage_->switchInstance(kErpInstanceCode, kUser);
     return finish(storage_->getMediaFolder(QString::number(jobId)));
+}
+
+QString JobSyncTest::writeMedia(std::int64_t jobId, const QString& name, const QByteArray& bytes) {
+    const QString folder = mediaFolder(jobId);
+    EXPECT_TRUE(QDir().mkpath(folder));
+    QFile file(folder + QLatin1Char('/') + name);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+}
+
+QString JobSyncTest::fileAnswer(const QString& path) {
+    return QStringLiteral(R"({"path":"%1","createdDate":"2026-12-16T09:00:00.000Z"})").arg(path);
+}
+
+QString JobSyncTest::primaryAnswersWith(std::int64_t jobId, const QByteArray& photo) {
+    QString answers = QStringLiteral(R"({"site_name":"Pump 4")");
+    if (!photo.isEmpty()) {
+        const QString path = writeMedia(jobId, QStringLiteral("photo_1.jpg"), photo);
+        answers += QStringLiteral(R"(,"photos":[%1])").arg(fileAnswer(path));
+    }
+    return answers + QLatin1Char('}');
+}
+
+void JobSyncTest::completeWith(std::int64_t jobId, std::int64_t formId, const QString& answers) {
+    ASSERT_TRUE(finish(formService_->saveForm(formId, 0, jobId, answers)).isRight());
+    finish(jobDataAccess_->completeJob(jobId));
 }
 
 }  // namespace tarnwell::testing

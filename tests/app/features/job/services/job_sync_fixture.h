@@ -40,6 +40,7 @@ public:
     static inline const std::string kJobPath = "/api/HVDC-PROD/job";
     static inline const std::string kBucket = "harrowgate-field-media";
     static inline const DateTime kNow = DateTime::utc(2026, 12, 16, 9, 30, 15, 250);
+    static inline const QByteArray kPhotoBytes = QByteArray("\xFF\xD8\xFF photo of the pump", 22);
 
     static inline std::unique_ptr<DevServerProcess> server;
 
@@ -74,6 +75,15 @@ protected:
     static std::vector<std::string> jobQueries();
 
     QString mediaFolder(std::int64_t jobId);
+    // Writes the bytes into the job's media folder; gives the file's path.
+    QString writeMedia(std::int64_t jobId, const QString& name, const QByteArray& bytes);
+    // A stored answer of one file.
+    static QString fileAnswer(const QString& path);
+    // Answers of the primary part: a text, and the photo "photo_1.jpg" of these bytes in the
+    // job's media folder unless they are empty.
+    QString primaryAnswersWith(std::int64_t jobId, const QByteArray& photo);
+    // Saves the answers as the job's primary part and completes the job.
+    void completeWith(std::int64_t jobId, std::int64_t formId, const QString& answers);
 
     QTemporaryDir settings_;
     ScopedDataHome data_;

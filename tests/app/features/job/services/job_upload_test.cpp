@@ -13,9 +13,7 @@ namespace job_upload_cases {
 
 using OrderedJson = nlohmann::ordered_json;
 
-const QByteArray kPhotoBytes("\xFF\xD8\xFF photo of the pump", 22);
 const QByteArray kSignatureBytes("\x89PNG signature", 14);
-const QString kCreated = QStringLiteral("2026-12-16T09:00:00.000Z");
 
 // The golden request bodies, beside this folder.
 QString goldenPath(const QString& name) {
@@ -45,31 +43,8 @@ protected:
         ASSERT_TRUE(outcome.isRight()) << outcome.left().message().toStdString();
         server->clearRequests();
     }
-    // Writes the bytes into the job's media folder; gives the file's path.
-    QString writeMedia(std::int64_t jobId, const QString& name, const QByteArray& bytes) {
-        const QString folder = mediaFolder(jobId);
-        EXPECT_TRUE(QDir().mkpath(folder));
-        QFile file(folder + QLatin1Char('/') + name);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    }
-    static QString fileAnswer(const QString& path) {
-        return QStringLiteral(R"({"path":"%1","createdDate":"%2"})").arg(path, kCreated);
-    }
-    // Answers of the primary part: a text, and a photo when a path is given.
     QString primaryAnswers(std::int64_t jobId, bool withPhoto) {
-        QString answers = QStringLiteral(R"({"site_name":"Pump 4")");
-        if (withPhoto) {
-            const QString photo = writeMedia(jobId, QStringLiteral("photo_1.jpg"), kPhotoBytes);
-            answers += QStringLiteral(R"(,"photos":[%1])").arg(fileAnswer(photo));
-        }
-        return answers + QLatin1Char('}');
-    }
-    // Saves the answers as the job's primary part and completes the job.
-    void completeWith(std::int64_t jobId, std::int64_t formId, const QString& answers) {
-        ASSERT_TRUE(finish(formService_->saveForm(formId, 0, jobId, answers)).isRight());
-        finish(jobDataAccess_->completeJob(jobId));
+        return primaryAnswersWith(jobId, withPhoto ? kPhotoBytes : QByteArray());
     }
     // An additional part of the job holding a signature.
     void addSignaturePart(std::int64_t jobId) {
@@ -235,7 +210,14 @@ TEST_F(JobUploadTest, ARefusalIsReportedWithItsStatusAndTheCredentialsNever) {
                       {"times", 1},
                       {"body", {{"statusMessage", "Job 62 was not found"}}}});
     crashReporter_.reports.clear();
-    ASSERT_TRUE(upload().isRight());
+    const SynchronisationOutcome refused = finish(service_->attemptUpload(), 30000);
+    ASSERT_TRUE(refused.isRight());
+    // The summary hears it too, and that the photo still waits.
+    const JobUploadResult* named = refused.right().jobUploadResult();
+    EXPECT_EQ(named->refused,
+              (std::vector<RefusedJobUpload>{{{"JOB-62", "Job 62"}, 404, "Job 62 was not found"}}));
+    EXPECT_EQ(named->filesWaiting, (std::vector<JobLabel>{{"JOB-62", "Job 62"}}));
+    EXPECT_EQ(jobRows(), QStringList{"62|completed|Pending sync"});
     ASSERT_EQ(crashReporter_.reports.size(), 1u);
     EXPECT_TRUE(crashReporter_.reports[0].error.contains(QLatin1String("404")));
     EXPECT_TRUE(crashReporter_.reports[0].error.contains(QLatin1String("Job 62 was not found")));

@@ -91,17 +91,22 @@ private:
 // Keeps the registrations the picker starts; each waits while `held` is set.
 class FakeRegistrationStarter final : public IUserRegistrationStarter {
 public:
-    [[nodiscard]] QCoro::Task<void> registerUser(RegistrationApiParams params) override {
+    [[nodiscard]] QCoro::Task<std::optional<QString>> registerUser(
+        RegistrationApiParams params) override {
         started.push_back(params);
         while (held) {
             co_await QCoro::sleepFor(std::chrono::milliseconds(5));
         }
         ++finished;
+        std::optional<QString> outcome = failure;
+        co_return outcome;
     }
 
     std::vector<RegistrationApiParams> started;
     int finished = 0;
     bool held = false;
+    // The failure the registrations end with; none registers.
+    std::optional<QString> failure;
 };
 
 inline ErpInstance instance(const QString& tenant, const QString& code) {

@@ -101,6 +101,19 @@ QCoro::Task<void> scriptedLayerSync(QStringList* calls, bool throws) {
     co_return;
 }
 
+// Notes the end with the state the run shows meanwhile; throws when told to.
+QCoro::Task<void> scriptedRecordEnd(QStringList* ends,
+                                    const OnboardingDataSynchronisationCubit* shown,
+                                    DatasetDBManager::FirstRunEnd end, bool throws) {
+    ends->append((end == DatasetDBManager::FirstRunEnd::completed ? QStringLiteral("completed")
+                                                                  : QStringLiteral("skipped"))
+                 + QStringLiteral(" while ") + kindName(shown->state().kind()));
+    if (throws) {
+        throw SqliteException(13, QStringLiteral("database or disk is full"));
+    }
+    co_return;
+}
+
 const QStringList kSuccessfulRun = {"syncing 0.1 @0",
                                     "syncing 0.2 @0",
                                     "syncing 0.5 @500",
@@ -133,6 +146,9 @@ protected:
             trace = TraceFactory::create();
             return trace;
         };
+        made.recordEnd = [this](DatasetDBManager::FirstRunEnd end) {
+            return scriptedRecordEnd(&ends, &cubit, end, recordThrows);
+        };
         return made;
     }
 
@@ -161,6 +177,8 @@ protected:
     ScriptedOperations& fakes() { return *scripted; }
     std::shared_ptr<NoOpTrace> trace;
     bool layersThrow = false;
+    QStringList ends;
+    bool recordThrows = false;
     FakeCrashReporter crashReports;
 };
 
@@ -252,6 +270,53 @@ TEST_F(OnboardingDataSynchronisationDriverTest, EachOutcomeEndsInItsStatesEntrie
         EXPECT_EQ(trace->attribute(TraceFactory::kDownloadResult), example.traceResult);
         EXPECT_EQ(platform->keepAwakeCalls, (std::vector<bool>{true, false}));
         EXPECT_FALSE(platform->keptAwake);
+    }
+}
+
+// Only a run whose every task succeeded records its end, before it shows the success; a run
+// whose end cannot be stored is a failed run, which the next start runs again.
+TEST_F(OnboardingDataSynchronisationDriverTest, OnlyAFullySuccessfulRunRecordsItsEnd) {
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedOperations&)> script;
+        bool recordThrows;
+        QStringList ends;
+        Kind last;
+        QStringList entries;
+    };
+    const Case cases[] = {
+        {"all succeed",
+         [](ScriptedOperations&) {},
+         false,
+         {"completed while syncing"},
+         Kind::syncSuccessResult,
+         {}},
+        {"a dataset fails",
+         [](ScriptedOperations& ops) {
+             ops.script(kContacts, {{failed("Contact: Failed to download data.")}});
+         },
+         false,
+         {},
+         Kind::syncFailureResult,
+         {"Contact: Failed to download data.|"}},
+        {"the end cannot be stored",
+         [](ScriptedOperations&) {},
+         true,
+         {"completed while syncing"},
+         Kind::syncFailureResult,
+         {"The end of the synchronisation could not be stored.|SqliteException(13): database or "
+          "disk is full"}},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.name);
+        scripted = std::make_unique<ScriptedOperations>(*clock);
+        ends.clear();
+        recordThrows = example.recordThrows;
+        example.script(fakes());
+        runToTheEnd(cubit);
+        EXPECT_EQ(ends, example.ends);
+        EXPECT_EQ(cubit.state().kind(), example.last);
+        EXPECT_EQ(entriesOf(cubit.state()), example.entries);
     }
 }
 

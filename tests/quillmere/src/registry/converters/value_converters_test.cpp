@@ -2,11 +2,13 @@
 
 #include <functional>
 
+#include "quillmere/src/models/media_reference_item.h"
 #include "quillmere/src/registry/converters/bool_value_converter.h"
 #include "quillmere/src/registry/converters/date_time_value_converter.h"
 #include "quillmere/src/registry/converters/double_value_converter.h"
 #include "quillmere/src/registry/converters/dynamic_value_converter.h"
 #include "quillmere/src/registry/converters/evaluation_exception_set_converter.h"
+#include "quillmere/src/registry/converters/file_item_value_converter.h"
 #include "quillmere/src/registry/converters/integer_value_converter.h"
 #include "quillmere/src/registry/converters/lookup_entry_converter.h"
 #include "quillmere/src/registry/converters/lookup_entry_set_converter.h"
@@ -164,6 +166,79 @@ TEST(ValueConvertersTest, SetsChangeOnlyWhenTheirMembersDiffer) {
     const EvaluationExceptionSet one{{"a", "b"}};
     EXPECT_FALSE(failures.hasChanged(one, EvaluationExceptionSet{{"a", "b"}}));
     EXPECT_TRUE(failures.hasChanged(one, EvaluationExceptionSet{{"a", "c"}}));
+}
+
+// Answers come back from the server in its compact form (a selection's value, an entry's id, a
+// file's media reference), while answers already stored on devices keep the device's forms.
+TEST(ValueConvertersTest, ReadTheDevicesFormsAndTheServerFormOfAnswers) {
+    const auto options = [](const Value& v) {
+        const auto set = OptionSelectionSetConverter().from(v);
+        return set ? OptionSelection::setToJson(set) : kNone;
+    };
+    const auto entries = [](const Value& v) {
+        const auto set = LookupEntrySetConverter().from(v);
+        if (!set) {
+            return kNone;
+        }
+        QStringList read;
+        for (const auto& entry : *set) {
+            read << QStringLiteral("%1/%2").arg(entry->id()).arg(entry->name());
+        }
+        return read.join(QLatin1Char(','));
+    };
+    const auto entry = [](const Value& v) {
+        const auto one = LookupEntryConverter().from(v);
+        return one ? QStringLiteral("%1/%2").arg((*one)->id()).arg((*one)->name()) : kNone;
+    };
+    const auto file = [](const Value& v) {
+        const auto item = FileItemValueConverter().from(v);
+        if (!item) {
+            return kNone;
+        }
+        const bool reference = dynamic_cast<const MediaReferenceItem*>(item->get());
+        return QString::fromLatin1(reference ? "reference " : "file ") + (*item)->toString();
+    };
+    const ValueMap kauri{{"id", 7}, {"name", "Kauri"}, {"summary", "Agathis"}};
+    const ValueMap reference{
+        {"name", "s.png"}, {"fieldName", "sign"}, {"createdDate", "2024-03-05T14:07:09.123"}};
+    ValueMap inRepeater = reference;
+    inRepeater.insert("index", 2);
+    ValueMap tooMany = reference;
+    tooMany.insert("size", 10);
+    const std::vector<ReadCase> cases = {
+        {"selection maps", options, ValueList{ValueMap{{"value", "a"}, {"text", "A"}}},
+         R"([{"value":"a","text":"A","caption":""}])"},
+        {"a JSON list of selection maps", options, R"([{"value":"a","text":"A"}])",
+         R"([{"value":"a","text":"A","caption":""}])"},
+        {"the server's values", options, ValueList{"a", "b"},
+         R"([{"value":"a","text":"a","caption":""},{"value":"b","text":"b","caption":""}])"},
+        {"a JSON list of values", options, R"(["a"])",
+         R"([{"value":"a","text":"a","caption":""}])"},
+        {"maps and values", options, ValueList{ValueMap{{"value", "a"}, {"text", "A"}}, "b"},
+         R"([{"value":"a","text":"A","caption":""},{"value":"b","text":"b","caption":""}])"},
+        {"a number is no option's value", options, ValueList{"a", 5}, kNone},
+        {"entry maps", entries, ValueList{kauri}, "7/Kauri"},
+        {"the server's ids", entries, ValueList{7, 12}, "7/7,12/12"},
+        {"maps and ids", entries, ValueList{kauri, 12}, "7/Kauri,12/12"},
+        {"a text is no id in a list", entries, ValueList{"12"}, kNone},
+        {"a decimal is no id", entries, ValueList{7.5}, kNone},
+        {"the server's id of one entry", entry, 42, "42/42"},
+        {"an entry's map", entry, kauri, "7/Kauri"},
+        {"a file item's map", file,
+         ValueMap{{"path", "/media/1/s.png"}, {"createdDate", DateTime::utc(2024, 3, 5)}},
+         R"(file {"path":"/media/1/s.png","createdDate":"2024-03-05T00:00:00.000Z"})"},
+        {"a media reference", file, reference,
+         R"(reference {"name":"s.png","fieldName":"sign","createdDate":"2024-03-05T14:07:09.123"})"},
+        {"a media reference inside a repeater", file, inRepeater,
+         R"(reference {"name":"s.png","fieldName":"sign","createdDate":"2024-03-05T14:07:09.123",)"
+         R"("index":2})"},
+    };
+    for (const ReadCase& each : cases) {
+        EXPECT_EQ(each.read(each.stored), each.expected) << each.name;
+    }
+    // A map with other members is no reference.
+    const auto other = FileItemValueConverter().from(tooMany);
+    EXPECT_TRUE(!other || !dynamic_cast<const MediaReferenceItem*>(other->get()));
 }
 
 class RepeaterStateConverterTest : public testing::RegistryFixture {};

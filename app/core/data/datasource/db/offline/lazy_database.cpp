@@ -34,10 +34,14 @@ bool isSharedFile(const QString& path) {
     return !path.isEmpty() && path != QStringLiteral(":memory:");
 }
 
-void setUpConnection(SqliteConnection& connection, const QString& passphrase) {
+void setUpConnection(SqliteConnection& connection, const QString& passphrase,
+                     std::chrono::milliseconds busyTimeout) {
     if (connection.select(QStringLiteral("pragma cipher_version")).empty()) {
         throw UnsupportedOperationException(LazyDatabase::kNoCipherMessage);
     }
+    // Before the first read: another process that holds the file for a moment is waited for,
+    // not taken for an error.
+    connection.executeScript(QStringLiteral("pragma busy_timeout = %1").arg(busyTimeout.count()));
     connection.executeScript(LazyDatabase::keyStatement(passphrase));
     try {
         // The first read of the file: a key that does not fit fails here.
@@ -53,18 +57,28 @@ void setUpConnection(SqliteConnection& connection, const QString& passphrase) {
 }
 
 // Opens the file with the first library that loads and keys it; nothing stays open on failure,
-// so the next attempt starts afresh.
+// so the next attempt starts afresh. The connection keys itself again whenever it is opened
+// anew.
 void openKeyed(SqliteConnection& connection, const DatabaseConnectionSettings& settings) {
     auto library = SqliteLibrary::loadFirst(settings.libraryCandidates);
     if (!library) {
         throw Exception(library.error());
     }
-    connection.open(*library, settings.path);
+    SqliteConnection::SetUp setUp = [passphrase = settings.passphrase,
+                                     busyTimeout = settings.busyTimeout](SqliteConnection& opened) {
+        setUpConnection(opened, passphrase, busyTimeout);
+    };
+    connection.open(*library, settings.path, std::move(setUp));
+}
+
+// Another connection held the file: the opening is tried again by the next statement.
+bool isMomentary(std::exception_ptr failure) {
     try {
-        setUpConnection(connection, settings.passphrase);
+        std::rethrow_exception(failure);
+    } catch (const SqliteException& error) {
+        return error.primaryCode() == SQLITE_BUSY || error.primaryCode() == SQLITE_LOCKED;
     } catch (...) {
-        connection.close();
-        throw;
+        return false;
     }
 }
 
@@ -127,7 +141,7 @@ QCoro::Task<void> LazyDatabase::open() {
         failure = std::current_exception();
     }
     lastFailure_ = failure;
-    if (failure && keyed) {
+    if (failure && keyed && !isMomentary(failure)) {
         migrationFailure_ = failure;
     }
     finishOpening(failure ? State::Closed : State::Open);

@@ -19,7 +19,8 @@ namespace tarnwell {
 // The database over a connection that opens at the first statement: the opener gives the file
 // and passphrase, the worker opens and keys the file, the migration brings the schema up to
 // date, and then the waiting statements run. Concurrent first statements share one opening; a
-// failed set-up is tried again by the next statement, a failed migration is remembered.
+// failed set-up is tried again by the next statement, a failed migration is remembered unless
+// another connection held the file.
 // Records read with readRows while the main connection is busy with other such reads, and
 // with no write on its way, are read beside them on a second, read-only connection of the file.
 class LazyDatabase : public IQueryExecutor {

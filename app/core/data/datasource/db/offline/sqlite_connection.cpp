@@ -1,5 +1,6 @@
 #include "sqlite_connection.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QSet>
 #include <array>
@@ -7,6 +8,7 @@
 #include <mutex>
 #include <utility>
 
+#include "core/utils/crash_reporter.h"
 #include "sqlite_exception.h"
 
 namespace tarnwell {
@@ -27,6 +29,11 @@ private:
     const SqliteLibrary& library_;
     sqlite3_stmt* statement_;
 };
+
+void reportLeftTransaction(const SqliteException& error, const QString& what) {
+    qWarning().noquote() << what + QStringLiteral(":") << error.toString();
+    CrashReporter::recordException(error, what);
+}
 
 // The libraries whose connections have the SQL functions, one slot each. A function reaches
 // the library that calls it through its slot: without the library it cannot read its arguments.
@@ -77,9 +84,12 @@ SqliteConnection::~SqliteConnection() {
     close();
 }
 
-void SqliteConnection::open(std::shared_ptr<const SqliteLibrary> library, const QString& path) {
+void SqliteConnection::open(std::shared_ptr<const SqliteLibrary> library, const QString& path,
+                            SetUp setUp) {
     close();
     library_ = std::move(library);
+    path_ = path;
+    setUp_ = std::move(setUp);
     const int code = library_->open_v2(
         QFile::encodeName(path).constData(), &database_,
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
@@ -91,6 +101,76 @@ void SqliteConnection::open(std::shared_ptr<const SqliteLibrary> library, const 
         throw SqliteException(code, message);
     }
     addFunctions();
+    if (setUp_) {
+        try {
+            setUp_(*this);
+        } catch (...) {
+            close();
+            throw;
+        }
+    }
+}
+
+void SqliteConnection::reopen() {
+    // Copies: open() replaces the members they come from.
+    std::shared_ptr<const SqliteLibrary> library = library_;
+    const QString path = path_;
+    SetUp setUp = setUp_;
+    open(std::move(library), path, std::move(setUp));
+}
+
+bool SqliteConnection::inTransaction() const {
+    return database_ != nullptr && library_->get_autocommit(database_) == 0;
+}
+
+void SqliteConnection::leaveTransaction() {
+    unusableTransaction_.reset();
+    if (!inTransaction()) {
+        return;
+    }
+    std::optional<SqliteException> failure;
+    try {
+        executeScript(QStringLiteral("ROLLBACK"));
+    } catch (const SqliteException& error) {
+        failure = error;
+    }
+    if (!inTransaction()) {
+        if (failure) {
+            reportLeftTransaction(*failure, QStringLiteral("The roll-back failed"));
+        }
+        return;
+    }
+    // Every later statement would run inside the transaction that is left; a new connection
+    // is free of it, and closing this one rolls it back.
+    const SqliteException kept = failure.value_or(
+        SqliteException(SQLITE_ERROR, QStringLiteral("a transaction stayed open")));
+    try {
+        reopen();
+        reportLeftTransaction(kept, QStringLiteral("The roll-back left a transaction open; the "
+                                                   "connection was opened again"));
+    } catch (const Exception& error) {
+        reportLeftTransaction(kept, QStringLiteral("The roll-back left a transaction open and "
+                                                   "opening the connection again failed: ")
+                                        + error.message());
+    }
+}
+
+void SqliteConnection::markTransactionUnusable(const QString& reason) {
+    if (!unusableTransaction_) {
+        unusableTransaction_ = reason;
+    }
+}
+
+void SqliteConnection::requireUsableTransaction() const {
+    if (unusableTransaction_) {
+        throw SqliteException(
+            SQLITE_ABORT, QStringLiteral("The transaction cannot go on: ") + *unusableTransaction_);
+    }
+    if (!inTransaction()) {
+        throw SqliteException(
+            SQLITE_ABORT,
+            QStringLiteral("The transaction was rolled back by the database after a failure"));
+    }
 }
 
 void SqliteConnection::addFunctions() {
@@ -122,6 +202,7 @@ void SqliteConnection::close() {
     statements_.clear();
     library_->close_v2(database_);
     database_ = nullptr;
+    unusableTransaction_.reset();
 }
 
 void SqliteConnection::fail(int code) const {
@@ -280,6 +361,8 @@ std::int64_t SqliteConnection::insert(const QString& sql, const SqlArguments& ar
 }
 
 void SqliteConnection::executeBatch(const SqlBatch& batch) {
+    // Outside a transaction the savepoint begins one, and its release commits it.
+    const bool ownTransaction = !inTransaction();
     executeScript(QStringLiteral("SAVEPOINT tarnwell_batch"));
     try {
         for (const SqlBatch::Statement& entry : batch.statements()) {
@@ -290,15 +373,32 @@ void SqliteConnection::executeBatch(const SqlBatch& batch) {
                 runToEnd(statement, nullptr);
             }
         }
+        executeScript(QStringLiteral("RELEASE tarnwell_batch"));
     } catch (...) {
-        try {
-            executeScript(QStringLiteral("ROLLBACK TO tarnwell_batch; RELEASE tarnwell_batch"));
-        } catch (...) {
-            // A conflict clause may have rolled the transaction back already.
-        }
+        undoBatch(ownTransaction);
         throw;
     }
-    executeScript(QStringLiteral("RELEASE tarnwell_batch"));
+}
+
+void SqliteConnection::undoBatch(bool ownTransaction) {
+    if (ownTransaction) {
+        // A release that failed to commit leaves the transaction open; a rolled-back one is
+        // gone already.
+        leaveTransaction();
+        return;
+    }
+    if (!inTransaction()) {
+        // The engine rolled the whole transaction back; the caller's transaction finds out.
+        return;
+    }
+    // Each on its own, so that a failed roll-back is not hidden behind the release.
+    try {
+        executeScript(QStringLiteral("ROLLBACK TO tarnwell_batch"));
+        executeScript(QStringLiteral("RELEASE tarnwell_batch"));
+    } catch (const SqliteException& error) {
+        markTransactionUnusable(QStringLiteral("a failed batch could not be undone: ")
+                                + error.message());
+    }
 }
 
 void SqliteConnection::executeScript(const QString& sql) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "sql_batch.h"
@@ -21,16 +22,38 @@ public:
     // ASCII only; NULL stays NULL. Added to every connection when it opens.
     static inline const char* const kUnicodeLower = "unicode_lower";
 
+    // What runs on the connection right after it is opened, and again whenever it is opened
+    // anew: the key and the connection's settings.
+    using SetUp = std::function<void(SqliteConnection&)>;
+
     SqliteConnection() = default;
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
-    // Opens (or creates) the file and adds the connection's SQL functions; throws
-    // SqliteException.
-    void open(std::shared_ptr<const SqliteLibrary> library, const QString& path);
+    // Opens (or creates) the file, adds the connection's SQL functions and runs the set-up;
+    // throws SqliteException or what the set-up throws, and leaves nothing open then. The
+    // set-up is kept, with what it holds, for as long as the connection is.
+    void open(std::shared_ptr<const SqliteLibrary> library, const QString& path, SetUp setUp = {});
     void close();
     bool isOpen() const { return database_ != nullptr; }
+    // Opens the file again as it was opened last; throws as open does.
+    void reopen();
+    bool canReopen() const { return library_ != nullptr && !path_.isEmpty(); }
+
+    // Whether a transaction is open, as the engine sees it: it also knows the transactions it
+    // rolled back by itself, as it does when the disk is full.
+    bool inTransaction() const;
+    // After a failure outside any transaction of the caller's: rolls back whatever transaction
+    // is open, and when the connection stays in one even then, opens it anew. A roll-back that
+    // failed is reported to the crash reporter and on standard error.
+    void leaveTransaction();
+    // The open transaction must not be committed: a part of it could not be undone. The mark
+    // goes with the transaction.
+    void markTransactionUnusable(const QString& reason);
+    // Throws SqliteException (SQLITE_ABORT) unless the caller's transaction is still open and
+    // usable: the engine may have rolled it back by itself after a failed statement.
+    void requireUsableTransaction() const;
 
     SqlRows select(const QString& sql, const SqlArguments& arguments = {});
     // Gives each result row to the reader as it is stepped to, all in one row object whose
@@ -44,7 +67,8 @@ public:
     // for schema scripts and for statements that must not stay in memory, like the key.
     void executeScript(const QString& sql);
     // Runs every row of the batch under a savepoint of its own, so that a failing row takes
-    // the rows before it back with it, inside an open transaction or without one.
+    // the rows before it back with it, inside an open transaction or without one. A batch
+    // that began outside a transaction leaves none open, whatever failed (its commit too).
     void executeBatch(const SqlBatch& batch);
 
 private:
@@ -56,9 +80,15 @@ private:
     void runToEnd(sqlite3_stmt* statement, const std::function<void(SqlRow&)>* reader);
     [[noreturn]] void fail(int code) const;
     void addFunctions();
+    // Takes the batch's work back after a failure.
+    void undoBatch(bool ownTransaction);
 
     std::shared_ptr<const SqliteLibrary> library_;
+    QString path_;
+    SetUp setUp_;
     sqlite3* database_ = nullptr;
+    // Why the open transaction must not be committed, when it must not.
+    std::optional<QString> unusableTransaction_;
     QHash<QString, sqlite3_stmt*> statements_;
     // The texts of the last binding, which the statement reads until it is reset.
     std::vector<QByteArray> boundTexts_;

@@ -42,6 +42,7 @@ bool resolveAll(void* handle, SqliteLibrary& library) {
            && resolve(handle, "sqlite3_errstr", library.errstr)
            && resolve(handle, "sqlite3_changes64", library.changes64)
            && resolve(handle, "sqlite3_last_insert_rowid", library.last_insert_rowid)
+           && resolve(handle, "sqlite3_get_autocommit", library.get_autocommit)
            && resolve(handle, "sqlite3_create_function_v2", library.create_function_v2)
            && resolve(handle, "sqlite3_user_data", library.user_data)
            && resolve(handle, "sqlite3_value_type", library.value_type)

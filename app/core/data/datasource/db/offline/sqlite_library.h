@@ -37,6 +37,7 @@ struct SqliteLibrary {
     decltype(&sqlite3_errstr) errstr = nullptr;
     decltype(&sqlite3_changes64) changes64 = nullptr;
     decltype(&sqlite3_last_insert_rowid) last_insert_rowid = nullptr;
+    decltype(&sqlite3_get_autocommit) get_autocommit = nullptr;
     // For the SQL functions the connection adds.
     decltype(&sqlite3_create_function_v2) create_function_v2 = nullptr;
     decltype(&sqlite3_user_data) user_data = nullptr;

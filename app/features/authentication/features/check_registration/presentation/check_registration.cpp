@@ -54,7 +54,11 @@ void CheckRegistration::render() {
         }
     } else if (const auto* failed =
                    std::get_if<CheckRegistrationOidErrorOidDBQueryException>(&state)) {
-        pages_.show(new OidDbQueryFailedScreen(failed->message, this));
+        TryAgainOrSignOut::Actions actions{[this] { startCheck(); },
+                                           [this] {
+                                               signOut();
+                                           }};
+        pages_.show(new OidDbQueryFailedScreen(failed->message, std::move(actions), this));
     }
 }
 
@@ -65,6 +69,10 @@ void CheckRegistration::startCheck() {
         return;
     }
     runDetached(this, cubit_->checkUserRegistration(user->oid(), user->name()));
+}
+
+void CheckRegistration::signOut() {
+    signIn_->add(AuthenticationLogoutRequested{});
 }
 
 void CheckRegistration::moveOn() const {

@@ -11,7 +11,8 @@
 namespace tarnwell {
 
 // The registration check on screen. Every instance follows the one state holder, starts the
-// check when it finds it in the initial state, and moves on once the check has finished.
+// check when it finds it in the initial state, and moves on once the check has finished. A
+// failed check offers to run it again or to sign out.
 class CheckRegistration : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ private:
     void onStateChanged();
     void startCheckIfInitial();
     void startCheck();
+    // To the welcome screen, by the sign-in state holder's sign-out.
+    void signOut();
     // Once per finished check: the next route by its answer.
     void moveOn() const;
     bool isOnCurrentPage() const;

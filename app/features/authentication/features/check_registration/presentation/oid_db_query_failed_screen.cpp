@@ -9,7 +9,8 @@
 
 namespace tarnwell {
 
-OidDbQueryFailedScreen::OidDbQueryFailedScreen(const QString& message, QWidget* parent)
+OidDbQueryFailedScreen::OidDbQueryFailedScreen(const QString& message,
+                                               TryAgainOrSignOut::Actions actions, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("OidDbQueryFailedScreen"));
     auto* text = new QLabel(CheckRegistrationTexts::kCheckFailed + message, this);
@@ -23,6 +24,8 @@ OidDbQueryFailedScreen::OidDbQueryFailedScreen(const QString& message, QWidget* 
     layout->addWidget(new CircularProgressIndicator(4, this), 0, Qt::AlignHCenter);
     layout->addSpacing(16);
     layout->addWidget(text);
+    layout->addSpacing(32);
+    layout->addWidget(new TryAgainOrSignOut(std::move(actions), this), 0, Qt::AlignHCenter);
     layout->addStretch();
 }
 

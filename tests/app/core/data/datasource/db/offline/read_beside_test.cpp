@@ -28,13 +28,13 @@ bool waitFor(const std::atomic<bool>& flag) {
     return flag.load();
 }
 
-struct Note {
+struct BesideNote {
     std::int64_t id = 0;
     std::optional<QString> text;
     std::optional<QByteArray> data;
 };
 
-Note noteOf(const SqlRow& row) {
+BesideNote noteOf(const SqlRow& row) {
     return {row.integer(QStringLiteral("id")).value_or(0), row.text(QStringLiteral("text")),
             std::get_if<QByteArray>(row.find(QStringLiteral("data")))
                 ? std::optional(std::get<QByteArray>(*row.find(QStringLiteral("data"))))
@@ -63,8 +63,8 @@ const QString kAllNotes = QStringLiteral("SELECT id, text, data FROM notes ORDER
 void waitUntilReadsGoBeside(LazyDatabase& database) {
     const auto until = std::chrono::steady_clock::now() + kPatience;
     while (!database.readsBeside() && std::chrono::steady_clock::now() < until) {
-        auto first = selectRecords<Note>(database, kAllNotes, {}, &noteOf);
-        auto second = selectRecords<Note>(database, kAllNotes, {}, &noteOf);
+        auto first = selectRecords<BesideNote>(database, kAllNotes, {}, &noteOf);
+        auto second = selectRecords<BesideNote>(database, kAllNotes, {}, &noteOf);
         finish(std::move(first));
         finish(std::move(second));
         finish(QCoro::sleepFor(5ms));
@@ -80,11 +80,11 @@ TEST_F(DatabaseTest, RecordsReadWhereTheRowsAreReadHoldTheirOwnRowsValues) {
     auto opened = database();
     run(createNotes(opened.get(), 12));
     waitUntilReadsGoBeside(*opened);
-    auto onMain = selectRecords<Note>(*opened, kAllNotes, {}, &noteOf);
-    auto beside = selectRecords<Note>(*opened, kAllNotes, {}, &noteOf);
-    for (const std::vector<Note>& notes : {run(std::move(onMain)), run(std::move(beside))}) {
+    auto onMain = selectRecords<BesideNote>(*opened, kAllNotes, {}, &noteOf);
+    auto beside = selectRecords<BesideNote>(*opened, kAllNotes, {}, &noteOf);
+    for (const std::vector<BesideNote>& notes : {run(std::move(onMain)), run(std::move(beside))}) {
         ASSERT_EQ(notes.size(), 12u);
-        for (const Note& note : notes) {
+        for (const BesideNote& note : notes) {
             SCOPED_TRACE(note.id);
             EXPECT_EQ(note.text, note.id % 2 == 1
                                      ? std::optional(QStringLiteral("note %1").arg(note.id))
@@ -100,8 +100,9 @@ TEST_F(DatabaseTest, RecordsReadWhereTheRowsAreReadHoldTheirOwnRowsValues) {
         }
         return noteOf(row);
     };
-    EXPECT_THROW(run(selectRecords<Note>(*opened, kAllNotes, {}, failing)), std::runtime_error);
-    EXPECT_EQ(run(selectRecords<Note>(*opened, kAllNotes, {}, &noteOf)).size(), 12u);
+    EXPECT_THROW(run(selectRecords<BesideNote>(*opened, kAllNotes, {}, failing)),
+                 std::runtime_error);
+    EXPECT_EQ(run(selectRecords<BesideNote>(*opened, kAllNotes, {}, &noteOf)).size(), 12u);
 }
 
 // A read given while the main connection reads runs at the same time: the first read's rows
@@ -137,10 +138,10 @@ TEST_F(DatabaseTest, WorkGivenAfterAReadBesideWaitsForItAndIsSeenByReadsAfterIt)
         std::this_thread::sleep_for(30ms);
         return noteOf(row);
     };
-    auto onMain = selectRecords<Note>(*opened, kAllNotes, {}, &noteOf);
-    auto beside = selectRecords<Note>(*opened, kAllNotes, {}, slowNote);
+    auto onMain = selectRecords<BesideNote>(*opened, kAllNotes, {}, &noteOf);
+    auto beside = selectRecords<BesideNote>(*opened, kAllNotes, {}, slowNote);
     auto write = opened->insert(QStringLiteral("INSERT INTO notes (id, text) VALUES (4, 'new')"));
-    auto after = selectRecords<Note>(*opened, kAllNotes, {}, &noteOf);
+    auto after = selectRecords<BesideNote>(*opened, kAllNotes, {}, &noteOf);
     EXPECT_EQ(run(std::move(onMain)).size(), 3u);
     EXPECT_EQ(run(std::move(beside)).size(), 3u);
     EXPECT_EQ(run(std::move(write)), 4);
@@ -153,8 +154,8 @@ TEST_F(DatabaseTest, ADatabaseInMemoryReadsOnItsOneConnection) {
     auto opened = database();
     run(createNotes(opened.get(), 3));
     for (int round = 0; round < 3; ++round) {
-        auto first = selectRecords<Note>(*opened, kAllNotes, {}, &noteOf);
-        auto second = selectRecords<Note>(*opened, kAllNotes, {}, &noteOf);
+        auto first = selectRecords<BesideNote>(*opened, kAllNotes, {}, &noteOf);
+        auto second = selectRecords<BesideNote>(*opened, kAllNotes, {}, &noteOf);
         EXPECT_EQ(run(std::move(first)).size(), 3u);
         EXPECT_EQ(run(std::move(second)).size(), 3u);
         run(QCoro::sleepFor(20ms));
