@@ -32,6 +32,25 @@ template <typename Condition>
            << testWaitBudgetMs() / 1000 << " s were up";
 }
 
+// The first shown widget of the type inside the parent, once there is one; null, with the
+// test failed, when none is shown within the test's time.
+template <typename Shown>
+Shown* waitUntilShownIn(const QObject& parent, std::string_view what) {
+    Shown* shown = nullptr;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            for (Shown* candidate : parent.findChildren<Shown*>()) {
+                if (candidate->isVisible()) {
+                    shown = candidate;
+                    return true;
+                }
+            }
+            return false;
+        },
+        what));
+    return shown;
+}
+
 // How long a thing stays unchanged before it counts as at rest: several frames of an animation
 // driven by the clock, which takes a step in each pass of the event loop once its frame is due.
 inline constexpr qint64 kAtRestMs = 100;

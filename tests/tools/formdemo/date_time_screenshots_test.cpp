@@ -31,14 +31,16 @@ const QString kFixture = QStringLiteral(QUILLMERE_FORM_FIXTURES_DIR "/date_time_
 class DateTimeScreenshotsTest : public ::testing::TestWithParam<FormDemoDevice> {
 protected:
     static QString folder() {
-        const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        const QString path =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
         EXPECT_TRUE(QDir().mkpath(path));
         return path;
     }
 
     QString path(const QString& state) const {
         return folder()
-               + QStringLiteral("/date_time_%1_%2.png").arg(state, FormDemoDevices::name(GetParam()));
+               + QStringLiteral("/date_time_%1_%2.png")
+                     .arg(state, FormDemoDevices::name(GetParam()));
     }
 
     template <typename Question>
@@ -68,19 +70,7 @@ protected:
     // The dialog of the kind shown over the window, once it is; null if none comes.
     template <typename Dialog>
     static Dialog* openDialog(FormDemoWindow& window) {
-        Dialog* shown = nullptr;
-        EXPECT_TRUE(tarnwell::testing::waitUntil(
-            [&] {
-                for (Dialog* dialog : window.findChildren<Dialog*>()) {
-                    if (dialog->isVisible()) {
-                        shown = dialog;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            "the dialog shown"));
-        return shown;
+        return tarnwell::testing::waitUntilShownIn<Dialog>(window, "the dialog shown");
     }
 };
 
@@ -92,8 +82,7 @@ TEST_P(DateTimeScreenshotsTest, DrawsTheBoxesAndThePickers) {
     options.device = device;
     auto session = FormDemoSession::open(options);
     ASSERT_TRUE(session) << session.error().toStdString();
-    (*session)->engine().registry()->setClock(
-        [] { return DateTime::local(2025, 3, 14, 10, 20); });
+    (*session)->engine().registry()->setClock([] { return DateTime::local(2025, 3, 14, 10, 20); });
     FormDemoWindow window(**session, options);
     window.show();
     window.settle();

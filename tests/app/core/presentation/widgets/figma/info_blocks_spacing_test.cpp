@@ -65,6 +65,17 @@ protected:
         return place(new InfoDetailsContainer(sections, context()), true);
     }
 
+    // Until the generic box's body is shown and opened to its end.
+    static void waitForTheBoxOpen(QWidget& view) {
+        ASSERT_TRUE(testing::waitUntil(
+            [&view] {
+                const auto* body = view.findChild<QWidget*>(QStringLiteral("genericExpandedBody"));
+                return body != nullptr && body->isVisible();
+            },
+            "the box open"));
+        EXPECT_TRUE(testing::waitUntilDrawnAtRest(view));
+    }
+
     template <typename T>
     QList<T*> direct(const QWidget* parent, const QString& name) {
         return parent->findChildren<T*>(name, Qt::FindDirectChildrenOnly);
@@ -191,14 +202,7 @@ TEST_F(InfoBlocksSpacingTest, AGenericBoxShowsItsButtonThenItsFirstRowBesideTheO
     EXPECT_FALSE(view->findChild<QWidget*>(QStringLiteral("genericExpandedBody"))->isVisible());
 
     controller->setExpanded(true);
-    ASSERT_TRUE(testing::waitUntil(
-        [view] {
-            const auto* body = view->findChild<QWidget*>(QStringLiteral("genericExpandedBody"));
-            return body != nullptr && body->isVisible();
-        },
-        "the box open"));
-    // Opened to its end.
-    EXPECT_TRUE(testing::waitUntilDrawnAtRest(*view));
+    ASSERT_NO_FATAL_FAILURE(waitForTheBoxOpen(*view));
     settle();
     EXPECT_EQ(expansions, 1);
     QWidget* expanded = view->findChild<QWidget*>(QStringLiteral("genericExpandedBody"));
@@ -234,13 +238,7 @@ TEST_F(InfoBlocksSpacingTest, AGenericBoxWithoutRowsExpandsToItsButtonAlone) {
     ASSERT_NE(controller, nullptr);
     EXPECT_TRUE(view->findChild<QWidget*>(QStringLiteral("collapsedButton"))->isVisible());
     controller->setExpanded(true);
-    ASSERT_TRUE(testing::waitUntil(
-        [view] {
-            const auto* body = view->findChild<QWidget*>(QStringLiteral("genericExpandedBody"));
-            return body != nullptr && body->isVisible();
-        },
-        "the box open"));
-    EXPECT_TRUE(testing::waitUntilDrawnAtRest(*view));
+    ASSERT_NO_FATAL_FAILURE(waitForTheBoxOpen(*view));
     settle();
     QWidget* expanded = view->findChild<QWidget*>(QStringLiteral("genericExpandedBody"));
     EXPECT_TRUE(expanded->isVisible());

@@ -357,19 +357,7 @@ protected:
     }
     // The dialog shown, once it is; null if none comes.
     AdhocJobFormAlreadyCreatedDialog* alreadyCreatedDialog() const {
-        AdhocJobFormAlreadyCreatedDialog* shown = nullptr;
-        static_cast<void>(waitUntil(
-            [&] {
-                for (auto* dialog : root_->findChildren<AdhocJobFormAlreadyCreatedDialog*>()) {
-                    if (dialog->isVisible()) {
-                        shown = dialog;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            "the dialog shown"));
-        return shown;
+        return waitUntilShownIn<AdhocJobFormAlreadyCreatedDialog>(*root_, "the dialog shown");
     }
     void recordStates() {
         QObject::connect(creation_.get(), &StateHolderBase::stateChanged, root_.get(),
