@@ -61,6 +61,18 @@ set(TARNWELL_BUILD_ID "local" CACHE STRING "build_id of the environment file")
 # Media uploads go to this object store, path style; empty for Amazon S3 itself.
 set(TARNWELL_S3_ENDPOINT "http://127.0.0.1:8470" CACHE STRING "Object store address for media uploads; empty for Amazon S3")
 
+# How long requests to outside parties may take. A short call (a token, a registration, the
+# instance list, a job's upload, a file's confirmation) ends when its answer has not come whole
+# within the first; a long transfer (a page of data, a media file either way) ends only when
+# nothing has moved for the second.
+set(TARNWELL_REQUEST_TIMEOUT_SECONDS "30" CACHE STRING "Longest time of a short call to an outside party, in seconds")
+set(TARNWELL_TRANSFER_IDLE_TIMEOUT_SECONDS "60" CACHE STRING "Longest time a long transfer may go without a byte moving, in seconds")
+foreach(setting TARNWELL_REQUEST_TIMEOUT_SECONDS TARNWELL_TRANSFER_IDLE_TIMEOUT_SECONDS)
+    if(NOT ${setting} MATCHES "^[1-9][0-9]*$")
+        message(FATAL_ERROR "${setting} must be a whole number of seconds above 0, not '${${setting}}'")
+    endif()
+endforeach()
+
 # The sign-in client's registration at the identity platform. The defaults are the local server's
 # identity stand-in on 127.0.0.1; the redirect host "localhost" is one the stand-in never serves,
 # since the client only recognises the redirect and never lets it be loaded.

@@ -5,6 +5,9 @@
 #include <QNetworkRequest>
 #include <QScopedPointer>
 
+#include "network/reply_failure.h"
+#include "network/reply_timeout.h"
+#include "network/send_once.h"
 #include "oauth_client/form_encoding.h"
 #include "oauth_client/request_failure.h"
 #include "oauth_client/token_error_reply.h"
@@ -56,8 +59,9 @@ TokenResult tokenFromBody(const QByteArray& body) {
 }
 
 TokenResult tokenFromReply(QNetworkReply& reply) {
-    if (isTransportError(reply.error())) {
-        return std::unexpected(invalidJsonBecause(reply.errorString()));
+    const bool answered = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    if (!answered || isTransportError(reply.error())) {
+        return std::unexpected(invalidJsonBecause(network::failureTextOf(reply)));
     }
     return tokenFromBody(reply.readAll());
 }
@@ -65,7 +69,7 @@ TokenResult tokenFromReply(QNetworkReply& reply) {
 }  // namespace
 
 RequestToken::RequestToken(Config config)
-    : config_(std::move(config)), network_(std::make_unique<QNetworkAccessManager>()) {
+    : config_(std::move(config)), network_(network::makeNetworkAccess()) {
 }
 
 QCoro::Task<TokenResult> RequestToken::requestToken(QString code, QString codeVerifier) {
@@ -82,7 +86,9 @@ QCoro::Task<TokenResult> RequestToken::sendTokenRequest(TokenEndpointRequest req
     const QByteArray body = FormEncoding::join(request.body).toUtf8();
     // Later, not now: the reply may still be emitting finished when this coroutine ends.
     const QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(
-        network_->post(networkRequestFor(request), body));
+        network::sendOnce(*network_, networkRequestFor(request), QByteArrayLiteral("POST"), body));
+    network::ReplyTimeout::arm(*reply, network::ReplyTimeout::Kind::WholeCall,
+                               config_.tokenRequestTimeout);
     co_await reply.get();
     TokenResult result = tokenFromReply(*reply);
     co_return result;

@@ -63,6 +63,53 @@ TEST(RequestTokenTest, TransportFailureGivesTheErrorsText) {
     EXPECT_TRUE(refused.error().message().startsWith(QStringLiteral("Token json is invalid: ")));
 }
 
+// Sign-in and every renewal wait for the token endpoint; a stalled one ends them as a failed
+// connection would, once the request's limit is over.
+TEST(RequestTokenTest, AStalledTokenEndpointFailsOnceTheLimitIsOver) {
+    testing::IdentityStandIn standIn;
+    Config config = standIn.config();
+    config.tokenRequestTimeout = std::chrono::milliseconds(500);
+    RequestToken requestToken(config);
+    standIn.server().addFault({{"path", kTokenPath}, {"delayMs", 60000}});
+    const struct {
+        const char* name;
+        std::function<QCoro::Task<TokenResult>()> send;
+    } cases[] = {
+        {"code exchange",
+         [&] {
+             return requestToken.requestToken(QStringLiteral("code"), QStringLiteral("v"));
+         }},
+        {"renewal",
+         [&] {
+             return requestToken.requestRefreshToken(QStringLiteral("r"));
+         }},
+    };
+    for (const auto& testCase : cases) {
+        // Well short of the stall: a request no limit ended fails the test.
+        const TokenResult result = finish(testCase.send(), 30000);
+        ASSERT_FALSE(result.has_value()) << testCase.name;
+        EXPECT_EQ(result.error().errorType(), ErrorType::invalidJson) << testCase.name;
+        EXPECT_EQ(result.error().message(),
+                  QStringLiteral("Token json is invalid: No answer came within 500 ms"))
+            << testCase.name;
+    }
+}
+
+// An authorization code is good for one exchange, and a renewal may replace the refresh token:
+// a request whose answer was lost is not sent again unasked.
+TEST(RequestTokenTest, ARequestWhoseConnectionClosesBeforeTheAnswerFailsAndIsSentOnce) {
+    testing::IdentityStandIn standIn;
+    RequestToken requestToken(standIn.config());
+    standIn.server().addFault({{"path", kTokenPath}, {"dropBeforeAnswer", true}, {"times", 1}});
+    standIn.server().clearRequests();
+    const TokenResult dropped = finish(requestToken.requestRefreshToken(QStringLiteral("r")));
+    ASSERT_FALSE(dropped.has_value());
+    EXPECT_EQ(dropped.error().errorType(), ErrorType::invalidJson);
+    EXPECT_TRUE(dropped.error().message().startsWith(QStringLiteral("Token json is invalid: ")))
+        << dropped.error().message().toStdString();
+    EXPECT_EQ(standIn.server().requests().size(), 1u);
+}
+
 // Qt ends a reply for a scheme it cannot speak while still delivering it; the reply outlives that.
 TEST(RequestTokenTest, ATokenAddressThatIsNotHttpFailsWithoutSendingAnything) {
     testing::IdentityStandIn standIn;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
+
+#include "network/request_timeouts.h"
 
 namespace tarnwell::oauth {
 
@@ -15,6 +18,9 @@ struct Config {
     QString scope;
     // The secure-storage key of the token record.
     QString tokenIdentifier = QStringLiteral("Token");
+    // The longest a request to the token endpoint may take, answer and all.
+    std::chrono::milliseconds tokenRequestTimeout =
+        network::RequestTimeouts::fromBuildSettings().wholeCall;
 };
 
 }  // namespace tarnwell::oauth

@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <memory>
 
+#include "network/network_access.h"
 #include "oauth_client/config.h"
 #include "oauth_client/token_endpoint_request.h"
 #include "oauth_client/token_result.h"
@@ -11,7 +12,8 @@
 namespace tarnwell::oauth {
 
 // The two requests to the token endpoint. Every failure comes back as a RequestFailure; no
-// failure text carries a token.
+// failure text carries a token. A request that takes longer than the configuration allows ends
+// as a failed connection does, and none is sent a second time unasked.
 class RequestToken {
 public:
     explicit RequestToken(Config config);
@@ -23,7 +25,7 @@ private:
     [[nodiscard]] QCoro::Task<TokenResult> sendTokenRequest(TokenEndpointRequest request);
 
     Config config_;
-    std::unique_ptr<QNetworkAccessManager> network_;
+    network::NetworkAccess network_;
 };
 
 }  // namespace tarnwell::oauth

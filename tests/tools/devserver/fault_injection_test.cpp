@@ -116,6 +116,16 @@ TEST_F(FaultInjectionTest, DroppedConnectionIsATransportErrorNotAStatus) {
     EXPECT_EQ(healthStatus(), 200);
 }
 
+TEST_F(FaultInjectionTest, AConnectionDroppedBeforeTheAnswerGetsNotOneByte) {
+    server_.addFault({{"path", "/health"}, {"dropBeforeAnswer", true}, {"times", 1}});
+
+    const std::string raw = rawAnswer("GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+
+    EXPECT_EQ(raw, "");
+    EXPECT_EQ(server_.requests().size(), 1u) << "the request was read and logged";
+    EXPECT_EQ(healthStatus(), 200);
+}
+
 TEST_F(FaultInjectionTest, AnAnswerWithoutContentEndsAtItsHeaders) {
     server_.addFault({{"path", "/health"}, {"status", 204}, {"times", 1}});
 
@@ -176,6 +186,34 @@ TEST_F(FaultInjectionTest, DelaySlowsTheAnswerItPrecedes) {
         EXPECT_GE(took, 120ms);
         EXPECT_LT(took, 2s);
     }
+}
+
+// Paced, the fault's own answer and the route's both arrive whole.
+TEST_F(FaultInjectionTest, APacedAnswerStillArrivesWhole) {
+    const std::string body(200, 'p');
+    server_.addFault(
+        {{"path", "/health"}, {"status", 200}, {"body", body}, {"paceMs", 5}, {"times", 1}});
+    server_.addFault({{"path", "/health"}, {"paceMs", 5}, {"times", 1}});
+    EXPECT_EQ(ask("GET", "/health"), (Answer{200, body}));
+    const Answer health = ask("GET", "/health");
+    EXPECT_EQ(health.status, 200);
+    EXPECT_TRUE(isJson(health.body)) << health.body;
+}
+
+// A test that stalls a request for long does not have to wait that long for the server to stop.
+TEST_F(FaultInjectionTest, AStopEndsADelayStillRunning) {
+    server_.addFault({{"path", "/health"}, {"delayMs", 60000}});
+    std::jthread stalled([this] { client().Get("/health"); });
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (server_.requests().empty() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_EQ(server_.requests().size(), 1u) << "the stalled request arrived";
+
+    server_.stop();
+
+    EXPECT_EQ(server_.exitStatus(), QProcess::NormalExit) << "it ended by itself, not by a kill";
+    EXPECT_EQ(server_.exitCode(), 0);
 }
 
 TEST_F(FaultInjectionTest, TimesCountDownAndAbsentTimesLastUntilCleared) {

@@ -72,6 +72,12 @@ TEST(FaultTest, RefusesFaultsThatCannotMeanWhatTheySay) {
         {R"({"path":"/x","dropAfterBytes":10,"drop":true})", "dropped"},
         {R"({"path":"/x","dropAfterBytes":10,"status":200})", "dropped"},
         {R"({"path":"/x","body":"a","contentType":""})", "contentType"},
+        {R"({"path":"/x","dropBeforeAnswer":true,"drop":true})", "dropped"},
+        {R"({"path":"/x","dropBeforeAnswer":true,"dropAfterBytes":3})", "dropped"},
+        {R"({"path":"/x","dropBeforeAnswer":true,"status":200})", "dropped"},
+        {R"({"path":"/x","dropBeforeAnswer":1})", "dropBeforeAnswer"},
+        {R"({"path":"/x","paceMs":0})", "paceMs"},
+        {R"({"path":"/x","paceMs":1001})", "paceMs"},
     };
     for (const auto& c : cases) {
         auto fault = Fault::fromJson(Json::parse(c.json));
@@ -91,6 +97,10 @@ TEST(FaultTest, ListsAsItWasAskedFor) {
               Json::parse(R"({"id":0,"path":"/b","drop":true})"));
     EXPECT_EQ(faultFrom(R"({"path":"/b","dropAfterBytes":300})").toJson(),
               Json::parse(R"({"id":0,"path":"/b","dropAfterBytes":300})"));
+    EXPECT_EQ(faultFrom(R"({"path":"/b","dropBeforeAnswer":true})").toJson(),
+              Json::parse(R"({"id":0,"path":"/b","dropBeforeAnswer":true})"));
+    EXPECT_EQ(faultFrom(R"({"path":"/b","paceMs":40})").toJson(),
+              Json::parse(R"({"id":0,"path":"/b","paceMs":40})"));
 }
 
 TEST(FaultTest, BinaryBodyIsDecodedAndListedAsBase64) {

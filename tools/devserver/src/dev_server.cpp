@@ -8,6 +8,7 @@
 #include "api_routes.h"
 #include "basemap_routes.h"
 #include "file_routes.h"
+#include "hang_up.h"
 #include "identity_routes.h"
 #include "job_routes.h"
 #include "json_response.h"
@@ -159,13 +160,18 @@ void DevServer::handle(const httplib::Request& request, httplib::Response& respo
         // Logged first, so that a test also sees the requests its faults answered.
         requests_.record(request);
         if (auto fault = faults_.take(request.method, request.path)) {
-            std::this_thread::sleep_for(fault->delay);
-            if (fault->replacesResponse()) {
-                fault->respond(response);
+            waitOut(fault->delay);
+            if (fault->dropBeforeAnswer) {
+                hangUp(request);
                 return;
             }
-            router_.dispatch(request, response);
-            fault->cut(response);
+            if (fault->replacesResponse()) {
+                fault->respond(response);
+            } else {
+                router_.dispatch(request, response);
+                fault->cut(response);
+            }
+            fault->slowDown(response);
             return;
         }
     }
@@ -188,8 +194,17 @@ void DevServer::listen() {
     listenEnded_ = true;
 }
 
+void DevServer::waitOut(std::chrono::milliseconds delay) {
+    std::unique_lock lock(stopMutex_);
+    stopping_.wait_for(lock, delay, [this] { return stopRequested_.load(); });
+}
+
 void DevServer::stop() {
-    stopRequested_ = true;
+    {
+        std::lock_guard lock(stopMutex_);
+        stopRequested_ = true;
+    }
+    stopping_.notify_all();
     // The library ignores a stop that comes before its accept loop runs. listen() looks at
     // stopRequested_ after saying it was called, so a listen() this call cannot see yet will
     // not start serving; one it can see is waited for until it serves or has given up.

@@ -2,6 +2,9 @@
 
 #include <httplib.h>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 
 #include "credential_store.h"
@@ -46,6 +49,8 @@ private:
     void configureServer();
     void addHealthRoute();
     void handle(const httplib::Request& request, httplib::Response& response);
+    // A fault's delay, cut short when the server stops so that a long stall does not hold it up.
+    void waitOut(std::chrono::milliseconds delay);
 
     DataStore data_;
     std::shared_ptr<ObjectStore> objects_;
@@ -58,6 +63,8 @@ private:
     httplib::Server server_;
     std::atomic<bool> listenCalled_{false};
     std::atomic<bool> stopRequested_{false};
+    std::mutex stopMutex_;
+    std::condition_variable stopping_;
     std::atomic<bool> listenEnded_{false};
 };
 

@@ -3,6 +3,9 @@
 #include <httplib.h>
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <thread>
+#include <utility>
 
 #include "ascii_text.h"
 #include "base64.h"
@@ -12,12 +15,16 @@ namespace tarnwell::devserver {
 
 namespace {
 
-constexpr std::array knownFields{"method", "path",           "status",      "delayMs",
-                                 "body",   "bodyBase64",     "contentType", "malformed",
-                                 "drop",   "dropAfterBytes", "times",       "skip"};
+constexpr std::array knownFields{
+    "method",           "path",        "status",    "delayMs", "body",
+    "bodyBase64",       "contentType", "malformed", "drop",    "dropAfterBytes",
+    "dropBeforeAnswer", "paceMs",      "times",     "skip"};
 
 // Long enough that the client waits for more body than ever comes.
 constexpr size_t droppedBodyLength = 1024;
+
+// What a paced answer sends at a time.
+constexpr size_t pacedPieceBytes = 64;
 
 // Thrown while reading a fault and turned into the error result at the top, so each field
 // reader stays a plain function.
@@ -100,9 +107,9 @@ void readBinaryBody(const Json& json, Fault& fault) {
 }
 
 void checkOutcomesAgree(const Fault& fault) {
-    if ((fault.drop || fault.dropAfterBytes)
-        && (fault.status || fault.body || fault.malformed
-            || (fault.drop && fault.dropAfterBytes))) {
+    const int drops =
+        int(fault.drop) + int(fault.dropAfterBytes.has_value()) + int(fault.dropBeforeAnswer);
+    if (drops > 0 && (fault.status || fault.body || fault.malformed || drops > 1)) {
         refuse("a dropped connection sends no status or body");
     }
     if (fault.malformed && fault.body) {
@@ -134,10 +141,21 @@ Fault readFault(const Json& json) {
     fault.malformed = optionalFlag(json, "malformed");
     fault.drop = optionalFlag(json, "drop");
     fault.dropAfterBytes = optionalInteger(json, "dropAfterBytes", 0, 1'000'000'000);
+    fault.dropBeforeAnswer = optionalFlag(json, "dropBeforeAnswer");
+    fault.pace = std::chrono::milliseconds(optionalInteger(json, "paceMs", 1, 1000).value_or(0));
     fault.times = optionalInteger(json, "times", 1, 1'000'000);
     fault.skip = optionalInteger(json, "skip", 0, 1'000'000).value_or(0);
     checkOutcomesAgree(fault);
     return fault;
+}
+
+// The answer's body and type, taken out of it so that a provider can serve them instead.
+std::pair<std::shared_ptr<const std::string>, std::string> takeBody(httplib::Response& response) {
+    auto body = std::make_shared<const std::string>(std::move(response.body));
+    response.body.clear();
+    std::string type = response.get_header_value("Content-Type");
+    response.headers.erase("Content-Type");
+    return {std::move(body), std::move(type)};
 }
 
 bool pathMatches(const std::string& pattern, const std::string& path) {
@@ -184,6 +202,12 @@ Json Fault::toJson() const {
     if (dropAfterBytes) {
         json["dropAfterBytes"] = *dropAfterBytes;
     }
+    if (dropBeforeAnswer) {
+        json["dropBeforeAnswer"] = true;
+    }
+    if (pace.count() > 0) {
+        json["paceMs"] = pace.count();
+    }
     if (times) {
         json["times"] = *times;
     }
@@ -198,7 +222,7 @@ bool Fault::matches(const std::string& requestMethod, const std::string& request
 }
 
 bool Fault::replacesResponse() const {
-    return status || body || malformed || drop;
+    return status || body || malformed || drop || dropBeforeAnswer;
 }
 
 void Fault::cut(httplib::Response& response) const {
@@ -217,10 +241,7 @@ void Fault::cut(httplib::Response& response) const {
         };
         return;
     }
-    auto body = std::make_shared<const std::string>(std::move(response.body));
-    response.body.clear();
-    std::string type = response.get_header_value("Content-Type");
-    response.headers.erase("Content-Type");
+    auto [body, type] = takeBody(response);
     response.set_content_provider(
         body->size(), type, [body, limit](size_t offset, size_t, httplib::DataSink& sink) {
             if (offset < limit && offset < body->size()) {
@@ -228,6 +249,27 @@ void Fault::cut(httplib::Response& response) const {
             }
             return false;
         });
+}
+
+void Fault::slowDown(httplib::Response& response) const {
+    if (pace.count() == 0 || (!response.content_provider_ && response.body.empty())) {
+        return;
+    }
+    if (!response.content_provider_) {
+        auto [body, type] = takeBody(response);
+        response.set_content_provider(
+            body->size(), type, [body](size_t offset, size_t length, httplib::DataSink& sink) {
+                return sink.write(body->data() + offset, length);
+            });
+    }
+    // Each call of a provider of known length writes what it is asked for; asked for a piece at
+    // a time, it sends the body piece by piece.
+    auto provider = std::move(response.content_provider_);
+    response.content_provider_ = [provider, gap = pace](size_t offset, size_t length,
+                                                        httplib::DataSink& sink) {
+        std::this_thread::sleep_for(gap);
+        return provider(offset, std::min(length, pacedPieceBytes), sink);
+    };
 }
 
 void Fault::respond(httplib::Response& response) const {

@@ -29,6 +29,11 @@ struct Fault {
     bool drop = false;
     // The normal answer, with the connection closed after this many bytes of its body.
     std::optional<int> dropAfterBytes;
+    // The connection closed once the request has been read, before any byte of an answer; the
+    // server does that itself (hangUp), since it needs the request.
+    bool dropBeforeAnswer = false;
+    // The body goes out in small pieces this far apart: a slow link that keeps moving.
+    std::chrono::milliseconds pace{0};
     std::optional<int> times;  // until cleared when absent
     int skip = 0;              // matching requests that pass untouched before it hits
 
@@ -43,6 +48,8 @@ struct Fault {
     void respond(httplib::Response& response) const;
     // Cuts the body of an answer a route gave, when the fault says so.
     void cut(httplib::Response& response) const;
+    // Sends the body of the answer slowly, when the fault says so.
+    void slowDown(httplib::Response& response) const;
 };
 
 }  // namespace tarnwell::devserver

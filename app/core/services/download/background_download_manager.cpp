@@ -6,10 +6,12 @@
 #include <QUrl>
 
 #include "core/network/cut_short_reply.h"
+#include "network/reply_timeout.h"
 
 namespace tarnwell {
 
-BackgroundDownloadManager::BackgroundDownloadManager() {
+BackgroundDownloadManager::BackgroundDownloadManager(network::RequestTimeouts timeouts)
+    : timeouts_(timeouts) {
     // Redirects are followed only after refuseRedirect has seen the target.
     network_.setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
 }
@@ -60,6 +62,8 @@ void BackgroundDownloadManager::start(std::shared_ptr<DownloadTask> task) {
     }
     task->setStatus(DownloadTaskStatus::running);
     QNetworkReply* reply = network_.get(QNetworkRequest(QUrl(task->address())));
+    network::ReplyTimeout::arm(*reply, network::ReplyTimeout::Kind::Inactivity,
+                               timeouts_.inactivity);
     running_.emplace(reply, std::move(running));
     connectReply(reply);
 }

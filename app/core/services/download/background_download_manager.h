@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "i_background_download_manager.h"
+#include "network/request_timeouts.h"
 
 class QNetworkReply;
 
@@ -16,14 +17,16 @@ namespace tarnwell {
 // Downloads over HTTP(S), at most kMaximumRunning at once, in the order added. The body goes
 // into "<path>.part" and is renamed to the path once complete, so a partial body never stands
 // at the path: a status other than 2xx, a transport error, a redirect to another scheme, a
-// failed write or a path already taken fails the task and deletes the ".part" file. Destroying
-// the manager stops what runs and deletes their ".part" files. Lives on the UI thread.
+// failed write or a path already taken fails the task and deletes the ".part" file, and so does
+// a download during which nothing moved for the inactivity limit. Destroying the manager stops
+// what runs and deletes their ".part" files. Lives on the UI thread.
 class BackgroundDownloadManager final : public QObject, public IBackgroundDownloadManager {
 public:
     static constexpr int kMaximumRunning = 4;
     static inline const QString kPartSuffix = QStringLiteral(".part");
 
-    BackgroundDownloadManager();
+    explicit BackgroundDownloadManager(
+        network::RequestTimeouts timeouts = network::RequestTimeouts::fromBuildSettings());
     ~BackgroundDownloadManager() override;
 
     std::shared_ptr<DownloadTask> add(QString address, QString path) override;
@@ -49,6 +52,7 @@ private:
     static void complete(Running& running);
     static void fail(Running& running);
 
+    network::RequestTimeouts timeouts_;
     QNetworkAccessManager network_;
     std::deque<std::shared_ptr<DownloadTask>> queue_;
     std::unordered_map<QNetworkReply*, Running> running_;

@@ -6,6 +6,9 @@
 #include <QXmlStreamReader>
 
 #include "core/network/cut_short_reply.h"
+#include "network/reply_failure.h"
+#include "network/reply_timeout.h"
+#include "network/send_once.h"
 #include "s3_address_parts.h"
 #include "s3_exception.h"
 
@@ -48,13 +51,15 @@ QByteArray hostOf(const QUrl& address) {
 
 }  // namespace
 
-S3Client::S3Client(QString region, AwsCredentials credentials, QUrl endpoint, Clock clock)
+S3Client::S3Client(QString region, AwsCredentials credentials, QUrl endpoint, Clock clock,
+                   network::RequestTimeouts timeouts)
     : region_(std::move(region)),
       credentials_(std::move(credentials)),
       endpoint_(std::move(endpoint)),
       clock_(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTimeUtc(); })),
+      timeouts_(timeouts),
       signer_(region_, QStringLiteral("s3")),
-      network_(std::make_unique<QNetworkAccessManager>()) {
+      network_(network::makeNetworkAccess()) {
 }
 
 QByteArray S3Client::canonicalPathOf(const QString& bucket, const QString& key) const {
@@ -137,7 +142,9 @@ QCoro::Task<std::optional<QString>> S3Client::putObject(S3PutObjectRequest reque
                       QNetworkRequest::ManualRedirectPolicy);
     // Later, not now: the reply may still be emitting finished when this coroutine ends.
     const QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(
-        network_->put(http, request.body));
+        network::sendOnce(*network_, http, QByteArrayLiteral("PUT"), request.body));
+    network::ReplyTimeout::arm(*reply, network::ReplyTimeout::Kind::Inactivity,
+                               timeouts_.inactivity);
     co_await reply.get();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -147,7 +154,8 @@ QCoro::Task<std::optional<QString>> S3Client::putObject(S3PutObjectRequest reque
     }
     // A 200 whose connection broke before the answer ended is no proof that the object arrived.
     if (!succeeded || reply->error() != QNetworkReply::NoError) {
-        throw S3Exception(QStringLiteral("failed: ") + withoutSecrets(reply->errorString()));
+        throw S3Exception(QStringLiteral("failed: ")
+                          + withoutSecrets(network::failureTextOf(*reply)));
     }
     if (isCutShort(*reply, reply->readAll().size())) {
         throw S3Exception(QStringLiteral("failed: the connection closed before the answer ended"));

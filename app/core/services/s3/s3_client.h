@@ -9,6 +9,8 @@
 
 #include "aws_signature_v4.h"
 #include "i_s3_client.h"
+#include "network/network_access.h"
+#include "network/request_timeouts.h"
 
 namespace tarnwell {
 
@@ -16,12 +18,14 @@ namespace tarnwell {
 // is https://{bucket}.s3.{region}.amazonaws.com/{key}, or {endpoint}/{bucket}/{key} (path
 // style) when an endpoint is given; the key is percent-encoded segment by segment. A bucket,
 // region or key that could name anything else (see S3AddressParts) is refused with an
-// S3Exception before anything is sent.
+// S3Exception before anything is sent. A put ends when nothing moves for the inactivity limit,
+// however long it takes while it moves, and is sent once.
 class S3Client final : public IS3Client {
 public:
     using Clock = std::function<QDateTime()>;
 
-    S3Client(QString region, AwsCredentials credentials, QUrl endpoint = {}, Clock clock = {});
+    S3Client(QString region, AwsCredentials credentials, QUrl endpoint = {}, Clock clock = {},
+             network::RequestTimeouts timeouts = network::RequestTimeouts::fromBuildSettings());
 
     [[nodiscard]] QCoro::Task<std::optional<QString>> putObject(
         S3PutObjectRequest request) override;
@@ -41,8 +45,9 @@ private:
     AwsCredentials credentials_;
     QUrl endpoint_;
     Clock clock_;
+    network::RequestTimeouts timeouts_;
     AwsSignatureV4 signer_;
-    std::unique_ptr<QNetworkAccessManager> network_;
+    network::NetworkAccess network_;
 };
 
 }  // namespace tarnwell

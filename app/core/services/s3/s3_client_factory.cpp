@@ -5,7 +5,8 @@
 
 namespace tarnwell {
 
-S3ClientFactory::S3ClientFactory(QUrl endpoint) : endpoint_(std::move(endpoint)) {
+S3ClientFactory::S3ClientFactory(QUrl endpoint, network::RequestTimeouts timeouts)
+    : endpoint_(std::move(endpoint)), timeouts_(timeouts) {
 }
 
 QUrl S3ClientFactory::buildEndpoint() {
@@ -13,7 +14,8 @@ QUrl S3ClientFactory::buildEndpoint() {
 }
 
 std::unique_ptr<IS3Client> S3ClientFactory::create(QString region, AwsCredentials credentials) {
-    return std::make_unique<S3Client>(std::move(region), std::move(credentials), endpoint_);
+    return std::make_unique<S3Client>(std::move(region), std::move(credentials), endpoint_,
+                                      S3Client::Clock(), timeouts_);
 }
 
 }  // namespace tarnwell

@@ -14,6 +14,8 @@
 #include "core/utils/json_reader.h"
 #include "core/utils/plain_json_reader.h"
 #include "http_client_exception.h"
+#include "network/reply_failure.h"
+#include "network/send_once.h"
 #include "quillmere/src/serialisation/serialiser.h"
 
 namespace tarnwell {
@@ -72,10 +74,13 @@ bool isAccepted(int status, bool belowServerError) {
 
 }  // namespace
 
-RestApiClient::RestApiClient(std::shared_ptr<TokenUseCase> tokenUseCase, QString apiBaseUrl)
+RestApiClient::RestApiClient(std::shared_ptr<TokenUseCase> tokenUseCase, QString apiBaseUrl,
+                             network::RequestTimeouts timeouts)
     : tokenUseCase_(std::move(tokenUseCase)),
       apiBaseUrl_(std::move(apiBaseUrl)),
-      network_(std::make_unique<QNetworkAccessManager>()) {
+      timeouts_(timeouts),
+      network_(network::makeNetworkAccess()),
+      sendOnceNetwork_(network::makeNetworkAccess()) {
     headers_.insert(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json"));
 }
 
@@ -113,8 +118,8 @@ QCoro::Task<Either<ApiFailure, HttpResponse>> RestApiClient::get(
         address += QLatin1Char('?') + queryText(*query);
     }
     try {
-        HttpResponse response =
-            co_await send(QByteArrayLiteral("GET"), address, {}, Accepts::BelowServerError);
+        HttpResponse response = co_await send(QByteArrayLiteral("GET"), address, {},
+                                              Accepts::BelowServerError, Limit::Inactivity);
         co_return Right(std::move(response));
     } catch (const HttpClientException& error) {
         CrashReporter::recordException(error);
@@ -130,21 +135,32 @@ QCoro::Task<Either<ApiFailure, HttpResponse>> RestApiClient::get(
 
 QCoro::Task<HttpResponse> RestApiClient::post(Json body) {
     co_return co_await send(QByteArrayLiteral("POST"), apiBaseUrl_, encodeBody(body),
-                            Accepts::SuccessOnly);
+                            Accepts::SuccessOnly, Limit::WholeCall);
 }
 
 QCoro::Task<HttpResponse> RestApiClient::put(Json body, QString path) {
     co_await init();
     co_return co_await send(QByteArrayLiteral("PUT"), addressFor(path, !path.isEmpty()),
-                            encodeBody(body), Accepts::BelowServerError);
+                            encodeBody(body), Accepts::BelowServerError, Limit::WholeCall);
 }
 
 QCoro::Task<HttpResponse> RestApiClient::getList() {
-    co_return co_await send(QByteArrayLiteral("GET"), apiBaseUrl_, {}, Accepts::SuccessOnly);
+    co_return co_await send(QByteArrayLiteral("GET"), apiBaseUrl_, {}, Accepts::SuccessOnly,
+                            Limit::WholeCall);
+}
+
+QNetworkReply* RestApiClient::start(const QByteArray& verb, const QNetworkRequest& request,
+                                    QByteArray body, Limit limit) {
+    QNetworkReply* reply =
+        verb == "GET" ? network_->get(request)
+                      : network::sendOnce(*sendOnceNetwork_, request, verb, std::move(body));
+    network::ReplyTimeout::arm(
+        *reply, limit, limit == Limit::WholeCall ? timeouts_.wholeCall : timeouts_.inactivity);
+    return reply;
 }
 
 QCoro::Task<HttpResponse> RestApiClient::send(QByteArray verb, QString address, QByteArray body,
-                                              Accepts accepts) {
+                                              Accepts accepts, Limit limit) {
     QNetworkRequest request(QUrl::fromEncoded(address.toUtf8()));
     for (auto header = headers_.cbegin(); header != headers_.cend(); ++header) {
         request.setRawHeader(header.key(), header.value());
@@ -153,13 +169,12 @@ QCoro::Task<HttpResponse> RestApiClient::send(QByteArray verb, QString address, 
                          QNetworkRequest::ManualRedirectPolicy);
     // Later, not now: the reply may still be emitting finished when this coroutine ends.
     const QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(
-        body.isEmpty() && verb == "GET" ? network_->get(request)
-                                        : network_->sendCustomRequest(request, verb, body));
+        start(verb, request, std::move(body), limit));
     co_await reply.get();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || isTransportError(reply->error())) {
-        throw HttpClientException(reply->errorString(), std::nullopt);
+        throw HttpClientException(network::failureTextOf(*reply), std::nullopt);
     }
     HttpResponse response;
     response.statusCode = status.toInt();

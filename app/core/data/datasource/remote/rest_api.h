@@ -14,6 +14,9 @@
 #include "core/domain/usecases/use_case.h"
 #include "core/error/failures.h"
 #include "http_response.h"
+#include "network/network_access.h"
+#include "network/reply_timeout.h"
+#include "network/request_timeouts.h"
 
 namespace tarnwell {
 
@@ -22,14 +25,19 @@ using QueryParameters = std::vector<std::pair<QString, std::optional<QString>>>;
 
 // The only way to the organisation's REST API. Before its requests it takes a bearer token and,
 // while the device is registered, sends the registration code and puts the ERP instance code
-// after the base address.
+// after the base address. A get (a page of data) ends when nothing moves for the inactivity
+// limit; post, put and getList are short calls, ended by the whole-call limit. An ended request
+// fails as a transport error. A put or post is sent once: when its connection closes before the
+// answer it fails, since the server may have acted on it.
 class RestApiClient {
 public:
     using TokenUseCase = UseCase<QString, NoParams>;
     static inline const QByteArray kRegistrationHeader =
         QByteArrayLiteral("X-Orvale-Registration-Code");
 
-    RestApiClient(std::shared_ptr<TokenUseCase> tokenUseCase, QString apiBaseUrl);
+    RestApiClient(
+        std::shared_ptr<TokenUseCase> tokenUseCase, QString apiBaseUrl,
+        network::RequestTimeouts timeouts = network::RequestTimeouts::fromBuildSettings());
     virtual ~RestApiClient() = default;
 
     // Sets the headers for the next request. Throws AuthenticatedTokenNotFoundException when no
@@ -51,14 +59,20 @@ public:
 
 private:
     enum class Accepts { BelowServerError, SuccessOnly };
+    using Limit = network::ReplyTimeout::Kind;
 
     QString addressFor(const QString& path, bool insertCode) const;
     [[nodiscard]] QCoro::Task<HttpResponse> send(QByteArray verb, QString address, QByteArray body,
-                                                 Accepts accepts);
+                                                 Accepts accepts, Limit limit);
+    QNetworkReply* start(const QByteArray& verb, const QNetworkRequest& request, QByteArray body,
+                         Limit limit);
 
     std::shared_ptr<TokenUseCase> tokenUseCase_;
     QString apiBaseUrl_;
-    std::unique_ptr<QNetworkAccessManager> network_;
+    network::RequestTimeouts timeouts_;
+    network::NetworkAccess network_;
+    // Only for what is sent once, so none of it goes out on a connection a get left open.
+    network::NetworkAccess sendOnceNetwork_;
     QHash<QByteArray, QByteArray> headers_;
     std::optional<QString> erpInstanceCode_;
 };

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "dev_server_process.h"
 #include "support/scripted_http_server.h"
 #include "test_deadline.h"
 
@@ -143,6 +144,44 @@ TEST_F(BackgroundDownloadManagerTest, AtMostFourRunAtOnceAndTheRestWaitTheirTurn
         EXPECT_EQ(task->status(), DownloadTaskStatus::completed);
     }
     EXPECT_EQ(filesLeft().size(), 6);
+}
+
+// A download that stalls fails once nothing has moved for the limit and leaves nothing behind;
+// one that arrives slowly but keeps moving is fetched whole, however long it takes in all.
+TEST(BackgroundDownloadManagerLimitTest, AStalledDownloadFailsAndASlowOneThatMovesArrives) {
+    QTemporaryDir folder;
+    ScriptedHttpServer stalling;
+    stalling.answer("/stalled", ScriptedHttpServer::response(200, "never sent"), true);
+    DevServerProcess pacing;
+    pacing.start();
+    // Fifty pieces forty milliseconds apart: twice the limit in all, a twenty-fifth of it
+    // between pieces.
+    const std::string slowBody(3200, 'b');
+    const std::string slowPath = "/harrowgate-attachments/HVDC-PROD/files/1002/boundary-marker.png";
+    pacing.addFault({{"path", slowPath},
+                     {"status", 200},
+                     {"body", slowBody},
+                     {"contentType", "image/png"},
+                     {"paceMs", 40},
+                     {"times", 1}});
+    BackgroundDownloadManager manager(
+        network::RequestTimeouts{std::chrono::milliseconds(1000), std::chrono::milliseconds(1000)});
+    const auto stalled =
+        manager.add(stalling.url(QStringLiteral("/stalled")), folder.filePath("stalled.bin"));
+    const auto slow = manager.add(pacing.baseUrl() + QString::fromStdString(slowPath),
+                                  folder.filePath("slow.png"));
+    ASSERT_NE(stalled, nullptr);
+    ASSERT_NE(slow, nullptr);
+
+    // Far longer than the limit: a download no limit ended fails the test.
+    const auto bothFinished = [&] {
+        return stalled->isFinished() && slow->isFinished();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(bothFinished, 30000)) << "both downloads finished";
+    EXPECT_EQ(stalled->status(), DownloadTaskStatus::failed);
+    EXPECT_EQ(slow->status(), DownloadTaskStatus::completed);
+    EXPECT_EQ(contentsOf(folder.filePath("slow.png")), QByteArray::fromStdString(slowBody));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"slow.png"});
 }
 
 TEST(BackgroundDownloadManagerShutdownTest, QuittingMidDownloadLeavesNothingAtThePath) {

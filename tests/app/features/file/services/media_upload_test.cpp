@@ -41,11 +41,13 @@ protected:
         ASSERT_TRUE(media_.isValid());
     }
 
-    std::shared_ptr<FileService> uploadService() {
+    // The store's puts held to these limits.
+    std::shared_ptr<FileService> uploadService(
+        network::RequestTimeouts putLimits = network::RequestTimeouts::fromBuildSettings()) {
         auto restApi =
             std::make_shared<RestApi<int>>(tokens_, server->baseUrl() + QStringLiteral("/api/"));
         auto uploads = std::make_shared<FileUploadManager>(
-            std::make_shared<S3ClientFactory>(QUrl(server->baseUrl())));
+            std::make_shared<S3ClientFactory>(QUrl(server->baseUrl()), putLimits));
         return std::make_shared<FileService>(
             fileDataAccess_, nullptr, std::make_shared<FileApiService>(std::move(restApi)), nullptr,
             std::make_shared<CaptureFileUploadManager>(fileDataAccess_, uploads));
@@ -210,6 +212,19 @@ TEST_F(MediaUploadTest, FailuresAreReportedFileByFileAndMakeTheResultFalse) {
          {"#0|done|tag|-|#1", "#1|failed|-|Upload to S3 of sketch.png failed: *",
           "#2|done|tag|-|-"},
          2},
+        {"the second put's connection closed before the answer",
+         [](UploadFilesModel&) {
+             server->addFault({{"method", "PUT"},
+                               {"path", "/" + kBucket + "/*"},
+                               {"skip", 1},
+                               {"times", 1},
+                               {"dropBeforeAnswer", true}});
+         },
+         {"#0|done|tag|-|#1",
+          "#1|failed|-|Upload to S3 of sketch.png failed: The connection closed before the "
+          "answer came; the request was not sent again|-",
+          "#2|done|tag|-|-"},
+         2},
         {"the first put with expired credentials",
          [](UploadFilesModel& model) {
              const std::string accessKeyId = model.uploadResponse.accessKeyId.toStdString();
@@ -298,6 +313,22 @@ TEST_F(MediaUploadTest, FailuresAreReportedFileByFileAndMakeTheResultFalse) {
             }
         }
     }
+}
+
+// A put the store stops answering fails its file once nothing has moved for the limit, and the
+// server is told so.
+TEST_F(MediaUploadTest, AStalledPutFailsItsFileOnceNothingHasMovedForTheLimit) {
+    const UploadFilesModel model = openBatch({kSamples[0]});
+    server->addFault(
+        {{"method", "PUT"}, {"path", "/" + kBucket + "/*"}, {"delayMs", 60000}, {"times", 1}});
+    server->clearRequests();
+    const network::RequestTimeouts limits{std::chrono::milliseconds(500),
+                                          std::chrono::milliseconds(500)};
+    // Well short of the stall: a put no limit ended fails the test.
+    EXPECT_FALSE(finish(uploadService(limits)->uploadFilesAsync(model), 30000));
+    EXPECT_EQ(confirmationsSent(model),
+              (std::vector<std::string>{"#0|failed|-|Upload to S3 of photo_1.jpg failed: Nothing "
+                                        "was sent or received for 500 ms|-"}));
 }
 
 // The store's client sends a key segment by segment as it was given, and refuses one that an

@@ -60,24 +60,29 @@ void JobSyncTest::SetUp() {
     MapConstants::setTileLayer(TileLayerConstants(MapConstants::satellite()));
 
     tokens_->token = accountToken(kAccountOid);
-    const QString apiBase = server->baseUrl() + QStringLiteral("/api/");
     formService_ = std::make_shared<FormService>(
         std::make_shared<FormDefinitionAccess>(sharedDb()),
         std::make_shared<FormHistoryDataAccess>(),
         std::make_shared<AdhocFormBusinessDataAccess>(sharedDb()), sharedDb());
+    buildServices(network::RequestTimeouts::fromBuildSettings());
+    startAfresh();
+}
+
+void JobSyncTest::buildServices(network::RequestTimeouts timeouts) {
+    const QString apiBase = server->baseUrl() + QStringLiteral("/api/");
     auto uploads = std::make_shared<FileUploadManager>(
-        std::make_shared<S3ClientFactory>(QUrl(server->baseUrl())));
+        std::make_shared<S3ClientFactory>(QUrl(server->baseUrl()), timeouts));
     fileService_ = std::make_shared<FileService>(
         fileDataAccess_, nullptr,
-        std::make_shared<FileApiService>(std::make_shared<RestApi<int>>(tokens_, apiBase)), nullptr,
-        std::make_shared<CaptureFileUploadManager>(fileDataAccess_, uploads));
-    auto jobApi = std::make_shared<JobApiService>(std::make_shared<RestApi<int>>(tokens_, apiBase),
-                                                  [] { return kNow; });
+        std::make_shared<FileApiService>(
+            std::make_shared<RestApi<int>>(tokens_, apiBase, timeouts)),
+        nullptr, std::make_shared<CaptureFileUploadManager>(fileDataAccess_, uploads));
+    auto jobApi = std::make_shared<JobApiService>(
+        std::make_shared<RestApi<int>>(tokens_, apiBase, timeouts), [] { return kNow; });
     service_ = std::make_shared<JobService>(jobDataAccess_, fileDataAccess_, storage_, fileService_,
                                             std::make_shared<JobMapLayerViewModel>(),
                                             std::make_shared<RecordingAnalyticsService>(),
                                             formService_, jobApi, [] { return kNow; });
-    startAfresh();
 }
 
 void JobSyncTest::startAfresh() {

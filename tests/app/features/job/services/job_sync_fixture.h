@@ -20,6 +20,7 @@
 #include "features/job/data/job_data_access.h"
 #include "features/job/services/job_service.h"
 #include "features/map/domain/job_map_layer_view_model.h"
+#include "network/request_timeouts.h"
 #include "support/fake_crash_reporter.h"
 #include "support/scoped_data_home.h"
 
@@ -52,6 +53,8 @@ protected:
     void TearDown() override;
     // The server's sample jobs, no faults, no rows, no reports: the state each test begins in.
     void startAfresh();
+    // The file and job services anew, their requests held to these limits.
+    void buildServices(network::RequestTimeouts timeouts);
 
     // The server's jobs become these (the scenario form of the server's jobs.json), paged by
     // pageSize.

@@ -263,6 +263,37 @@ TEST_F(JobUploadTest, JobsSentBeforeAFailureStaySentAndTheRestAreNotTried) {
     EXPECT_EQ(requestsTo(kJobPath).size(), 2u);
 }
 
+// The server may have taken the job before its answer was lost: the body is not sent again
+// unasked, the upload fails, and the job waits for the next synchronisation.
+TEST_F(JobUploadTest, AJobWhoseAnswerIsLostIsNotSentAgainAndTheUploadFails) {
+    downloadJobs({serverJob(69)});
+    completeWith(69, 69, primaryAnswers(69, false));
+    server->addFault(
+        {{"method", "PUT"}, {"path", kJobPath}, {"dropBeforeAnswer", true}, {"times", 1}});
+    const auto result = upload();
+    ASSERT_TRUE(result.isLeft());
+    EXPECT_EQ(result.left().message(), QStringLiteral("Job attempt upload failed."));
+    EXPECT_TRUE(result.left().is<DBFailure>());
+    EXPECT_EQ(requestsTo(kJobPath).size(), 1u);
+    EXPECT_EQ(jobRows(), (QStringList{"69|completed|Pending sync"}));
+}
+
+// A server that stops answering ends the upload as a lost connection does, once the short
+// call's limit is over; the job waits for the next synchronisation.
+TEST_F(JobUploadTest, AStalledJobUploadEndsWithTheUploadsFailure) {
+    downloadJobs({serverJob(70)});
+    completeWith(70, 70, primaryAnswers(70, false));
+    buildServices({std::chrono::milliseconds(500), std::chrono::milliseconds(500)});
+    server->addFault({{"method", "PUT"}, {"path", kJobPath}, {"delayMs", 60000}, {"times", 1}});
+    const auto result = upload();
+    ASSERT_TRUE(result.isLeft());
+    EXPECT_EQ(result.left().message(), QStringLiteral("Job attempt upload failed."));
+    EXPECT_TRUE(result.left().detail().contains(QLatin1String("No answer came within 500 ms")))
+        << result.left().detail().toStdString();
+    EXPECT_EQ(requestsTo(kJobPath).size(), 1u);
+    EXPECT_EQ(jobRows(), (QStringList{"70|completed|Pending sync"}));
+}
+
 TEST_F(JobUploadTest, AnAdhocJobWithoutItsAdhocDataFailsTheUpload) {
     insertAdhocJob(-3, false);
     const auto result = upload();

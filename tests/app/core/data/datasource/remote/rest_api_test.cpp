@@ -31,6 +31,14 @@ using Json = nlohmann::ordered_json;
     co_return co_await api->getList();
 }
 
+// Limits short enough for a test; a stalled route waits a minute, far longer.
+const network::RequestTimeouts kShortLimits{std::chrono::milliseconds(500),
+                                            std::chrono::milliseconds(500)};
+constexpr int kStallMs = 60000;
+// Long enough for a loaded machine, well short of the stall: a call the limits did not end
+// fails the test instead of passing at the stall's end.
+constexpr int kLimitWaitMs = 30000;
+
 Either<ApiFailure, HttpResponse> get(std::shared_ptr<RestApiClient> api, const QString& path,
                                      std::optional<QueryParameters> query = {}) {
     return finish(getOnce(std::move(api), path, std::move(query)));
@@ -238,6 +246,140 @@ TEST_F(RestApiTest, PutHandsBack4xxAndThrowsOn5xx) {
     EXPECT_EQ(finish(putOnce(client(), Json::object(), "")).statusCode, 404);
     server->addFault(Json{{"method", "PUT"}, {"path", "/api/"}, {"status", 503}, {"times", 1}});
     EXPECT_THROW(finish(putOnce(client(), Json::object(), "")), HttpClientException);
+}
+
+// A server that read the request may have acted on it; sending it again unasked could do the
+// same thing twice, so the caller hears of the lost answer instead.
+TEST_F(RestApiTest, APutOrPostWhoseConnectionClosesBeforeTheAnswerFailsAndIsSentOnce) {
+    registerDevice("HVDC-PROD");
+    const struct {
+        const char* name;
+        const char* method;
+        const char* path;
+        std::function<HttpResponse(std::shared_ptr<RestApiClient>)> send;
+    } cases[] = {
+        {"put with a path", "PUT", "/api/HVDC-PROD/job",
+         [](auto api) {
+             return finish(putOnce(api, Json{{"Id", 61}}, "job"));
+         }},
+        {"put to the base address", "PUT", "/api/",
+         [](auto api) {
+             return finish(putOnce(api, Json{{"Id", 61}}, ""));
+         }},
+        {"post", "POST", "/api/",
+         [](auto api) {
+             return finish(postOnce(api, Json{{"Id", 61}}));
+         }},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        server->clearFaults();
+        server->addFault(Json{{"method", testCase.method},
+                              {"path", testCase.path},
+                              {"dropBeforeAnswer", true},
+                              {"times", 1}});
+        // Were it sent again, the second one would be answered.
+        server->addFault(
+            Json{{"method", testCase.method}, {"path", testCase.path}, {"status", 201}});
+        auto api = client();
+        server->clearRequests();
+        EXPECT_THROW(testCase.send(api), HttpClientException);
+        EXPECT_EQ(server->requests().size(), 1u) << server->requests().dump(2);
+
+        // The client itself goes on working.
+        server->clearRequests();
+        EXPECT_EQ(testCase.send(api).statusCode, 201);
+        EXPECT_EQ(server->requests().size(), 1u);
+    }
+}
+
+TEST_F(RestApiTest, AStalledCallEndsAsATransportErrorOfItsVerb) {
+    registerDevice("HVDC-PROD");
+    auto api = std::make_shared<RestApi<int>>(tokens, apiBaseUrl(), kShortLimits);
+    const auto throwsTheLimit = [](std::function<HttpResponse()> send, const char* limit) {
+        try {
+            send();
+            ADD_FAILURE() << "nothing was thrown";
+        } catch (const HttpClientException& error) {
+            EXPECT_EQ(error.message(), QString::fromLatin1(limit));
+            EXPECT_FALSE(error.statusCode().has_value());
+        }
+    };
+    const struct {
+        const char* name;
+        const char* method;
+        const char* path;
+        std::function<void()> sendAndCheck;
+    } cases[] = {
+        {"get, a page of data", "GET", "/api/HVDC-PROD/jobs",
+         [&api] {
+             const auto result = finish(getOnce(api, "jobs", std::nullopt), kLimitWaitMs);
+             ASSERT_TRUE(result.isLeft());
+             EXPECT_EQ(result.left().message(),
+                       "HttpClientException throws while making a GET request.");
+             EXPECT_TRUE(result.left().detail().endsWith(
+                 QLatin1String("Nothing was sent or received for 500 ms")))
+                 << result.left().detail().toStdString();
+         }},
+        {"getList, the instance list", "GET", "/api/",
+         [&] {
+             throwsTheLimit([&api] { return finish(getListOnce(api), kLimitWaitMs); },
+                            "No answer came within 500 ms");
+         }},
+        {"post, a registration", "POST", "/api/",
+         [&] {
+             throwsTheLimit([&api] { return finish(postOnce(api, Json::object()), kLimitWaitMs); },
+                            "No answer came within 500 ms");
+         }},
+        {"put, a job", "PUT", "/api/HVDC-PROD/job",
+         [&] {
+             throwsTheLimit(
+                 [&api] { return finish(putOnce(api, Json::object(), "job"), kLimitWaitMs); },
+                 "No answer came within 500 ms");
+         }},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        server->clearFaults();
+        server->addFault(Json{{"method", testCase.method},
+                              {"path", testCase.path},
+                              {"delayMs", kStallMs},
+                              {"times", 1}});
+        testCase.sendAndCheck();
+    }
+}
+
+// A page of data on a slow link takes as long as it takes while it moves; a short call is ended
+// by its whole time even then.
+TEST_F(RestApiTest, ADownloadThatKeepsMovingIsNotCutButAShortCallIs) {
+    const network::RequestTimeouts limits{std::chrono::milliseconds(1000),
+                                          std::chrono::milliseconds(1000)};
+    auto api = std::make_shared<RestApi<int>>(tokens, apiBaseUrl(), limits);
+    // Fifty pieces forty milliseconds apart: twice the limit in all, a twenty-fifth of it
+    // between pieces.
+    const Json page{{"version", "1"}, {"data", std::string(3150, 'r')}};
+    server->addFault(Json{{"method", "GET"},
+                          {"path", "/api/jobs"},
+                          {"status", 200},
+                          {"body", page},
+                          {"paceMs", 40},
+                          {"times", 1}});
+    const auto result = finish(getOnce(api, "jobs", std::nullopt), kLimitWaitMs);
+    ASSERT_TRUE(result.isRight()) << result.left().detail().toStdString();
+    EXPECT_EQ(result.right().body, page);
+
+    server->addFault(Json{{"method", "GET"},
+                          {"path", "/api/"},
+                          {"status", 200},
+                          {"body", page},
+                          {"paceMs", 40},
+                          {"times", 1}});
+    try {
+        finish(getListOnce(api), kLimitWaitMs);
+        ADD_FAILURE() << "the list was not cut";
+    } catch (const HttpClientException& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("No answer came within 1 s"));
+    }
 }
 
 TEST_F(RestApiTest, WithoutATokenNothingIsSent) {
