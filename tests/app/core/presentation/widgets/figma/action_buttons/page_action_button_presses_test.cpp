@@ -278,8 +278,9 @@ TEST_F(DeleteJobPressTest, OkDeletesTheJobClosesItsPageAndReloadsTheLayerAndLate
         EXPECT_TRUE(layerShows(kJob)) << each.name;
         EXPECT_EQ(splitScreen_->state().kind(), SplitScreenState::Kind::panelOneFullScreen)
             << each.name;
-        // The list reloads half a second later.
-        ASSERT_TRUE(waitUntil([this] { return !listShows(kAdhocJob); }, "the list reloaded"))
+        // The list reloads half a second later; while it loads it shows neither job.
+        ASSERT_TRUE(waitUntil([this] { return !listShows(kAdhocJob) && listShows(kJob); },
+                              "the list reloaded"))
             << each.name;
         EXPECT_GE(sinceOk.elapsed(), ActiveDeleteJobButton::kJobListRefreshDelay.count())
             << each.name;
