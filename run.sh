@@ -28,6 +28,6 @@ chmod 700 "$XDG_RUNTIME_DIR"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     tools/with-secret-service.sh "$bin/tarnwell" "$@"
 else
-    echo "no display: running on a virtual X display (xvfb-run)"
-    xvfb-run -a -s "-screen 0 1600x900x24" tools/with-secret-service.sh "$bin/tarnwell" "$@"
+    echo "no display: running on a virtual X display"
+    tools/with-virtual-display.sh --screen 1600x900x24 tools/with-secret-service.sh "$bin/tarnwell" "$@"
 fi

@@ -22,12 +22,14 @@ secret_service_owned() {
         org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null |
         grep -q 'boolean true'
 }
-for _ in $(seq 1 100); do
-    secret_service_owned && break
+# One generous time for it, however loaded the machine is.
+deadline=$((SECONDS + 120))
+until secret_service_owned; do
+    if ((SECONDS >= deadline)); then
+        echo "with-secret-service: the keyring daemon did not take the Secret Service's name" \
+            "within 120 s" >&2
+        exit 1
+    fi
     sleep 0.1
 done
-if ! secret_service_owned; then
-    echo "with-secret-service: the keyring daemon never took the Secret Service's name" >&2
-    exit 1
-fi
 "$@"

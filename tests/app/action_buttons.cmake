@@ -14,17 +14,12 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
 # virtual display, into the screenshot folder.
 target_sources(tarnwell_app_tests PRIVATE
     core/presentation/widgets/figma/action_buttons/page_action_buttons_screenshots_test.cpp)
-add_test(NAME e2e.PageActionButtonsOnADisplay
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
-        "--gtest_filter=*PageActionButtonsScreenshotsTest*")
-set_tests_properties(e2e.PageActionButtonsOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+tarnwell_display_test(e2e.PageActionButtonsOnADisplay
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>" "--gtest_filter=*PageActionButtonsScreenshotsTest*")
 # The forms page's button faces and the capture rows, on a virtual display.
 target_sources(tarnwell_app_tests PRIVATE
     core/presentation/widgets/figma/action_buttons/form_buttons_screenshots_test.cpp
     core/presentation/widgets/figma/action_buttons/split_screen_capture_screenshots_test.cpp)
-add_test(NAME e2e.FormButtonsOnADisplay
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+tarnwell_display_test(e2e.FormButtonsOnADisplay
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>"
         "--gtest_filter=*FormButtonsScreenshotsTest*:*SplitScreenCaptureScreenshotsTest*")
-set_tests_properties(e2e.FormButtonsOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")

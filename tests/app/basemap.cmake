@@ -10,8 +10,5 @@ tarnwell_test_group(tarnwell_app_tests LABEL net
 tarnwell_test_group(tarnwell_app_tests LABEL ui
     SOURCES core/config/attribution_widget_test.cpp)
 target_sources(tarnwell_app_tests PRIVATE core/config/basemap_on_display_test.cpp)
-add_test(NAME e2e.BasemapScreenshots
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
-        "--gtest_filter=*BasemapOnDisplayTest*")
-set_tests_properties(e2e.BasemapScreenshots PROPERTIES LABELS e2e TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+tarnwell_display_test(e2e.BasemapScreenshots
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>" "--gtest_filter=*BasemapOnDisplayTest*")

@@ -19,8 +19,5 @@ target_compile_definitions(tarnwell_camera_capture_display_tests PRIVATE
 set_target_properties(tarnwell_camera_capture_display_tests PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
 add_dependencies(tarnwell_camera_capture_display_tests tarnwell_fonts)
-add_test(NAME e2e.CameraCaptureOnADisplay
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24"
-        "$<TARGET_FILE:tarnwell_camera_capture_display_tests>")
-set_tests_properties(e2e.CameraCaptureOnADisplay PROPERTIES LABELS e2e TIMEOUT 300
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+tarnwell_display_test(e2e.CameraCaptureOnADisplay
+    COMMAND "$<TARGET_FILE:tarnwell_camera_capture_display_tests>")

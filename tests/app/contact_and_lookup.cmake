@@ -23,8 +23,5 @@ tarnwell_test_group(tarnwell_app_tests LABEL ui
 # build/default/tests/screenshots for review.
 target_sources(tarnwell_app_tests PRIVATE
     features/lookup/presentation/lookup_details_screenshots_test.cpp)
-add_test(NAME e2e.LookupDetailsScreenshots
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
-        "--gtest_filter=*LookupDetailsScreenshotsTest*")
-set_tests_properties(e2e.LookupDetailsScreenshots PROPERTIES LABELS e2e TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+tarnwell_display_test(e2e.LookupDetailsScreenshots
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>" "--gtest_filter=*LookupDetailsScreenshotsTest*")

@@ -56,8 +56,6 @@ tarnwell_test_group(tarnwell_app_tests LABEL ui
 # screenshots into build/default/tests/screenshots.
 target_sources(tarnwell_app_tests PRIVATE
     features/data_synchronisation_management/presentation/data_synchronisation_tab_display_test.cpp)
-add_test(NAME e2e.DataSynchronisationTabOnADisplay
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+tarnwell_display_test(e2e.DataSynchronisationTabOnADisplay
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>"
         "--gtest_filter=*DataSynchronisationTabDisplayTest*")
-set_tests_properties(e2e.DataSynchronisationTabOnADisplay PROPERTIES LABELS e2e TIMEOUT 180
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")

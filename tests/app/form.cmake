@@ -34,11 +34,8 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
     SOURCES features/form/presentation/widgets/open_forms_saving_test.cpp)
 target_sources(tarnwell_app_tests PRIVATE
     features/form/presentation/widgets/form_details_panel_screenshots_test.cpp)
-add_test(NAME e2e.FormDetailsPanelScreenshots
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
-        "--gtest_filter=*FormDetailsPanelScreenshotsTest*")
-set_tests_properties(e2e.FormDetailsPanelScreenshots PROPERTIES LABELS e2e TIMEOUT 180
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+tarnwell_display_test(e2e.FormDetailsPanelScreenshots
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>" "--gtest_filter=*FormDetailsPanelScreenshotsTest*")
 
 # The add-part dialog driven by clicks, and drawn on a virtual display into
 # build/default/tests/screenshots for review.
@@ -46,11 +43,9 @@ tarnwell_test_group(tarnwell_app_tests LABEL ui
     SOURCES features/form/presentation/widgets/create_form_part_modal_test.cpp)
 target_sources(tarnwell_app_tests PRIVATE
     features/form/presentation/widgets/create_form_part_modal_screenshots_test.cpp)
-add_test(NAME e2e.CreateFormPartModalScreenshots
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+tarnwell_display_test(e2e.CreateFormPartModalScreenshots
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>"
         "--gtest_filter=*CreateFormPartModalScreenshotsTest*")
-set_tests_properties(e2e.CreateFormPartModalScreenshots PROPERTIES LABELS e2e TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
 
 # A replayed walk recorded with the track-location question on a virtual display, with the
 # geolocation and permissions plug-ins, a screensaver service on a private bus and the local
@@ -60,9 +55,6 @@ target_link_libraries(tarnwell_app_tests PRIVATE tarnwell_location_plugin
 target_compile_definitions(tarnwell_app_tests PRIVATE
     TARNWELL_WALK_FIXTURE="${CMAKE_CURRENT_SOURCE_DIR}/features/form/fixtures/short_walk.nmea")
 target_sources(tarnwell_app_tests PRIVATE features/form/track_recording_display_test.cpp)
-add_test(NAME e2e.TrackRecordingOnADisplay
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
-        "--gtest_filter=*TrackRecordingDisplayTest*")
-set_tests_properties(e2e.TrackRecordingOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+tarnwell_display_test(e2e.TrackRecordingOnADisplay
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>" "--gtest_filter=*TrackRecordingDisplayTest*")
 

@@ -6,8 +6,5 @@ tarnwell_test_group(tarnwell_app_tests LABEL ui
         features/form_demo/form_demo_test.cpp
         features/form_demo/form_demo_contrast_test.cpp)
 target_sources(tarnwell_app_tests PRIVATE features/form_demo/form_demo_screenshots_test.cpp)
-add_test(NAME e2e.FormDemoScreenshots
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
-        "--gtest_filter=*FormDemoScreenshotsTest*")
-set_tests_properties(e2e.FormDemoScreenshots PROPERTIES LABELS e2e TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+tarnwell_display_test(e2e.FormDemoScreenshots
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>" "--gtest_filter=*FormDemoScreenshotsTest*")

@@ -20,8 +20,6 @@ tarnwell_test_group(tarnwell_app_tests LABEL ui
 # the three device sizes.
 target_sources(tarnwell_app_tests PRIVATE
     features/map/layers/health_and_safety_layer_screenshots_test.cpp)
-add_test(NAME e2e.HealthAndSafetyLayerOnADisplay
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+tarnwell_display_test(e2e.HealthAndSafetyLayerOnADisplay
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>"
         "--gtest_filter=*HealthAndSafetyLayerScreenshotsTest*")
-set_tests_properties(e2e.HealthAndSafetyLayerOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")

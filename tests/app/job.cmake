@@ -40,11 +40,8 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
     SOURCES features/job/presentation/device_job_list_test.cpp)
 target_sources(tarnwell_app_tests PRIVATE
     features/job/presentation/job_list_screenshots_test.cpp)
-add_test(NAME e2e.JobListScreenshots
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
-        "--gtest_filter=*JobListScreenshotsTest*")
-set_tests_properties(e2e.JobListScreenshots PROPERTIES LABELS e2e TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+tarnwell_display_test(e2e.JobListScreenshots
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>" "--gtest_filter=*JobListScreenshotsTest*")
 
 # Adhoc job creation: the job service's adhoc jobs and the creation's state holder over the real
 # services, the "New Job" modal and its question offscreen, and both drawn on a virtual display.
@@ -56,8 +53,5 @@ tarnwell_test_group(tarnwell_app_tests LABEL ui
     SOURCES features/job/presentation/adhoc_job/create_adhoc_job_modal_test.cpp)
 target_sources(tarnwell_app_tests PRIVATE
     features/job/presentation/adhoc_job/create_adhoc_job_screenshots_test.cpp)
-add_test(NAME e2e.CreateAdhocJobScreenshots
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
-        "--gtest_filter=*CreateAdhocJobScreenshotsTest*")
-set_tests_properties(e2e.CreateAdhocJobScreenshots PROPERTIES LABELS e2e TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+tarnwell_display_test(e2e.CreateAdhocJobScreenshots
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>" "--gtest_filter=*CreateAdhocJobScreenshotsTest*")

@@ -13,21 +13,17 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
 # with xdotool, in the three device sizes, into the screenshot folder.
 target_sources(tarnwell_app_tests PRIVATE
     features/job_location/job_location_map_on_display_test.cpp)
-add_test(NAME e2e.JobLocationMapOnADisplay
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
-        "--gtest_filter=*JobLocationMapOnDisplayTest*")
-set_tests_properties(e2e.JobLocationMapOnADisplay PROPERTIES LABELS e2e TIMEOUT 180
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+tarnwell_display_test(e2e.JobLocationMapOnADisplay
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>" "--gtest_filter=*JobLocationMapOnDisplayTest*")
 # The job's own locations on the interactive map on a virtual display, at each device pixel
 # ratio, tapped with xdotool, into the screenshot folder.
 target_sources(tarnwell_app_tests PRIVATE
     features/job_location/job_location_inline_on_display_test.cpp)
 foreach(ratio 1 1.5)
-    add_test(NAME e2e.JobLocationInlineLocationsOnADisplay.x${ratio}
-        COMMAND xvfb-run -a -s "-screen 0 2000x2000x24" "$<TARGET_FILE:tarnwell_app_tests>"
-            "--gtest_filter=*JobLocationInlineOnDisplayTest*")
-    set_tests_properties(e2e.JobLocationInlineLocationsOnADisplay.x${ratio} PROPERTIES
-        LABELS e2e TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_SCALE_FACTOR=${ratio}")
+    tarnwell_display_test(e2e.JobLocationInlineLocationsOnADisplay.x${ratio} SCREEN 2000x2000x24
+        COMMAND "$<TARGET_FILE:tarnwell_app_tests>"
+            "--gtest_filter=*JobLocationInlineOnDisplayTest*"
+        ENVIRONMENT "QT_SCALE_FACTOR=${ratio}")
 endforeach()
 # The full-screen job location map: its layer panel and location chooser, then the screen itself
 # through its route on a real encrypted file, offscreen: taps, the opening and closing of a
@@ -42,8 +38,6 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
 # device sizes, into the screenshot folder.
 target_sources(tarnwell_app_tests PRIVATE
     features/job_location/job_location_details_map_on_display_test.cpp)
-add_test(NAME e2e.JobLocationDetailsMapOnADisplay
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+tarnwell_display_test(e2e.JobLocationDetailsMapOnADisplay
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>"
         "--gtest_filter=*JobLocationDetailsMapOnDisplayTest*")
-set_tests_properties(e2e.JobLocationDetailsMapOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")

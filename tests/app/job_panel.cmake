@@ -24,18 +24,13 @@ tarnwell_test_group(tarnwell_job_panel_tests LABEL ui
 # Files handed to the desktop's opener, which Qt reaches only on a real display platform: a
 # stand-in xdg-open first on PATH records what it is given.
 target_sources(tarnwell_job_panel_tests PRIVATE core/platform/open_file_with_application_test.cpp)
-add_test(NAME e2e.OpenFileWithApplicationOnADisplay
-    COMMAND xvfb-run -a -s "-screen 0 640x480x24" "$<TARGET_FILE:tarnwell_job_panel_tests>"
+tarnwell_display_test(e2e.OpenFileWithApplicationOnADisplay SCREEN 640x480x24
+    COMMAND "$<TARGET_FILE:tarnwell_job_panel_tests>"
         "--gtest_filter=OpenFileWithApplicationTest.*")
-set_tests_properties(e2e.OpenFileWithApplicationOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
 
 # A rich job's page as the job list opens it, and a health-and-safety record's page, drawn on a
 # virtual display into build/default/tests/screenshots for review.
 target_sources(tarnwell_job_panel_tests PRIVATE
     features/job/presentation/job_details/job_panel_screenshots_test.cpp)
-add_test(NAME e2e.JobPanelScreenshots
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_job_panel_tests>"
-        "--gtest_filter=*JobPanelScreenshotsTest*")
-set_tests_properties(e2e.JobPanelScreenshots PROPERTIES LABELS e2e TIMEOUT 180
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+tarnwell_display_test(e2e.JobPanelScreenshots
+    COMMAND "$<TARGET_FILE:tarnwell_job_panel_tests>" "--gtest_filter=*JobPanelScreenshotsTest*")

@@ -13,8 +13,5 @@ tarnwell_test_group(tarnwell_app_tests LABEL db
         features/location_feature/location/presentation/location_layers_stored_renderers_test.cpp)
 target_sources(tarnwell_app_tests PRIVATE
     features/location_feature/location/presentation/location_layers_on_display_test.cpp)
-add_test(NAME e2e.LocationLayerSheets
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
-        "--gtest_filter=*LocationLayersOnDisplayTest*")
-set_tests_properties(e2e.LocationLayerSheets PROPERTIES LABELS e2e TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+tarnwell_display_test(e2e.LocationLayerSheets
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>" "--gtest_filter=*LocationLayersOnDisplayTest*")

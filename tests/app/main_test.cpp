@@ -28,6 +28,7 @@
 #include "support/fake_keyring_plugin.h"
 #include "support/fake_platform.h"
 #include "tarnwell_channel/method_channel.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -119,7 +120,8 @@ TEST_F(ModuleEntryTest, StartsInTheBackgroundAndHandsOverTheRootView) {
     EXPECT_EQ(start({"--env=broken", "build_id=other"}), 0);
     EXPECT_TRUE(host_.rootViews.empty()) << "start-up waits for its plug-ins";
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !host_.rootViews.empty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host_.rootViews.empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(host_.rootViews.size(), 1u);
     EXPECT_TRUE(host_.exitCodes.empty());
     EXPECT_EQ(DotEnv::instance().value(DotEnv::kBuildId), QStringLiteral("b-17"));
@@ -129,7 +131,8 @@ TEST_F(ModuleEntryTest, StartsInTheBackgroundAndHandsOverTheRootView) {
 TEST_F(ModuleEntryTest, MissingEnvironmentFileEndsTheModuleWithoutARootView) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(start(), 0);
-    const bool asked = QTest::qWaitFor([&] { return !host_.exitCodes.empty(); }, 20000);
+    const bool asked = QTest::qWaitFor([&] { return !host_.exitCodes.empty(); },
+                                       tarnwell::testing::remainingTestWaitMs());
     const std::string errors = ::testing::internal::GetCapturedStderr();
 
     ASSERT_TRUE(asked);
@@ -141,10 +144,12 @@ TEST_F(ModuleEntryTest, MissingEnvironmentFileEndsTheModuleWithoutARootView) {
 TEST_F(ModuleEntryTest, ShutDownForgetsTheModulesServicesAndChannels) {
     writeEnvironment("build_id=b-17\n");
     start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !host_.rootViews.empty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host_.rootViews.empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     // The module's crash reporter sends on its channel.
     CrashReporter::instance().log(QStringLiteral("started"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !crashReports_.empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !crashReports_.empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(crashReports_[0].method, "log");
 
     shutDownModule();

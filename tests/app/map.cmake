@@ -27,11 +27,8 @@ target_compile_definitions(tarnwell_app_tests PRIVATE
 # xdotool, in the three device sizes.
 target_sources(tarnwell_app_tests PRIVATE
     features/map/current_location/current_location_screenshots_test.cpp)
-add_test(NAME e2e.CurrentLocationOnADisplay
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
-        "--gtest_filter=*CurrentLocationScreenshotsTest*")
-set_tests_properties(e2e.CurrentLocationOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+tarnwell_display_test(e2e.CurrentLocationOnADisplay
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>" "--gtest_filter=*CurrentLocationScreenshotsTest*")
 # The job layer: the job and property layers' visibility and the job selection's state holder
 # on real files, and the job markers with the map's reactions to a selection on the real drawer
 # and side window.
@@ -44,11 +41,8 @@ tarnwell_test_group(tarnwell_app_tests LABEL ui
 # The job markers on a map turned 30° on a virtual display, one selected with its page open, in
 # the three device sizes.
 target_sources(tarnwell_app_tests PRIVATE features/map/presentation/job_layer_screenshots_test.cpp)
-add_test(NAME e2e.JobLayerOnADisplay
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
-        "--gtest_filter=*JobLayerScreenshotsTest*")
-set_tests_properties(e2e.JobLayerOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+tarnwell_display_test(e2e.JobLayerOnADisplay
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>" "--gtest_filter=*JobLayerScreenshotsTest*")
 # The property layer's states and holder on a scripted source, and the property reads by
 # extent (through the location R*Tree and the plain query) and by id on real files.
 tarnwell_test_group(tarnwell_app_tests LABEL unit
@@ -65,11 +59,9 @@ tarnwell_test_group(tarnwell_app_tests LABEL ui
 # register location and a selected property with their pages, in the three device sizes.
 target_sources(tarnwell_app_tests PRIVATE
     features/map/presentation/location_and_property_screenshots_test.cpp)
-add_test(NAME e2e.LocationsAndPropertiesOnADisplay
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
+tarnwell_display_test(e2e.LocationsAndPropertiesOnADisplay
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>"
         "--gtest_filter=*LocationAndPropertyScreenshotsTest*")
-set_tests_properties(e2e.LocationsAndPropertiesOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
 # An adhoc job from the map: the add-job press and the listener's answers with the real creation
 # holder on the real services, each state with recording dialogs and jobs, and the alert.
 tarnwell_test_group(tarnwell_app_tests LABEL db
@@ -88,27 +80,18 @@ tarnwell_test_group(tarnwell_app_tests LABEL ui
 # the three device sizes.
 target_sources(tarnwell_app_tests PRIVATE
     features/map/presentation/map_screen_screenshots_test.cpp)
-add_test(NAME e2e.MapScreenOnADisplay
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
-        "--gtest_filter=*MapScreenScreenshotsTest*")
-set_tests_properties(e2e.MapScreenOnADisplay PROPERTIES LABELS e2e TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+tarnwell_display_test(e2e.MapScreenOnADisplay
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>" "--gtest_filter=*MapScreenScreenshotsTest*")
 # The pin-location screen opened by its route on a virtual display, from the replayed walk over
 # the local tiles, the pin clicked, dragged and stored with xdotool, in the three device sizes.
 target_sources(tarnwell_app_tests PRIVATE
     features/map/presentation/pin_location_screenshots_test.cpp)
-add_test(NAME e2e.PinLocationOnADisplay
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
-        "--gtest_filter=*PinLocationScreenshotsTest*")
-set_tests_properties(e2e.PinLocationOnADisplay PROPERTIES LABELS e2e TIMEOUT 180
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+tarnwell_display_test(e2e.PinLocationOnADisplay
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>" "--gtest_filter=*PinLocationScreenshotsTest*")
 # The sample organisation downloaded from the local server by the application's tasks, its
 # locations and properties over the server's tiles, with the register and property pages that
 # taps open, in the three device sizes.
 target_sources(tarnwell_app_tests PRIVATE
     features/map/presentation/downloaded_map_screenshots_test.cpp)
-add_test(NAME e2e.DownloadedMapOnADisplay
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_app_tests>"
-        "--gtest_filter=*DownloadedMapScreenshotsTest*")
-set_tests_properties(e2e.DownloadedMapOnADisplay PROPERTIES LABELS e2e TIMEOUT 240
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+tarnwell_display_test(e2e.DownloadedMapOnADisplay
+    COMMAND "$<TARGET_FILE:tarnwell_app_tests>" "--gtest_filter=*DownloadedMapScreenshotsTest*")

@@ -33,8 +33,6 @@ tarnwell_test_group(tarnwell_record_panel_tests LABEL db
 # build/default/tests/screenshots for review.
 target_sources(tarnwell_record_panel_tests PRIVATE
     features/location_feature/location/presentation/record_panels/record_panels_screenshots_test.cpp)
-add_test(NAME e2e.RecordPanelsScreenshots
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:tarnwell_record_panel_tests>"
+tarnwell_display_test(e2e.RecordPanelsScreenshots
+    COMMAND "$<TARGET_FILE:tarnwell_record_panel_tests>"
         "--gtest_filter=*RecordPanelsScreenshotsTest*")
-set_tests_properties(e2e.RecordPanelsScreenshots PROPERTIES LABELS e2e TIMEOUT 180
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")

@@ -37,6 +37,7 @@
 #include "support/fake_keyring_plugin.h"
 #include "support/fake_platform.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -98,7 +99,8 @@ TEST_F(CoreRegistrationTest, InitRegistersEveryFeatureWithoutWaiting) {
     // The encryption service's creation has begun but is not waited for.
     EXPECT_FALSE(sl().isReady<IEncryptionService>());
     EXPECT_EQ(keyring_.callLog(), std::vector<std::string>{});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !keyring_.callLog().empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !keyring_.callLog().empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
 }
 
 TEST_F(CoreRegistrationTest, AfterRegistrationEveryRootHolderResolvesAndEveryRouteBuilds) {

@@ -37,6 +37,7 @@
 #include "tarnwell/app_build_settings.h"
 #include "tarnwell_channel/method_channel.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -289,7 +290,8 @@ TEST_F(StartUpTest, ASecondStartOnTheSameSupportFolderIsRefusedWithANotice) {
     EXPECT_EQ(notice->windowTitle(), StartUp::kAlreadyRunningTitle);
     EXPECT_TRUE(exitCodes_.empty()) << "no end before the notice is closed";
     notice->button(QMessageBox::Ok)->click();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !exitCodes_.empty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !exitCodes_.empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(exitCodes_, std::vector<int>{StartUp::kAlreadyRunningExitCode});
 }
 
@@ -311,7 +313,8 @@ TEST_F(StartUpTest, WaitsForAStepThatHasNotAnsweredYet) {
     holdFirebase_ = true;
     StartUp startUp = makeStartUp();
     QCoro::Task<bool> running = startUp.run([this](const QString& step) { steps_ << step; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return heldFirebase_.has_value(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heldFirebase_.has_value(); },
+                                tarnwell::testing::remainingTestWaitMs()));
 
     // Nothing can go on until the plug-in answers.
     EXPECT_EQ(steps_, (QStringList{"UI binding", "Firebase"}));

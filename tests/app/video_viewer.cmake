@@ -17,8 +17,5 @@ target_compile_definitions(tarnwell_video_viewer_display_tests PRIVATE
 set_target_properties(tarnwell_video_viewer_display_tests PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
 add_dependencies(tarnwell_video_viewer_display_tests tarnwell_fonts)
-add_test(NAME e2e.VideoViewerOnADisplay
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24"
-        "$<TARGET_FILE:tarnwell_video_viewer_display_tests>")
-set_tests_properties(e2e.VideoViewerOnADisplay PROPERTIES LABELS e2e TIMEOUT 300
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+tarnwell_display_test(e2e.VideoViewerOnADisplay
+    COMMAND "$<TARGET_FILE:tarnwell_video_viewer_display_tests>")

@@ -9,10 +9,12 @@ namespace tarnwell {
 namespace {
 
 using road::Json;
+using road::kFirstRunCompleted;
+using road::kFirstRunScreenShown;
+using road::kHomeShown;
 using road::kOneInstance;
-using road::kRunWaitMs;
-using road::kWaitMs;
 using road::RunningApp;
+using testing::waitUntil;
 
 const std::string kApi = "/api/HVDC-PROD/";
 // The species library comes after the record classifications, the health-and-safety records,
@@ -38,19 +40,14 @@ protected:
     }
     int getsTo(const std::string& path) const { return requestsTo("GET " + path); }
 
-    // "Sync Data", pressed until the run is seen at the server: the first-run screen is there
-    // once its button takes the press. A screen without that button never starts a run.
-    bool pressSyncDataUntilTheRunStarts(RunningApp& app, int recordClassificationsBefore) {
-        return QTest::qWaitFor(
-            [&] {
-                app.press({"Tab", "space"});
-                return QTest::qWaitFor(
-                    [&] {
-                        return getsTo(kApi + "record-classification") > recordClassificationsBefore;
-                    },
-                    3000);
-            },
-            kWaitMs);
+    // "Sync Data" on the first-run screen shown, until the run is seen at the server.
+    void pressSyncData(RunningApp& app, int recordClassificationsBefore) {
+        ASSERT_TRUE(app.waitForLog(kFirstRunScreenShown)) << "the first-run screen";
+        ASSERT_TRUE(app.waitForWindowAtRest());
+        app.press({"Tab", "space"});
+        ASSERT_TRUE(waitForRequests("GET " + kApi + "record-classification",
+                                    recordClassificationsBefore + 1))
+            << app.output().toStdString();
     }
 
     // The query the last request to the path was sent with.
@@ -70,27 +67,25 @@ TEST_F(FirstRunRoadTest, AFirstRunCutShortIsTakenUpAgainAtTheNextStart) {
     server_.addFault(
         {{"method", "GET"}, {"path", kSpecies + "*"}, {"delayMs", 60000}, {"times", 1}});
     RunningApp app(home_.path());
-    app.start();
-    app.press({"Tab", "space"});
-    ASSERT_TRUE(waitForRegistration()) << app.output().toStdString();
-    ASSERT_TRUE(pressSyncDataUntilTheRunStarts(app, 0)) << app.output().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !getsUnder(kSpecies).empty(); }, kRunWaitMs))
-        << "the run never reached the species library\n"
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    ASSERT_NO_FATAL_FAILURE(signInToTheFirstRun(app));
+    ASSERT_NO_FATAL_FAILURE(pressSyncData(app, 0));
+    ASSERT_TRUE(waitUntil([&] { return !getsUnder(kSpecies).empty(); }, "the species library"))
         << app.output().toStdString();
     EXPECT_EQ(getsTo(kApi + "contacts"), 1) << "the datasets before it are stored";
     screenshot(QStringLiteral("01_killed_during_the_species_library"));
     app.kill();
     server_.clearFaults();
 
-    app.start();
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    ASSERT_TRUE(app.waitForLog(kFirstRunScreenShown)) << "the first-run screen after the start";
+    ASSERT_TRUE(app.waitForWindowAtRest());
     screenshot(QStringLiteral("02_first_run_screen_again"));
-    ASSERT_TRUE(pressSyncDataUntilTheRunStarts(app, 1)) << "no first-run screen after the start\n"
-                                                        << app.output().toStdString();
+    ASSERT_NO_FATAL_FAILURE(pressSyncData(app, 1));
     EXPECT_NE(lastQueryOf(kApi + "record-classification").find("modifiedSince="), std::string::npos)
         << "the record classifications stored before the kill are asked for since then: "
         << lastQueryOf(kApi + "record-classification");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return getsTo(kApi + "file-info") >= 1; }, kRunWaitMs))
-        << app.output().toStdString();
+    ASSERT_TRUE(waitForRequests("GET " + kApi + "file-info", 1)) << app.output().toStdString();
     // The species library had no page stored, so it comes in full.
     const std::vector<Json> species = getsUnder(kSpecies);
     ASSERT_GE(species.size(), 2u);
@@ -98,24 +93,21 @@ TEST_F(FirstRunRoadTest, AFirstRunCutShortIsTakenUpAgainAtTheNextStart) {
         << species.back().dump();
     // "Next" once the run shows it, which is after its end is stored; the home screen's account
     // tab then answers.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            app.press({"Tab", "space"});
-            QTest::qWait(1000);
-            app.click(road::kAccountTab);
-            return QTest::qWaitFor([&] { return app.logged(QStringLiteral("view_userSettings")); },
-                                   3000);
-        },
-        kRunWaitMs))
-        << "no home screen after the run\n"
-        << app.output().toStdString();
+    ASSERT_TRUE(app.waitForLog(kFirstRunCompleted));
+    ASSERT_TRUE(app.waitForWindowAtRest());
+    ASSERT_TRUE(app.waitForNextLog(kHomeShown, [&] {
+        app.press({"Tab", "space"});
+    })) << "the home screen after the run";
+    ASSERT_TRUE(app.waitForWindowAtRest());
+    ASSERT_NO_FATAL_FAILURE(openAccountTab(app));
     screenshot(QStringLiteral("03_home_after_the_run"));
     app.stop();
     EXPECT_TRUE(app.endedCleanly()) << app.output().toStdString();
 
     const int recordClassifications = getsTo(kApi + "record-classification");
-    app.start();
-    openAccountTab(app);
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    ASSERT_TRUE(app.waitForLog(kHomeShown));
+    ASSERT_NO_FATAL_FAILURE(openAccountTab(app));
     screenshot(QStringLiteral("04_home_at_the_next_start"));
     EXPECT_EQ(getsTo(kApi + "record-classification"), recordClassifications)
         << "no third first run";
@@ -126,24 +118,23 @@ TEST_F(FirstRunRoadTest, AFirstRunCutShortIsTakenUpAgainAtTheNextStart) {
 // showing its window; after a kill the folder is free for the next start.
 TEST_F(FirstRunRoadTest, ASecondStartOnTheSameDataFolderIsRefusedWhileTheFirstRuns) {
     RunningApp first(home_.path());
-    first.start();
+    ASSERT_NO_FATAL_FAILURE(first.start());
     RunningApp second(home_.path());
-    second.launch();
+    ASSERT_NO_FATAL_FAILURE(second.launch());
     ASSERT_TRUE(second.waitForLog(QStringLiteral("Tarnwell is already running")))
         << second.output().toStdString();
     QString notice;
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(waitUntil(
         [&] {
             QProcess search;
             search.start(QStringLiteral("xdotool"),
                          {"search", "--onlyvisible", "--name", "^Tarnwell is already running$"});
-            search.waitForFinished(5000);
+            search.waitForFinished(testing::remainingTestWaitMs());
             notice =
                 QString::fromUtf8(search.readAllStandardOutput()).split('\n').value(0).trimmed();
             return !notice.isEmpty();
         },
-        kWaitMs))
-        << "the notice for the user";
+        "the notice for the user"));
     screenshot(QStringLiteral("10_second_start_refused"));
     road::run(QStringLiteral("xdotool"), {"windowactivate", "--sync", notice});
     road::run(QStringLiteral("xdotool"), {"key", "Return"});
@@ -153,7 +144,7 @@ TEST_F(FirstRunRoadTest, ASecondStartOnTheSameDataFolderIsRefusedWhileTheFirstRu
 
     first.kill();
     RunningApp third(home_.path());
-    third.start();
+    ASSERT_NO_FATAL_FAILURE(third.start());
     EXPECT_FALSE(third.logged(QStringLiteral("already running"))) << third.output().toStdString();
     third.stop();
     EXPECT_TRUE(third.endedCleanly()) << third.output().toStdString();

@@ -7,12 +7,13 @@
 #include <QTimeZone>
 
 #include "road_fixture.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
 
 using road::Json;
-using road::kWaitMs;
+using road::kCaretPixels;
 using road::RunningApp;
 
 // Where the runner's 1280 by 720 window shows what only this road presses.
@@ -62,71 +63,79 @@ protected:
             << what << ": " << value;
     }
 
-    // From the data tab: only the jobs group ticked, "Sync", and the run's page left with
-    // "Done". Waits for the job download, which follows the upload, unless the upload is
-    // refused.
+    // From the data tab: only the jobs group ticked, "Sync", and the run's page left with "Done",
+    // or with "Ignore" after a refused upload. The run ends with the job download, which
+    // follows the upload, unless the upload is refused.
     void synchroniseJobs(RunningApp& app, const QString& shot, bool uploadRefused = false) {
-        const int shown = app.timesLogged(QStringLiteral("view_dataSync"));
-        app.click(road::kDataTab);
-        ASSERT_TRUE(app.waitForLogCount(QStringLiteral("view_dataSync"), shown + 1));
-        QTest::qWait(1500);
-        app.click(road::kAttachmentsCheckbox);
-        app.click(road::kOfflineDataCheckbox);
-        QTest::qWait(500);
+        ASSERT_TRUE(app.waitForNextLog(QStringLiteral("view_dataSync"),
+                                       [&] { app.click(road::kDataTab); }));
+        ASSERT_TRUE(RunningApp::waitForWindowAtRest());
+        ASSERT_TRUE(
+            RunningApp::waitForWindowChange([&] { app.click(road::kAttachmentsCheckbox); }, kCaretPixels))
+            << "the attachments unticked";
+        ASSERT_TRUE(
+            RunningApp::waitForWindowChange([&] { app.click(road::kOfflineDataCheckbox); }, kCaretPixels))
+            << "the offline data unticked";
         screenshot(shot + QStringLiteral("_groups"));
-        const int downloads = requestsTo("GET /api/HVDC-PROD/jobs");
-        const int uploads = requestsTo(kJobPath);
-        app.click(road::kSyncButton);
         if (uploadRefused) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo(kJobPath) > uploads; }, kWaitMs));
-        } else {
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return requestsTo("GET /api/HVDC-PROD/jobs") > downloads; }, kWaitMs))
-                << app.output().toStdString();
-        }
-        QTest::qWait(3000);
-        screenshot(shot);
-        if (uploadRefused) {
+            const QString failed = QStringLiteral("Data synchronisation: failed");
+            const int failures = app.timesLogged(failed);
+            ASSERT_TRUE(app.waitForNextLog(QStringLiteral("Data synchronisation: failure detected"),
+                                           [&] { app.click(road::kSyncButton); }));
+            screenshot(shot);
             // "Oops" follows the run's failure.
-            QTest::qWait(3000);
+            ASSERT_TRUE(app.waitForLogCount(failed, failures + 1));
+            ASSERT_TRUE(RunningApp::waitForWindowAtRest());
             screenshot(shot + QStringLiteral("_oops"));
-            app.click(kIgnoreButton);
-            QTest::qWait(1500);
+            ASSERT_TRUE(app.waitForNextLog(QStringLiteral("Data synchronisation: failure ignored"),
+                                           [&] { app.click(kIgnoreButton); }));
+            ASSERT_TRUE(RunningApp::waitForWindowAtRest());
             return;
         }
-        app.click(kSyncDoneButton);
-        QTest::qWait(1500);
+        ASSERT_TRUE(app.waitForNextLog(QStringLiteral("Data synchronisation: completed"),
+                                       [&] { app.click(road::kSyncButton); }));
+        ASSERT_TRUE(RunningApp::waitForWindowAtRest());
+        screenshot(shot);
+        ASSERT_TRUE(RunningApp::waitForWindowChange([&] { app.click(kSyncDoneButton); }))
+            << "the run's page left with \"Done\"";
     }
 
     // Opens the job's forms page from its card in the jobs tab.
     void openForms(RunningApp& app, const QPoint& card, const QString& shot) {
-        app.click(road::kJobsTab);
-        QTest::qWait(1500);
-        app.click(card);
-        QTest::qWait(2500);
+        ASSERT_TRUE(
+            app.waitForNextLog(QStringLiteral("view_jobList"), [&] { app.click(road::kJobsTab); }));
+        ASSERT_TRUE(RunningApp::waitForWindowAtRest());
+        ASSERT_TRUE(RunningApp::waitForWindowChange([&] { app.click(card); }))
+            << "the job's page beside the list";
         screenshot(shot + QStringLiteral("_details"));
-        app.click(road::kCaptureButton);
-        QTest::qWait(3000);
+        ASSERT_TRUE(RunningApp::waitForWindowChange([&] { app.click(road::kCaptureButton); }))
+            << "the forms page beside the job's page";
         screenshot(shot + QStringLiteral("_forms"));
     }
 
     void complete(RunningApp& app, const QString& shot) {
         const int completed = app.timesLogged(QStringLiteral("complete_form"));
-        app.click(road::kCompleteButton);
-        ASSERT_TRUE(app.waitForLogCount(QStringLiteral("complete_form"), completed + 1))
-            << app.output().toStdString();
-        QTest::qWait(1200);
+        ASSERT_TRUE(RunningApp::waitForWindowChange([&] { app.click(road::kCompleteButton); }))
+            << "the completion's alert";
+        EXPECT_TRUE(app.waitForLogCount(QStringLiteral("complete_form"), completed + 1));
         screenshot(shot);
-        app.click(kCompletedOk);
-        QTest::qWait(800);
+        ASSERT_TRUE(RunningApp::waitForWindowChange([&] { app.click(kCompletedOk); }))
+            << "the completion's alert closed";
+    }
+
+    void showJobList(RunningApp& app, const QString& shot) {
+        ASSERT_TRUE(
+            app.waitForNextLog(QStringLiteral("view_jobList"), [&] { app.click(road::kJobsTab); }));
+        ASSERT_TRUE(RunningApp::waitForWindowAtRest());
+        screenshot(shot);
     }
 
     // Back to the whole list: the forms page closed, then the job page.
     void closePages(RunningApp& app, const QString& shot) {
-        app.click(road::kCloseFormsPage);
-        QTest::qWait(1500);
-        app.click(road::kCloseJobPage);
-        QTest::qWait(1500);
+        ASSERT_TRUE(RunningApp::waitForWindowChange([&] { app.click(road::kCloseFormsPage); }))
+            << "the forms page closed";
+        ASSERT_TRUE(RunningApp::waitForWindowChange([&] { app.click(road::kCloseJobPage); }))
+            << "the job's page closed";
         screenshot(shot);
     }
 
@@ -168,30 +177,29 @@ TEST_F(JobRoadTest, AJobIsFilledInSignedCompletedAndUploadedAndARefusedUploadWai
     screenshot(QStringLiteral("01_job_list"));
 
     // The drain job: the site name typed, the signature drawn, saved and completed.
-    openForms(app, kDrainJobCard, QStringLiteral("02_drain"));
+    ASSERT_NO_FATAL_FAILURE(openForms(app, kDrainJobCard, QStringLiteral("02_drain")));
     app.click(road::kSiteNameField);
-    QTest::qWait(300);
     app.type(QStringLiteral("Outside no. 14"));
-    app.click(road::kSignaturePrompt);
-    QTest::qWait(2000);
+    ASSERT_TRUE(RunningApp::waitForWindowChange([&] { app.click(road::kSignaturePrompt); }))
+        << "the signature pad";
     screenshot(QStringLiteral("03_signature_pad"));
     app.drag(road::kSignatureStroke);
-    QTest::qWait(500);
+    ASSERT_TRUE(RunningApp::waitForWindowAtRest());
     screenshot(QStringLiteral("04_signed"));
-    app.click(kSignatureDone);
-    QTest::qWait(2000);
+    ASSERT_TRUE(RunningApp::waitForWindowChange([&] { app.click(kSignatureDone); }))
+        << "the form with its signature";
     screenshot(QStringLiteral("05_form_filled_in"));
-    app.click(kSaveButton);
-    ASSERT_TRUE(app.waitForLog(QStringLiteral("save_formManual"))) << app.output().toStdString();
-    QTest::qWait(1000);
+    ASSERT_TRUE(RunningApp::waitForWindowChange([&] { app.click(kSaveButton); }))
+        << "the saved message";
+    EXPECT_TRUE(app.waitForLog(QStringLiteral("save_formManual")));
     screenshot(QStringLiteral("06_saved"));
-    app.click(kSavedOk);
-    QTest::qWait(800);
-    complete(app, QStringLiteral("07_completed"));
-    closePages(app, QStringLiteral("07_job_list_with_the_completed_job"));
+    ASSERT_TRUE(RunningApp::waitForWindowChange([&] { app.click(kSavedOk); }))
+        << "the saved message closed";
+    ASSERT_NO_FATAL_FAILURE(complete(app, QStringLiteral("07_completed")));
+    ASSERT_NO_FATAL_FAILURE(closePages(app, QStringLiteral("07_job_list_with_the_completed_job")));
 
     server_.clearRequests();
-    synchroniseJobs(app, QStringLiteral("08_synchronised"));
+    ASSERT_NO_FATAL_FAILURE(synchroniseJobs(app, QStringLiteral("08_synchronised")));
     const std::vector<Json> sent = requestsOf(kJobPath);
     ASSERT_EQ(sent.size(), 1u);
     Json body = Json::parse(sent[0].value("body", std::string()), nullptr, false);
@@ -222,33 +230,30 @@ TEST_F(JobRoadTest, AJobIsFilledInSignedCompletedAndUploadedAndARefusedUploadWai
 
     // The job left the device: a second synchronisation has nothing to send.
     server_.clearRequests();
-    synchroniseJobs(app, QStringLiteral("09_synchronised_again"));
+    ASSERT_NO_FATAL_FAILURE(synchroniseJobs(app, QStringLiteral("09_synchronised_again")));
     EXPECT_EQ(requestsTo(kJobPath), 0);
-    app.click(road::kJobsTab);
-    QTest::qWait(1500);
-    screenshot(QStringLiteral("10_job_list_after_upload"));
+    ASSERT_NO_FATAL_FAILURE(showJobList(app, QStringLiteral("10_job_list_after_upload")));
 
     // The hydrant job, whose answers came with it, completed; its upload refused once.
-    openForms(app, kHydrantJobCard, QStringLiteral("11_hydrant"));
-    complete(app, QStringLiteral("12_hydrant_completed"));
-    closePages(app, QStringLiteral("12_job_list_with_the_completed_hydrant_job"));
+    ASSERT_NO_FATAL_FAILURE(openForms(app, kHydrantJobCard, QStringLiteral("11_hydrant")));
+    ASSERT_NO_FATAL_FAILURE(complete(app, QStringLiteral("12_hydrant_completed")));
+    ASSERT_NO_FATAL_FAILURE(
+        closePages(app, QStringLiteral("12_job_list_with_the_completed_hydrant_job")));
     server_.addFault({{"method", "PUT"}, {"path", "/api/HVDC-PROD/job"}, {"status", 503}});
     server_.clearRequests();
-    synchroniseJobs(app, QStringLiteral("13_upload_refused"), true);
-    app.click(road::kJobsTab);
-    QTest::qWait(1500);
-    screenshot(QStringLiteral("14_job_list_keeps_the_refused_job"));
+    ASSERT_NO_FATAL_FAILURE(synchroniseJobs(app, QStringLiteral("13_upload_refused"), true));
+    EXPECT_EQ(requestsTo(kJobPath), 1);
+    ASSERT_NO_FATAL_FAILURE(showJobList(app, QStringLiteral("14_job_list_keeps_the_refused_job")));
     server_.clearFaults();
     server_.clearRequests();
-    synchroniseJobs(app, QStringLiteral("15_synchronised_after_the_outage"));
+    ASSERT_NO_FATAL_FAILURE(
+        synchroniseJobs(app, QStringLiteral("15_synchronised_after_the_outage")));
     const std::vector<Json> retried = requestsOf(kJobPath);
     ASSERT_EQ(retried.size(), 1u);
     const Json resent = Json::parse(retried[0].value("body", std::string()), nullptr, false);
     EXPECT_EQ(resent.value("Id", 0), 102);
     EXPECT_EQ(resent["InwardsInstructions"].value("IsCompleted", false), true);
-    app.click(road::kJobsTab);
-    QTest::qWait(1500);
-    screenshot(QStringLiteral("16_job_list_after_the_outage"));
+    ASSERT_NO_FATAL_FAILURE(showJobList(app, QStringLiteral("16_job_list_after_the_outage")));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "mapview/map_camera.h"
 #include "road_fixture.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell {
 namespace {
@@ -15,6 +17,7 @@ using mapview::LatLng;
 using mapview::MapCamera;
 using road::Json;
 using road::RunningApp;
+using testing::waitUntil;
 
 // The sample instance's registration: where and how near its map opens.
 constexpr LatLng kRegistration{-41.29, 174.78};
@@ -34,6 +37,8 @@ constexpr int kInsideFill = 6;
 constexpr int kOnRing = 17;
 // A gesture that moves the map changes far more of the picture than the walk's marker does.
 constexpr double kChangedByAMove = 0.2;
+// The map at rest but for the walk's marker, which the replay moves on: a few of its discs.
+constexpr qint64 kMarkerPixels = 4000;
 
 const QString kShots = QStringLiteral("map_screen_road_");
 const QString kDrilldown = QStringLiteral("drilldown_mapElement");
@@ -87,9 +92,9 @@ std::vector<QPoint> arcAbout(QPoint pivot, int radius) {
 
 class MapRoadTest : public road::RoadTest {
 protected:
-    // The window once what was started has had time to show.
+    // The window once what was started has been drawn to its end.
     static QImage shot(RunningApp& app, const QString& name) {
-        QTest::qWait(1500);
+        EXPECT_TRUE(RunningApp::waitForWindowAtRest(kMarkerPixels)) << name.toStdString();
         return app.windowScreenshot(kShots, name);
     }
 
@@ -126,8 +131,8 @@ TEST_F(MapRoadTest, TheMapOpensOnTheRegistrationMovesWithGesturesAndOpensWhatIsC
     // with the key and naming the application.
     server_.clearRequests();
     app.click(road::kMapTab);
-    ASSERT_TRUE(app.waitForLog(QStringLiteral("view_map"))) << app.output().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return tileRequests().size() >= 15; }, road::kWaitMs));
+    ASSERT_TRUE(app.waitForLog(QStringLiteral("view_map")));
+    ASSERT_TRUE(waitUntil([this] { return tileRequests().size() >= 15; }, "15 tile requests"));
     const QImage opened = shot(app, QStringLiteral("01_opened"));
     ASSERT_FALSE(opened.isNull());
     const QPointF registrationTile =
@@ -199,7 +204,6 @@ TEST_F(MapRoadTest, TheMapOpensOnTheRegistrationMovesWithGesturesAndOpensWhatIsC
     const int followPresses = app.timesLogged(follow);
     app.click(kFollowButton);
     ASSERT_TRUE(app.waitForLogCount(follow, followPresses + 1));
-    QTest::qWait(1000);
     EXPECT_TRUE(positionDrawnAt(shot(app, QStringLiteral("10_following")), middle));
 }
 

@@ -3,6 +3,14 @@
 // The roads through the real runner: the application in its own process with its own data
 // folders, on the virtual display it is started under, against the local server on the fixed
 // port the application is built against.
+//
+// A road waits for what the application shows, never for a time: the lines of its log (the
+// analytics events "Event: view_…", "Route: /…" when a screen comes, "Home screen shown" and
+// "First-run synchronisation: shown" for the screens the registration check may show in its own
+// place, "First-run synchronisation: completed" and "Data synchronisation: …" when a run's end
+// is shown), the requests the local server saw, the files in its data folder, and the window's
+// picture coming to rest. Every wait ends at the test's time (test_deadline.h) and names what it
+// waited for.
 #include <gtest/gtest.h>
 
 #include <httplib.h>
@@ -16,22 +24,30 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "dev_server_process.h"
+#include "picture_difference.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::road {
 
 using Json = nlohmann::ordered_json;
 using testing::DevServerProcess;
+using testing::differingPixels;
+using testing::remainingTestWaitMs;
+using testing::waitUntil;
 
 // The address the application is built against.
 constexpr int kServerPort = 8470;
-constexpr int kWaitMs = 30000;
-// A first run downloads every dataset of the sample organisation.
-constexpr int kRunWaitMs = 90000;
+// Two pictures of the display that differ in no more pixels than a blinking caret are the same.
+constexpr qint64 kCaretPixels = 200;
+// A page, dialog or panel that opens or closes changes at least this many pixels.
+constexpr qint64 kPagePixels = 20000;
 
 // Where the window shows the home screen's tabs, at the runner's 1280 by 720.
 inline const QPoint kJobsTab(220, 701);
@@ -60,8 +76,23 @@ inline const Json kOneInstance = {{"oid", "3c9e1b7a-5f24-4d8c-a06e-8b2f4d7c1e93"
                                   {"name", "Ada Pennick"},
                                   {"email", "ada.pennick@harrowgate-vale.example"}};
 
+// The log lines of the screens and runs a road waits for.
+inline const QString kWelcomeShown = QStringLiteral("view_welcome");
+inline const QString kFirstRunScreenShown = QStringLiteral("First-run synchronisation: shown");
+inline const QString kHomeShown = QStringLiteral("Home screen shown");
+inline const QString kFirstRunCompleted = QStringLiteral("First-run synchronisation: completed");
+inline const QString kFirstRunIncomplete = QStringLiteral("First-run synchronisation: incomplete");
+
+// A tool run to its end, within the test's time.
 inline int run(const QString& program, const QStringList& arguments) {
-    return QProcess::execute(program, arguments);
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(remainingTestWaitMs())) {
+        tool.kill();
+        tool.waitForFinished();
+        return -1;
+    }
+    return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
 }
 
 // The whole display as <prefix><name>.png in the screenshot folder.
@@ -80,13 +111,13 @@ public:
     // A variable of the application's environment from the next start, as a user's shell sets it.
     void setVariable(const QString& name, const QString& value) { variables_.insert(name, value); }
 
+    // Started, its window shown and drawn.
     void start() {
-        launch();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !windowId().isEmpty(); }, kWaitMs))
-            << "the window never became visible\n"
+        ASSERT_NO_FATAL_FAILURE(launch());
+        ASSERT_TRUE(waitUntil([this] { return !windowId().isEmpty(); }, "a visible window"))
             << output_.toStdString();
-        // The first frame follows the window.
-        QTest::qWait(1500);
+        // The window is shown with its first frame; its first screen may still be on its way.
+        ASSERT_TRUE(waitForWindowAtRest());
     }
 
     // The program started, without waiting for its window.
@@ -107,7 +138,7 @@ public:
         QObject::connect(&process_, &QProcess::readyRead, &process_,
                          [this] { output_ += process_.readAll(); });
         process_.start(QStringLiteral(TARNWELL_RUNNER_PATH), {});
-        ASSERT_TRUE(process_.waitForStarted(kWaitMs));
+        ASSERT_TRUE(process_.waitForStarted(remainingTestWaitMs())) << "the program's start";
     }
 
     // SIGKILL, as a crash or a killed session ends it: nothing of the program runs after it.
@@ -116,15 +147,15 @@ public:
             return;
         }
         process_.kill();
-        process_.waitForFinished(kWaitMs);
+        process_.waitForFinished(remainingTestWaitMs());
         endedCleanly_ = false;
         QObject::disconnect(&process_, nullptr, nullptr, nullptr);
     }
 
-    // Whether the program ended by itself within the wait, and with which code.
-    bool waitForExit() {
-        return QTest::qWaitFor([this] { return process_.state() == QProcess::NotRunning; },
-                               kWaitMs);
+    // Whether the program ended by itself within the test's time, and with which code.
+    ::testing::AssertionResult waitForExit() {
+        return waitUntil([this] { return process_.state() == QProcess::NotRunning; },
+                         "the program's end");
     }
     int exitCode() const { return process_.exitCode(); }
 
@@ -133,10 +164,10 @@ public:
             return;
         }
         process_.terminate();
-        endedCleanly_ = process_.waitForFinished(kWaitMs);
+        endedCleanly_ = process_.waitForFinished(remainingTestWaitMs());
         if (!endedCleanly_) {
             process_.kill();
-            process_.waitForFinished(kWaitMs);
+            process_.waitForFinished();
         }
         endedCleanly_ = endedCleanly_ && process_.exitStatus() == QProcess::NormalExit
                         && process_.exitCode() == 0;
@@ -149,21 +180,21 @@ public:
     // exit code 0, not by a crash or a kill.
     bool endedCleanly() const { return endedCleanly_; }
 
-    // The main window, found by its title.
+    // The main window, found by its title; empty while there is none.
     QString windowId() const {
         QProcess search;
         search.start(QStringLiteral("xdotool"),
                      {"search", "--onlyvisible", "--name", "^Tarnwell$"});
-        search.waitForFinished(5000);
+        search.waitForFinished(remainingTestWaitMs());
         return QString::fromUtf8(search.readAllStandardOutput()).split('\n').value(0).trimmed();
     }
 
-    // Keys to the main window, one after another.
+    // Keys to the main window, one after another. Keys reach the screen shown when they are
+    // read, in order: wait for the screen first.
     void press(const QStringList& keys) {
         const QString window = windowId();
         ASSERT_FALSE(window.isEmpty());
         run(QStringLiteral("xdotool"), {"windowfocus", "--sync", window});
-        QTest::qWait(300);
         run(QStringLiteral("xdotool"), QStringList{"key", "--delay", "250"} + keys);
     }
 
@@ -218,12 +249,22 @@ public:
         run(QStringLiteral("xdotool"), {"mousedown", "1"});
         for (const QPoint& point : points) {
             at(point);
+            // Paced as a hand draws; a slower machine only draws the stroke more slowly.
             QTest::qWait(50);
         }
         run(QStringLiteral("xdotool"), {"mouseup", "1"});
         if (!heldKey.isEmpty()) {
             run(QStringLiteral("xdotool"), {"keyup", heldKey});
         }
+    }
+
+    // The display's picture, the main window with what opened over it; null when it cannot be
+    // taken.
+    static QImage displayPicture() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("display.png"));
+        run(QStringLiteral("import"), {"-window", "root", path});
+        return QImage(path);
     }
 
     // The main window alone as <prefix><name>.png in the screenshot folder; its picture.
@@ -234,17 +275,62 @@ public:
         return QImage(path);
     }
 
+    // Until two pictures of the display in a row differ in no more than the given pixels: what
+    // was started has been drawn to its end.
+    static ::testing::AssertionResult waitForWindowAtRest(qint64 stillPixels = kCaretPixels) {
+        return waitForDisplayPicture([](const QImage&) { return true; }, stillPixels,
+                                     "the window at rest");
+    }
+    // Does what is given and waits until the display's picture has changed in more than the
+    // given pixels and come to rest: what the input started has been drawn.
+    static ::testing::AssertionResult waitForWindowChange(const std::function<void()>& action,
+                                                          qint64 changedPixels = kPagePixels) {
+        const QImage before = displayPicture();
+        action();
+        return waitForDisplayPicture(
+            [&before, changedPixels](const QImage& picture) {
+                return differingPixels(before, picture) > changedPixels;
+            },
+            kCaretPixels, "the window to change and come to rest");
+    }
+
     bool logged(const QString& text) const { return output_.contains(text.toUtf8()); }
     int timesLogged(const QString& text) const { return output_.count(text.toUtf8()); }
-    bool waitForLog(const QString& text) {
-        return QTest::qWaitFor([&] { return logged(text); }, kWaitMs);
+    ::testing::AssertionResult waitForLog(const QString& text) { return waitForLogCount(text, 1); }
+    ::testing::AssertionResult waitForLogCount(const QString& text, int count) {
+        const ::testing::AssertionResult came =
+            waitUntil([&] { return timesLogged(text) >= count; },
+                      "\"" + text.toStdString() + "\" " + std::to_string(count) + " times");
+        if (!came) {
+            return ::testing::AssertionFailure() << came.message() << "\n" << output_.toStdString();
+        }
+        return came;
     }
-    bool waitForLogCount(const QString& text, int count) {
-        return QTest::qWaitFor([&] { return timesLogged(text) >= count; }, kWaitMs);
+    // Does what is given and waits for one more line of the text than before it.
+    ::testing::AssertionResult waitForNextLog(const QString& text,
+                                              const std::function<void()>& action) {
+        const int before = timesLogged(text);
+        action();
+        return waitForLogCount(text, before + 1);
     }
     QString output() const { return QString::fromUtf8(output_); }
 
 private:
+    static ::testing::AssertionResult waitForDisplayPicture(
+        const std::function<bool(const QImage&)>& wanted, qint64 stillPixels,
+        const std::string& what) {
+        QImage last = displayPicture();
+        return waitUntil(
+            [&] {
+                const QImage current = displayPicture();
+                const bool still =
+                    !current.isNull() && differingPixels(last, current) <= stillPixels;
+                last = current;
+                return still && wanted(current);
+            },
+            what);
+    }
+
     QString home_;
     QMap<QString, QString> variables_;
     QProcess process_;
@@ -304,44 +390,53 @@ protected:
     int requestsTo(const std::string& methodAndPath) const {
         return static_cast<int>(requestsOf(methodAndPath).size());
     }
+    // Until the local server has seen that many requests to the path.
+    ::testing::AssertionResult waitForRequests(const std::string& methodAndPath, int count) const {
+        return waitUntil([&] { return requestsTo(methodAndPath) >= count; },
+                         std::to_string(count) + " requests " + methodAndPath);
+    }
 
     // The home screen's tab bar is there: its account tab opens the account screen.
     void openAccountTab(RunningApp& app) {
-        app.click(kAccountTab.x(), kAccountTab.y());
-        ASSERT_TRUE(app.waitForLog(QStringLiteral("view_userSettings")))
-            << "the home screen's tab bar\n"
-            << app.output().toStdString();
-        QTest::qWait(1500);
+        ASSERT_TRUE(app.waitForNextLog(QStringLiteral("view_userSettings"), [&] {
+            app.click(kAccountTab);
+        })) << "the home screen's tab bar";
+        ASSERT_TRUE(app.waitForWindowAtRest());
     }
 
-    // Presses "Sync Data" and waits for the run to end in "Completed".
+    // Presses "Sync Data" on the first-run screen and waits for the run to end in "Completed",
+    // with "Next" shown.
     void synchroniseFirstRun(RunningApp& app) {
+        ASSERT_TRUE(app.waitForNextLog(kFirstRunCompleted, [&] { app.press({"Tab", "space"}); }));
+        ASSERT_TRUE(app.waitForWindowAtRest());
+    }
+
+    // The welcome screen's button: the sign-in through the real window, and the instance's
+    // registration; the first-run screen with its "Sync Data".
+    void signInToTheFirstRun(RunningApp& app) {
+        ASSERT_TRUE(app.waitForLog(kWelcomeShown));
         app.press({"Tab", "space"});
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return requestsTo("GET /api/HVDC-PROD/file-info") >= 1; }, kRunWaitMs))
-            << app.output().toStdString();
-        // 80 %, its pause, and the second of the success that comes before "Next".
-        QTest::qWait(3500);
+        ASSERT_TRUE(waitForRegistration()) << app.output().toStdString();
+        ASSERT_TRUE(app.waitForLog(QStringLiteral("view_devChoice")));
+        ASSERT_TRUE(app.waitForLog(kFirstRunScreenShown));
+        ASSERT_TRUE(app.waitForWindowAtRest());
     }
 
     // The sample account signed in through the welcome screen's button, its only instance
     // registered, and the first-run synchronisation ended with "Next" on the home screen.
     void signInAndSynchroniseFirstRun(RunningApp& app) {
         signInAs(kOneInstance);
-        app.start();
-        app.press({"Tab", "space"});
-        ASSERT_TRUE(waitForRegistration()) << app.output().toStdString();
-        ASSERT_TRUE(app.waitForLog(QStringLiteral("view_devChoice")));
-        QTest::qWait(2000);
-        synchroniseFirstRun(app);
+        ASSERT_NO_FATAL_FAILURE(app.start());
+        ASSERT_NO_FATAL_FAILURE(signInToTheFirstRun(app));
+        ASSERT_NO_FATAL_FAILURE(synchroniseFirstRun(app));
         // "Next" to the home screen, which opens on the jobs tab.
-        app.press({"Tab", "space"});
-        QTest::qWait(2500);
+        ASSERT_TRUE(app.waitForNextLog(kHomeShown, [&] { app.press({"Tab", "space"}); }));
+        ASSERT_TRUE(app.waitForWindowAtRest());
     }
 
-    bool waitForRegistration() {
-        return QTest::qWaitFor(
-            [this] { return settingsOf(home_.path()).contains("registration_code"); }, kWaitMs);
+    ::testing::AssertionResult waitForRegistration() {
+        return waitUntil([this] { return settingsOf(home_.path()).contains("registration_code"); },
+                         "the registration code in the settings");
     }
 
     QTemporaryDir home_;

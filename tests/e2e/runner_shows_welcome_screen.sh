@@ -9,42 +9,50 @@ screenshot="$2"
 
 if [ -z "${TARNWELL_E2E_INNER:-}" ]; then
     export TARNWELL_E2E_INNER=1
-    exec xvfb-run -a -s "-screen 0 1600x900x24" "$0" "$@"
+    exec "$(dirname "$0")/../../tools/with-virtual-display.sh" --screen 1600x900x24 "$0" "$@"
 fi
 
 mkdir -p "$(dirname "$screenshot")"
 QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
-# Asked again every 0.2 s for 20 s: a search fails outright when a window it looks at goes
-# away meanwhile (BadWindow), which a starting program's short-lived windows can cause.
+# One generous time for everything the script waits for, however loaded the machine is.
+deadline=$((SECONDS + 180))
+# Asked again every 0.2 s: a search fails outright when a window it looks at goes away
+# meanwhile (BadWindow), which a starting program's short-lived windows can cause.
 window_visible() {
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name '^Tarnwell$' >/dev/null 2>&1 && return 0
+    until xdotool search --onlyvisible --name '^Tarnwell$' >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || return 1
         sleep 0.2
     done
-    return 1
 }
 if ! window_visible; then
     echo "the window never became visible" >&2
     kill -KILL "$pid" 2>/dev/null || true
     exit 1
 fi
-sleep 0.5
-import -window root "$screenshot"
+
+# Inside the window, in the welcome screen's right-hand part above the greeting: the theme's
+# canvas once the screen is drawn. Read as numbers, since a screenshot taken before the coloured
+# parts are drawn is stored as grey and named "gray(250)".
+background_pixel() {
+    import -window root "$screenshot" &&
+        convert "$screenshot" -format '%[fx:round(255*p{1200,100}.r)],%[fx:round(255*p{1200,100}.g)],%[fx:round(255*p{1200,100}.b)]' info:
+}
+pixel=""
+until pixel="$(background_pixel 2>/dev/null)" && [ "$pixel" = "250,250,250" ]; do
+    if ((SECONDS >= deadline)); then
+        echo "background pixel: $pixel" >&2
+        echo "the window does not show the welcome screen" >&2
+        kill -KILL "$pid"
+        exit 1
+    fi
+    sleep 0.2
+done
+echo "background pixel: $pixel"
 
 geometry="$(xdotool search --onlyvisible --name '^Tarnwell$' getwindowgeometry)"
 echo "$geometry"
 grep -q 'Geometry: 1280x720' <<<"$geometry" || { echo "unexpected window size" >&2; exit 1; }
-
-# Inside the window, in the welcome screen's right-hand part above the greeting: the theme's
-# canvas. Read as numbers, since a screenshot taken before the coloured parts are drawn is stored
-# as grey and named "gray(250)".
-pixel="$(convert "$screenshot" -format '%[fx:round(255*p{1200,100}.r)],%[fx:round(255*p{1200,100}.g)],%[fx:round(255*p{1200,100}.b)]' info:)"
-echo "background pixel: $pixel"
-case "$pixel" in
-    "250,250,250") ;;
-    *) echo "the window does not show the welcome screen" >&2; kill -KILL "$pid"; exit 1 ;;
-esac
 
 kill -TERM "$pid"
 status=0

@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "road_fixture.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell {
 namespace {
 
 using road::Json;
+using road::kFirstRunCompleted;
+using road::kFirstRunIncomplete;
+using road::kFirstRunScreenShown;
+using road::kHomeShown;
 using road::kOneInstance;
-using road::kRunWaitMs;
-using road::kWaitMs;
+using road::kWelcomeShown;
 using road::RunningApp;
 using road::settingsOf;
+using testing::waitUntil;
 
 // The account menu's button at the right end of the user information.
 const QPoint kAccountMenu(1235, 44);
@@ -38,66 +44,61 @@ using SignInRoadTest = road::RoadTest;
 TEST_F(SignInRoadTest, AUserWithOneInstanceIsRegisteredSynchronisesAndStaysSignedIn) {
     signInAs(kOneInstance);
     RunningApp app(home_.path());
-    app.start();
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    ASSERT_TRUE(app.waitForLog(kWelcomeShown));
     screenshot(QStringLiteral("01_welcome"));
 
-    app.press({"Tab", "space"});
-    ASSERT_TRUE(waitForRegistration()) << app.output().toStdString();
-    EXPECT_TRUE(app.waitForLog(QStringLiteral("view_devChoice")));
-    QTest::qWait(2000);
+    ASSERT_NO_FATAL_FAILURE(signInToTheFirstRun(app));
     screenshot(QStringLiteral("02_first_run_synchronisation"));
     EXPECT_EQ(identityCount("signInPage"), 1);
     EXPECT_EQ(requestsTo("POST /api/HVDC-PROD/registrations"), 1);
     EXPECT_EQ(settingsOf(home_.path()).value("erp_instance_code", ""), "HVDC-PROD");
 
     // "Sync Data", the page's one button.
-    synchroniseFirstRun(app);
+    ASSERT_NO_FATAL_FAILURE(synchroniseFirstRun(app));
     screenshot(QStringLiteral("03_first_run_completed"));
     EXPECT_EQ(requestsTo("GET /api/HVDC-PROD/contacts"), 1);
     EXPECT_EQ(requestsTo("GET /api/HVDC-PROD/job-resource-bookings"), 1);
     // "Next", the one button left that takes a press.
-    app.press({"Tab", "space"});
-    QTest::qWait(2000);
+    ASSERT_TRUE(app.waitForNextLog(kHomeShown, [&] { app.press({"Tab", "space"}); }));
+    ASSERT_TRUE(app.waitForWindowAtRest());
     screenshot(QStringLiteral("04_home_after_first_run"));
-    openAccountTab(app);
+    ASSERT_NO_FATAL_FAILURE(openAccountTab(app));
     app.stop();
     // Its database open since the first run, the program still closes cleanly.
     EXPECT_TRUE(app.endedCleanly()) << app.output().toStdString();
 
-    app.start();
-    QTest::qWait(3000);
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    ASSERT_TRUE(app.waitForLog(kHomeShown));
+    ASSERT_TRUE(app.waitForWindowAtRest());
     screenshot(QStringLiteral("05_home_after_restart"));
     EXPECT_EQ(identityCount("signInPage"), 1) << "no sign-in after the restart";
     EXPECT_EQ(requestsTo("POST /api/HVDC-PROD/registrations"), 1);
     EXPECT_FALSE(app.logged(QStringLiteral("view_devChoice")));
     EXPECT_EQ(requestsTo("GET /api/HVDC-PROD/contacts"), 1) << "no second first run";
 
-    openAccountTab(app);
+    ASSERT_NO_FATAL_FAILURE(openAccountTab(app));
     screenshot(QStringLiteral("06_account"));
 
     // "Sign out", the menu's first entry.
-    app.click(kAccountMenu.x(), kAccountMenu.y());
-    QTest::qWait(800);
+    ASSERT_TRUE(RunningApp::waitForWindowChange([&] { app.click(kAccountMenu); }))
+        << "the account menu";
     screenshot(QStringLiteral("07_account_menu"));
-    const int welcomesBefore = app.timesLogged(QStringLiteral("view_welcome"));
-    app.click(kSignOutEntry.x(), kSignOutEntry.y());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return !settingsOf(home_.path()).contains("registration_code"); }, kWaitMs))
-        << "the sign-out clears the registration context";
-    // A loaded machine can take longer than any fixed pause to show the screen the keys go to.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return app.timesLogged(QStringLiteral("view_welcome")) > welcomesBefore; }, kWaitMs))
+    ASSERT_TRUE(app.waitForNextLog(kWelcomeShown, [&] { app.click(kSignOutEntry); }))
         << "the welcome screen after the sign-out";
-    QTest::qWait(1500);
+    EXPECT_TRUE(
+        waitUntil([this] { return !settingsOf(home_.path()).contains("registration_code"); },
+                  "the sign-out to clear the registration context"));
+    ASSERT_TRUE(app.waitForWindowAtRest());
     screenshot(QStringLiteral("08_welcome_after_sign_out"));
 
     // The session cookie went with the sign-out: the sign-in page is shown again, and the known
     // account's registration is restored without a new one.
-    app.press({"Tab", "space"});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return identityCount("signInPage") == 2; }, kWaitMs));
+    ASSERT_TRUE(app.waitForNextLog(kHomeShown, [&] { app.press({"Tab", "space"}); }));
+    EXPECT_EQ(identityCount("signInPage"), 2);
     ASSERT_TRUE(waitForRegistration());
     EXPECT_EQ(requestsTo("POST /api/HVDC-PROD/registrations"), 1);
-    QTest::qWait(2000);
+    ASSERT_TRUE(app.waitForWindowAtRest());
     screenshot(QStringLiteral("09_home_after_second_sign_in"));
     app.stop();
     EXPECT_TRUE(app.endedCleanly()) << app.output().toStdString();
@@ -109,30 +110,29 @@ TEST_F(SignInRoadTest, AFailedFirstRunShowsItsDetailsAndSkipsToTheHomeScreen) {
     signInAs(kOneInstance);
     server_.addFault({{"method", "GET"}, {"path", "/api/HVDC-PROD/contacts"}, {"status", 503}});
     RunningApp app(home_.path());
-    app.start();
-    app.press({"Tab", "space"});
-    ASSERT_TRUE(waitForRegistration()) << app.output().toStdString();
-    ASSERT_TRUE(app.waitForLog(QStringLiteral("view_devChoice")));
-    QTest::qWait(2000);
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    ASSERT_NO_FATAL_FAILURE(signInToTheFirstRun(app));
 
-    app.press({"Tab", "space"});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo("GET /api/HVDC-PROD/file-info") >= 1; },
-                                kRunWaitMs));
-    QTest::qWait(900);
+    ASSERT_TRUE(
+        app.waitForNextLog(QStringLiteral("First-run synchronisation: failure detected"), [&] {
+            app.press({"Tab", "space"});
+        }));
     screenshot(QStringLiteral("10_first_run_sync_incomplete"));
-    QTest::qWait(2500);
+    ASSERT_TRUE(app.waitForLog(kFirstRunIncomplete));
+    ASSERT_TRUE(app.waitForWindowAtRest());
     screenshot(QStringLiteral("11_first_run_oops"));
+    EXPECT_FALSE(app.logged(kFirstRunCompleted));
 
     // "Skip", one step on from "Try Again".
-    app.press({"Tab", "space"});
-    QTest::qWait(2000);
+    ASSERT_TRUE(app.waitForNextLog(kHomeShown, [&] { app.press({"Tab", "space"}); }));
+    ASSERT_TRUE(app.waitForWindowAtRest());
     screenshot(QStringLiteral("12_home_after_skip"));
-    openAccountTab(app);
+    ASSERT_NO_FATAL_FAILURE(openAccountTab(app));
     app.stop();
 
-    app.start();
-    QTest::qWait(3000);
-    openAccountTab(app);
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    ASSERT_TRUE(app.waitForLog(kHomeShown));
+    ASSERT_NO_FATAL_FAILURE(openAccountTab(app));
     EXPECT_EQ(requestsTo("GET /api/HVDC-PROD/contacts"), 1) << "no second first run";
 }
 
@@ -142,16 +142,19 @@ TEST_F(SignInRoadTest, AUserWithSeveralInstancesChoosesOneAndOnePressRegistersOn
     signInAs(kThreeInstances);
     server_.addFault({{"method", "POST"}, {"path", "/api/*"}, {"delayMs", 1500}});
     RunningApp app(home_.path());
-    app.start();
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    ASSERT_TRUE(app.waitForLog(kWelcomeShown));
     app.press({"Tab", "space"});
     ASSERT_TRUE(app.waitForLog(QStringLiteral("view_devChoice")));
-    QTest::qWait(2500);
+    ASSERT_TRUE(app.waitForLog(QStringLiteral("ERP instance list: 3 instances")));
+    ASSERT_TRUE(app.waitForWindowAtRest());
     screenshot(QStringLiteral("08_erp_instance_picker"));
     EXPECT_EQ(requestsTo("GET /api/"), 1);
 
     app.press({"Tab", "Tab", "space", "space", "space"});
     ASSERT_TRUE(waitForRegistration());
-    QTest::qWait(2500);
+    ASSERT_TRUE(app.waitForLog(kFirstRunScreenShown));
+    ASSERT_TRUE(app.waitForWindowAtRest());
     screenshot(QStringLiteral("09_first_run_after_choice"));
     const std::string chosen = settingsOf(home_.path()).value("erp_instance_code", "");
     EXPECT_EQ(chosen, "BMWT-DEV") << "the first entry in the list's order";
@@ -167,10 +170,11 @@ TEST_F(SignInRoadTest, AUserWithoutInstancesSeesTheNoAccessScreen) {
     server_.addFault(
         {{"method", "GET"}, {"path", "/api/"}, {"status", 200}, {"body", noInstances.dump()}});
     RunningApp app(home_.path());
-    app.start();
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    ASSERT_TRUE(app.waitForLog(kWelcomeShown));
     app.press({"Tab", "space"});
-    ASSERT_TRUE(app.waitForLog(QStringLiteral("view_noPermissions"))) << app.output().toStdString();
-    QTest::qWait(1500);
+    ASSERT_TRUE(app.waitForLog(QStringLiteral("view_noPermissions")));
+    ASSERT_TRUE(app.waitForWindowAtRest());
     screenshot(QStringLiteral("10_no_access"));
     EXPECT_EQ(app.timesLogged(QStringLiteral("view_noPermissions")), 1);
     EXPECT_FALSE(settingsOf(home_.path()).contains("registration_code"));
@@ -180,11 +184,11 @@ TEST_F(SignInRoadTest, AServerOutageDuringTheListShowsAnErrorNotTheNoAccessScree
     signInAs(kThreeInstances);
     server_.addFault({{"method", "GET"}, {"path", "/api/"}, {"status", 503}});
     RunningApp app(home_.path());
-    app.start();
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    ASSERT_TRUE(app.waitForLog(kWelcomeShown));
     app.press({"Tab", "space"});
-    ASSERT_TRUE(app.waitForLog(QStringLiteral("erp_instance_list_error")))
-        << app.output().toStdString();
-    QTest::qWait(1500);
+    ASSERT_TRUE(app.waitForLog(QStringLiteral("erp_instance_list_error")));
+    ASSERT_TRUE(app.waitForWindowAtRest());
     screenshot(QStringLiteral("11_list_outage"));
     EXPECT_FALSE(app.logged(QStringLiteral("view_noPermissions")));
     EXPECT_FALSE(settingsOf(home_.path()).contains("registration_code"));

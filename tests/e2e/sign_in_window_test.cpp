@@ -73,7 +73,7 @@ TEST(SignInWindowTest, SignsInThroughTheWindowAndAfterSignOutShowsTheSignInPageA
     ShownWindows shown;
     qApp->installEventFilter(&shown);
 
-    const TokenResult first = finish(client.login(), 60000);
+    const TokenResult first = finish(client.login());
     ASSERT_TRUE(first.has_value()) << first.error().message().toStdString();
     EXPECT_TRUE(first->accessToken.has_value());
     EXPECT_TRUE(store->entries.contains("Token"));
@@ -83,9 +83,9 @@ TEST(SignInWindowTest, SignsInThroughTheWindowAndAfterSignOutShowsTheSignInPageA
     const QFileInfo dataFolder(sharedPath + "/Orvale/webview");
     EXPECT_EQ(dataFolder.permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
 
-    finish(client.logout(), 60000);
+    finish(client.logout());
     EXPECT_FALSE(store->entries.contains("Token"));
-    const TokenResult second = finish(client.login(), 60000);
+    const TokenResult second = finish(client.login());
     ASSERT_TRUE(second.has_value()) << second.error().message().toStdString();
     EXPECT_EQ(standIn.count("signInPage"), 2) << "the session cookie went with the sign-out";
 

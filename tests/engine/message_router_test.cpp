@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "tarnwell_channel/method_channel.h"
+#include "test_deadline.h"
 
 using tarnwell::channel::BinaryMessenger;
 using tarnwell::channel::BinaryResponder;
@@ -29,7 +30,8 @@ protected:
         MethodChannel(router.messenger(), channel)
             .invokeMethod(method, std::move(arguments),
                           [&response](MethodResponse answer) { response = std::move(answer); });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return response.has_value(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return response.has_value(); },
+                                    tarnwell::testing::remainingTestWaitMs()));
         return response.value_or(MethodResponse::error("timeout"));
     }
 
@@ -72,7 +74,7 @@ TEST_F(MessageRouterTest, HandlerIsNeverCalledInsideTheSend) {
     });
     channel.invokeMethod("go");
     EXPECT_FALSE(handled);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }, tarnwell::testing::remainingTestWaitMs()));
 }
 
 TEST_F(MessageRouterTest, AnswerCanComeLaterAndFromAnotherThread) {
@@ -83,13 +85,15 @@ TEST_F(MessageRouterTest, AnswerCanComeLaterAndFromAnotherThread) {
     std::optional<MethodResponse> response;
     MethodChannel(router.messenger(), "test/later")
         .invokeMethod("work", nullptr, [&](MethodResponse answer) { response = answer; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pending.has_value(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pending.has_value(); },
+                                tarnwell::testing::remainingTestWaitMs()));
 
     QThread* worker = QThread::create([&pending] { pending->success("done"); });
     worker->start();
     worker->wait();
     delete worker;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return response.has_value(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return response.has_value(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(*response, MethodResponse::success("done"));
 }
 
@@ -108,7 +112,8 @@ TEST_F(MessageRouterTest, MalformedCallIsAnsweredWithAnError) {
         .send("test/strict",
               std::span(reinterpret_cast<const uint8_t*>(garbage.data()), garbage.size()),
               [&reply](std::vector<uint8_t> answer) { reply = std::move(answer); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reply.has_value(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply.has_value(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     const std::string text(reply->begin(), reply->end());
     EXPECT_NE(text.find("malformed_call"), std::string::npos) << text;
 }
@@ -152,6 +157,7 @@ TEST(MessageRouterLifetime, HandlerMayReplaceItselfWhileRunning) {
     });
     std::optional<MethodResponse> response;
     channel.invokeMethod("x", nullptr, [&](MethodResponse answer) { response = answer; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return response.has_value(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return response.has_value(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(*response, MethodResponse::success("still alive"));
 }

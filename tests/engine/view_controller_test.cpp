@@ -10,6 +10,7 @@
 
 #include "tarnwell_channel/method_channel.h"
 #include "tarnwell_engine/engine.h"
+#include "test_deadline.h"
 #include "test_module.h"
 
 using tarnwell::channel::MethodChannel;
@@ -92,9 +93,11 @@ TEST(ViewController, NextFrameCallbackRunsOnceWhileTheViewIsHidden) {
     TwEngineSetNextFrameCallback(
         engine, [](void* count) { ++*static_cast<int*>(count); }, &frames);
     TwViewControllerForceRedraw(controller.get());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frames == 1; }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return frames == 1; }, tarnwell::testing::remainingTestWaitMs()));
 
     TwViewControllerForceRedraw(controller.get());
+    // Time for a wrong second call to come, which a slow machine only hides, never fails by.
     QTest::qWait(50);
     EXPECT_EQ(frames, 1) << "the callback is for the next frame only";
 }
@@ -123,7 +126,8 @@ TEST(ViewController, ModuleTalksToPluginsOverTheEngineMessenger) {
     std::optional<MethodResponse> response;
     MethodChannel(moduleState().messenger, "test/echo")
         .invokeMethod("echo", "hello", [&](MethodResponse answer) { response = answer; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return response.has_value(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return response.has_value(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(*response, MethodResponse::success("hello"));
 }
 

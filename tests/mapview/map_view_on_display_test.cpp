@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QProcess>
-#include <QStyleHints>
 #include <QTest>
 #include <QtMath>
 #include <cmath>
@@ -11,19 +9,21 @@
 #include "mapview/map_view.h"
 #include "support/graticule_layer.h"
 #include "support/map_event_recorder.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::mapview {
 namespace {
 
 using testing::MapEventRecorder;
 
-// Runs xdotool with a bounded wait, then lets the window take in what it did.
+// Runs xdotool with a bounded wait; the window takes in what it did once the event loop runs.
 void xdotool(const QStringList& arguments) {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    ASSERT_TRUE(process.waitForFinished(10000)) << arguments.join(' ').toStdString();
+    ASSERT_TRUE(process.waitForFinished(tarnwell::testing::remainingTestWaitMs()))
+        << arguments.join(' ').toStdString();
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    QTest::qWait(150);
 }
 
 // A frameless 1280 × 720 map with a graticule at the top-left corner of a virtual display.
@@ -35,8 +35,14 @@ protected:
         view.setWindowFlag(Qt::FramelessWindowHint);
         view.setGeometry(0, 0, 1280, 720);
         view.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
-        QTest::qWait(200);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view, tarnwell::testing::remainingTestWaitMs()));
+        EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(view));
+    }
+
+    // Until the map's last event ended a move, fling, zoom or turn.
+    ::testing::AssertionResult movementEnds() const {
+        return tarnwell::testing::waitUntil([this] { return recorder.movementEnded(); },
+                                            "the map's movement to end");
     }
 
     QStringList at(QPointF local) const {
@@ -72,6 +78,7 @@ TEST_F(MapViewOnDisplayTest, ADragKeepsTheGrabbedPositionUnderThePointer) {
     steps << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("mouseup")
           << QStringLiteral("1");
     xdotool(steps);
+    ASSERT_TRUE(movementEnds());
     const QPointF now = view.camera().screenPointFor(grabbed);
     EXPECT_NEAR(now.x(), to.x(), 1.0);
     EXPECT_NEAR(now.y(), to.y(), 1.0);
@@ -83,6 +90,7 @@ TEST_F(MapViewOnDisplayTest, AWheelNotchZoomsHalfALevelAboutThePointer) {
     const MapCamera before = view.camera();
     const LatLng underPointer = before.positionFor(point);
     xdotool(at(point) << QStringLiteral("click") << QStringLiteral("4"));
+    ASSERT_TRUE(movementEnds());
     EXPECT_NEAR(view.camera().zoom(), before.zoom() + 0.5, 1e-9);
     const QPointF kept = view.camera().screenPointFor(underPointer);
     EXPECT_NEAR(kept.x(), point.x(), 1.0);
@@ -96,6 +104,7 @@ TEST_F(MapViewOnDisplayTest, ADoubleClickZoomsInOneLevelAboutThePoint) {
     xdotool(at(point) << QStringLiteral("click") << QStringLiteral("--repeat")
                       << QStringLiteral("2") << QStringLiteral("--delay") << QStringLiteral("60")
                       << QStringLiteral("1"));
+    ASSERT_TRUE(movementEnds());
     EXPECT_NEAR(view.camera().zoom(), before.zoom() + 1.0, 1e-9);
     const QPointF kept = view.camera().screenPointFor(underPointer);
     EXPECT_NEAR(kept.x(), point.x(), 1.0);
@@ -115,6 +124,7 @@ TEST_F(MapViewOnDisplayTest, AQuarterCircleOfCtrlDragTurnsTheMapNinetyDegrees) {
     steps << QStringLiteral("mouseup") << QStringLiteral("1") << QStringLiteral("keyup")
           << QStringLiteral("ctrl");
     xdotool(steps);
+    ASSERT_TRUE(movementEnds());
     EXPECT_NEAR(view.camera().rotation(), 90.0, 0.5);
     screenshot(QStringLiteral("rotated"));
 }
@@ -123,7 +133,9 @@ TEST_F(MapViewOnDisplayTest, AClickTapsTheClickedPosition) {
     const QPointF point(1000, 150);
     const LatLng expected = view.camera().positionFor(point);
     xdotool(at(point) << QStringLiteral("click") << QStringLiteral("1"));
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 200);
+    // A tap is told from a double tap only once the double-click interval is over.
+    ASSERT_TRUE(
+        tarnwell::testing::waitUntil([this] { return !recorder.events.empty(); }, "the tap"));
     ASSERT_EQ(recorder.kinds(), (std::vector<std::string>{"Tap(None)"}));
     EXPECT_EQ(recorder.events.back().screenPoint, point);
     EXPECT_NEAR(recorder.events.back().position.latitude, expected.latitude, 1e-9);

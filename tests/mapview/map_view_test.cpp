@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -15,6 +16,7 @@
 #include "support/gesture_driver.h"
 #include "support/map_event_recorder.h"
 #include "support/stepped_frame_clock.h"
+#include "wait_until.h"
 
 namespace tarnwell::mapview {
 namespace {
@@ -26,6 +28,18 @@ using testing::touchScreen;
 
 constexpr int kTestDoubleClickMs = 120;
 constexpr int kTestHoldMs = 250;
+
+// Until the press held has been told a long press.
+::testing::AssertionResult longPressed(const GestureDriver& driver) {
+    return tarnwell::testing::waitUntil(
+        [&driver] {
+            const std::vector<MapEvent>& events = driver.recorder->events;
+            return std::any_of(events.begin(), events.end(), [](const MapEvent& event) {
+                return event.kind == MapEventKind::LongPress;
+            });
+        },
+        "the long press");
+}
 
 class MapViewInputTest : public ::testing::Test {
 private:
@@ -49,7 +63,11 @@ TEST_P(MapViewGestureTest, GestureGivesItsEventsInOrder) {
     GestureDriver driver(gesture.interactive);
     const MapCamera before = driver.view->camera();
     gesture.perform(driver);
-    // Long enough for a waiting tap to arrive.
+    EXPECT_TRUE(tarnwell::testing::waitUntil(
+        [&] { return driver.recorder->kinds().size() >= gesture.kinds.size(); },
+        "the gesture's events"));
+    // Beyond the double-click interval: time for a wrong waiting tap to arrive, which a slow
+    // machine only hides, never fails by.
     QTest::qWait(kTestDoubleClickMs * 2);
     EXPECT_EQ(driver.recorder->kinds(), gesture.kinds);
     if (gesture.check) {
@@ -153,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     [](GestureDriver& d) {
                         d.press({200, 150});
-                        QTest::qWait(kTestHoldMs + 100);
+                        EXPECT_TRUE(longPressed(d));
                         d.release({200, 150});
                     },
                     {"LongPress(None)", "LongPressEnd(None)"},
@@ -162,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     [](GestureDriver& d) {
                         d.press({200, 150});
-                        QTest::qWait(kTestHoldMs + 100);
+                        EXPECT_TRUE(longPressed(d));
                         d.glide({200, 150}, {300, 250});
                         d.release({300, 250});
                     },
@@ -306,7 +324,8 @@ TEST_F(MapViewInputTest, ATapWaitsForTheDoubleClickIntervalAndCarriesThePosition
     driver.press({123, 456});
     driver.release({123, 456});
     EXPECT_TRUE(driver.recorder->events.empty());
-    QTest::qWait(kTestDoubleClickMs * 2);
+    ASSERT_TRUE(
+        tarnwell::testing::waitUntil([&] { return !driver.recorder->events.empty(); }, "the tap"));
     ASSERT_EQ(driver.recorder->events.size(), 1u);
     EXPECT_EQ(driver.recorder->events.front().screenPoint, QPointF(123, 456));
     EXPECT_EQ(driver.recorder->events.front().position, expected);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "mapview/polygon_layer.h"
 #include "support/gesture_driver.h"
 #include "support/overlay_fixtures.h"
+#include "wait_until.h"
 
 namespace tarnwell::mapview {
 namespace {
@@ -60,6 +62,13 @@ protected:
             handlers.onLongPressDragEnd = note;
         }
         return handlers;
+    }
+
+    // Until a marker has been told a long press.
+    ::testing::AssertionResult longPressed() const {
+        return tarnwell::testing::waitUntil(
+            [this] { return std::find(kinds.begin(), kinds.end(), "LongPress") != kinds.end(); },
+            "the marker's long press");
     }
 
     // A marker standing on the view's centre, and the middle of its box.
@@ -126,7 +135,7 @@ TEST_F(MarkerInputTest, TheTopmostMarkerInItsOwnHitBoxTakesTapsAndLongPresses) {
     driver.press(centre + QPointF(10, 10));
     driver.release(centre + QPointF(10, 10));
     driver.press(centre + QPointF(-11, 0));
-    QTest::qWait(kHoldMs + 150);
+    EXPECT_TRUE(longPressed());
     driver.release(centre + QPointF(-11, 0));
     EXPECT_EQ(kinds, (std::vector<std::string>{"Tap", "LongPress"}));
     EXPECT_EQ(events.front().index, 1U);
@@ -137,6 +146,8 @@ TEST_F(MarkerInputTest, TheTopmostMarkerInItsOwnHitBoxTakesTapsAndLongPresses) {
     driver.press(centre + QPointF(0, -30));
     driver.release(centre + QPointF(0, -30));
     EXPECT_EQ(lower.size(), 1U);
+    // Beyond the double-click interval: time for a wrong tap of the map to arrive, which a slow
+    // machine only hides, never fails by.
     QTest::qWait(kDoubleClickMs * 2);
     EXPECT_TRUE(driver.recorder->kinds().empty());
 }
@@ -145,7 +156,7 @@ TEST_F(MarkerInputTest, AMoveAfterALongPressIsALongPressDrag) {
     const LatLng start = driver.view->camera().positionFor(centre);
     MarkerLayer* layer = addMarkers({Marker{.position = start, .handlers = recording()}});
     driver.press(centre + QPointF(0, -20));
-    QTest::qWait(kHoldMs + 150);
+    EXPECT_TRUE(longPressed());
     driver.glide(centre + QPointF(0, -20), centre + QPointF(-90, 40));
     driver.release(centre + QPointF(-90, 40));
     EXPECT_EQ(kinds, (std::vector<std::string>{"LongPress", "LongPressDragStart",

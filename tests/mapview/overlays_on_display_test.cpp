@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QProcess>
 #include <QRawFont>
@@ -13,18 +14,34 @@
 #include "mapview/polygon_layer.h"
 #include "mapview/polyline_layer.h"
 #include "support/graticule_layer.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::mapview {
 namespace {
 
-// Runs xdotool with a bounded wait, then lets the window take in what it did.
+// Runs xdotool with a bounded wait; the window takes in what it did once the event loop runs.
 void xdotool(const QStringList& arguments) {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    ASSERT_TRUE(process.waitForFinished(10000)) << arguments.join(' ').toStdString();
+    ASSERT_TRUE(process.waitForFinished(tarnwell::testing::remainingTestWaitMs()))
+        << arguments.join(' ').toStdString();
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    QTest::qWait(150);
 }
+
+// Whether a mouse button was released over the widget, seen before the widget handles it.
+class ReleaseWatch : public QObject {
+public:
+    explicit ReleaseWatch(QWidget& view) { view.installEventFilter(this); }
+
+    bool released = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        released = released || event->type() == QEvent::MouseButtonRelease;
+        return false;
+    }
+};
 
 QByteArray checkerPng() {
     QImage image(32, 32, QImage::Format_ARGB32);
@@ -52,8 +69,8 @@ protected:
         view.setWindowFlag(Qt::FramelessWindowHint);
         view.setGeometry(0, 0, 1280, 720);
         view.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
-        QTest::qWait(200);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view, tarnwell::testing::remainingTestWaitMs()));
+        EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(view));
     }
 
     LatLng at(double x, double y) const { return view.camera().positionFor(QPointF(x, y)); }
@@ -73,8 +90,10 @@ protected:
                 QString::number(global.y())};
     }
 
-    // Press, move in steps, rest, release: a drag that does not fling.
+    // Press, move in steps, rest, release: a drag that does not fling; once the map has been
+    // handed the release.
     void drag(QPointF from, QPointF to) {
+        ReleaseWatch watch(view);
         QStringList steps = pointerAt(from);
         steps << QStringLiteral("mousedown") << QStringLiteral("1");
         for (int step = 1; step <= 8; ++step) {
@@ -84,12 +103,14 @@ protected:
         steps << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("mouseup")
               << QStringLiteral("1");
         xdotool(steps);
+        ASSERT_TRUE(tarnwell::testing::waitUntil([&watch] { return watch.released; },
+                                                 "the drag's release"));
     }
 
-    void screenshot(const QString& name) const {
+    void screenshot(const QString& name) {
         const QString folder = QStringLiteral(TARNWELL_SCREENSHOT_DIR);
         QDir().mkpath(folder);
-        QTest::qWait(100);
+        EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(view));
         QProcess::execute(QStringLiteral("import"),
                           {QStringLiteral("-window"), QString::number(view.winId()),
                            folder + QStringLiteral("/map_overlays_") + name + ".png"});
@@ -134,8 +155,13 @@ TEST_F(OverlaysOnDisplayTest, MarkersOfEveryLookStandOnTheirPoints) {
     auto layer = std::make_unique<MarkerLayer>(markers);
     MarkerLayer* shown = layer.get();
     view.layers().add(std::move(layer));
-    view.update();
-    QTest::qWait(200);
+    ASSERT_TRUE(tarnwell::testing::waitUntil(
+        [&] {
+            view.repaint();
+            return shown->lastPaintedCount() == 8;
+        },
+        "the eight markers painted"))
+        << shown->lastPaintedCount();
     EXPECT_EQ(shown->lastPaintedCount(), 8);
     screenshot(QStringLiteral("markers"));
 }
@@ -199,7 +225,12 @@ TEST_F(OverlaysOnDisplayTest, APressDragMovesADraggableMarkerAndADragBesideItPan
                }}}});
     MarkerLayer* markers = layer.get();
     view.layers().add(std::move(layer));
-    QTest::qWait(100);
+    ASSERT_TRUE(tarnwell::testing::waitUntil(
+        [&] {
+            view.repaint();
+            return markers->lastPaintedCount() == 1;
+        },
+        "the marker painted"));
 
     const MapCamera before = view.camera();
     const QPointF dropped(900, 500);

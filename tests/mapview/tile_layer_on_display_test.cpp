@@ -11,6 +11,8 @@
 #include "mapview/tile_layer.h"
 #include "support/tile_checks.h"
 #include "support/tile_server.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::mapview {
 namespace {
@@ -37,14 +39,17 @@ protected:
         view_->setWindowFlag(Qt::FramelessWindowHint);
         view_->setGeometry(QRect(QPoint(0, 0), GetParam()));
         view_->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(view_.get()));
+        EXPECT_TRUE(
+            QTest::qWaitForWindowExposed(view_.get(), tarnwell::testing::remainingTestWaitMs()));
     }
 
     void showZoom(double zoom) {
         view_->moveTo(view_->camera().withZoom(zoom));
         view_->repaint();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return layer_->pendingCount() == 0; }, 10000));
-        QTest::qWait(TileLayer::kFadeMs + 100);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return layer_->pendingCount() == 0; },
+                                    tarnwell::testing::remainingTestWaitMs()));
+        // The new tiles faded in.
+        EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(*view_));
     }
 
     // The window as the display shows it.

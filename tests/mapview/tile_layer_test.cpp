@@ -11,6 +11,8 @@
 #include "mapview/tile_url_privacy.h"
 #include "support/tile_checks.h"
 #include "support/tile_server.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::mapview {
 namespace {
@@ -37,7 +39,8 @@ protected:
         view_->layers().add(std::move(layer));
         view_->resize(1280, 720);
         view_->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(view_.get()));
+        EXPECT_TRUE(
+            QTest::qWaitForWindowExposed(view_.get(), tarnwell::testing::remainingTestWaitMs()));
         settledShot();
         server_.process.clearRequests();
     }
@@ -49,8 +52,10 @@ protected:
 
     // Waits for every answer and the fade-in, then takes the view's picture.
     QImage settledShot() {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return layer_->pendingCount() == 0; }, 10000));
-        QTest::qWait(TileLayer::kFadeMs + 60);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return layer_->pendingCount() == 0; },
+                                    tarnwell::testing::remainingTestWaitMs()));
+        // The new tiles faded in.
+        EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(*view_));
         return view_->grab().toImage();
     }
 
@@ -162,7 +167,10 @@ TEST_F(TileLayerTest, AViewAtRestFillsInTheFailedTilesOnceTheRetryWaitIsOver) {
     EXPECT_TRUE(testing::isAll(settledShot(), view_->options().backgroundColor));
     server_.process.clearFaults();
 
-    QTest::qWait(int(TileRetryPolicy::kRetryDelayMs) + 500);
+    // The view left alone: its retries come by themselves once their wait is over.
+    const qsizetype asked = requestedTiles().size();
+    ASSERT_TRUE(tarnwell::testing::waitUntil([&] { return requestedTiles().size() > asked; },
+                                             "the failed tiles asked for again"));
     const QImage filled = settledShot();
 
     const auto placement = testing::tilePlacement(filled, view_->camera(), 6);
@@ -179,7 +187,8 @@ TEST_F(TileLayerTest, ATileArrivingAfterItsZoomWasLeftIsCachedButNotDrawn) {
     moveTo(14);
     const QImage shot = settledShot();
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return loader_->requestsInFlight() == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return loader_->requestsInFlight() == 0; },
+                                tarnwell::testing::remainingTestWaitMs()));
     const QString cacheFile = folder_.filePath(QStringLiteral("tiles/"))
                               + TileUrlPrivacy::cacheFileName(server_.urlFor(centreTile));
     EXPECT_TRUE(QFile::exists(cacheFile)) << "the tile that was on its way is kept";

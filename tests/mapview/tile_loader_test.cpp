@@ -12,6 +12,7 @@
 #include "mapview/tile_loader.h"
 #include "mapview/tile_url_privacy.h"
 #include "support/tile_server.h"
+#include "test_deadline.h"
 
 namespace tarnwell::mapview {
 namespace {
@@ -124,7 +125,8 @@ TEST_F(TileLoaderTest, DropsAQueuedRequestNobodyNeedsAndFinishesOneAlreadySent) 
     loader->cancelAll(this);
 
     EXPECT_TRUE(answers.waitFor(server_.urlFor(tiles[0])));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return loader->requestsInFlight() == 0; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return loader->requestsInFlight() == 0; },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(server_.tileRequests().size(), TileLoader::kRequestsPerHost);
     EXPECT_TRUE(QFile::exists(cacheFileOf(tiles[0]))) << "a tile that came is cached";
     EXPECT_FALSE(answers.answered(server_.urlFor(tiles[7])));

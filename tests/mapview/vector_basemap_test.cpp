@@ -14,6 +14,7 @@
 #include "mapview/vector_tile_decoder.h"
 #include "mapview/vector_tile_layer.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell::mapview {
 namespace {
@@ -271,7 +272,8 @@ protected:
         view_.layers().add(std::move(layer));
         view_.moveTo(view_.camera().withZoom(zoom));
         view_.grab();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return layer_->pendingCount() == 0; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return layer_->pendingCount() == 0; },
+                                    tarnwell::testing::remainingTestWaitMs()));
         return view_.grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 

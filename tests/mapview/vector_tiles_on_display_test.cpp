@@ -14,6 +14,8 @@
 #include "mapview/style_reader.h"
 #include "mapview/vector_tile_layer.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::mapview {
 namespace {
@@ -46,15 +48,17 @@ protected:
         view_->setWindowFlag(Qt::FramelessWindowHint);
         view_->setGeometry(QRect(0, 0, 1280, 800));
         view_->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(view_.get()));
+        EXPECT_TRUE(
+            QTest::qWaitForWindowExposed(view_.get(), tarnwell::testing::remainingTestWaitMs()));
     }
 
     void show(double zoom, double rotation, LatLng centre) {
         view_->moveTo(view_->camera().withCenter(centre).withZoom(zoom).withRotation(rotation));
         view_->repaint();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return layer_->pendingCount() == 0; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return layer_->pendingCount() == 0; },
+                                    tarnwell::testing::remainingTestWaitMs()));
         view_->repaint();
-        QTest::qWait(100);
+        EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(*view_));
     }
 
     QImage screenshot(const QString& name) const {

@@ -8,6 +8,7 @@
 #include "oauth_client/plugin_call_exception.h"
 #include "tarnwell_channel/method_channel.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell::oauth {
 namespace {
@@ -67,7 +68,9 @@ TEST(ChannelWebWindowTest, EventsReachTheirWindowAndClosedComesOnce) {
     plugin.sendEvent("onUrlRequest", {{"windowId", 7}, {"url", "http://localhost/?code=mine"}});
     plugin.sendEvent("onClosed", {{"windowId", 7}});
     plugin.sendEvent("onClosed", {{"windowId", 7}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return closed > 0; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return closed > 0; }, tarnwell::testing::remainingTestWaitMs()));
+    // One more turn of the event loop for a wrong second close to come in.
     QTest::qWait(0);
     EXPECT_EQ(requested, std::vector<QUrl>{QUrl(QStringLiteral("http://localhost/?code=mine"))});
     EXPECT_EQ(closed, 1);

@@ -13,11 +13,8 @@ tarnwell_test_group(quillmere_tests LABEL ui
 
 # The base elements drawn on a virtual display into build/default/tests/screenshots for review.
 target_sources(quillmere_tests PRIVATE src/element_widgets/element_screenshots_test.cpp)
-add_test(NAME e2e.QuillmereBaseElementScreenshots
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:quillmere_tests>"
-        "--gtest_filter=*ElementScreenshotsTest*")
-set_tests_properties(e2e.QuillmereBaseElementScreenshots PROPERTIES LABELS e2e TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+tarnwell_display_test(e2e.QuillmereBaseElementScreenshots
+    COMMAND "$<TARGET_FILE:quillmere_tests>" "--gtest_filter=*ElementScreenshotsTest*")
 
 # The form element, its summary page, dialogs, the evaluations viewer and answers sent back by
 # the server, opened through the engine's facade.

@@ -13,8 +13,5 @@ tarnwell_test_group(quillmere_tests LABEL ui
 # display into build/default/tests/screenshots for review.
 target_sources(quillmere_tests PRIVATE src/custom_widgets/map/geometry_screenshots_test.cpp)
 target_link_libraries(quillmere_tests PRIVATE tarnwell_test_support)
-add_test(NAME e2e.QuillmereGeometryScreenshots
-    COMMAND xvfb-run -a -s "-screen 0 1600x1600x24" "$<TARGET_FILE:quillmere_tests>"
-        "--gtest_filter=*GeometryScreenshotsTest*")
-set_tests_properties(e2e.QuillmereGeometryScreenshots PROPERTIES LABELS e2e TIMEOUT 180
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+tarnwell_display_test(e2e.QuillmereGeometryScreenshots
+    COMMAND "$<TARGET_FILE:quillmere_tests>" "--gtest_filter=*GeometryScreenshotsTest*")

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "test_deadline.h"
+
 namespace tarnwell::testing {
 
 // The local server as a child process of a test, on a free port, and the admin calls that
@@ -24,9 +26,11 @@ public:
 
     static QString defaultProgram();
 
-    // Starts it and waits for its port. Throws std::runtime_error, with what the server wrote to
-    // stderr, when it does not come up in time.
-    void start(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    // Starts it and waits for its port, by default for what is left of the running test's time.
+    // Throws std::runtime_error, with what the server wrote to stderr, when it does not come up
+    // in time.
+    void start(
+        std::chrono::milliseconds timeout = std::chrono::milliseconds(remainingTestWaitMs()));
     // SIGTERM, then a kill if it does not end soon after.
     void stop();
     // For a test that ended it another way.

@@ -11,6 +11,8 @@
 #include <ostream>
 #include <string>
 
+#include "wait_until.h"
+
 namespace tarnwell::testing {
 
 // A device size a screen is looked at in on the virtual display, and the suffix of its
@@ -36,8 +38,10 @@ inline std::string displayDeviceName(const ::testing::TestParamInfo<DisplayDevic
     return suffix.empty() ? std::string("tablet_landscape") : suffix.substr(1);
 }
 
-// The window as the display shows it, saved as <name>.png in the screenshot folder.
-inline QImage importWindow(const QWidget& window, const QString& name) {
+// The window as the display shows it once drawn to rest, saved as <name>.png in the screenshot
+// folder.
+inline QImage importWindow(QWidget& window, const QString& name) {
+    EXPECT_TRUE(waitUntilDrawnAtRest(window)) << name.toStdString();
     QDir().mkpath(QStringLiteral(TARNWELL_SCREENSHOT_DIR));
     const QString path = QDir(QStringLiteral(TARNWELL_SCREENSHOT_DIR)).filePath(name + ".png");
     QProcess::execute(QStringLiteral("import"),

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QString>
 
+#include "test_deadline.h"
+
 namespace tarnwell::testing {
 
 // A bus daemon for one test alone: nothing of the desktop's session is touched.
@@ -13,7 +15,8 @@ public:
         daemon_.start(QStringLiteral("dbus-daemon"),
                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
                        QStringLiteral("--print-address=1")});
-        if (daemon_.waitForStarted(5000) && daemon_.waitForReadyRead(5000)) {
+        if (daemon_.waitForStarted(remainingTestWaitMs())
+            && daemon_.waitForReadyRead(remainingTestWaitMs())) {
             address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
         }
     }

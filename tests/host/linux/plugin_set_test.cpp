@@ -12,6 +12,7 @@
 #include "message_router.h"
 #include "plugin_names.h"
 #include "tarnwell_channel/method_channel.h"
+#include "test_deadline.h"
 
 using tarnwell::channel::Json;
 using tarnwell::channel::MethodChannel;
@@ -35,7 +36,8 @@ public:
         std::optional<MethodResponse> response;
         MethodChannel(router.messenger(), channel)
             .invokeMethod(method, std::move(arguments), [&](MethodResponse r) { response = r; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return response.has_value(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return response.has_value(); },
+                                    tarnwell::testing::remainingTestWaitMs()));
         return response.value_or(MethodResponse::error("timeout"));
     }
 

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "test_deadline.h"
+
 // The installed program without its data folder: the engine cannot start, so the runner ends
 // with exit code 1 and says why.
 TEST(RunnerProgram, ExitsWithOneWhenTheModuleIsMissing) {
@@ -17,7 +19,7 @@ TEST(RunnerProgram, ExitsWithOneWhenTheModuleIsMissing) {
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     runner.setProcessEnvironment(environment);
     runner.start(program, {});
-    ASSERT_TRUE(runner.waitForFinished(20000));
+    ASSERT_TRUE(runner.waitForFinished(tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(runner.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(runner.exitCode(), 1);
     EXPECT_TRUE(runner.readAllStandardError().contains(

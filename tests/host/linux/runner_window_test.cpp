@@ -5,6 +5,7 @@
 #include <QLibrary>
 #include <QTest>
 
+#include "test_deadline.h"
 #include "test_module.h"
 
 namespace {
@@ -26,7 +27,8 @@ TEST(RunnerWindow, StaysHiddenUntilTheFirstFrameThenShowsNormal) {
     ASSERT_TRUE(window.open("Tarnwell", QPoint(10, 10), QSize(1280, 720)));
     EXPECT_FALSE(window.isVisible()) << "no frame has been drawn yet";
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(window.windowState(), Qt::WindowNoState);
     EXPECT_EQ(window.windowTitle(), "Tarnwell");
     EXPECT_EQ(window.pos(), QPoint(10, 10));
@@ -38,7 +40,8 @@ TEST(RunnerWindow, StaysHiddenUntilTheFirstFrameThenShowsNormal) {
 TEST(RunnerWindow, ClosingShutsTheEngineDown) {
     RunnerWindow window(settingsFor(QStringLiteral(TEST_MODULE_PATH)));
     ASSERT_TRUE(window.open("Tarnwell", QPoint(10, 10), QSize(800, 600)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     const int shutdownsBefore = moduleState().shutdownCount;
 
     window.close();
@@ -51,6 +54,7 @@ TEST(RunnerWindow, FailsAndStaysHiddenWhenTheEngineCannotStart) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(window.open("Tarnwell", QPoint(10, 10), QSize(800, 600)));
     testing::internal::GetCapturedStderr();
+    // Time for a wrongly shown window to show; a slow machine only hides it, never fails by it.
     QTest::qWait(50);
     EXPECT_FALSE(window.isVisible());
 }

@@ -12,24 +12,13 @@ display_pid_file="$prefix.display-pid"
 # Neither the display nor the server may outlive a run that never reaches its clean-up.
 shared_lifetime_seconds=1800
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/virtual-display.sh"
+
 start_shared_display() {
-    local number_file
-    number_file="$(mktemp)"
-    # Xvfb picks a free display number itself and writes it to the descriptor.
-    setsid timeout "$shared_lifetime_seconds" Xvfb -displayfd 3 -screen 0 2560x1600x24 \
-        -nolisten tcp 3>"$number_file" </dev/null >/dev/null 2>&1 &
-    echo $! >"$display_pid_file"
-    for _ in $(seq 100); do
-        [ -s "$number_file" ] && break
-        sleep 0.1
-    done
-    if [ ! -s "$number_file" ]; then
-        echo "the shared virtual display did not start" >&2
-        return 1
-    fi
-    tr -d '\n' <"$number_file" >"$display_file"
-    rm -f "$number_file"
-    DISPLAY=":$(cat "$display_file")" setsid "$wineserver" -p"$shared_lifetime_seconds" \
+    start_virtual_display 2560x1600x24 "$shared_lifetime_seconds" || return 1
+    echo "$virtual_display_pid" >"$display_pid_file"
+    echo "${virtual_display#:}" >"$display_file"
+    DISPLAY="$virtual_display" setsid "$wineserver" -p"$shared_lifetime_seconds" \
         </dev/null >/dev/null 2>&1
 }
 

@@ -70,7 +70,9 @@ public:
     void drag(QPointF from, QPointF to) {
         press(from);
         glide(from, to);
-        QTest::qWait(150);  // at rest before the release: no fling
+        // At rest before the release, so that the map does not fling on; a slow machine only
+        // rests it longer.
+        QTest::qWait(150);
         release(to);
     }
     void wheel(QPointF point, int angleDelta) {
@@ -108,6 +110,7 @@ public:
             QTest::touchEvent(view.get(), touchScreen())
                 .move(0, (from + (to - from) * step / 10.0).toPoint(), view.get());
         }
+        // At rest before the release, as oneFinger promises; a slow machine only rests longer.
         QTest::qWait(150);
         QTest::touchEvent(view.get(), touchScreen()).release(0, to.toPoint(), view.get());
         QCoreApplication::processEvents();

@@ -33,6 +33,9 @@ public:
         return names;
     }
 
+    // Its last event ended a move, fling, zoom or turn, and nothing has started since.
+    bool movementEnded() const { return !events.empty() && events.back().endsMovement(); }
+
     void clear() {
         events.clear();
         gestureFlags.clear();

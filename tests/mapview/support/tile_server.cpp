@@ -9,6 +9,7 @@
 
 #include "mapview/tile_url_privacy.h"
 #include "mapview/tile_url_template.h"
+#include "test_deadline.h"
 
 namespace tarnwell::mapview::testing {
 
@@ -65,9 +66,10 @@ bool TileAnswers::answered(const QUrl& url) const {
     return answers_.contains(TileUrlPrivacy::cacheFileName(url));
 }
 
-std::optional<QImage> TileAnswers::waitFor(const QUrl& url, int timeoutMs) {
+std::optional<QImage> TileAnswers::waitFor(const QUrl& url) {
     const QString name = TileUrlPrivacy::cacheFileName(url);
-    const bool came = QTest::qWaitFor([&] { return answers_.contains(name); }, timeoutMs);
+    const bool came = QTest::qWaitFor([&] { return answers_.contains(name); },
+                                      tarnwell::testing::remainingTestWaitMs());
     EXPECT_TRUE(came) << "no answer for " << TileUrlPrivacy::forLog(url).toStdString();
     return answers_.value(name);
 }

@@ -50,8 +50,8 @@ public:
     explicit TileAnswers(TileLoader& loader);
 
     // Waits until the tile at `url` was loaded or failed; the image, or none when it failed.
-    // Fails the test when no answer comes in time.
-    std::optional<QImage> waitFor(const QUrl& url, int timeoutMs = 8000);
+    // Fails the test when no answer comes within the test's time.
+    std::optional<QImage> waitFor(const QUrl& url);
     bool answered(const QUrl& url) const;
     int count() const { return int(answers_.size()); }
 

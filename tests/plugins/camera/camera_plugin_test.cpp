@@ -7,11 +7,13 @@
 
 #include <QCameraDevice>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "core/platform/platform_channel.h"
@@ -26,6 +28,7 @@
 #include "support/printers.h"
 #include "support/test_media.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 #include "texture_table.h"
 
 namespace tarnwell {
@@ -130,7 +133,7 @@ protected:
                 frame = textures_.latestFrame(textureId);
                 return !frame.isNull() && colour(centreOf(frame));
             },
-            5000));
+            tarnwell::testing::remainingTestWaitMs()));
         return frame;
     }
 
@@ -212,21 +215,34 @@ TEST_F(CameraPluginTest, ARecordingLastsAsLongAsItRanAndIsWholeWhenStoppedAtOnce
     const quillmere::OpenedCamera camera = open("Feed 2 (blue.mp4)");
     finish(service_.initialize(camera.cameraId));
     finish(service_.prepareForVideoRecording(camera.cameraId));
+    // The recording's length lies between the time from the start's answer to the stop's
+    // call and the time from the start's call to the stop's answer, however slow the machine.
+    QElapsedTimer outer;
+    outer.start();
     finish(service_.startVideoRecording(camera.cameraId));
+    QElapsedTimer inner;
+    inner.start();
+    // A recording of two seconds.
     QTest::qWait(2000);
+    const double shortest = inner.elapsed() / 1000.0;
     const QString recorded = finish(service_.stopVideoRecording(camera.cameraId));
+    const double longest = outer.elapsed() / 1000.0;
     EXPECT_TRUE(recorded.endsWith(".mp4")) << recorded.toStdString();
     const std::optional<double> seconds = playedSeconds(recorded);
     ASSERT_TRUE(seconds.has_value()) << "libmpv cannot play " << recorded.toStdString();
-    EXPECT_NEAR(*seconds, 2.0, 0.6);
+    EXPECT_GE(*seconds, shortest - 0.6);
+    EXPECT_LE(*seconds, longest + 0.6);
 
     // Stopped straight after it started: the file is short but whole.
+    QElapsedTimer briefly;
+    briefly.start();
     finish(service_.startVideoRecording(camera.cameraId));
     const QString brief = finish(service_.stopVideoRecording(camera.cameraId));
+    const double briefLongest = briefly.elapsed() / 1000.0;
     const std::optional<double> briefSeconds = playedSeconds(brief);
     ASSERT_TRUE(briefSeconds.has_value());
     EXPECT_GT(*briefSeconds, 0.0);
-    EXPECT_LT(*briefSeconds, 1.0);
+    EXPECT_LT(*briefSeconds, std::max(1.0, briefLongest + 0.6));
     QFile::remove(recorded);
     QFile::remove(brief);
 }

@@ -19,6 +19,7 @@
 #include "root_state_holders.h"
 #include "support/fake_platform.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -121,7 +122,9 @@ TEST_F(ConnectivityPluginTest, ChangesReachTheRootViewAndTheAnalyticsEventsLogge
         if (steps[index].change) {
             reachability->set(*steps[index].change);
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return changes.size() == index + 1; }, 2000)) << index;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return changes.size() == index + 1; },
+                                    tarnwell::testing::remainingTestWaitMs()))
+            << index;
         EXPECT_EQ(changes.back(), QList<ConnectivityResult>{steps[index].result});
         EXPECT_EQ(ConnectivityStatus::latest(), steps[index].result);
         EXPECT_EQ(analytics.commonParameters()["internet_status"], steps[index].internetStatus);
@@ -129,6 +132,7 @@ TEST_F(ConnectivityPluginTest, ChangesReachTheRootViewAndTheAnalyticsEventsLogge
 
     // A state that gives the same result again is no change.
     reachability->set(NetworkState{Reach::Site, Medium::WiFi});
+    // Time for a wrong change to come, which a slow machine only hides, never fails by.
     QTest::qWait(50);
     EXPECT_EQ(changes.size(), std::size(steps));
 }
@@ -143,6 +147,7 @@ TEST_F(ConnectivityPluginTest, WithoutABackendCheckIsUnavailableAndTheStreamSile
     }
     startApp();
     ConnectivityChanges::instance().listenToPlatform();
+    // Time for a wrong status to come, which a slow machine only hides, never fails by.
     QTest::qWait(100);
     EXPECT_EQ(ConnectivityStatus::latest(), std::nullopt);
 }

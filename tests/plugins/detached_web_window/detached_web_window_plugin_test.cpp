@@ -10,6 +10,7 @@
 #include "dev_server_process.h"
 #include "inline_web_view/shared_web_profile.h"
 #include "oauth_client/web_window_options.h"
+#include "test_deadline.h"
 #include "web_window_plugin_host.h"
 
 namespace tarnwell {
@@ -17,7 +18,6 @@ namespace {
 
 using channel::Json;
 using channel::MethodResponse;
-using testing::kWebEngineWaitMs;
 
 // The plug-in's windows that are on screen.
 std::vector<QWidget*> openWindows() {
@@ -98,7 +98,8 @@ TEST_F(DetachedWebWindowPluginTest, TheWindowIsTheOneTheSignInClientsOptionsDesc
 
     options.maximised = true;
     open(options.toJson());
-    ASSERT_TRUE(QTest::qWaitFor([] { return openWindows().size() == 1; }, kWebEngineWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return openWindows().size() == 1; },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_TRUE(openWindows()[0]->windowState().testFlag(Qt::WindowMaximized));
 }
 
@@ -135,7 +136,7 @@ TEST_F(DetachedWebWindowPluginTest, ReportsEachAddressAndNeverLoadsTheRedirect) 
         }
         return false;
     };
-    ASSERT_TRUE(QTest::qWaitFor(reachedRedirect, kWebEngineWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(reachedRedirect, tarnwell::testing::remainingTestWaitMs()));
     const auto requests = host_.eventsOf(windowId, "onUrlRequest");
     EXPECT_EQ(requests.front().arguments["url"], authorize);
     EXPECT_NE(requests.back().arguments["url"].get<std::string>().find("state=s1"),
@@ -153,7 +154,7 @@ TEST_F(DetachedWebWindowPluginTest, ReportsEachAddressAndNeverLoadsTheRedirect) 
             }
             return false;
         },
-        kWebEngineWaitMs));
+        tarnwell::testing::remainingTestWaitMs()));
     EXPECT_FALSE(redirectListener.hasPendingConnections());
     EXPECT_FALSE(redirectListener.waitForNewConnection(0));
 }
@@ -172,7 +173,7 @@ TEST_F(DetachedWebWindowPluginTest, ClosingByTheUserOrByCloseSendsOnClosedOnce) 
             return !host_.eventsOf(closedByUser, "onClosed").empty()
                    && !host_.eventsOf(closedByCall, "onClosed").empty();
         },
-        kWebEngineWaitMs));
+        tarnwell::testing::remainingTestWaitMs()));
     EXPECT_TRUE(host_.call("close", {{"windowId", closedByCall}}).isSuccess());
     const MethodResponse late =
         host_.call("loadUrl", {{"windowId", closedByUser}, {"url", "http://127.0.0.1/"}});

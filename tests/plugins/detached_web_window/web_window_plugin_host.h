@@ -11,13 +11,12 @@
 #include "detached_web_window/detached_web_window_plugin.h"
 #include "message_router.h"
 #include "tarnwell_channel/method_channel.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 
 inline constexpr const char* kWindowChannel = "tarnwell/detached_web_window";
 inline constexpr const char* kWindowEventChannel = "tarnwell/detached_web_window/events";
-// The web engine takes its time to start.
-inline constexpr int kWebEngineWaitMs = 30000;
 
 // One engine messenger with the window plug-in registered on it, and the events it sent.
 class WebWindowPluginHost {
@@ -41,7 +40,7 @@ public:
         channel::MethodChannel(router_.messenger(), kWindowChannel)
             .invokeMethod(method, std::move(arguments),
                           [response](channel::MethodResponse answer) { *response = answer; });
-        if (!QTest::qWaitFor([&] { return response->has_value(); }, kWebEngineWaitMs)) {
+        if (!QTest::qWaitFor([&] { return response->has_value(); }, remainingTestWaitMs())) {
             ADD_FAILURE() << "the window plug-in did not answer " << method;
             return channel::MethodResponse::error("timeout");
         }

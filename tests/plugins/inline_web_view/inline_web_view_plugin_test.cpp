@@ -14,14 +14,13 @@
 #include "inline_web_view/shared_web_profile.h"
 #include "message_router.h"
 #include "tarnwell_channel/method_channel.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
 
 using channel::Json;
 using channel::MethodResponse;
-
-constexpr int kWebEngineWaitMs = 30000;
 
 class InlineWebViewPluginTest : public ::testing::Test {
 protected:
@@ -36,7 +35,8 @@ protected:
         channel::MethodChannel(router_.messenger(), "tarnwell/inline_web_view")
             .invokeMethod(method, std::move(arguments),
                           [response](MethodResponse answer) { *response = answer; });
-        if (!QTest::qWaitFor([&] { return response->has_value(); }, kWebEngineWaitMs)) {
+        if (!QTest::qWaitFor([&] { return response->has_value(); },
+                             tarnwell::testing::remainingTestWaitMs())) {
             ADD_FAILURE() << "the plug-in did not answer " << method;
             return MethodResponse::error("timeout");
         }
@@ -56,7 +56,7 @@ TEST_F(InlineWebViewPluginTest, ClearCookiesEmptiesTheProfileTheWindowsShare) {
     bool loaded = false;
     QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
     page.load(QUrl(QStringLiteral("about:blank")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, kWebEngineWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, tarnwell::testing::remainingTestWaitMs()));
 
     QWebEngineCookieStore* cookies = profile->cookieStore();
     std::vector<QByteArray> added;
@@ -70,11 +70,13 @@ TEST_F(InlineWebViewPluginTest, ClearCookiesEmptiesTheProfileTheWindowsShare) {
     session.setPath(QStringLiteral("/"));
     session.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(1));
     cookies->setCookie(session, QUrl(QStringLiteral("http://127.0.0.1/")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !added.empty(); }, kWebEngineWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !added.empty(); }, tarnwell::testing::remainingTestWaitMs()));
 
     EXPECT_TRUE(
         call("clearCookies", {{"userDataFolder", folder.path().toStdString()}}).isSuccess());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !removed.empty(); }, kWebEngineWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !removed.empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(removed, std::vector<QByteArray>{"tarnwell_identity_session"});
 }
 
@@ -87,7 +89,7 @@ void loadPage(QWebEnginePage& page, const QUrl& address) {
     bool loaded = false;
     QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
     page.load(address);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, kWebEngineWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, tarnwell::testing::remainingTestWaitMs()));
 }
 
 TEST_F(InlineWebViewPluginTest, DISABLED_StepStoreASessionCookie) {
@@ -103,7 +105,7 @@ TEST_F(InlineWebViewPluginTest, DISABLED_StepStoreASessionCookie) {
     session.setPath(QStringLiteral("/"));
     session.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(1));
     profile->cookieStore()->setCookie(session, QUrl(QStringLiteral("http://127.0.0.1/")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return added; }, kWebEngineWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return added; }, tarnwell::testing::remainingTestWaitMs()));
 }
 
 TEST_F(InlineWebViewPluginTest, DISABLED_StepClearCookies) {
@@ -128,7 +130,7 @@ void runStep(const char* step, const QString& folder, const QString& address = {
                 {QStringLiteral("--gtest_also_run_disabled_tests"),
                  QStringLiteral("--gtest_filter=InlineWebViewPluginTest.DISABLED_")
                      + QString::fromLatin1(step)});
-    ASSERT_TRUE(child.waitForFinished(2 * kWebEngineWaitMs)) << step;
+    ASSERT_TRUE(child.waitForFinished(tarnwell::testing::remainingTestWaitMs())) << step;
     EXPECT_EQ(child.exitCode(), 0) << step << "\n" << child.readAll().toStdString();
 }
 

@@ -10,12 +10,11 @@
 #include "keyring_storage/keyring_storage_plugin.h"
 #include "message_router.h"
 #include "tarnwell_channel/method_channel.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 
 inline constexpr const char* kKeyringChannel = "tarnwell/keyring_storage";
-// The Secret Service may take a while to unlock its collection on first use.
-inline constexpr int kKeyringWaitMs = 20000;
 
 // One engine messenger with the keyring plug-in registered on it, as the runner sets it up.
 class KeyringPluginHost {
@@ -32,7 +31,7 @@ public:
         channel::MethodChannel(messenger(), kKeyringChannel)
             .invokeMethod(method, std::move(arguments),
                           [response](channel::MethodResponse answer) { *response = answer; });
-        if (!QTest::qWaitFor([&] { return response->has_value(); }, kKeyringWaitMs)) {
+        if (!QTest::qWaitFor([&] { return response->has_value(); }, remainingTestWaitMs())) {
             ADD_FAILURE() << "the keyring plug-in did not answer " << method;
             return channel::MethodResponse::error("timeout");
         }

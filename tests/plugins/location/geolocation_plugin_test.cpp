@@ -16,6 +16,8 @@
 #include "support/device_error_code.h"
 #include "support/printers.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell {
 namespace {
@@ -121,8 +123,10 @@ TEST_F(GeolocationPluginTest, AReplayKnowsNoPositionBeforeItsFirstFixAndItsLastO
     EXPECT_EQ(finish(service_.getLastKnownPosition()), std::nullopt);
 
     StreamRecord record = listen();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return record.positions.size() == 5; }, 5000));
-    // At its end the replay stays open and says nothing more.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record.positions.size() == 5; },
+                                tarnwell::testing::remainingTestWaitMs()));
+    // At its end the replay stays open and says nothing more: time for a wrong one to show,
+    // which a slow machine only hides, never fails by.
     QTest::qWait(300);
     EXPECT_EQ(record.positions.size(), 5u);
     EXPECT_TRUE(record.failures.empty());
@@ -161,8 +165,13 @@ TEST_F(GeolocationPluginTest, TheDistanceFilterPassesOnlyPositionsFarEnoughFromT
         freshMessenger();
         replay("moves_of_one_and_three_metres.nmea");
         StreamRecord record = listen(test.filter);
-        // The replay takes 400 ms; its end is silent.
-        QTest::qWait(700);
+        ASSERT_TRUE(tarnwell::testing::waitUntil(
+            [&] { return record.positions.size() >= test.metresSouth.size(); },
+            "the replay's positions"))
+            << test.filter;
+        // The replay's end is silent: time for a wrong position to show, which a slow machine
+        // only hides, never fails by.
+        QTest::qWait(300);
         ASSERT_EQ(record.positions.size(), test.metresSouth.size()) << test.filter;
         for (size_t index = 0; index < test.metresSouth.size(); ++index) {
             const double metres = (-41.29 - record.positions[index].latitude) * 111194.93;
@@ -185,13 +194,17 @@ TEST_F(GeolocationPluginTest, CancellingStopsThePositionsAndTheSource) {
     ScriptedPositionSource* source = scripted();
     auto record =
         std::make_unique<StreamRecord>(service_.positionStream({LocationAccuracy::high, 0}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return source->running; }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return source->running; }, tarnwell::testing::remainingTestWaitMs()));
     source->give(-41.29, 174.77);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return record->positions.size() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record->positions.size() == 1; },
+                                tarnwell::testing::remainingTestWaitMs()));
 
     record->stream.reset();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !source->running; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !source->running; },
+                                tarnwell::testing::remainingTestWaitMs()));
     source->give(-41.30, 174.78);
+    // Time for a wrong position to come, which a slow machine only hides, never fails by.
     QTest::qWait(100);
     EXPECT_EQ(record->positions.size(), 1u);
 }
@@ -199,11 +212,14 @@ TEST_F(GeolocationPluginTest, CancellingStopsThePositionsAndTheSource) {
 TEST_F(GeolocationPluginTest, PositionsWithoutACoordinateAreDropped) {
     ScriptedPositionSource* source = scripted();
     StreamRecord record = listen();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return source->running; }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return source->running; }, tarnwell::testing::remainingTestWaitMs()));
     source->give(qQNaN(), 174.77);
     source->give(-41.29, qQNaN());
     source->give(-41.29, 174.77);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !record.positions.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !record.positions.empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
+    // Time for a wrong position to come, which a slow machine only hides, never fails by.
     QTest::qWait(50);
     ASSERT_EQ(record.positions.size(), 1u);
     EXPECT_DOUBLE_EQ(record.positions[0].latitude, -41.29);
@@ -232,7 +248,8 @@ TEST_F(GeolocationPluginTest, WithoutASourceLocationServicesAreDisabled) {
     EXPECT_EQ(deviceErrorCodeOf(service_.getCurrentPosition(LocationAccuracy::best, 1s)),
               QStringLiteral("location_services_disabled"));
     StreamRecord record = listen();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !record.failures.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !record.failures.empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(record.failures[0], QStringLiteral("location_services_disabled"));
 }
 
@@ -251,11 +268,13 @@ TEST_F(GeolocationPluginTest, ADeniedLocationPermissionFailsTheCurrentPositionAn
         if (test.refused) {
             EXPECT_EQ(deviceErrorCodeOf(std::move(current)), QStringLiteral("permission_denied"))
                 << test.denied;
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !record.failures.empty(); }, 2000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !record.failures.empty(); },
+                                        tarnwell::testing::remainingTestWaitMs()));
             EXPECT_EQ(record.failures[0], QStringLiteral("permission_denied"));
             EXPECT_FALSE(source->running) << test.denied;
         } else {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return source->running; }, 2000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return source->running; },
+                                        tarnwell::testing::remainingTestWaitMs()));
             source->give(-41.29, 174.77);
             EXPECT_DOUBLE_EQ(finish(std::move(current)).latitude, -41.29) << test.denied;
             EXPECT_TRUE(record.failures.empty()) << test.denied;
@@ -272,7 +291,9 @@ TEST_F(GeolocationPluginTest, BadArgumentsAreRefused) {
         QObject::connect(&stream, &PlatformEventStream::error,
                          [&codes](const QString& code) { codes.push_back(code); });
         stream.listen(arguments);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !codes.empty(); }, 2000)) << arguments.dump();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !codes.empty(); },
+                                    tarnwell::testing::remainingTestWaitMs()))
+            << arguments.dump();
         EXPECT_EQ(codes[0], QStringLiteral("bad_arguments")) << arguments.dump();
     }
     for (const Json& arguments : {Json{{"timeLimit", -5}}, Json{{"accuracy", "fastest"}}}) {

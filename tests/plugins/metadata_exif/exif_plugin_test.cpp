@@ -16,6 +16,7 @@
 #include "support/printers.h"
 #include "support/test_media.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -64,7 +65,7 @@ QString exiv2Values(const QString& path) {
          QStringLiteral("Exif.GPSInfo.GPSAltitudeRef"), QStringLiteral("-K"),
          QStringLiteral("Exif.GPSInfo.GPSImgDirection"), QStringLiteral("-K"),
          QStringLiteral("Exif.Image.Orientation"), path});
-    tool.waitForFinished(10000);
+    tool.waitForFinished(tarnwell::testing::remainingTestWaitMs());
     return QString::fromUtf8(tool.readAllStandardOutput()).simplified();
 }
 

@@ -30,14 +30,13 @@
 #include "support/device_error_code.h"
 #include "support/test_media.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 #include "texture_table.h"
 
 namespace tarnwell {
 namespace {
 
 using testing::finish;
-
-constexpr int kVideoWaitMs = 15000;
 
 struct PlaybackClips {
     QTemporaryDir folder;
@@ -121,7 +120,7 @@ protected:
                 frame = textures_.latestFrame(textureId);
                 return !frame.isNull() && wanted(frame);
             },
-            kVideoWaitMs));
+            tarnwell::testing::remainingTestWaitMs()));
         return frame;
     }
 
@@ -145,7 +144,8 @@ TEST_F(VideoPlaybackPluginsTest, ThePlayersPicturesAreRenderedIntoATextureUntilD
     ASSERT_FALSE(frame.isNull());
     EXPECT_EQ(frame.size(), QSize(640, 360)) << "the picture's own size within a larger view";
     EXPECT_EQ(frame.pixelColor(5, 5).alpha(), 255);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.events->empty(); }, kVideoWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.events->empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(shown.events->front().kind, quillmere::VideoOutputEvent::Kind::firstFrame);
     EXPECT_EQ(shown.events->front().picture, QSize(640, 360));
 
@@ -167,10 +167,12 @@ TEST_F(VideoPlaybackPluginsTest, ThePlayersPicturesAreRenderedIntoATextureUntilD
 
 TEST_F(VideoPlaybackPluginsTest, APictureSizeChangeIsTold) {
     Shown shown = show(clips_->red, QSize(2000, 2000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.events->empty(); }, kVideoWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.events->empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     shown.player->open(clips_->pattern);
     shown.player->play();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.events->size() >= 2; }, kVideoWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.events->size() >= 2; },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(shown.events->at(1).kind, quillmere::VideoOutputEvent::Kind::size);
     EXPECT_EQ(shown.events->at(1).picture, QSize(320, 240));
     // Between the files the player may show a black picture of the new size first.

@@ -6,6 +6,7 @@
 
 #include "quillmere/src/core/device_service_error.h"
 #include "quillmere/src/core/i_exif_service.h"
+#include "test_deadline.h"
 
 namespace quillmere::testing {
 
@@ -60,7 +61,7 @@ private:
     static QString run(const QStringList& arguments, bool reading) {
         QProcess tool;
         tool.start(QStringLiteral("exiv2"), arguments);
-        tool.waitForFinished(10000);
+        tool.waitForFinished(tarnwell::testing::remainingTestWaitMs());
         const QString out = QString::fromUtf8(tool.readAllStandardOutput());
         // Reading a JPEG without EXIF data ends with 253 and prints nothing.
         const bool noExif = reading && tool.exitCode() == 253;

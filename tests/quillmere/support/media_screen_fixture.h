@@ -15,6 +15,8 @@
 #include "support/fake_file_path_manager.h"
 #include "support/fake_form_services.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace quillmere::testing {
 
@@ -35,7 +37,8 @@ protected:
         registry->setClock([this] { return now; });
         window->resize(390, 844);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowExposed(window.get(), tarnwell::testing::remainingTestWaitMs()));
         host = PageHost::of(window.get());
     }
 
@@ -54,7 +57,7 @@ protected:
     static QString exifPrintedByTool(const QString& path) {
         QProcess tool;
         tool.start(QStringLiteral("exiv2"), {QStringLiteral("-pe"), path});
-        tool.waitForFinished(10000);
+        tool.waitForFinished(tarnwell::testing::remainingTestWaitMs());
         return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
     }
 
@@ -78,7 +81,7 @@ protected:
         return false;
     }
     void saveScreenshot(const QString& name) {
-        QTest::qWait(50);
+        EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(*window)) << name.toStdString();
         const QString screenshots =
             QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
         ASSERT_TRUE(QDir().mkpath(screenshots));

@@ -9,6 +9,8 @@
 #include "support/close_all_pages.h"
 #include "support/media_screen_fixture.h"
 #include "support/test_media.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace quillmere::testing {
 
@@ -35,11 +37,9 @@ protected:
     // Until the question knows its media folder and has laid itself out.
     void settleWithGuard(PhotoQuestionWidget* shown) {
         if (shown) {
-            static_cast<void>(
-                QTest::qWaitFor([shown] { return shown->guard().has_value(); }, 5000));
+            static_cast<void>(QTest::qWaitFor([shown] { return shown->guard().has_value(); },
+                                              tarnwell::testing::remainingTestWaitMs()));
         }
-        settle();
-        QTest::qWait(10);
         settle();
     }
 
@@ -72,11 +72,15 @@ protected:
 
     // Types the files into the open dialog's name field and accepts it.
     static bool chooseInDialog(const QStringList& files) {
-        if (!QTest::qWaitFor([] { return FileDialogPicker::openDialog() != nullptr; }, 5000)) {
+        if (!QTest::qWaitFor([] { return FileDialogPicker::openDialog() != nullptr; },
+                             tarnwell::testing::remainingTestWaitMs())) {
             return false;
         }
         QFileDialog* dialog = FileDialogPicker::openDialog();
-        QTest::qWait(20);
+        if (!tarnwell::testing::waitUntil([dialog] { return dialog->isVisible(); },
+                                          "the file dialog shown")) {
+            return false;
+        }
         if (files.isEmpty()) {
             dialog->reject();
             deliverEvents();

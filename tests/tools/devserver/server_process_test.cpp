@@ -22,7 +22,7 @@ struct Finished {
 Finished runToEnd(const QStringList& arguments) {
     QProcess process;
     process.start(DevServerProcess::defaultProgram(), arguments);
-    if (!process.waitForFinished(10'000)) {
+    if (!process.waitForFinished(testing::remainingTestWaitMs())) {
         process.kill();
         process.waitForFinished();
         return {};
@@ -94,7 +94,8 @@ TEST(DevServerProgramLifeTest, EndsCleanlyOnStopSignals) {
         DevServerProcess server;
         server.start();
         ::kill(static_cast<pid_t>(server.processId()), signal);
-        ASSERT_TRUE(server.waitForExit(5s)) << "signal " << signal;
+        ASSERT_TRUE(server.waitForExit(std::chrono::milliseconds(testing::remainingTestWaitMs())))
+            << "signal " << signal;
         EXPECT_EQ(server.exitStatus(), QProcess::NormalExit) << "signal " << signal;
         EXPECT_EQ(server.exitCode(), 0) << "signal " << signal;
     }

@@ -15,6 +15,8 @@
 #include "quillmere/src/element_widgets/local_lookup/local_lookup_multi_widget.h"
 #include "quillmere/src/element_widgets/local_lookup/lookup_entry_card.h"
 #include "quillmere/src/element_widgets/local_lookup/remove_item_dialog.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 #include "whole_form.h"
 
 namespace quillmere::formdemo {
@@ -42,17 +44,19 @@ void openContactSuggestions(FormDemoWindow& window, const QString& text) {
     LocalLookupMultiWidget* lookup = contacts(window);
     ASSERT_NE(lookup, nullptr);
     window.activateWindow();
-    static_cast<void>(QTest::qWaitForWindowActive(&window));
+    static_cast<void>(
+        QTest::qWaitForWindowActive(&window, tarnwell::testing::remainingTestWaitMs()));
     TypeAheadField* field = lookup->panel()->searchField();
     field->lineEdit()->setFocus();
     QTest::keyClicks(field->lineEdit(), text);
-    QTest::qWait(LocalLookupPanel::kSearchDelayMs + 100);
-    ASSERT_TRUE(field->suggestionsOpen());
+    ASSERT_TRUE(tarnwell::testing::waitUntil([field] { return field->suggestionsOpen(); },
+                                             "the suggestions open"));
 }
 
 // The window with the dialog drawn over its middle.
 void saveWithDialog(FormDemoWindow& window, QWidget* dialog, const QString& path) {
-    QTest::qWait(100);
+    EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(*dialog));
+    EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(window));
     QImage picture = window.grab().toImage();
     {
         QPainter painter(&picture);
@@ -86,7 +90,7 @@ TEST_P(BooleanLookupScreenshotsTest, DrawsTheBooleanAndLookupFixtures) {
         FormDemoWindow window(**session, options);
         window.show();
         window.settle();
-        QTest::qWait(50);
+        EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(window));
         window.settle();
         const QString state = QString::fromLatin1(shot.state);
         if (state == "in_error") {

@@ -17,6 +17,7 @@
 #include "quillmere/src/element_widgets/datetime_question/date_time_widget.h"
 #include "quillmere/src/element_widgets/time_question/time_widget.h"
 #include "quillmere/src/registry/ov_json_widget_registry.h"
+#include "wait_until.h"
 #include "whole_form.h"
 
 namespace quillmere::formdemo {
@@ -30,14 +31,16 @@ const QString kFixture = QStringLiteral(QUILLMERE_FORM_FIXTURES_DIR "/date_time_
 class DateTimeScreenshotsTest : public ::testing::TestWithParam<FormDemoDevice> {
 protected:
     static QString folder() {
-        const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        const QString path =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
         EXPECT_TRUE(QDir().mkpath(path));
         return path;
     }
 
     QString path(const QString& state) const {
         return folder()
-               + QStringLiteral("/date_time_%1_%2.png").arg(state, FormDemoDevices::name(GetParam()));
+               + QStringLiteral("/date_time_%1_%2.png")
+                     .arg(state, FormDemoDevices::name(GetParam()));
     }
 
     template <typename Question>
@@ -46,13 +49,13 @@ protected:
         ASSERT_NE(question, nullptr) << id.toStdString();
         PickerInputBox* box = question->pickerControl()->box();
         QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-        QTest::qWait(100);
     }
 
     // The window with the dialog drawn over its middle.
     static void saveWithDialog(FormDemoWindow& window, QDialog* dialog, const QString& path) {
         ASSERT_NE(dialog, nullptr);
-        QTest::qWait(100);
+        EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(*dialog));
+        EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(window));
         QImage picture = window.grab().toImage();
         {
             QPainter painter(&picture);
@@ -64,14 +67,10 @@ protected:
         ASSERT_TRUE(picture.save(path));
     }
 
+    // The dialog of the kind shown over the window, once it is; null if none comes.
     template <typename Dialog>
     static Dialog* openDialog(FormDemoWindow& window) {
-        for (Dialog* dialog : window.findChildren<Dialog*>()) {
-            if (dialog->isVisible()) {
-                return dialog;
-            }
-        }
-        return nullptr;
+        return tarnwell::testing::waitUntilShownIn<Dialog>(window, "the dialog shown");
     }
 };
 
@@ -83,8 +82,7 @@ TEST_P(DateTimeScreenshotsTest, DrawsTheBoxesAndThePickers) {
     options.device = device;
     auto session = FormDemoSession::open(options);
     ASSERT_TRUE(session) << session.error().toStdString();
-    (*session)->engine().registry()->setClock(
-        [] { return DateTime::local(2025, 3, 14, 10, 20); });
+    (*session)->engine().registry()->setClock([] { return DateTime::local(2025, 3, 14, 10, 20); });
     FormDemoWindow window(**session, options);
     window.show();
     window.settle();
@@ -101,7 +99,6 @@ TEST_P(DateTimeScreenshotsTest, DrawsTheBoxesAndThePickers) {
     auto* dates = openDialog<DatePickerDialog>(window);
     saveWithDialog(window, dates, path(QStringLiteral("date_picker_days")));
     QTest::mouseClick(dates->okButton(), Qt::LeftButton);
-    QTest::qWait(50);
     auto* times = openDialog<TimePickerDialog>(window);
     saveWithDialog(window, times, path(QStringLiteral("time_picker_dial")));
     QTest::mouseClick(times->cancelButton(), Qt::LeftButton);
@@ -130,7 +127,6 @@ TEST_P(DateTimeScreenshotsTest, DrawsTheBoxesAndThePickers) {
     ASSERT_NE(times, nullptr);
     times->setTime(TimeOfDay(19, 0));
     QTest::mouseClick(times->okButton(), Qt::LeftButton);
-    QTest::qWait(50);
     auto* message = openDialog<MessageDialog>(window);
     saveWithDialog(window, message, path(QStringLiteral("range_message")));
     QTest::mouseClick(message->okButton(), Qt::LeftButton);

@@ -16,6 +16,7 @@
 #include "quillmere/src/custom_widgets/stop_watch_timer.h"
 #include "quillmere/src/custom_widgets/timer_widget.h"
 #include "quillmere/src/element_widgets/counter/counter_widget.h"
+#include "wait_until.h"
 
 namespace quillmere::formdemo {
 namespace {
@@ -112,7 +113,7 @@ TEST_P(NumberControlScreenshotsTest, DrawsTheBadgeRunningAndStopped) {
     row->addWidget(new TimerWidget(stopped, *window.theme()));
     backdrop.resize(FormDemoDevices::size(GetParam()).width(), 120);
     backdrop.show();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&backdrop, tarnwell::testing::remainingTestWaitMs()));
     ASSERT_TRUE(backdrop.grab().save(pathFor(QStringLiteral("badge"))));
     running->stop();
 }

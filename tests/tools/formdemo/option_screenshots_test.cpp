@@ -10,6 +10,7 @@
 #include "form_demo_window.h"
 #include "quillmere/src/custom_widgets/controlled_line_edit.h"
 #include "quillmere/src/element_widgets/option_question/multi_option_question_widget.h"
+#include "test_deadline.h"
 #include "whole_form.h"
 
 namespace quillmere::formdemo {
@@ -28,7 +29,8 @@ void openSuggestions(FormDemoWindow& window) {
     ASSERT_NE(species->searchPanel(), nullptr);
     TypeAheadField* search = species->searchPanel()->searchField();
     window.activateWindow();
-    static_cast<void>(QTest::qWaitForWindowActive(&window));
+    static_cast<void>(
+        QTest::qWaitForWindowActive(&window, tarnwell::testing::remainingTestWaitMs()));
     search->lineEdit()->setFocus();
     QTest::keyClicks(search->lineEdit(), QStringLiteral("a"));
     ASSERT_TRUE(search->suggestionsOpen());

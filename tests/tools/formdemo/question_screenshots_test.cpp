@@ -12,6 +12,7 @@
 #include "form_demo_window.h"
 #include "quillmere/src/element_widgets/reference_text/reference_text_dialog.h"
 #include "quillmere/src/element_widgets/reference_text/reference_text_widget.h"
+#include "wait_until.h"
 #include "whole_form.h"
 
 namespace quillmere::formdemo {
@@ -69,7 +70,8 @@ TEST_P(QuestionScreenshotsTest, DrawsTheQuestionAndDisplayFixtures) {
             ASSERT_NE(reference, nullptr);
             reference->openFullText();
             ASSERT_NE(reference->dialog(), nullptr);
-            QTest::qWait(100);
+            EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(*reference->dialog()));
+            EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(window));
             QImage picture = window.grab().toImage();
             {
                 QPainter painter(&picture);

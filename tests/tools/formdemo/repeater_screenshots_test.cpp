@@ -13,6 +13,7 @@
 #include "quillmere/src/element_widgets/repeater_layout_group/remove_repeat_dialog.h"
 #include "quillmere/src/element_widgets/repeater_layout_group/repeater_layout_group_widget.h"
 #include "quillmere/src/reusable_widgets/expansion_motion.h"
+#include "wait_until.h"
 #include "whole_form.h"
 
 namespace quillmere::formdemo {
@@ -72,7 +73,7 @@ TEST_P(RepeaterScreenshotsTest, DrawsRepeatersInEachState) {
             auto* dialog = window.findChild<RemoveRepeatDialog*>();
             ASSERT_NE(dialog, nullptr);
             dialog->adjustSize();
-            QTest::qWait(50);
+            EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(*dialog));
             ASSERT_TRUE(dialog->grab().save(path));
             EXPECT_FALSE(QImage(path).isNull());
             dialog->reject();

@@ -1,11 +1,16 @@
 #include "app_router.h"
 
+#include <QDebug>
+#include <QLoggingCategory>
+
 #include "app_routes.h"
 #include "core/presentation/app/top_level_blocs.h"
 #include "core/presentation/screens/view_builder.h"
 #include "core/presentation/utils/detached_task.h"
 #include "route_table.h"
 #include "set_screen_name_and_log_event.h"
+
+Q_LOGGING_CATEGORY(navigationLog, "tarnwell.navigation")
 
 namespace tarnwell {
 
@@ -72,6 +77,8 @@ void AppRouter::show(const Route& route, const std::any& extra) {
     if (isVisible()) {
         next->show();
     }
+    // Once the screen is there: the developer log names the screens in the order they came.
+    qCInfo(navigationLog).noquote() << QStringLiteral("Route: ") + route.location;
     emit locationChanged(route.location);
 }
 

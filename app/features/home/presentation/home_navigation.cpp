@@ -1,5 +1,7 @@
 #include "home_navigation.h"
 
+#include <QDebug>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -17,6 +19,8 @@
 #include "features/users/user_profile/presentation/device_data_settings.h"
 #include "features/users/user_profile/presentation/device_user_account.h"
 #include "selectable_text_area.h"
+
+Q_LOGGING_CATEGORY(homeLog, "tarnwell.home")
 
 namespace tarnwell {
 
@@ -51,6 +55,8 @@ void HomeNavigation::showEvent(QShowEvent* event) {
         cubit_ = MenuBarActions::cubitFor(this);
         connect(cubit_.get(), &StateHolderBase::stateChanged, this, &HomeNavigation::rebuild);
         rebuild();
+        // Through its own route or in the registration check's place alike.
+        qCInfo(homeLog) << "Home screen shown";
     }
     QWidget::showEvent(event);
 }

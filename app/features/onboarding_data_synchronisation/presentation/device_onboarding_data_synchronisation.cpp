@@ -2,6 +2,7 @@
 
 #include "core/presentation/device/device_manager.h"
 #include "core/utils/service_locator.h"
+#include "features/data_synchronisation_management/presentation/synchronisation_log.h"
 #include "screens/mobile_onboarding_data_synchronisation_screen.h"
 #include "screens/tablet_onboarding_data_synchronisation.h"
 
@@ -23,6 +24,10 @@ QWidget* DeviceOnboardingDataSynchronisation::build() {
     return DeviceManager::getDeviceWidget(
         this, [this, cubit] { return new MobileOnboardingDataSynchronisationScreen(cubit, this); },
         [this, cubit] { return new TabletOnboardingDataSynchronisation(cubit, this); });
+}
+
+void DeviceOnboardingDataSynchronisation::contentBuilt() {
+    logSynchronisationShown(QStringLiteral("First-run"), QStringLiteral("shown"));
 }
 
 }  // namespace tarnwell

@@ -23,6 +23,9 @@ public:
 
 protected:
     QWidget* build() override;
+    // Names the screen in the developer log, through its own route or in the registration
+    // check's place alike.
+    void contentBuilt() override;
 
 private:
     std::shared_ptr<OnboardingDataSynchronisationCubit> cubit_;

@@ -11,6 +11,7 @@
 #include "core/utils/service_locator.h"
 #include "support/app_fonts_once.h"
 #include "support/recording_url_opener.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -77,13 +78,15 @@ TEST_F(AttributionWidgetTest, ATapOnALinkAndItsSeparatorOpensItsAddress) {
     // A plain credit opens nothing.
     QTest::mouseClick(attribution_, Qt::LeftButton, {},
                       attribution_->pieceRect(1).center().toPoint());
+    // Time for a wrong opening to come, which a slow machine only hides, never fails by.
     QTest::qWait(50);
     EXPECT_TRUE(opened.empty());
 
     const QRectF link = attribution_->pieceRect(0);
     QTest::mouseClick(attribution_, Qt::LeftButton, {},
                       QPointF(link.right() - 1, link.center().y()).toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([&opened] { return !opened.empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&opened] { return !opened.empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(opened.front(), *MapConstants::satelliteMapAttribution().front().url);
     // The refusal changes nothing on screen.
     EXPECT_EQ(attribution_->pieces().size(), 4);

@@ -23,6 +23,7 @@
 #include "support/app_fonts_once.h"
 #include "support/recording_url_opener.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -95,7 +96,8 @@ protected:
     void showAs(const Device& device) {
         root_->setGeometry(QRect(QPoint(0, 0), device.size));
         root_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(root_.get()));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowExposed(root_.get(), tarnwell::testing::remainingTestWaitMs()));
         map_->moveTo(map_->camera().withCenter(kCivicHall).withZoom(15));
     }
 
@@ -110,11 +112,10 @@ protected:
                 auto* vector = dynamic_cast<mapview::VectorTileLayer*>(basemap_->basemap());
                 return vector != nullptr && vector->pendingCount() == 0;
             },
-            15000);
+            tarnwell::testing::remainingTestWaitMs());
     }
 
     void shoot(const QString& name) {
-        QTest::qWait(mapview::TileLayer::kFadeMs + 150);
         map_->repaint();
         testing::saveScreenshot(root_.get(), name);
     }
@@ -188,13 +189,17 @@ TEST_F(BasemapOnDisplayTest, SatelliteThenStreetAndTheStreetMapAgainOnceTheServe
     const std::vector<QString>& opened = opener.opened;
     QTest::mouseClick(attribution_, Qt::LeftButton, {},
                       attribution_->pieceRect(0).center().toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([&opened] { return !opened.empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&opened] { return !opened.empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(opened.front(), *attribution_->pieces().front().url);
 
     // Without the server no style can be read: no basemap, and the markers still draw.
     server_->stop();
     MapConstants::forgetVectorMapStyle();
     tileCubit()->changeTile();
+    // The basemap is gone from the change on and the read of the style has nothing to answer
+    // it; the pause only gives a wrongly answered read the time to show, so a slow machine
+    // cannot fail the test by it.
     QTest::qWait(500);
     map_->repaint();
     EXPECT_EQ(basemap_->basemap(), nullptr);

@@ -11,6 +11,7 @@
 #include "mapview/tile_layer.h"
 #include "mapview/vector_tile_layer.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -127,7 +128,8 @@ TEST_F(TileLayerWidgetTest, EachKindOfBasemapBuildsItsCanvasLayerAnewAtEveryTile
     MapConstants::setTileLayer(TileLayerConstants(MapConstants::street()));
     cubit->changeTile();
     EXPECT_EQ(basemap.basemap(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&basemap] { return basemap.basemap() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&basemap] { return basemap.basemap() != nullptr; },
+                                tarnwell::testing::remainingTestWaitMs()));
     const auto* vector = dynamic_cast<const mapview::VectorTileLayer*>(basemap.basemap());
     ASSERT_NE(vector, nullptr);
     EXPECT_EQ(vector->options().maxZoom, std::nullopt);

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "core/platform/linux_platform.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 
@@ -69,7 +70,8 @@ TEST_F(OpenFileWithApplicationTest, HostileNamesReachTheOpenerAsOneUnchangedPath
         const QString path = fileNamed(name);
         EXPECT_EQ(platform_.openFileWithApplication(path), FileOpenResult::done)
             << name.toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return recorded().size() >= 2; }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return recorded().size() >= 2; }, remainingTestWaitMs()));
         const QStringList lines = recorded();
         ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
         EXPECT_EQ(lines[0], QStringLiteral("1"));
@@ -87,6 +89,7 @@ TEST_F(OpenFileWithApplicationTest, EmptyAndMissingPathsAreNotFoundAndNotHandedO
     EXPECT_EQ(platform_.openFileWithApplication(folder_.filePath(QStringLiteral("none.pdf"))),
               FileOpenResult::fileNotFound);
     EXPECT_EQ(platform_.openFileWithApplication(folder_.path()), FileOpenResult::fileNotFound);
+    // Time for a wrongly started opener to record; a slow machine only hides one, never fails.
     QTest::qWait(200);
     EXPECT_TRUE(recorded().isEmpty());
 }

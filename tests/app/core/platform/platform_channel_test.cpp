@@ -12,6 +12,7 @@
 #include "support/printers.h"
 #include "tarnwell_channel/method_channel.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -59,7 +60,8 @@ TEST_F(PlatformChannelTest, InvokeGivesTheResult) {
 
 TEST_F(PlatformChannelTest, InvokeWaitsForALateAnswer) {
     QCoro::Task<Json> pending = call("hold", 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return held_.has_value(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held_.has_value(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_FALSE(pending.isReady());
     held_->success("late");
     EXPECT_EQ(finish(std::move(pending)), "late");
@@ -98,7 +100,8 @@ TEST_F(PlatformChannelTest, WithoutAMessengerInvokeFailsAndSendDrops) {
     PlatformChannel("test/plugin").send("echo", 1);
     PlatformChannel::setMessenger(router_.messenger());
     PlatformChannel("test/plugin").send("echo", 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !calls_.empty(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !calls_.empty(); }, tarnwell::testing::remainingTestWaitMs()));
     ASSERT_EQ(calls_.size(), 1u);
     EXPECT_EQ(calls_[0].arguments, 2);
 }

@@ -14,6 +14,7 @@
 #include "tarnwell_channel/event_channel.h"
 #include "tarnwell_channel/event_envelope.h"
 #include "tarnwell_channel/method_channel.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -86,7 +87,8 @@ TEST_F(PlatformEventStreamTest, EventsErrorsAndTheEndArriveInOrder) {
     Heard heard;
     heard.follow(stream);
     stream.listen(Json{{"distanceFilter", 2}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !plugin_->sinks.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !plugin_->sinks.empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(plugin_->listens, (std::vector<Json>{Json{{"distanceFilter", 2}}}));
 
     const EventSink sink = plugin_->sinks[0];
@@ -114,14 +116,16 @@ TEST_F(PlatformEventStreamTest, EventsSentFromWorkerThreadsArriveInTheirOrder) {
     Heard heard;
     heard.follow(stream);
     stream.listen();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !plugin_->sinks.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !plugin_->sinks.empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     std::thread worker([sink = plugin_->sinks[0]] {
         for (int event = 0; event < 100; ++event) {
             sink.success(event);
         }
     });
     worker.join();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.events.size() == 100; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.events.size() == 100; },
+                                tarnwell::testing::remainingTestWaitMs()));
     for (int event = 0; event < 100; ++event) {
         EXPECT_EQ(heard.events[event], event);
     }
@@ -132,7 +136,8 @@ TEST_F(PlatformEventStreamTest, ASecondListenReplacesTheFirstAndItsEnvelopesAreD
     Heard heard;
     heard.follow(stream);
     stream.listen(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return plugin_->sinks.size() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plugin_->sinks.size() == 1; },
+                                tarnwell::testing::remainingTestWaitMs()));
     const EventSink first = plugin_->sinks[0];
     first.success("first");
     deliver();
@@ -143,7 +148,8 @@ TEST_F(PlatformEventStreamTest, ASecondListenReplacesTheFirstAndItsEnvelopesAreD
     stream.listen(2);
     sendRaw(EventEnvelope::ofEvent(first.subscription(), "stale"));
     first.success("late");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return plugin_->sinks.size() == 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plugin_->sinks.size() == 2; },
+                                tarnwell::testing::remainingTestWaitMs()));
     const EventSink second = plugin_->sinks[1];
     sendRaw(EventEnvelope::ofEvent(first.subscription(), "stale after the answer"));
     second.success("second");
@@ -158,7 +164,8 @@ TEST_F(PlatformEventStreamTest, ASecondListenReplacesTheFirstAndItsEnvelopesAreD
 
     // A listen straight after another, without cancelling, replaces it at the plug-in too.
     stream.listen(3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return plugin_->sinks.size() == 3; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plugin_->sinks.size() == 3; },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_FALSE(second.isActive());
     EXPECT_EQ(plugin_->cancels, 2);
 }
@@ -169,7 +176,8 @@ TEST_F(PlatformEventStreamTest, ARefusedListenArrivesAsAnErrorEnvelope) {
     Heard heard;
     heard.follow(stream);
     stream.listen(Json{{"accuracy", "fastest"}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.errors.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.errors.empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(std::get<0>(heard.errors[0]), QStringLiteral("bad_arguments"));
     EXPECT_EQ(std::get<1>(heard.errors[0]), QStringLiteral("No such accuracy"));
     EXPECT_EQ(std::get<2>(heard.errors[0]), Json("fastest"));
@@ -179,9 +187,11 @@ TEST_F(PlatformEventStreamTest, DestroyingTheListenerCancelsItsSubscription) {
     {
         PlatformEventStream stream(kStream);
         stream.listen();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !plugin_->sinks.empty(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !plugin_->sinks.empty(); },
+                                    tarnwell::testing::remainingTestWaitMs()));
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return plugin_->cancels == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plugin_->cancels == 1; },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_FALSE(plugin_->sinks[0].isActive());
 }
 
@@ -191,7 +201,8 @@ TEST_F(PlatformEventStreamTest, CancelWithoutASubscriptionSucceeds) {
         channel::MethodChannel(router_.messenger(), kStream)
             .invokeMethod("cancel", arguments,
                           [&](channel::MethodResponse response) { answer = response; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); },
+                                    tarnwell::testing::remainingTestWaitMs()));
         EXPECT_EQ(*answer, channel::MethodResponse::success()) << arguments.dump();
     }
     EXPECT_EQ(plugin_->cancels, 0);
@@ -202,7 +213,8 @@ TEST_F(PlatformEventStreamTest, AStreamNobodyAnswersGivesOneError) {
     Heard heard;
     heard.follow(stream);
     stream.listen();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.errors.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.errors.empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(std::get<0>(heard.errors[0]), QStringLiteral("not_implemented"));
     EXPECT_FALSE(stream.isListening());
 }

@@ -11,6 +11,7 @@
 
 #include "frame_texture.h"
 #include "quillmere/src/custom_widgets/media/texture_view.h"
+#include "test_deadline.h"
 #include "texture_table.h"
 
 namespace tarnwell {
@@ -61,7 +62,8 @@ TEST_F(PlatformTexturesTest, FramesMarkedOnAWorkerReachTheSubscriberOnTheEngines
         texture.setFrame(filledImage({64, 48}, Qt::blue));
     });
     worker.join();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !heardOn.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !heardOn.empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     QCoreApplication::processEvents();
     for (QThread* thread : heardOn) {
         EXPECT_EQ(thread, QCoreApplication::instance()->thread());
@@ -75,6 +77,7 @@ TEST_F(PlatformTexturesTest, FramesMarkedOnAWorkerReachTheSubscriberOnTheEngines
     subscription.reset();
     const size_t heard = heardOn.size();
     texture.setFrame(filledImage({64, 48}, Qt::red));
+    // Time for a wrong call to come, which a slow machine only hides, never fails by.
     QTest::qWait(20);
     EXPECT_EQ(heardOn.size(), heard);
 }
@@ -107,10 +110,12 @@ TEST_F(PlatformTexturesTest, MarksAfterUnregisteringAreIgnored) {
     int heard = 0;
     auto subscription = textures_.subscribe(id, [&heard] { ++heard; });
     texture->setFrame(filledImage({8, 8}, Qt::red));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return heard == 1; }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return heard == 1; }, tarnwell::testing::remainingTestWaitMs()));
 
     texture.reset();
     table_.registrar()->mark_frame_available(table_.registrar()->self, id);
+    // Time for a wrong call to come, which a slow machine only hides, never fails by.
     QTest::qWait(20);
     EXPECT_EQ(heard, 1);
     EXPECT_TRUE(textures_.latestFrame(id).isNull());
@@ -124,7 +129,8 @@ TEST_F(PlatformTexturesTest, TheTextureViewPaintsTheLatestFrameScaledToFit) {
     view.resize(200, 200);
     EXPECT_TRUE(view.frame().isNull());
     texture.setFrame(filledImage({100, 50}, Qt::blue));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.frame().isNull(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.frame().isNull(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(view.frame().size(), QSize(100, 50));
 
     const QImage painted = view.grab().toImage();

@@ -18,6 +18,7 @@
 #include "support/printers.h"
 #include "tarnwell_channel/method_channel.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -49,7 +50,8 @@ protected:
     }
 
     bool receive(size_t count) {
-        return QTest::qWaitFor([&] { return received_.size() >= count; }, 5000);
+        return QTest::qWaitFor([&] { return received_.size() >= count; },
+                               tarnwell::testing::remainingTestWaitMs());
     }
 
     engine::MessageRouter router_;
@@ -141,7 +143,8 @@ TEST(CrashReporterTest, AnExceptionOnAWorkerIsReportedFromTheApplicationsThread)
     std::thread worker([] { CrashReporter::recordException(std::runtime_error("bad template")); });
     worker.join();
     EXPECT_TRUE(reporter.errors.empty()) << "reported on the worker";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !reporter.errors.empty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !reporter.errors.empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     CrashReporter::install(nullptr);
     ASSERT_EQ(reporter.errors.size(), 1u);
     EXPECT_EQ(reporter.errors[0], QStringLiteral("bad template"));

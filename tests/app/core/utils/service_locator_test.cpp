@@ -199,7 +199,8 @@ TEST_F(ServiceLocatorTest, AsynchronousSingletonStartsAtRegistrationAndIsLookedU
     EXPECT_TRUE(order.empty());
 
     gate.open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return locator_.isReady<Counter>(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return locator_.isReady<Counter>(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
     EXPECT_EQ(locator_.get<Counter>()->value, 42);
     EXPECT_EQ(locator_.get<Counter>(), locator_.get<Counter>());
@@ -243,13 +244,15 @@ TEST_F(ServiceLocatorTest, CreationStartedBeforeAResetDoesNotSettleALaterRegistr
 
     locator_.registerSingletonAsync<Counter>([&late] { return counterAfter(&late, 2); });
     early.open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return earlyMade; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return earlyMade; }, tarnwell::testing::remainingTestWaitMs()));
     QCoreApplication::processEvents();
     EXPECT_FALSE(locator_.isReady<Counter>());
     EXPECT_THROW(locator_.get<Counter>(), std::logic_error);
 
     late.open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return locator_.isReady<Counter>(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return locator_.isReady<Counter>(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(locator_.get<Counter>()->value, 2);
 }
 
@@ -265,3 +268,4 @@ TEST(ModuleLocatorTest, IsOneInstanceForTheProcess) {
 }  // namespace tarnwell
 
 #include "service_locator_test.moc"
+#include "test_deadline.h"

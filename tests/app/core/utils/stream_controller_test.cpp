@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -24,7 +25,7 @@ struct Recorder {
 };
 
 bool settles(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, 5000);
+    return QTest::qWaitFor(condition, tarnwell::testing::remainingTestWaitMs());
 }
 
 TEST(StreamControllerTest, EventsWaitForTheListenerAndArriveFromTheEventLoop) {

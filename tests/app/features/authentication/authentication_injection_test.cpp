@@ -8,11 +8,12 @@
 #include "features/authentication/domain/i_registration_check.h"
 #include "features/authentication/domain/usecases/get_authenticated_token_use_case.h"
 #include "features/authentication/presentation/bloc/external_authentication_bloc.h"
-#include "service_locator_functions.h"
 #include "features/authentication/support/authentication_fixture.h"
 #include "features/authentication/support/jwt.h"
+#include "service_locator_functions.h"
 #include "support/printers.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 namespace {
@@ -45,7 +46,8 @@ protected:
     void TearDown() override {
         if (sl().isRegistered<ExternalAuthenticationBloc>()) {
             auto bloc = sl().get<ExternalAuthenticationBloc>();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return bloc->runningHandlers() == 0; }, 20000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return bloc->runningHandlers() == 0; },
+                                        remainingTestWaitMs()));
         }
         sl().reset();
         PersistedStateStore::install(nullptr);
@@ -72,13 +74,15 @@ TEST_F(AuthenticationInjectionTest, RootViewAndRestClientShareTheOneSignIn) {
     flow_.windowToken = jwtWith({{"oid", "oid-ben"}, {"name", "Ben"}});
     EXPECT_TRUE(requestToken().isLeft());
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return bloc->state().status == AuthenticationStatus::unauthenticated; }, 20000));
+        [&] { return bloc->state().status == AuthenticationStatus::unauthenticated; },
+        remainingTestWaitMs()));
     EXPECT_FALSE(RegistrationLocalStorage::isActive());
     EXPECT_EQ(registrationCheck_->resets, 1);
 
     // Once Ben has signed in himself, a sign-in for his requests is his.
     bloc->add(AuthenticationStatusChanged{AuthenticationStatus::authenticating});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bloc->signedInOid() == "oid-ben"; }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return bloc->signedInOid() == "oid-ben"; }, remainingTestWaitMs()));
     flow_.cachedToken.reset();
     const auto token = requestToken();
     ASSERT_TRUE(token.isRight());

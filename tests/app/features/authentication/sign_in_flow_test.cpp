@@ -11,6 +11,7 @@
 #include "features/authentication/data/repositories/external_authentication_repository.h"
 #include "features/authentication/domain/usecases/get_authenticated_token_use_case.h"
 #include "features/authentication/presentation/bloc/external_authentication_bloc.h"
+#include "features/authentication/support/recording_analytics_service.h"
 #include "http_following_web_window_factory.h"
 #include "identity_stand_in.h"
 #include "memory_secure_store.h"
@@ -18,8 +19,8 @@
 #include "oauth_client/mobile_oauth.h"
 #include "state_recorder.h"
 #include "support/printers.h"
-#include "features/authentication/support/recording_analytics_service.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 namespace {
@@ -46,7 +47,8 @@ protected:
 
     void TearDown() override {
         if (bloc_) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return bloc_->runningHandlers() == 0; }, 20000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return bloc_->runningHandlers() == 0; },
+                                        remainingTestWaitMs()));
         }
         bloc_.reset();
         PersistedStateStore::install(nullptr);
@@ -142,10 +144,11 @@ TEST_F(SignInFlowTest, SignInFromTheWelcomeScreenEndsSignedInOrWithItsOwnFailure
         const std::vector<AuthenticationState>& seen = recorder.states;
 
         bloc_->add(AuthenticationStatusChanged{AuthenticationStatus::authenticating});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return bloc_->runningHandlers() == 0; }, 20000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return bloc_->runningHandlers() == 0; }, remainingTestWaitMs()));
         // After the repository's own status, a marker the holder shows.
         statusStream_->add(AuthenticationStatus::unauthenticated);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() >= 3; }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() >= 3; }, remainingTestWaitMs()));
 
         ASSERT_EQ(seen.size(), 3u);
         EXPECT_EQ(seen[0].status, AuthenticationStatus::authenticating);
@@ -202,7 +205,7 @@ TEST_F(SignInFlowTest, RestClientSendsTheSignInsTokenOrNothing) {
     statusStream_->stream().listen(
         [&statuses](const AuthenticationStatus& status) { statuses.push_back(status); });
     statusStream_->add(AuthenticationStatus::initial);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !statuses.empty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !statuses.empty(); }, remainingTestWaitMs()));
     EXPECT_EQ(statuses, std::vector<AuthenticationStatus>{AuthenticationStatus::initial});
 }
 

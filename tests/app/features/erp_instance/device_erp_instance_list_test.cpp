@@ -19,6 +19,7 @@
 #include "features/login/support/sign_in_road_fakes.h"
 #include "state_recorder.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -50,7 +51,7 @@ protected:
                 return std::holds_alternative<ErpInstanceListLoaded>(cubit->state())
                        || std::holds_alternative<ErpInstanceListErrorState>(cubit->state());
             },
-            5000));
+            tarnwell::testing::remainingTestWaitMs()));
         settle();
         return picker;
     }
@@ -149,7 +150,8 @@ TEST_F(DeviceErpInstanceListTest, AFailedRegistrationOrListOffersToTryAgainOrToS
         registration_->failure = c.registrationFailure;
         signIn_->events.clear();
         DeviceErpInstanceList* picker = open(c.first);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return showsText(picker, c.shown); }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return showsText(picker, c.shown); },
+                                    tarnwell::testing::remainingTestWaitMs()))
             << "the failure's reason";
         auto* signOut = picker->findChild<QPushButton*>(QStringLiteral("signOutButton"));
         auto* tryAgain = picker->findChild<QPushButton*>(QStringLiteral("tryAgainButton"));
@@ -163,7 +165,8 @@ TEST_F(DeviceErpInstanceListTest, AFailedRegistrationOrListOffersToTryAgainOrToS
         registration_->started.clear();
         getList_->answer(Right(one));
         QTest::mouseClick(tryAgain, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return registration_->started.size() == 1u; }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return registration_->started.size() == 1u; },
+                                    tarnwell::testing::remainingTestWaitMs()))
             << "the only entry registered after the list came again";
         settle();
         EXPECT_TRUE(showsText(picker, QStringLiteral("Getting erp instance data...")));
@@ -213,7 +216,8 @@ TEST_F(DeviceErpInstanceListTest, NextRegistersTheChosenInstanceOncePerPress) {
     EXPECT_EQ(registration_->started[0].erpInstanceCode, QStringLiteral("PROD"));
     EXPECT_FALSE(next->isEnabled());
     registration_->held = false;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return next->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->isEnabled(); },
+                                tarnwell::testing::remainingTestWaitMs()));
 
     // A choice in the menu, and another try after the first attempt has ended.
     menu->activated(1);
@@ -248,7 +252,8 @@ TEST_F(DeviceErpInstanceListTest, TurningTheTabletKeepsTheChoiceAndTheRunningReg
     EXPECT_EQ(registration_->started.size(), 1u);
 
     registration_->held = false;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return next->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->isEnabled(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     QTest::mouseClick(next, Qt::LeftButton);
     settle();
     ASSERT_EQ(registration_->started.size(), 2u);
@@ -270,7 +275,8 @@ TEST_F(DeviceErpInstanceListTest, ThePickerMayGoAwayWhileTheListRequestRuns) {
     delete picker;
     EXPECT_FALSE(watched.expired()) << "the running request still needs its state holder";
     getList_->held = false;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return watched.expired(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watched.expired(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_TRUE(registration_->started.empty()) << "a picker that has gone registers nothing";
 }
 

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QList>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -54,14 +55,15 @@
 #include "support/scoped_data_home.h"
 #include "support/test_media.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 #include "texture_table.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 
 namespace camera_capture_cases {
 
 constexpr qint64 kCaptureJobId = 31;
-constexpr int kCaptureWaitMs = 20000;
 
 struct CaptureDevice {
     const char* name;
@@ -90,7 +92,7 @@ void dropCaptureDeviceService() {
 QString exiv2Of(const QString& path) {
     QProcess tool;
     tool.start(QStringLiteral("exiv2"), {QStringLiteral("-pv"), path});
-    tool.waitForFinished(10000);
+    tool.waitForFinished(remainingTestWaitMs());
     return QString::fromUtf8(tool.readAllStandardOutput()).simplified();
 }
 
@@ -190,7 +192,7 @@ protected:
         window_ = std::make_unique<QWidget>();
         window_->resize(size);
         window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), remainingTestWaitMs()));
         theme_ = std::make_shared<const quillmere::EngineTheme>(EngineThemeAdapter::fromTheme(
             size.width() < 550 || size.height() < 550 ? smallTheme() : largeTheme()));
     }
@@ -203,20 +205,20 @@ protected:
     Screen* openScreen() {
         auto* screen = new Screen(field(), theme_);
         host()->push(screen);
-        EXPECT_TRUE(
-            QTest::qWaitFor([screen] { return screen->controller() != nullptr; }, kCaptureWaitMs))
+        EXPECT_TRUE(QTest::qWaitFor([screen] { return screen->controller() != nullptr; },
+                                    remainingTestWaitMs()))
             << "the camera opens";
         EXPECT_TRUE(QTest::qWaitFor(
             [screen] {
                 auto* view = dynamic_cast<quillmere::TextureView*>(screen->preview());
                 return view && !view->frame().isNull();
             },
-            kCaptureWaitMs))
+            remainingTestWaitMs()))
             << "the preview shows the feed";
         return screen;
     }
     bool waitForIdle(quillmere::CameraAction* action) {
-        return QTest::qWaitFor([action] { return !action->isBusy(); }, kCaptureWaitMs);
+        return QTest::qWaitFor([action] { return !action->isBusy(); }, remainingTestWaitMs());
     }
     quillmere::ValueList answers() const {
         const quillmere::Value value = registry_->getValue(QStringLiteral("site_photos"));
@@ -233,9 +235,14 @@ protected:
         }
         return nullptr;
     }
+    // Once all but the live previews is drawn to rest.
     void capture(const QString& name) {
-        QTest::qWait(200);
-        saveScreenshot(window_.get(), QStringLiteral("camera_capture_") + name);
+        QList<QWidget*> previews;
+        for (QWidget* preview : window_->findChildren<quillmere::TextureView*>()) {
+            previews.append(preview);
+        }
+        EXPECT_TRUE(waitUntilDrawnAtRestAround(*window_, previews)) << name.toStdString();
+        saveScreenshot(window_.get(), QStringLiteral("camera_capture_") + name, Drawing::live);
     }
     bool closes(QWidget* screen) {
         return QTest::qWaitFor(
@@ -243,7 +250,7 @@ protected:
                 const std::vector<QWidget*> pages = host()->pages();
                 return std::find(pages.begin(), pages.end(), screen) == pages.end();
             },
-            kCaptureWaitMs);
+            remainingTestWaitMs());
     }
 
     static inline CaptureFeeds* feeds_ = nullptr;
@@ -267,8 +274,8 @@ TEST_F(CameraCaptureDisplayTest, APhotoCarriesTheReplayedPositionIntoTheJobAndTh
     showWindow({1280, 720});
     auto* screen = openScreen<quillmere::TakePhotoScreen>();
     quillmere::CameraAction* action = screen->cameraAction();
-    ASSERT_TRUE(
-        QTest::qWaitFor([action] { return action->lastPosition().has_value(); }, kCaptureWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([action] { return action->lastPosition().has_value(); },
+                                remainingTestWaitMs()));
 
     action->pressShutter();
     action->pressShutter();
@@ -300,7 +307,8 @@ TEST_F(CameraCaptureDisplayTest, APhotoCarriesTheReplayedPositionIntoTheJobAndTh
     ASSERT_EQ(gallery.size(), 1);
     EXPECT_TRUE(QRegularExpression(R"(^KOV_\d{8}_\d{6}\.jpg$)").match(gallery.front()).hasMatch())
         << gallery.front().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([action] { return !action->thumbnail()->isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([action] { return !action->thumbnail()->isEmpty(); },
+                                remainingTestWaitMs()));
     capture("photo_taken_tablet_landscape");
 
     screen->pressClose();
@@ -359,8 +367,8 @@ TEST_F(CameraCaptureDisplayTest, ARecordedVideoGoesIntoTheJobWithItsStillAndTheG
         action->pressShutter();
         ASSERT_TRUE(waitForIdle(action));
         ASSERT_TRUE(action->isRecording());
-        QTest::qWait(1500);
-        EXPECT_GE(screen->stopwatch()->countUpTime(), 1000);
+        EXPECT_TRUE(waitUntil([screen] { return screen->stopwatch()->countUpTime() >= 1000; },
+                              "the stopwatch counting to a second"));
 
         screen->pressClose();
         QElapsedTimer sinceClose;
@@ -372,11 +380,11 @@ TEST_F(CameraCaptureDisplayTest, ARecordedVideoGoesIntoTheJobWithItsStillAndTheG
             capture("video_recording_tablet_landscape");
         }
         // The refused pop queued a second bar: each stays about 2 s (a coarse timer), in turn.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return closeBar.isNull(); }, 4000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closeBar.isNull(); }, remainingTestWaitMs()));
         EXPECT_GE(sinceClose.elapsed(), 1900) << "the close press's bar stays 2 s";
         const QPointer<quillmere::SnackBar> popBar = host()->snackBar();
         ASSERT_NE(popBar, nullptr) << "the refused pop's bar follows it";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return popBar.isNull(); }, 4000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popBar.isNull(); }, remainingTestWaitMs()));
         EXPECT_GE(sinceClose.elapsed(), 3800) << "the refused pop's bar stays 2 s";
         EXPECT_EQ(host()->snackBar(), nullptr) << "no third bar";
 
@@ -408,12 +416,14 @@ TEST_F(CameraCaptureDisplayTest, TheVideoScreenInEachDeviceClass) {
         capture(QStringLiteral("video_preview_") + device.name);
         screen->cameraAction()->pressShutter();
         ASSERT_TRUE(waitForIdle(screen->cameraAction()));
-        QTest::qWait(1200);
+        ASSERT_TRUE(waitUntil([screen] { return screen->stopwatch()->countUpTime() >= 1000; },
+                              "the stopwatch counting to a second"));
         capture(QStringLiteral("video_recording_") + device.name);
         screen->cameraAction()->pressShutter();
         ASSERT_TRUE(waitForIdle(screen->cameraAction()));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [screen] { return !screen->cameraAction()->thumbnail()->isEmpty(); }, kCaptureWaitMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([screen] { return !screen->cameraAction()->thumbnail()->isEmpty(); },
+                            remainingTestWaitMs()));
         capture(QStringLiteral("video_saved_") + device.name);
         screen->pressClose();
         EXPECT_TRUE(closes(screen));

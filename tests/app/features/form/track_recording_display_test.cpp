@@ -28,11 +28,14 @@
 #include "features/form/domain/forms_engine_factory.h"
 #include "features/form/presentation/engine_theme_adapter.h"
 #include "location/location_plugin.h"
+#include "mapview/map_view.h"
 #include "mapview/polyline_layer.h"
+#include "mapview/tile_layer.h"
 #include "message_router.h"
 #include "permissions/permissions_plugin.h"
 #include "quillmere/src/api/forms_engine.h"
 #include "quillmere/src/api/keyed_view.h"
+#include "quillmere/src/custom_widgets/map/engine_basemap_layer.h"
 #include "quillmere/src/custom_widgets/map/location_recorder.h"
 #include "quillmere/src/custom_widgets/map/location_tracker_pill.h"
 #include "quillmere/src/custom_widgets/map/track_location_map.h"
@@ -48,13 +51,13 @@
 #include "support/private_session_bus.h"
 #include "support/scoped_data_home.h"
 #include "support/settle_form.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 
 namespace track_recording_cases {
 
 constexpr qint64 kWalkJobId = 77;
-constexpr int kWalkWaitMs = 20000;
 
 const QString kWalkForm = QStringLiteral(R"({
   "type": "dynamic_form", "id": "route_check",
@@ -149,17 +152,17 @@ protected:
         // The form fills the window, as a form's page does.
         column->addWidget(built->widget(), 1);
         window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), remainingTestWaitMs()));
         settle();
     }
     void settle() { settleForm(scheduler_); }
-    bool settles(const std::function<bool()>& done, int timeoutMs = kWalkWaitMs) {
+    bool settles(const std::function<bool()>& done) {
         return QTest::qWaitFor(
             [&] {
                 settle();
                 return done();
             },
-            timeoutMs);
+            remainingTestWaitMs());
     }
     quillmere::LocationRecorder* recorder() const {
         for (QWidget* view : quillmere::OverlayLayerWidget::of(window_.get())->entryViews()) {
@@ -182,13 +185,22 @@ protected:
     }
     int recordsIn(const QByteArray& bytes) const { return int(bytes.count("\"Latitude\"")); }
     void capture(const QString& name) {
-        QTest::qWait(300);
         settle();
         saveScreenshot(window_.get(), QStringLiteral("track_recording_") + name);
     }
+    // Until the question's map has every tile it shows.
     void waitForTiles() {
-        QTest::qWait(1500);
-        settle();
+        ASSERT_TRUE(settles([this] {
+            const quillmere::TrackLocationMap* map = question()->map();
+            if (map == nullptr || map->mapView() == nullptr) {
+                return false;
+            }
+            map->mapView()->repaint();
+            auto* basemap =
+                dynamic_cast<quillmere::EngineBasemapLayer*>(map->mapView()->layers().at(0));
+            auto* tiles = basemap ? dynamic_cast<mapview::TileLayer*>(basemap->basemap()) : nullptr;
+            return tiles != nullptr && tiles->pendingCount() == 0;
+        })) << "the map's tiles";
     }
 
     ScopedDataHome dataHome_;

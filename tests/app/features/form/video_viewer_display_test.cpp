@@ -45,7 +45,9 @@
 #include "support/scoped_data_home.h"
 #include "support/test_media.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 #include "texture_table.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 
@@ -54,7 +56,6 @@ namespace video_viewer_cases {
 using quillmere::DisplayVideoScreen;
 
 constexpr qint64 kViewerJobId = 31;
-constexpr int kViewerWaitMs = 20000;
 const QString kViewerKey = QStringLiteral("site_videos");
 
 template <typename Service, typename Implementation>
@@ -137,7 +138,7 @@ protected:
         window_ = std::make_unique<QWidget>();
         window_->resize(size);
         window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), remainingTestWaitMs()));
         theme_ = std::make_shared<const quillmere::EngineTheme>(EngineThemeAdapter::fromTheme(
             size.width() < 550 || size.height() < 550 ? smallTheme() : largeTheme()));
     }
@@ -145,6 +146,7 @@ protected:
 
     // A copy of the clip as a new video of the job, its map appended to the question's list.
     quillmere::VideoItem addVideo(const QString& clip, int minute) {
+        // A new millisecond for the new video's name; a slow machine only gives more of them.
         QTest::qWait(2);
         const quillmere::VideoItem made = finish(quillmere::VideoItem::fromCameraVideo(
             quillmere::DateTime::local(2024, 1, 5, 10, minute), storage_,
@@ -169,7 +171,7 @@ protected:
         QSignalSpy started(screen, &DisplayVideoScreen::playbackStarted);
         return QTest::qWaitFor(
             [&] { return !started.isEmpty() && !screen->videoView()->frame().isNull(); },
-            kViewerWaitMs);
+            remainingTestWaitMs());
     }
     bool closed(QPointer<DisplayVideoScreen> screen) {
         return QTest::qWaitFor(
@@ -177,7 +179,7 @@ protected:
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 return screen.isNull();
             },
-            kViewerWaitMs);
+            remainingTestWaitMs());
     }
     quillmere::AlertDialogCard* alert() const {
         const std::vector<QWidget*> shown = host()->dialogs();
@@ -234,7 +236,7 @@ TEST_F(VideoViewerDisplayTest, AClipPlaysFromItsFirstFrameToItsEndAndAgainFromTh
             furthest = std::max(furthest, screen->positionBar()->value());
             return !screen->isPlaying();
         },
-        kViewerWaitMs));
+        remainingTestWaitMs()));
     EXPECT_GE(furthest, screen->duration() - 100) << "the bar reached the end";
     EXPECT_EQ(screen->position(), 0);
     EXPECT_EQ(screen->positionBar()->value(), 0);
@@ -243,7 +245,7 @@ TEST_F(VideoViewerDisplayTest, AClipPlaysFromItsFirstFrameToItsEndAndAgainFromTh
     EXPECT_FALSE(screen->playPauseButton()->showsPause());
 
     // Play after the end starts from the beginning, the player too.
-    QTest::qWait(300);
+    ASSERT_TRUE(waitUntil([&] { return screen->player()->isAtEnd(); }, "the player at its end"));
     QTest::mouseClick(screen->playPauseButton(), Qt::LeftButton);
     EXPECT_TRUE(screen->isPlaying());
     EXPECT_TRUE(screen->playPauseButton()->showsPause());
@@ -252,7 +254,7 @@ TEST_F(VideoViewerDisplayTest, AClipPlaysFromItsFirstFrameToItsEndAndAgainFromTh
             const std::optional<double> at = screen->player()->positionMs();
             return at && *at > 200 && *at < 1500 && !screen->player()->isPaused();
         },
-        kViewerWaitMs));
+        remainingTestWaitMs()));
     EXPECT_GT(screen->position(), 0);
 }
 
@@ -272,7 +274,8 @@ TEST_F(VideoViewerDisplayTest, DraggingSeeksAndKeepsThePausedOrPlayingState) {
             const std::optional<double> at = screen->player()->positionMs();
             return at && std::abs(*at - duration / 2) < duration / 10;
         },
-        kViewerWaitMs));
+        remainingTestWaitMs()));
+    // Time for a wrong resumption to show; a slow machine only hides it, never fails by it.
     QTest::qWait(300);
     EXPECT_TRUE(screen->player()->isPaused()) << "still paused after the drag";
     EXPECT_FALSE(screen->isPlaying());
@@ -329,7 +332,7 @@ TEST_F(VideoViewerDisplayTest, DeletingAsksThenRemovesTheMapBothFilesAndLogs) {
     ASSERT_NE(screen->deleteButton(), nullptr);
     QSignalSpy finished(screen.data(), &DisplayVideoScreen::deleteFinished);
     QTest::mouseClick(screen->deleteButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return alert() != nullptr; }, kViewerWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alert() != nullptr; }, remainingTestWaitMs()));
     EXPECT_EQ(alert()->titleLabel()->text(), QStringLiteral("Remove video"));
     EXPECT_EQ(alert()->contentLabel()->text(),
               QStringLiteral("Are you sure you want to remove this video from the form?"));
@@ -337,7 +340,7 @@ TEST_F(VideoViewerDisplayTest, DeletingAsksThenRemovesTheMapBothFilesAndLogs) {
     EXPECT_EQ(alert()->actionButtons()[0]->text(), QStringLiteral("Yes"));
     EXPECT_EQ(alert()->actionButtons()[1]->text(), QStringLiteral("No"));
     QTest::mouseClick(alert()->actionButtons()[1], Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, kViewerWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, remainingTestWaitMs()));
     EXPECT_EQ(finished.takeFirst().at(0).toBool(), false);
     EXPECT_EQ(alert(), nullptr);
     EXPECT_FALSE(screen.isNull()) << "\"No\" changes nothing";
@@ -345,7 +348,7 @@ TEST_F(VideoViewerDisplayTest, DeletingAsksThenRemovesTheMapBothFilesAndLogs) {
     EXPECT_TRUE(QFile::exists(removed.path()));
 
     QTest::mouseClick(screen->deleteButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return alert() != nullptr; }, kViewerWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alert() != nullptr; }, remainingTestWaitMs()));
     QTest::mouseClick(alert()->actionButtons()[0], Qt::LeftButton);
     ASSERT_TRUE(closed(screen));
     const quillmere::Value stored = registry_->getValue(kViewerKey);
@@ -357,14 +360,15 @@ TEST_F(VideoViewerDisplayTest, DeletingAsksThenRemovesTheMapBothFilesAndLogs) {
     EXPECT_FALSE(QFile::exists(removed.thumbnailPath()));
     EXPECT_TRUE(QFile::exists(kept.path()));
     EXPECT_EQ(releases_, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !analytics_->events.empty(); }, kViewerWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !analytics_->events.empty(); }, remainingTestWaitMs()));
     EXPECT_EQ(analytics_->names(), std::vector<QString>{QStringLiteral("remove_video")});
 
     // The last video: the question is left without a value.
     screen = open(kept);
     ASSERT_TRUE(playing(screen));
     QTest::mouseClick(screen->deleteButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return alert() != nullptr; }, kViewerWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alert() != nullptr; }, remainingTestWaitMs()));
     QTest::mouseClick(alert()->actionButtons()[0], Qt::LeftButton);
     ASSERT_TRUE(closed(screen));
     EXPECT_TRUE(registry_->getValue(kViewerKey).isNull());
@@ -397,7 +401,8 @@ TEST_F(VideoViewerDisplayTest, BackAndABarrierTapReleaseOnceAtAnyMoment) {
     screen->tapBarrier();
     ASSERT_TRUE(closed(screen));
     EXPECT_EQ(releases_, 4);
-    // Nothing of the released players is heard later.
+    // Nothing of the released players is heard later: time for a wrong call to show, which a
+    // slow machine only hides, never fails by.
     QTest::qWait(500);
     EXPECT_EQ(releases_, 4);
     EXPECT_TRUE(registry_->getValue(kViewerKey).asList() != nullptr);
@@ -415,6 +420,8 @@ TEST_F(VideoViewerDisplayTest, AMissingOrBrokenFileShowsNoPictureAndTheButtonsSt
     for (const quillmere::VideoItem& video : {missing, broken}) {
         SCOPED_TRACE(video.path().toStdString());
         QPointer<DisplayVideoScreen> screen = open(video);
+        // Time for a wrong picture to show; nothing announces that none will come, and a slow
+        // machine only hides one, never fails by it.
         QTest::qWait(1500);
         EXPECT_TRUE(screen->videoView()->frame().isNull());
         EXPECT_EQ(screen->positionBar(), nullptr);
@@ -423,7 +430,7 @@ TEST_F(VideoViewerDisplayTest, AMissingOrBrokenFileShowsNoPictureAndTheButtonsSt
         QTest::mouseClick(screen->playPauseButton(), Qt::LeftButton);
         EXPECT_TRUE(screen->isPlaying());
         QTest::mouseClick(screen->deleteButton(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return alert() != nullptr; }, kViewerWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return alert() != nullptr; }, remainingTestWaitMs()));
         QTest::mouseClick(alert()->actionButtons()[0], Qt::LeftButton);
         ASSERT_TRUE(closed(screen));
     }
@@ -445,8 +452,9 @@ TEST_F(VideoViewerDisplayTest, ScreenshotsWhilePlaying) {
         showWindow(size);
         QPointer<DisplayVideoScreen> screen = open(video);
         ASSERT_TRUE(playing(screen));
-        QTest::qWait(700);
-        saveScreenshot(window_.get(), QStringLiteral("video_viewer_playing_%1").arg(device));
+        ASSERT_TRUE(waitUntil([&] { return screen->position() >= 500; }, "half a second played"));
+        saveScreenshot(window_.get(), QStringLiteral("video_viewer_playing_%1").arg(device),
+                       Drawing::live);
         screen->pressBack();
         ASSERT_TRUE(closed(screen));
     }

@@ -18,6 +18,7 @@
 #include "quillmere/src/reusable_widgets/page_host.h"
 #include "service_locator_functions.h"
 #include "support/stored_registration.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 
@@ -60,7 +61,8 @@ protected:
     // Sends the event and lets its handler finish.
     void send(FormDemoEvent event) {
         bloc_->add(std::move(event));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return bloc_->runningHandlers() == 0; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return bloc_->runningHandlers() == 0; },
+                                    remainingTestWaitMs()));
     }
 
     // Chooses the demo, starts it and pushes its page when it opened.

@@ -7,6 +7,7 @@
 #include "form_demo_fixture.h"
 #include "support/app_fonts_once.h"
 #include "support/display_devices.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 namespace form_demo_screenshots {
@@ -18,7 +19,7 @@ TEST_P(FormDemoScreenshotsTest, FourDemosOnTheirPage) {
     loadAppFontsOnce();
     window_.resize(GetParam().size);
     window_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_, remainingTestWaitMs()));
     // The colours, fonts and rules the application gives the device class.
     ThemeStyleSheet::apply(&window_, getAppTheme(&window_));
     for (const char* name : {"demo_form", "location_signature_photo",
@@ -26,7 +27,6 @@ TEST_P(FormDemoScreenshotsTest, FourDemosOnTheirPage) {
         SCOPED_TRACE(name);
         FormDemoBuilderPage* page = start(QString::fromLatin1(name));
         ASSERT_NE(page, nullptr);
-        QTest::qWait(300);
         settle();
         const QImage image =
             importWindow(window_, QStringLiteral("form_demo_%1%2").arg(name, GetParam().suffix));

@@ -20,6 +20,7 @@
 #include "form_demo_fixture.h"
 #include "quillmere/src/element_widgets/form/form_summary_page.h"
 #include "quillmere/src/reusable_widgets/snack_bar.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 namespace form_demo_cases {
@@ -221,8 +222,9 @@ protected:
     }
     static void pressFormDemo(TestOptionSection* section) {
         QTest::mouseClick(section->formDemoButton(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [section] { return section->formDemoBloc()->runningHandlers() == 0; }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([section] { return section->formDemoBloc()->runningHandlers() == 0; },
+                            remainingTestWaitMs()));
         settle();
     }
 };

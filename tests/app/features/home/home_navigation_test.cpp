@@ -27,6 +27,7 @@
 #include "features/map/presentation/map_screen_fixture.h"
 #include "service_locator_functions.h"
 #include "text_contrast.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -193,7 +194,8 @@ TEST_F(HomeNavigationTest, TheMapTabOpensOnlyOnceTheLayersAreUpdated) {
     EXPECT_EQ(tabTitle(), QStringLiteral("Jobs")) << "still waiting for the layers";
 
     updater->release.start(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tabTitle() == QStringLiteral("Map"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabTitle() == QStringLiteral("Map"); },
+                                tarnwell::testing::remainingTestWaitMs()));
 }
 
 TEST_F(HomeNavigationTest, ShrinkingTheWindowSwapsTheButtonFamilyAndKeepsTheTab) {

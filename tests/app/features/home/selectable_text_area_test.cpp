@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "quillmere/src/custom_widgets/tappable_widget.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -40,7 +41,7 @@ TEST(SelectableTextAreaTest, TextsOfTappablesKeepTheirPressesAndOtherTextsBecome
     column->addWidget(button);
     window.resize(400, 300);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, tarnwell::testing::remainingTestWaitMs()));
 
     EXPECT_TRUE(plain->textInteractionFlags() & Qt::TextSelectableByMouse);
     int tapped = 0;

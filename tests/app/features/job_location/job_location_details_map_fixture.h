@@ -21,6 +21,7 @@
 #include "job_location_map_fixture.h"
 #include "quillmere/src/core/i_geolocation.h"
 #include "quillmere/src/core/i_position_stream.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 
@@ -115,7 +116,7 @@ protected:
         router = new AppRouter(root.get());
         layout->addWidget(router);
         root->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(root.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(root.get(), remainingTestWaitMs()));
         router->goNamed(AppRoutes::kJobLocationDetailsMapScreen,
                         JobLocationDetailsArgs{std::move(locations), std::move(job)});
         auto* screen = qobject_cast<JobLocationDetailsMap*>(router->currentPage());
@@ -127,7 +128,7 @@ protected:
         QObject::connect(
             screen, &JobLocationDetailsMap::detailsLoaded,
             [this](std::shared_ptr<RootContainer> page) { pages.push_back(std::move(page)); });
-        EXPECT_TRUE(QTest::qWaitFor([this] { return shown->count() >= 1; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return shown->count() >= 1; }, remainingTestWaitMs()));
         settleCamera(*screen->map());
         return screen;
     }
@@ -146,7 +147,8 @@ protected:
 
     // The page handed to the host by the latest load after `count` loads.
     std::shared_ptr<LocationDetailsRootContainer> waitForPage(int count = 1) {
-        EXPECT_TRUE(QTest::qWaitFor([this, count] { return int(pages.size()) >= count; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this, count] { return int(pages.size()) >= count; },
+                                    remainingTestWaitMs()));
         if (int(pages.size()) < count) {
             return nullptr;
         }

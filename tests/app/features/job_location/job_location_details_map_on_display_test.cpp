@@ -23,6 +23,8 @@
 #include "message_router.h"
 #include "permissions/permissions_plugin.h"
 #include "support/display_devices.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 namespace job_location_details_map_on_display_cases {
@@ -88,13 +90,7 @@ protected:
     QImage screenshot(JobLocationDetailsMap& screen, const QString& name) {
         settleCamera(*screen.map());
         waitForTiles(*screen.map());
-        QTest::qWait(mapview::TileLayer::kFadeMs + 300);
         return importWindow(*root, name + QLatin1String(GetParam().suffix));
-    }
-    // A click in the middle of a view, once the display has delivered it.
-    static void clickOn(QWidget& view) {
-        clickAt(view.mapToGlobal(view.rect().center()));
-        QTest::qWait(200);
     }
 
     engine::MessageRouter messages_;
@@ -115,9 +111,8 @@ TEST_P(JobLocationDetailsMapOnDisplayTest, TapsTheChooserTheLayerPanelFollowingA
               QColor(Qt::white));
 
     // Two locations under one click: the chooser, and its second line opens that location.
-    clickAt(globalOf(*screen->map(), kOverlapA));
-    afterTap();
-    ASSERT_NE(screen->chooser(), nullptr);
+    tapAt(*screen->map(), kOverlapA);
+    ASSERT_TRUE(waitUntil([screen] { return screen->chooser() != nullptr; }, "the chooser"));
     ASSERT_EQ(screen->chooser()->entries().size(), 2);
     EXPECT_EQ(screen->chooser()->entries()[0]->text(), QStringLiteral("Hydrant"));
     screenshot(*screen, QStringLiteral("map_job_full_screen_chooser"));
@@ -130,8 +125,7 @@ TEST_P(JobLocationDetailsMapOnDisplayTest, TapsTheChooserTheLayerPanelFollowingA
 
     // One location under the click: its page at once.
     settleCamera(*screen->map());
-    clickAt(globalOf(*screen->map(), kNorth));
-    afterTap();
+    tapAt(*screen->map(), kNorth);
     const auto north = waitForPage(2);
     ASSERT_NE(north, nullptr);
     EXPECT_EQ(north->jobValues().locationId, 16);
@@ -151,7 +145,7 @@ TEST_P(JobLocationDetailsMapOnDisplayTest, TapsTheChooserTheLayerPanelFollowingA
     ASSERT_EQ(screen->layerSelection()->rowViews().size(), 2);
     const int drawn = int(shown->count());
     clickOn(*screen->layerSelection()->rowViews()[1]);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown->count() > drawn; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown->count() > drawn; }, remainingTestWaitMs()));
     const std::vector<std::int64_t> ids = tappableIds(*screen->map());
     EXPECT_NE(std::find(ids.begin(), ids.end(), 21), ids.end());
     EXPECT_TRUE(screen->layerSelection()->rows()[1].isSelected);
@@ -173,7 +167,7 @@ TEST_P(JobLocationDetailsMapOnDisplayTest, TapsTheChooserTheLayerPanelFollowingA
     clickOn(*screen->followButton());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return metresBetween(screen->map()->mapView()->camera().center(), kWalk) < 150.0; },
-        5000));
+        remainingTestWaitMs()));
     screenshot(*screen, QStringLiteral("map_job_full_screen_following"));
 
     // Back: home, and the job's page taken back off the stack with the job selected again.
@@ -181,7 +175,8 @@ TEST_P(JobLocationDetailsMapOnDisplayTest, TapsTheChooserTheLayerPanelFollowingA
     EXPECT_EQ(router->location(), QStringLiteral("/home_navigation"));
     EXPECT_TRUE(filter->state().layerSelection().empty());
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return jobList->state().kind() == JobListState::Kind::itemSelected; }, 3000));
+        [this] { return jobList->state().kind() == JobListState::Kind::itemSelected; },
+        remainingTestWaitMs()));
     EXPECT_EQ(jobList->state().selectedJobId(), 31);
     EXPECT_TRUE(IDetailsWidget::backableRootContainerStack().isEmpty());
     static_cast<void>(details);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
+#include <algorithm>
 
 #include "core/presentation/widgets/drawer_widget/drawer_state.h"
 #include "core/presentation/widgets/drawer_widget/drawer_widget_view.h"
@@ -17,6 +19,8 @@
 #include "job_location_details_map_fixture.h"
 #include "mapview/camera_fit.h"
 #include "support/printers.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 namespace job_location_details_map_cases {
@@ -162,8 +166,8 @@ TEST_F(JobLocationDetailsScreenTest, SeveralHitsShowTheChooserAndAnEntryOpensTha
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->jobValues().locationId, 12);
     EXPECT_EQ(screen->drawerHost()->rootContainer(), page);
-    EXPECT_TRUE(
-        QTest::qWaitFor([this] { return drawerBloc->state() == DrawerDefaultState(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return drawerBloc->state() == DrawerDefaultState(); },
+                                remainingTestWaitMs()));
 
     // A tap on nothing, then a tap on one of two: the chooser goes each time.
     screen->tapSelection()->setLocations({eleven, twelve}, {10, 10});
@@ -305,6 +309,7 @@ TEST_F(JobLocationDetailsScreenTest, AStoredLocationThatIsGoneOpensNothingAndSta
                                 inlineLocation(-9, 1, {}, -41.29, 174.77, -41.28, 174.78),
                                 QString());
     ASSERT_NE(waitForPage(1), nullptr);
+    // Time for a wrong second page to come, which a slow machine only hides, never fails by.
     QTest::qWait(100);
     EXPECT_EQ(pages.size(), 1u);
     EXPECT_EQ(std::dynamic_pointer_cast<LocationDetailsRootContainer>(pages.front())
@@ -313,7 +318,12 @@ TEST_F(JobLocationDetailsScreenTest, AStoredLocationThatIsGoneOpensNothingAndSta
               -9);
 
     screen->showLocationDetails(screen->detailsHost(), screen, 31, eleven, QString());
-    QTest::qWait(300);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto& emphasised = layerTaps->state().locations();
+            return emphasised.size() == 1 && TappableLocation(emphasised.front()) == eleven;
+        },
+        "the gone location emphasised"));
     EXPECT_EQ(pages.size(), 1u);
     ASSERT_EQ(layerTaps->state().locations().size(), 1u);
     EXPECT_EQ(TappableLocation(layerTaps->state().locations().front()), eleven);
@@ -369,7 +379,8 @@ TEST_F(JobLocationDetailsScreenTest, FollowingMovesTheCameraToTheLastKnownPositi
     const int asked = geolocation->lastKnownRequests;
     // No position known: the camera stays.
     screen->followButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return geolocation->lastKnownRequests == asked + 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return geolocation->lastKnownRequests == asked + 1; },
+                                remainingTestWaitMs()));
     settleCamera(*screen->map());
     EXPECT_EQ(screen->map()->mapView()->camera().center(), before.center());
 
@@ -433,6 +444,8 @@ TEST_P(JobLocationBackButtonTest, BackGoesHomeClosesTheDetailsAndLaterTakesBackT
     const bool inWindow = screen->detailsHost() == screen->windowHost();
     EXPECT_EQ(inWindow, GetParam().size == kTabletLandscape);
 
+    QElapsedTimer sinceBack;
+    sinceBack.start();
     QTest::mouseClick(screen->backButton(), Qt::LeftButton);
     // At once: home, the details closed, the choice cleared; the page stack not yet touched.
     EXPECT_EQ(router->location(), QStringLiteral("/home_navigation"));
@@ -447,15 +460,21 @@ TEST_P(JobLocationBackButtonTest, BackGoesHomeClosesTheDetailsAndLaterTakesBackT
     const int depth = IDetailsWidget::backableRootContainerStack().length();
     EXPECT_EQ(depth, top ? 2 : 0);
 
-    QTest::qWait(JobLocationDetailsMap::kBackStepDelayMs + 150);
+    ASSERT_TRUE(waitUntil(
+        [&] { return IDetailsWidget::backableRootContainerStack().length() == (top ? 1 : 0); },
+        "the page stack stepped back"));
     EXPECT_EQ(IDetailsWidget::backableRootContainerStack().length(), top ? 1 : 0);
     if (GetParam().top == 1) {
         ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return jobList->state().kind() == JobListState::Kind::itemSelected; }, 2000));
+            [this] { return jobList->state().kind() == JobListState::Kind::itemSelected; },
+            remainingTestWaitMs()));
         EXPECT_EQ(jobList->state().selectedJobId(), 31);
         EXPECT_EQ(jobList->state().drawerView(), DrawerView::expandedView);
     } else {
-        QTest::qWait(100);
+        // Beyond the back step's delay: time for a wrong load to show, which a slow machine
+        // only hides, never fails by.
+        QTest::qWait(int(std::max<qint64>(
+            0, JobLocationDetailsMap::kBackStepDelayMs + 250 - sinceBack.elapsed())));
         EXPECT_EQ(jobs->loads, 0);
         EXPECT_NE(jobList->state().kind(), JobListState::Kind::itemSelected);
     }
@@ -501,6 +520,7 @@ TEST_F(JobLocationDetailsScreenTest, AnswersAfterTheScreenHasGoneChangeNothing) 
         host, screen, 31, inlineLocation(-9, 1, {}, -41.29, 174.77, -41.28, 174.78), QString());
     screen->locationCubit()->followUserLocation();
     delete screen;
+    // Time for a wrong page to come, which a slow machine only hides, never fails by.
     QTest::qWait(300);
     EXPECT_TRUE(pages.empty());
     EXPECT_EQ(host->rootContainer(), nullptr);

@@ -11,6 +11,7 @@
 #include "features/job_location/presentation/widgets/inline_location_layer.h"
 #include "job_location_map_display_fixture.h"
 #include "support/display_devices.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 namespace job_location_inline_on_display_cases {
@@ -143,8 +144,9 @@ protected:
                                  window.get());
         map->setGeometry(window->rect());
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return inlineRecord(kPolygonId) != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), remainingTestWaitMs()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return inlineRecord(kPolygonId) != nullptr; },
+                                    remainingTestWaitMs()));
         settleCamera(*map);
     }
 
@@ -158,7 +160,7 @@ TEST_P(JobLocationInlineOnDisplayTest,
     ASSERT_NE(layer, nullptr);
     QSignalSpy drawn(layer, &InlineLocationLayer::drawn);
     inlineSelection->setLocation(inlineRecord(kPlainPinId));
-    ASSERT_TRUE(drawn.wait(5000));
+    ASSERT_TRUE(drawn.wait(remainingTestWaitMs()));
     waitForTiles(*map);
     // The camera was fitted to every inline location.
     for (const mapview::LatLng& spot : {kPlainPin, kPicture, kTurned}) {
@@ -186,8 +188,7 @@ TEST_P(JobLocationInlineOnDisplayTest,
     };
     for (const Tap& tap : taps) {
         SCOPED_TRACE(tap.what);
-        clickAt(globalOf(*map, tap.at));
-        afterTap();
+        tapAt(*map, tap.at);
         EXPECT_EQ(hitIds(), tap.hit);
     }
 }

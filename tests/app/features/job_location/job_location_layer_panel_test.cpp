@@ -19,6 +19,7 @@
 #include "features/map/current_location/presentation/cubit/location_cubit.h"
 #include "support/printers.h"
 #include "time_zone.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 namespace job_location_layer_panel_cases {
@@ -153,7 +154,8 @@ protected:
         parent.show();
         return made;
     }
-    // Until the analytics calls that were started have run.
+    // Time for the analytics calls started to run: where none should come, a wrong one would
+    // show by then, which a slow machine only hides, never fails by.
     static void letLogsRun() { QTest::qWait(20); }
 
     ScopedTimeZone zone_{kAuckland};
@@ -212,7 +214,7 @@ TEST_F(JobLocationLayerPanelTest, TickingADayLogsOnceUntickingLogsNothingAndBoth
 
     follow->followUserLocation();
     shown->tapRow(day);
-    letLogsRun();
+    ASSERT_TRUE(waitUntil([this] { return !analytics->events.empty(); }, "the day's event"));
     EXPECT_EQ(analytics->names(),
               std::vector<QString>{QStringLiteral("view_jobMapHistoricalLocations")});
     EXPECT_EQ(analytics->events.front().parameters, Json::object());

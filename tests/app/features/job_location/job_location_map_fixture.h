@@ -30,7 +30,9 @@
 #include "mapview/animated_map_controller.h"
 #include "mapview/map_view.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 #include "time_zone.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 
@@ -144,16 +146,17 @@ protected:
         map->setGeometry(window->rect());
         shown = std::make_unique<QSignalSpy>(map, &JobLocationMap::contentShown);
         window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get(), remainingTestWaitMs()));
         // Reads that fail at once draw the content while the window is still being exposed.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return shown->count() >= 1; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return shown->count() >= 1; }, remainingTestWaitMs()));
         return map;
     }
 
     // Until the content has been drawn once more than before.
     bool waitForContent(int times = 1) {
         const int wanted = int(shown->count()) + times;
-        return QTest::qWaitFor([this, wanted] { return shown->count() >= wanted; }, 5000);
+        return QTest::qWaitFor([this, wanted] { return shown->count() >= wanted; },
+                               remainingTestWaitMs());
     }
 
     // The stored records' ids, in id order: they come in the order the database returns them.
@@ -181,9 +184,12 @@ protected:
 
     // Until the camera has come to rest after an animated move.
     static void settleCamera(JobLocationMap& map) {
-        QTest::qWait(mapview::AnimatedMapController::kDefaultDurationMs + 150);
+        EXPECT_TRUE(waitUntilSteady(
+            [&map] {
+                return map.mapView() == nullptr ? mapview::MapCamera{} : map.mapView()->camera();
+            },
+            "the camera"));
         QCoreApplication::processEvents();
-        static_cast<void>(map);
     }
 
     static void mouse(mapview::MapView& view, QEvent::Type type, QPointF point,
@@ -197,14 +203,22 @@ protected:
         for (int step = 1; step <= 10; ++step) {
             mouse(view, QEvent::MouseMove, from + (to - from) * step / 10.0, Qt::LeftButton);
         }
+        // At rest before the release, so that the map does not fling on; a slow machine only
+        // rests it longer.
         QTest::qWait(150);
         mouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton);
     }
-    // A press and release in place, then the wait that tells a tap from a double tap.
+    // A press and release in place, once the map has told the tap from a double tap.
     static void tap(mapview::MapView& view, QPointF at) {
+        int taps = 0;
+        QObject counting;
+        QObject::connect(&view, &mapview::MapView::mapEvent, &counting,
+                         [&taps](const mapview::MapEvent& event) {
+                             taps += event.kind == mapview::MapEventKind::Tap ? 1 : 0;
+                         });
         mouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton);
         mouse(view, QEvent::MouseButtonRelease, at, Qt::NoButton);
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        EXPECT_TRUE(waitUntil([&taps] { return taps > 0; }, "the map's tap"));
     }
 
     ScopedTimeZone zone_{kAuckland};

@@ -5,6 +5,7 @@
 
 #include "job_location_map_display_fixture.h"
 #include "support/display_devices.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 namespace job_location_map_on_display_cases {
@@ -50,9 +51,10 @@ protected:
         QSignalSpy thumbnailShown(thumbnail, &JobLocationMap::contentShown);
         QSignalSpy interactiveShown(interactive, &JobLocationMap::contentShown);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), remainingTestWaitMs()));
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return thumbnailShown.count() > 0 && interactiveShown.count() > 0; }, 5000));
+            [&] { return thumbnailShown.count() > 0 && interactiveShown.count() > 0; },
+            remainingTestWaitMs()));
         settleCamera(*interactive);
         waitForTiles(*thumbnail);
         waitForTiles(*interactive);
@@ -78,18 +80,15 @@ TEST_P(JobLocationMapOnDisplayTest, ThumbnailFittedAboveAnInteractiveMapThatReal
         *window, QStringLiteral("map_job_location") + QLatin1String(GetParam().suffix));
     EXPECT_FALSE(shot.isNull());
 
-    clickAt(globalOf(*interactive, kSpot11));
-    afterTap();
+    tapAt(*interactive, kSpot11);
     EXPECT_EQ(hitIds(), (std::vector<std::int64_t>{11}));
     EXPECT_EQ(tapSelection->state().kind(), SelectLocationOnMapState::Kind::locationsSet);
 
-    clickAt(globalOf(*interactive, kSpot12));
-    afterTap();
+    tapAt(*interactive, kSpot12);
     EXPECT_EQ(hitIds(), (std::vector<std::int64_t>{12, 14}));
 
     const QPoint corner = interactive->mapView()->mapToGlobal(QPoint(12, 12));
-    clickAt(corner);
-    afterTap();
+    tapAt(*interactive, corner);
     EXPECT_EQ(tapSelection->state(), SelectLocationOnMapInitState());
     importWindow(*window,
                  QStringLiteral("map_job_location_tapped") + QLatin1String(GetParam().suffix));

@@ -18,6 +18,8 @@
 #include "job_location_map_fixture.h"
 #include "mapview/marker_layer.h"
 #include "support/printers.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 namespace job_location_map_cases {
@@ -44,7 +46,7 @@ TEST_F(JobLocationMapTest, StartingEmptiesTheSharedCachesAndShowingLoadsTheLooku
     QSignalSpy mapShown(map, &JobLocationMap::mapShown);
     map->resize(400, 300);
     map->show();
-    ASSERT_TRUE(mapShown.wait(5000));
+    ASSERT_TRUE(mapShown.wait(remainingTestWaitMs()));
     ASSERT_NE(map->mapView(), nullptr);
     EXPECT_TRUE(map->mapView()->isVisible());
     EXPECT_EQ(viewModel->locationTypes->size(), 1u);
@@ -70,10 +72,11 @@ TEST_F(JobLocationMapTest, TheJobPagesFactoryMakesAThumbnailWithTheBoxsInlineSel
     box.show();
     ASSERT_TRUE(QTest::qWaitFor(
         [&box] { return box.findChildren<JobLocationMap*>().front()->content() != nullptr; },
-        5000));
+        remainingTestWaitMs()));
     // The content build resets the selection the box holds.
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return inlineSelection->state() == SelectInlineLocationResetState(); }, 5000));
+        [this] { return inlineSelection->state() == SelectInlineLocationResetState(); },
+        remainingTestWaitMs()));
 }
 
 TEST_F(JobLocationMapTest, TheContentOfTheFirstFilterStateIsTheCurrentStoredLocationsFitted) {
@@ -119,6 +122,7 @@ TEST_F(JobLocationMapTest, EveryFilterStateBuildsTheContentOnceAndFitsToWhatItSh
         const int before = int(shown->count());
         filter->setLayerSelection(c.selection);
         ASSERT_TRUE(waitForContent());
+        // Time for a wrong second build to come, which a slow machine only hides, never fails by.
         QTest::qWait(50);
         // Two states in a row, one build.
         EXPECT_EQ(int(shown->count()), before + 1);
@@ -223,7 +227,7 @@ TEST_F(JobLocationMapTest, AFailedRecordLoadDrawsTheInlineLayerOnlyAndKeepsTheEa
 // The sample job's fourth current location has no stored record: the inline layer draws it.
 TEST_F(JobLocationMapTest, TheInlineLayerDrawsTheJobsOwnLocationOnceAndEmphasisesItsSelection) {
     JobLocationMap* map = showMap(false, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !inlineIds(*map).empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !inlineIds(*map).empty(); }, remainingTestWaitMs()));
     EXPECT_EQ(inlineIds(*map), (Ids{-1}));
     const mapview::LatLng own{-41.2860, 174.7730};
     EXPECT_EQ(map->inlineLocationBounds(), mapview::LatLngBounds(own, own));
@@ -243,33 +247,34 @@ TEST_F(JobLocationMapTest, TheInlineLayerDrawsTheJobsOwnLocationOnceAndEmphasise
     ASSERT_NE(record, nullptr);
     QSignalSpy drawn(layer, &InlineLocationLayer::drawn);
     inlineSelection->setLocation(*record);
-    ASSERT_TRUE(drawn.wait(5000));
+    ASSERT_TRUE(drawn.wait(remainingTestWaitMs()));
     settleCamera(*map);
     markers = dynamic_cast<mapview::MarkerLayer*>(layer->at(0));
     ASSERT_NE(markers, nullptr);
     EXPECT_EQ(markers->markers()[0].size, QSizeF(63, 63));
     EXPECT_EQ(map->mapView()->camera(), before);
     inlineSelection->clearLocations();
-    ASSERT_TRUE(drawn.wait(5000));
+    ASSERT_TRUE(drawn.wait(remainingTestWaitMs()));
     EXPECT_EQ(inlineIds(*map), (Ids{-1}));
 }
 
 TEST_F(JobLocationMapTest, AFailedInlineLoadDrawsNothingAndTheNextStateLoadsAgain) {
     JobLocationMap* map = showMap(false, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !inlineIds(*map).empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !inlineIds(*map).empty(); }, remainingTestWaitMs()));
     auto* layer = dynamic_cast<InlineLocationLayer*>(map->content()->at(0));
     ASSERT_NE(layer, nullptr);
     QSignalSpy drawn(layer, &InlineLocationLayer::drawn);
     // The read by ids fails without a stored ERP instance; the types come from the cache.
     forgetErpInstance();
     inlineSelection->clearLocations();
+    // Time for a wrong drawing to come, which a slow machine only hides, never fails by.
     QTest::qWait(300);
     EXPECT_EQ(drawn.count(), 0);
     EXPECT_EQ(layer->size(), 0u);
 
     SharedPreferences::instance().setInt(RegistrationLocalStorage::kErpInstanceId, kErpInstance);
     inlineSelection->reset();
-    ASSERT_TRUE(drawn.wait(5000));
+    ASSERT_TRUE(drawn.wait(remainingTestWaitMs()));
     EXPECT_EQ(layer->size(), 1u);
     EXPECT_EQ(inlineIds(*map), (Ids{-1}));
 }
@@ -297,7 +302,7 @@ TEST_F(JobLocationMapTest, ShowingTheMapAgainLoadsAgainFromTheStartCamera) {
     map->show();
     // Empty while the lookups run.
     EXPECT_FALSE(map->mapView()->isVisible());
-    ASSERT_TRUE(mapShown.wait(5000));
+    ASSERT_TRUE(mapShown.wait(remainingTestWaitMs()));
     EXPECT_EQ(map->mapView()->camera().zoom(), JobLocationMap::kDefaultZoom);
     ASSERT_TRUE(waitForContent());
     settleCamera(*map);
@@ -342,7 +347,9 @@ TEST_F(JobLocationThumbnailTapTest, ATapOpensTheFullScreenMapWithTheUnfilteredLo
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->args().jobLocations, sampleJobLocations());
     EXPECT_EQ(page->args().job.id, 31);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !analytics->events.empty(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !analytics->events.empty(); }, remainingTestWaitMs()));
+    // Time for a wrong second event to come, which a slow machine only hides, never fails by.
     QTest::qWait(50);
     EXPECT_EQ(analytics->names(), std::vector<QString>{QStringLiteral("view_jobMapFullScreen")});
     EXPECT_EQ(analytics->events.front().parameters, Json::object());

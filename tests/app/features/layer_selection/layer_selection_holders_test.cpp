@@ -12,6 +12,7 @@
 #include "features/layer_selection/services/layer_selection_service.h"
 #include "layer_selection_fixture.h"
 #include "state_recorder.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 namespace {
@@ -173,7 +174,8 @@ TEST_F(LayerSelectionCubitTest, TheJobLayerIsSwitchedOnAlsoWhenItIsOnAlready) {
     timeline_->entries.clear();
     finish(cubit_.activeJobLayerSelection());
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return cubit_.state().kind() == LayerSelectionState::Kind::selected; }, 5000));
+        [this] { return cubit_.state().kind() == LayerSelectionState::Kind::selected; },
+        remainingTestWaitMs()));
     EXPECT_EQ(timeline_->entries,
               (QStringList{"state Get Data Health And Safety #1 on locked, JOB #10042 off Point "
                            "type42, Job #3 on, Property #2 on",
@@ -198,7 +200,8 @@ TEST_F(LayerSelectionCubitTest, WithoutAJobLayerNothingIsSwitchedAndTheErrorIsLo
     layerTimelineWarnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(&keepLayerTimelineWarning);
     runDetached(cubit_.activeJobLayerSelection());
-    static_cast<void>(QTest::qWaitFor([] { return !layerTimelineWarnings.isEmpty(); }, 5000));
+    static_cast<void>(
+        QTest::qWaitFor([] { return !layerTimelineWarnings.isEmpty(); }, remainingTestWaitMs()));
     qInstallMessageHandler(previous);
     ASSERT_EQ(layerTimelineWarnings.size(), 1);
     EXPECT_TRUE(layerTimelineWarnings.front().contains("No element"));

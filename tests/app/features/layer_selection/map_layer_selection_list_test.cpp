@@ -38,6 +38,8 @@
 #include "recording_layer_selection_data_access.h"
 #include "state_recorder.h"
 #include "support/app_fonts_once.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 namespace {
@@ -160,10 +162,13 @@ protected:
         const int before = selectedStates_;
         const qsizetype asked = store_->toggles.size();
         click(row);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return store_->toggles.size() > asked; }, 2000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return store_->toggles.size() > asked; }, remainingTestWaitMs()));
         if (switches) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return selectedStates_ > before; }, 3000));
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return selectedStates_ > before; }, remainingTestWaitMs()));
         } else {
+            // Time for a wrong switch to show, which a slow machine only hides, never fails by.
             QTest::qWait(200);
         }
         settle();
@@ -340,7 +345,8 @@ TEST_F(MapLayerSelectionListTest, TheMapIsNotToldOnceTheListIsOffScreen) {
         settle();
         const int before = selectedStates_;
         store_->releaseToggles();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return selectedStates_ > before; }, 3000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return selectedStates_ > before; }, remainingTestWaitMs()));
         settle();
         EXPECT_TRUE(storedNamed("Bore")->isSelected());
         EXPECT_TRUE(switched.states.empty());
@@ -366,8 +372,10 @@ TEST_F(MapLayerSelectionListTest, TheBasemapEntryOpensOnTheCurrentBasemap) {
     EXPECT_FALSE(entry->satelliteTile()->isVisible());
 
     click(entry->heading());
-    settle();
-    QTest::qWait(400);
+    ASSERT_TRUE(
+        waitUntil([entry] { return entry->isExpanded() && entry->satelliteTile()->isVisible(); },
+                  "the basemaps open"));
+    EXPECT_TRUE(waitUntilDrawnAtRest(*entry));
     settle();
     EXPECT_TRUE(entry->isExpanded());
     EXPECT_EQ(entry->chevron()->file(), InfoIcons::expandArrowFile(true));
@@ -383,8 +391,9 @@ TEST_F(MapLayerSelectionListTest, TheBasemapEntryOpensOnTheCurrentBasemap) {
     EXPECT_EQ(entry->streetTile()->borderColor(), QColor(Qt::white));
 
     click(entry->heading());
-    settle();
-    QTest::qWait(400);
+    ASSERT_TRUE(
+        waitUntil([entry] { return !entry->isExpanded() && !entry->satelliteTile()->isVisible(); },
+                  "the basemaps closed"));
     settle();
     EXPECT_FALSE(entry->isExpanded());
     EXPECT_FALSE(entry->satelliteTile()->isVisible());
@@ -394,7 +403,10 @@ TEST_F(MapLayerSelectionListTest, ChoosingTheStreetBasemapSwitchesEveryMapAndSto
     showList();
     BaseMapSelectionListItem* entry = basemapEntry();
     entry->controller()->setExpanded(true);
-    QTest::qWait(400);
+    ASSERT_TRUE(
+        waitUntil([entry] { return entry->isExpanded() && entry->satelliteTile()->isVisible(); },
+                  "the basemaps open"));
+    EXPECT_TRUE(waitUntilDrawnAtRest(*entry));
     settle();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "a change" : "the current basemap again");

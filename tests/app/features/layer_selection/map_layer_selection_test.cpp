@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoroFuture>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QPromise>
@@ -30,6 +29,7 @@
 #include "features/layer_selection/services/i_layer_selection_service.h"
 #include "support/app_fonts_once.h"
 #include "task_outcome.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 namespace {
@@ -139,12 +139,13 @@ protected:
     }
 
     void waitUntilStill() {
-        const QDeadlineTimer deadline(3000);
-        do {
-            QTest::qWait(10);
-            settle();
-        } while (drawerView_ != nullptr && drawerView_->isAnimating() && !deadline.hasExpired());
-        QTest::qWait(50);
+        EXPECT_TRUE(waitUntil(
+            [this] {
+                settle();
+                return drawerView_ == nullptr || !drawerView_->isAnimating();
+            },
+            "the sheet still"));
+        EXPECT_TRUE(waitUntilDrawnAtRest(*root_));
         settle();
     }
 
@@ -378,7 +379,7 @@ TEST_F(MapLayerSelectionTest, TheOpenPanelOnEachDeviceClass) {
         auto* basemaps = root_->findChild<BaseMapSelectionListItem*>();
         ASSERT_NE(basemaps, nullptr);
         basemaps->controller()->setExpanded(true);
-        QTest::qWait(400);
+        ASSERT_TRUE(waitUntil([basemaps] { return basemaps->isExpanded(); }, "the basemaps open"));
         settle();
         saveScreenshot(root_.get(), QString::fromLatin1(device.file));
         press();

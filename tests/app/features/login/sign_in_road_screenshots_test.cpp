@@ -68,10 +68,7 @@ protected:
         window.resize(variant.size);
         ThemeStyleSheet::apply(&window, getAppTheme(&window));
         window.show();
-        for (int turn = 0; turn < 5; ++turn) {
-            settle();
-            QTest::qWait(20);
-        }
+        settle();
         testing::saveScreenshot(&window,
                                 QStringLiteral("sign_in_road_%1_%2").arg(name, variant.name));
     }

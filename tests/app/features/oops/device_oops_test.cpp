@@ -8,6 +8,8 @@
 
 #include "core/platform/platform_channel.h"
 #include "core/presentation/app/top_level_blocs.h"
+#include "core/presentation/support/fake_state_sources.h"
+#include "core/presentation/support/shell_fixture.h"
 #include "core/presentation/utils/url_opener.h"
 #include "core/presentation/widgets/cover_image.h"
 #include "features/oops/presentation/mobile_oops_screen.h"
@@ -19,9 +21,8 @@
 #include "features/oops/presentation/tablet_portrait_oops_screen.h"
 #include "message_router.h"
 #include "root_state_holders.h"
-#include "core/presentation/support/fake_state_sources.h"
-#include "core/presentation/support/shell_fixture.h"
 #include "tarnwell_channel/method_channel.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -155,7 +156,8 @@ TEST_F(DeviceOopsTest, TheAddressOpensANewMailToTheAdministrator) {
     auto* message = window_.findChild<OopsMessageWidget*>();
     ASSERT_NE(message, nullptr);
     emit message->linkActivated(OopsMessageWidget::mailtoAddress().toString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !calls.empty(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !calls.empty(); }, tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(calls[0]["url"], "mailto:" + OopsMessageWidget::kAdministratorEmail.toStdString());
     PlatformChannel::setMessenger(nullptr);
 }

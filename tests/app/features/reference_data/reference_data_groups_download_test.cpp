@@ -160,7 +160,7 @@ TEST_F(ReferenceDataGroupsDownloadTest, TheFirstRunsFiveGroupsDownloadEveryDatas
     for (SynchronisationTask& task : dataset_synchronisation_tasks::firstRunReferenceDataGroups()) {
         SCOPED_TRACE(task.traceName.toStdString());
         const SynchronisationOutcomes outcomes =
-            finish(SynchronisationTaskRunner::run(std::move(task)), 120000);
+            finish(SynchronisationTaskRunner::run(std::move(task)));
         sizes.push_back(outcomes.size());
         for (const SynchronisationOutcome& outcome : outcomes) {
             EXPECT_TRUE(outcome.isRight()) << outcome.left().message().toStdString() << " "
@@ -255,7 +255,7 @@ TEST_F(ReferenceDataGroupsDownloadTest, AFaultOnOnePathFailsOnlyItsSlot) {
         fault["path"] = "/api/HVDC-PROD/" + c.paths[c.slot].toStdString();
         server->addFault(fault);
 
-        const SynchronisationOutcomes outcomes = finish(c.group(), 120000);
+        const SynchronisationOutcomes outcomes = finish(c.group());
         ASSERT_EQ(outcomes.size(), static_cast<std::size_t>(c.paths.size()));
         for (int i = 0; i < c.paths.size(); ++i) {
             const bool failed = outcomes[i].isLeft();

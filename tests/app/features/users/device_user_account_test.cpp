@@ -37,6 +37,7 @@
 #include "support/fake_platform.h"
 #include "support/recording_url_opener.h"
 #include "tarnwell_channel/method_channel.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -182,7 +183,7 @@ TEST_F(DeviceUserAccountTest, ALinkOpensItsAddressWithTheSystemOrSaysItFoundNoBr
         DeviceUserAccount* account = open();
         AppLink* terms = account->findChildren<AppLink*>().front();
         QTest::mouseClick(terms, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !opener.opened.empty(); }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !opener.opened.empty(); }, tarnwell::testing::remainingTestWaitMs()))
             << "the url opener was never asked";
         settle();
         EXPECT_EQ(opener.opened, std::vector<QString>{terms->address().toString()});

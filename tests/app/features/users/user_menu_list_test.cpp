@@ -22,6 +22,7 @@
 #include "features/users/user_profile/presentation/device_user_account.h"
 #include "features/users/user_profile/presentation/widgets/user_info_widget.h"
 #include "root_state_holders.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -57,7 +58,8 @@ protected:
         window_.layout()->addWidget(account);
         window_.resize(size);
         window_.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        EXPECT_TRUE(
+            QTest::qWaitForWindowExposed(&window_, tarnwell::testing::remainingTestWaitMs()));
         settle();
         return account->findChild<UserInfoWidget*>()->menu();
     }
@@ -117,7 +119,8 @@ TEST_F(UserMenuListTest, SignOutSendsTheLogoutOnceTheMenuHasClosed) {
     MenuActionButton* signOut = entryRows(route)[0];
     QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {},
                       inWindow(signOut, signOut->rect().center()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return route->isClosing(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return route->isClosing(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_TRUE(signIn_->events.empty()) << "not while the menu closes";
     ASSERT_TRUE(testing::waitUntilClosed(menu));
     settle();
@@ -153,7 +156,8 @@ TEST_F(UserMenuListTest, ScreenshotsAtPhoneAndTabletSizesWithAnEntryHoveredAndOn
         // From outside the menu, so that the pointer enters the entry.
         QTest::mouseMove(window_.windowHandle(), QPoint(2, c.size.height() - 2));
         QTest::mouseMove(window_.windowHandle(), inWindow(rows[1], rows[1]->rect().center()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return rows[1]->hovered(); }, 1000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rows[1]->hovered(); },
+                                    tarnwell::testing::remainingTestWaitMs()));
         testing::saveScreenshot(&window_, prefix + QStringLiteral("_hovered"));
 
         QTest::mousePress(window_.windowHandle(), Qt::LeftButton, {},

@@ -18,11 +18,10 @@
 #include "quillmere/src/serialisation/serialiser.h"
 #include "support/form_fixture.h"
 #include "support/printers.h"
+#include "test_deadline.h"
 
 namespace quillmere::testing {
 namespace {
-
-constexpr int kWaitMs = 10'000;
 
 class AnswersRoundTripTest;
 
@@ -271,7 +270,7 @@ TEST_F(AnswersRoundTripTest, EveryKindOfAnswerOpensInItsQuestionAfterTheServerSe
                 settle();
                 return heldNow() == expected;
             },
-            kWaitMs);
+            tarnwell::testing::remainingTestWaitMs());
         const QStringList now = heldNow();
         for (std::size_t row = 0; row < answers.size(); ++row) {
             EXPECT_EQ(now[static_cast<qsizetype>(row)], answers[row].held) << answers[row].kind;

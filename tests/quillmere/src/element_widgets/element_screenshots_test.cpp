@@ -8,6 +8,7 @@
 #include "quillmere/src/reusable_widgets/custom_icon_button.h"
 #include "quillmere/src/reusable_widgets/small_elevated_button.h"
 #include "support/element_fixture.h"
+#include "wait_until.h"
 
 namespace quillmere::testing {
 namespace {
@@ -96,7 +97,7 @@ TEST_P(ElementScreenshotsTest, DrawsTheBaseElementsForReview) {
     const int height = qMax(qRound(device.size.height()), window->sizeHint().height());
     window->resize(qRound(device.size.width()), height);
     settle();
-    QTest::qWait(50);
+    EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(*window));
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path =

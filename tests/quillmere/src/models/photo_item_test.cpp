@@ -20,14 +20,13 @@
 #include "support/printers.h"
 #include "support/test_media.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 #include "time_zone.h"
 
 namespace quillmere {
 namespace {
 
 using tarnwell::testing::ScopedTimeZone;
-
-constexpr int kThumbnailWaitMs = 20000;
 
 class PhotoItemTest : public ::testing::Test {
 protected:
@@ -42,7 +41,8 @@ protected:
         return PhotoItem(photos() + "/" + name, DateTime::local(2024, 3, 5, 14, 7, 9, 123));
     }
     static bool waitForFile(const QString& path) {
-        return QTest::qWaitFor([&path] { return QFile::exists(path); }, kThumbnailWaitMs);
+        return QTest::qWaitFor([&path] { return QFile::exists(path); },
+                               tarnwell::testing::remainingTestWaitMs());
     }
 
     ScopedTimeZone zone{tarnwell::testing::kAuckland};
@@ -117,7 +117,8 @@ TEST_F(PhotoItemTest, APhotoThatDoesNotDecodeKeepsShowingItself) {
     file.write("not an image");
     file.close();
     EXPECT_EQ(broken.createThumbnailWidget(64, guard), ImageView::file(broken.path(), 64));
-    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(kThumbnailWaitMs));
+    ASSERT_TRUE(
+        QThreadPool::globalInstance()->waitForDone(tarnwell::testing::remainingTestWaitMs()));
     EXPECT_FALSE(QFile::exists(broken.thumbnailPath()));
     EXPECT_EQ(broken.createThumbnailWidget(64, guard), ImageView::file(broken.path(), 64));
 }
@@ -132,7 +133,7 @@ TEST_F(PhotoItemTest, APhotoNotNamedJpgIsNeverOverwrittenByItsThumbnail) {
     }();
     ASSERT_EQ(photo.thumbnailPath(), photo.path());
     photo.createThumbnailWidget(48, guard);
-    QThreadPool::globalInstance()->waitForDone(kThumbnailWaitMs);
+    QThreadPool::globalInstance()->waitForDone(tarnwell::testing::remainingTestWaitMs());
     QFile file(photo.path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), original);
@@ -227,7 +228,7 @@ TEST_F(PhotoItemTest, APathOutsideTheMediaFolderIsRefused) {
             UnsafeMediaPathException);
         EXPECT_THROW(photo.saveAnnotatedImage("x", guard), UnsafeMediaPathException);
     }
-    QThreadPool::globalInstance()->waitForDone(kThumbnailWaitMs);
+    QThreadPool::globalInstance()->waitForDone(tarnwell::testing::remainingTestWaitMs());
     EXPECT_TRUE(QFile::exists(outsidePath));
     EXPECT_FALSE(QFile::exists(root.path() + "/elsewhere/keep_thumbnail.jpg"));
     EXPECT_TRUE(QImage(outsidePath).size() == QSize(20, 10));

@@ -16,6 +16,7 @@
 #include "quillmere/src/reusable_widgets/snack_bar.h"
 #include "support/element_fixture.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace quillmere::testing {
 namespace {
@@ -68,7 +69,8 @@ protected:
         window_.resize(800, 600);
         field_ = new QLineEdit(&window_);
         window_.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowExposed(&window_, tarnwell::testing::remainingTestWaitMs()));
         field_->setFocus();
         host_ = PageHost::of(field_);
     }
@@ -210,8 +212,10 @@ TEST_F(PageHostTest, SnackBarsFollowOneAnotherAlongTheBottomAndLeaveTheWindowUsa
     EXPECT_EQ(window_.childAt(field_->geometry().center()), field_);
 
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return host_->snackBar() && host_->snackBar()->text() == "Second"; }));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return host_->snackBar() == nullptr; }));
+        [this] { return host_->snackBar() && host_->snackBar()->text() == "Second"; },
+        tarnwell::testing::remainingTestWaitMs()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return host_->snackBar() == nullptr; },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_FALSE(host_->isVisible());
 }
 

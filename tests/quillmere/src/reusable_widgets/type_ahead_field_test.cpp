@@ -11,6 +11,7 @@
 #include "quillmere/src/reusable_widgets/flow_layout.h"
 #include "quillmere/src/reusable_widgets/type_ahead_field.h"
 #include "quillmere/src/reusable_widgets/type_ahead_suggestion_model.h"
+#include "test_deadline.h"
 
 namespace quillmere::testing {
 namespace {
@@ -55,7 +56,8 @@ protected:
         field->setGeometry(10, 10, 300, 30);
         window.show();
         window.activateWindow();
-        static_cast<void>(QTest::qWaitForWindowActive(&window));
+        static_cast<void>(
+            QTest::qWaitForWindowActive(&window, tarnwell::testing::remainingTestWaitMs()));
     }
 
     QStringList shownRows() const {

@@ -8,6 +8,7 @@
 #include "core/platform/platform.h"
 #include "core/utils/timer_delay.h"
 #include "features/data_synchronisation_management/domain/server_data_reloaded_synchronisation_failure.h"
+#include "features/data_synchronisation_management/presentation/synchronisation_log.h"
 #include "features/data_synchronisation_management/services/synchronisation_task_runner.h"
 
 namespace tarnwell {
@@ -38,6 +39,25 @@ std::vector<SynchronisationResult> rightValuesOf(const SynchronisationOutcomes& 
         }
     }
     return results;
+}
+
+// The states that end a step of the run as the user sees it; none for the progress.
+QString manualRunShownEndOf(DataSynchronisationManagementState::Kind kind) {
+    using Kind = DataSynchronisationManagementState::Kind;
+    switch (kind) {
+        case Kind::dataSynchronisationSuccessResult:
+            return QStringLiteral("completed");
+        case Kind::dataSyncingFailureDetected:
+            return QStringLiteral("failure detected");
+        case Kind::dataSynchronisationFailureResult:
+            return QStringLiteral("failed");
+        case Kind::dataSynchronisationFailureResultIgnore:
+            return QStringLiteral("failure ignored");
+        case Kind::initial:
+        case Kind::dataSyncing:
+            break;
+    }
+    return {};
 }
 
 SynchronisationTask::Operation tasksInOrder(SynchronisationTaskList tasks) {
@@ -75,6 +95,12 @@ DataSynchronisationManagementCubit::DataSynchronisationManagementCubit(
     : StateHolder<DataSynchronisationManagementState>(DataSynchronisationManagementInitial()),
       shared_(std::make_shared<Shared>(Shared{
           std::move(operations), delay ? std::move(delay) : std::make_shared<TimerDelay>()})) {
+    // Before any view hears of the state.
+    connect(this, &StateHolderBase::stateChanged, this, [this] {
+        if (const QString shown = manualRunShownEndOf(state().kind()); !shown.isEmpty()) {
+            logSynchronisationShown(QStringLiteral("Data"), shown);
+        }
+    });
 }
 
 DataSynchronisationManagementCubit::~DataSynchronisationManagementCubit() = default;

@@ -1,7 +1,11 @@
 #include "erp_instance_list_cubit.h"
 
+#include <QDebug>
+#include <QLoggingCategory>
 #include <exception>
 #include <optional>
+
+Q_LOGGING_CATEGORY(erpInstanceListLog, "tarnwell.erp_instance")
 
 namespace tarnwell {
 
@@ -27,7 +31,11 @@ QCoro::Task<void> ErpInstanceListCubit::fetchErpInstanceList() {
         emitState(ErpInstanceListErrorState{result.left().message()});
         co_return;
     }
+    const qsizetype count = qsizetype(result.right().size());
     emitState(ErpInstanceListLoaded{result.right()});
+    // Once the picker shows them: the developer log tells how many the account holds.
+    qCInfo(erpInstanceListLog).noquote()
+        << QStringLiteral("ERP instance list: %1 instances").arg(count);
 }
 
 }  // namespace tarnwell

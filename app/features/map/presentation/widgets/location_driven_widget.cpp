@@ -185,7 +185,11 @@ QCoro::Task<LocationDrivenWidget::QueryAnswer> LocationDrivenWidget::runQuery(
 
 void LocationDrivenWidget::queryAnswered(QueryAnswer answer) {
     // Only the newest query is shown, and the taps must hit what is shown.
-    if (answer.generation != generation_ || answer.failed) {
+    if (answer.generation != generation_) {
+        return;
+    }
+    if (answer.failed) {
+        answeredGeneration_ = answer.generation;
         return;
     }
     auto locations = std::make_shared<std::vector<std::shared_ptr<const MapLocationModel>>>();
@@ -195,6 +199,7 @@ void LocationDrivenWidget::queryAnswered(QueryAnswer answer) {
     }
     viewModel_->mapLocations = locations;
     buildStack(*locations);
+    answeredGeneration_ = answer.generation;
 }
 
 void LocationDrivenWidget::buildStack(const MapLocations& locations) {

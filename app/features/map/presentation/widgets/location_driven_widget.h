@@ -84,6 +84,8 @@ public:
     bool isInitialLoadDone() const { return initialLoadDone_; }
     // Queries started so far.
     std::uint64_t queryCount() const { return generation_; }
+    // Whether the newest query's answer has come, shown or failed.
+    bool isNewestQueryAnswered() const { return answeredGeneration_ == generation_; }
 
     void paint(QPainter& painter, const mapview::MapCamera& camera) override;
     void devicePixelRatioChanged(qreal ratio) override;
@@ -132,6 +134,7 @@ private:
     LocationLayerLoadDataState::Kind previousLoadKind_;
     bool initialLoadDone_ = false;
     std::uint64_t generation_ = 0;
+    std::uint64_t answeredGeneration_ = 0;
     mapview::LayerGroup stack_;
 };
 

@@ -1,13 +1,43 @@
 #include "onboarding_data_synchronisation_cubit.h"
 
 #include "core/utils/timer_delay.h"
+#include "features/data_synchronisation_management/presentation/synchronisation_log.h"
 
 namespace tarnwell {
+
+namespace {
+
+// The states that end a step of the run as the user sees it; none for the progress.
+QString firstRunShownEndOf(OnboardingDataSynchronisationState::Kind kind) {
+    using Kind = OnboardingDataSynchronisationState::Kind;
+    switch (kind) {
+        case Kind::successDetected:
+            return QStringLiteral("success detected");
+        case Kind::syncSuccessResult:
+            return QStringLiteral("completed");
+        case Kind::syncFailureDetected:
+            return QStringLiteral("failure detected");
+        case Kind::syncFailureResult:
+            return QStringLiteral("incomplete");
+        case Kind::initial:
+        case Kind::syncing:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
 
 OnboardingDataSynchronisationCubit::OnboardingDataSynchronisationCubit(
     std::shared_ptr<IDelay> delay)
     : StateHolder<OnboardingDataSynchronisationState>(OnboardingDataSynchronisationInitial()),
       delay_(delay ? std::move(delay) : std::make_shared<TimerDelay>()) {
+    // Before any view hears of the state.
+    connect(this, &StateHolderBase::stateChanged, this, [this] {
+        if (const QString shown = firstRunShownEndOf(state().kind()); !shown.isEmpty()) {
+            logSynchronisationShown(QStringLiteral("First-run"), shown);
+        }
+    });
 }
 
 void OnboardingDataSynchronisationCubit::startDataSynchronisation() {

@@ -10,6 +10,7 @@
 #include "core/presentation/widgets/pull_down_button/pull_down_button.h"
 #include "core/presentation/widgets/pull_down_button/pull_down_menu_route.h"
 #include "core/presentation/widgets/pull_down_button/route_pull_down_menu.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 
@@ -29,7 +30,8 @@ inline PullDownMenuRoute* openMenu(PullDownButton* button) {
     }
     bool opened = false;
     QObject::connect(route, &PullDownMenuRoute::opened, [&opened] { opened = true; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, 3000)) << "the menu never opened";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, remainingTestWaitMs()))
+        << "the menu never opened";
     return route;
 }
 
@@ -40,7 +42,7 @@ inline bool waitUntilClosed(PullDownButton* button) {
             return button->route() == nullptr
                    && button->animationState() == PullDownButtonAnimationState::closed;
         },
-        3000);
+        remainingTestWaitMs());
 }
 
 // The rows of the open menu's entries, top to bottom.

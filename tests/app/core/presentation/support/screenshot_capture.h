@@ -9,12 +9,20 @@
 
 #include "core/utils/shared_preferences.h"
 #include "features/authentication/data/registration_local_storage.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 
-// Saves what the view shows now as <name>.png in the screenshot folder and checks that it holds
-// a picture rather than one colour.
-inline void saveScreenshot(QWidget* view, const QString& name) {
+// How a screenshot is taken: once the view is drawn to rest, or at once for a view that shows a
+// live feed or a running clock, whose caller waits for what it shows.
+enum class Drawing { atRest, live };
+
+// Saves what the view shows as <name>.png in the screenshot folder and checks that it holds a
+// picture rather than one colour.
+inline void saveScreenshot(QWidget* view, const QString& name, Drawing drawing = Drawing::atRest) {
+    if (drawing == Drawing::atRest) {
+        EXPECT_TRUE(waitUntilDrawnAtRest(*view)) << name.toStdString();
+    }
     const QImage image = view->grab().toImage();
     const QString file = QDir(QStringLiteral(TARNWELL_SCREENSHOT_DIR)).filePath(name + ".png");
     ASSERT_TRUE(image.save(file)) << file.toStdString();

@@ -12,12 +12,11 @@
 
 #include "dev_server_process.h"
 #include "support/scripted_http_server.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 
 namespace background_download_cases {
-
-constexpr int kWaitMs = 5000;
 
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
@@ -25,7 +24,7 @@ QByteArray contentsOf(const QString& path) {
 }
 
 bool waitUntilFinished(const DownloadTask& task) {
-    return QTest::qWaitFor([&task] { return task.isFinished(); }, kWaitMs);
+    return QTest::qWaitFor([&task] { return task.isFinished(); }, remainingTestWaitMs());
 }
 
 class BackgroundDownloadManagerTest : public ::testing::Test {
@@ -128,14 +127,17 @@ TEST_F(BackgroundDownloadManagerTest, AtMostFourRunAtOnceAndTheRestWaitTheirTurn
     for (int i = 0; i < 6; ++i) {
         tasks.push_back(download("/slow", QStringLiteral("slow-%1").arg(i)));
     }
-    ASSERT_TRUE(QTest::qWaitFor([this] { return server_.heldCount("/slow") == 4; }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return server_.heldCount("/slow") == 4; }, remainingTestWaitMs()));
+    // Time for a fifth request to come wrongly, which a slow machine only hides, never fails by.
     QTest::qWait(100);
     EXPECT_EQ(server_.heldCount("/slow"), 4);
     EXPECT_EQ(manager_.runningCount(), BackgroundDownloadManager::kMaximumRunning);
     EXPECT_EQ(tasks[4]->status(), DownloadTaskStatus::enqueued);
 
     server_.release("/slow");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return server_.heldCount("/slow") == 2; }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return server_.heldCount("/slow") == 2; }, remainingTestWaitMs()));
     server_.release("/slow");
     for (const auto& task : tasks) {
         ASSERT_TRUE(waitUntilFinished(*task));
@@ -191,7 +193,8 @@ TEST(BackgroundDownloadManagerShutdownTest, QuittingMidDownloadLeavesNothingAtTh
     {
         BackgroundDownloadManager manager;
         task = manager.add(server.url(QStringLiteral("/big")), path);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server.heldCount("/big") == 1; }, kWaitMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return server.heldCount("/big") == 1; }, remainingTestWaitMs()));
         EXPECT_EQ(task->status(), DownloadTaskStatus::running);
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());

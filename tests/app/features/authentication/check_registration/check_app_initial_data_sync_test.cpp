@@ -8,13 +8,14 @@
 #include <QVBoxLayout>
 
 #include "core/error/failures.h"
+#include "core/presentation/support/shell_fixture.h"
 #include "core/utils/shared_preferences.h"
 #include "features/authentication/data/registration_local_storage.h"
 #include "features/home/presentation/home_navigation.h"
 #include "features/login/support/sign_in_road_fakes.h"
 #include "features/onboarding_data_synchronisation/presentation/device_onboarding_data_synchronisation.h"
 #include "support/fake_crash_reporter.h"
-#include "core/presentation/support/shell_fixture.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -47,8 +48,8 @@ protected:
         auto* check = new CheckAppInitialDataSync(isDataSynced_, std::move(next), &window_);
         window_.layout()->addWidget(check);
         window_.show();
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return !check->current()->objectName().isEmpty(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !check->current()->objectName().isEmpty(); },
+                                    tarnwell::testing::remainingTestWaitMs()));
         return check->current();
     }
 

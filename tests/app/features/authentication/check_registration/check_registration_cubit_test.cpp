@@ -5,10 +5,11 @@
 #include <QTest>
 
 #include "core/error/failures.h"
+#include "core/presentation/support/fake_analytics_service.h"
 #include "features/login/support/sign_in_road_fakes.h"
 #include "state_recorder.h"
-#include "core/presentation/support/fake_analytics_service.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -22,7 +23,8 @@ class CheckRegistrationCubitTest : public ::testing::Test {
 protected:
     void checkAndSettle() {
         finish(cubit_.checkUserRegistration(QStringLiteral("oid-1"), QStringLiteral("Ana")));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return states_.size() >= 2; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return states_.size() >= 2; },
+                                    tarnwell::testing::remainingTestWaitMs()));
     }
 
     std::shared_ptr<testing::FakeAnalyticsService> analytics_ =
@@ -99,7 +101,7 @@ TEST_F(CheckRegistrationCubitTest, TheCheckReturnsOnceTheLookupHasAnsweredNotAft
     init_->held = false;
     EXPECT_TRUE(QTest::qWaitFor(
         [this] { return std::holds_alternative<CheckRegistrationCheckedState>(cubit_.state()); },
-        5000));
+        tarnwell::testing::remainingTestWaitMs()));
 }
 
 TEST_F(CheckRegistrationCubitTest, SignOutResetsSoTheNextSignInChecksAgain) {
@@ -114,7 +116,7 @@ TEST_F(CheckRegistrationCubitTest, SignOutResetsSoTheNextSignInChecksAgain) {
         [this] {
             return cubit_.state() == CheckRegistrationState(CheckRegistrationCheckedState{false});
         },
-        5000));
+        tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(isRegistered_->calls.back().oid, QStringLiteral("oid-2"));
 }
 

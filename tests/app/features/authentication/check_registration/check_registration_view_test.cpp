@@ -13,6 +13,7 @@
 #include "core/presentation/routes/app_routes.h"
 #include "core/presentation/support/shell_fixture.h"
 #include "features/login/support/sign_in_road_fakes.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -47,7 +48,8 @@ protected:
     }
 
     void waitForLocation(const QString& location) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return router_->location() == location; }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return router_->location() == location; },
+                                    tarnwell::testing::remainingTestWaitMs()))
             << router_->location().toStdString();
     }
 
@@ -79,7 +81,7 @@ TEST_F(CheckRegistrationViewTest, TwoViewsOfTheCheckStartOneLookupAndShowTheUser
     isRegistered_->held = false;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return std::holds_alternative<CheckRegistrationCheckedState>(cubit_->state()); },
-        5000));
+        tarnwell::testing::remainingTestWaitMs()));
 }
 
 TEST_F(CheckRegistrationViewTest, AFinishedCheckMovesOnByWhetherTheUserIsKnown) {
@@ -106,7 +108,8 @@ TEST_F(CheckRegistrationViewTest, AFailedLookupStaysOnTheFailurePageWithTheMessa
     const QString expected = QStringLiteral(
         "Checking registration in db failed: Query oid from db failed on exception: database "
         "disk image is malformed");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return textsBelow(*router_).contains(expected); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return textsBelow(*router_).contains(expected); },
+                                tarnwell::testing::remainingTestWaitMs()))
         << textsBelow(*router_).join('|').toStdString();
     settle();
     EXPECT_EQ(router_->location(), QLatin1Char('/') + AppRoutes::kCheckRegistration);
@@ -142,7 +145,8 @@ TEST_F(CheckRegistrationViewTest, AFailedCheckOffersToTryAgainOrToSignOut) {
         signIn_->events.clear();
         c.fail();
         router_->goNamed(AppRoutes::kCheckRegistration);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return textsBelow(*router_).contains(c.shown); }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return textsBelow(*router_).contains(c.shown); },
+                                    tarnwell::testing::remainingTestWaitMs()))
             << textsBelow(*router_).join('|').toStdString();
         settle();
         auto* signOut = router_->findChild<QPushButton*>(QStringLiteral("signOutButton"));

@@ -10,6 +10,7 @@
 #include "features/authentication/support/jwt.h"
 #include "support/printers.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 namespace {
@@ -61,7 +62,8 @@ protected:
 
     void TearDown() override {
         if (bloc_) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return bloc_->runningHandlers() == 0; }, 20000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return bloc_->runningHandlers() == 0; },
+                                        remainingTestWaitMs()));
         }
         bloc_.reset();
         PersistedStateStore::install(nullptr);
@@ -113,13 +115,15 @@ protected:
     }
 
     void settle() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return bloc_->runningHandlers() == 0; }, 20000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return bloc_->runningHandlers() == 0; }, remainingTestWaitMs()));
         const size_t before = seen_.size();
         const Status marker =
             bloc_->state().status == Status::initial ? Status::unauthenticated : Status::initial;
         statusStream_->add(marker);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return seen_.size() > before && seen_.back().status == marker; }, 20000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return seen_.size() > before && seen_.back().status == marker; },
+                            remainingTestWaitMs()));
         seen_.pop_back();
         written_.pop_back();
     }
@@ -302,7 +306,8 @@ TEST_F(ExternalAuthenticationBlocTest, FailedSignOutLeavesTheStateAsItWas) {
     makeBloc();
 
     bloc_->requestLogout();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bloc_->runningHandlers() == 0; }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return bloc_->runningHandlers() == 0; }, remainingTestWaitMs()));
     EXPECT_EQ(bloc_->signedInOid(), "a");
     settle();
 

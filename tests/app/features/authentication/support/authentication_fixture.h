@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "core/utils/shared_preferences.h"
-#include "features/authentication/support/fake_sign_in_flow.h"
 #include "features/authentication/data/authentication_status_stream_manager.h"
 #include "features/authentication/data/registration_local_storage.h"
 #include "features/authentication/data/repositories/external_authentication_repository.h"
-#include "oauth_client/aad_oauth.h"
+#include "features/authentication/support/fake_sign_in_flow.h"
 #include "features/authentication/support/recording_analytics_service.h"
+#include "oauth_client/aad_oauth.h"
 #include "support/fake_crash_reporter.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 
@@ -105,8 +106,9 @@ protected:
         }
         const size_t seen = statuses_.size();
         statusStream_->add(kMarker);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return statuses_.size() > seen && statuses_.back() == kMarker; }, 5000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return statuses_.size() > seen && statuses_.back() == kMarker; },
+                            remainingTestWaitMs()));
         statuses_.pop_back();
         return statuses_;
     }

@@ -54,6 +54,8 @@
 #include "service_locator_functions.h"
 #include "support/fake_crash_reporter.h"
 #include "support/fake_platform.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 
@@ -190,13 +192,17 @@ protected:
         for (const ScreenshotVariant& variant : kScreenshotVariants) {
             window_->resize(variant.size);
             ThemeStyleSheet::apply(window_.get(), getAppTheme(window_.get()));
-            for (int turn = 0; turn < 3; ++turn) {
-                settle();
-                QTest::qWait(10);
+            settle();
+            // The turning icon of a run turns for as long as it is shown.
+            QList<QWidget*> turning;
+            for (QWidget* icon : window_->findChildren<DataSynchronisationButtonSyncing*>()) {
+                turning.append(icon);
             }
+            EXPECT_TRUE(waitUntilDrawnAtRestAround(*window_, turning)) << name.toStdString();
             saveScreenshot(
                 window_.get(),
-                QStringLiteral("data_sync_%1_%2").arg(name, QString::fromLatin1(variant.name)));
+                QStringLiteral("data_sync_%1_%2").arg(name, QString::fromLatin1(variant.name)),
+                Drawing::live);
         }
         window_->resize(412, 860);
         settle();
@@ -312,7 +318,7 @@ TEST_F(DataSynchronisationScreensTest, EachStateShowsItsPageAndElements) {
         }
         if (c.look == Look::syncing) {
             const double before = syncing->angle();
-            QTest::qWait(3 * DataSynchronisationButtonSyncing::kFrameMs);
+            EXPECT_TRUE(waitUntil([&] { return syncing->angle() != before; }, "a turn"));
             EXPECT_TRUE(syncing->isTurning());
             EXPECT_NE(syncing->angle(), before) << "the refresh icon turns";
         }
@@ -544,7 +550,7 @@ TEST_F(DataSynchronisationScreensTest, TryAgainCorrectsOnceThenRunsTheSameGroups
     QTest::mouseClick(tryAgain, Qt::LeftButton);
     EXPECT_FALSE(tryAgain->isEnabled()) << "disabled at the press";
     QTest::mouseClick(tryAgain, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return driver_->isRunning(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return driver_->isRunning(); }, remainingTestWaitMs()));
     settle();
 
     EXPECT_EQ(select(QStringLiteral("SELECT dataset_id FROM sync_control_schema")).size(), 1u)
@@ -577,8 +583,8 @@ TEST_F(DataSynchronisationScreensTest, AFailedCorrectionStartsNoRun) {
     auto* failure = pageAs<DataSynchronisationSycFailureScreen>();
     ASSERT_NE(failure, nullptr);
     QTest::mouseClick(failure->tryAgainButton(), Qt::LeftButton);
-    ASSERT_TRUE(
-        QTest::qWaitFor([failure] { return failure->tryAgainButton()->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([failure] { return failure->tryAgainButton()->isEnabled(); },
+                                remainingTestWaitMs()));
     finish(db().executeScript(QStringLiteral("DROP TRIGGER keep_sync_rows;")));
 
     EXPECT_EQ(pageAs<DataSynchronisationSycFailureScreen>(), failure);

@@ -23,6 +23,8 @@
 #include "features/data_synchronisation_management/support/manual_synchronisation_fixture.h"
 #include "features/job/presentation/cubit/job_list_cubit.h"
 #include "features/users/user_profile/presentation/device_data_settings.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 
@@ -30,8 +32,6 @@ namespace data_synchronisation_tab_cases {
 
 using namespace manual_synchronisation;
 using Kind = DataSynchronisationManagementState::Kind;
-
-constexpr int kRunWaitMs = 60000;
 
 class DataSynchronisationTabDisplayTest : public ManualSynchronisationTest {
 protected:
@@ -61,19 +61,19 @@ protected:
         window_->resize(1280, 800);
         ThemeStyleSheet::apply(window_.get(), getAppTheme(window_.get()));
         window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), remainingTestWaitMs()));
         builder_ = window_->findChild<DataSynchronisationManagementScreenBuilder*>();
         ASSERT_NE(builder_, nullptr);
     }
     QWidget* page() const { return builder_->page(); }
     Kind kind() const { return builder_->cubit()->state().kind(); }
-    bool waitFor(Kind wanted) {
-        return QTest::qWaitFor([this, wanted] { return kind() == wanted; }, kRunWaitMs);
+    ::testing::AssertionResult waitFor(Kind wanted) {
+        return waitUntil([this, wanted] { return kind() == wanted; },
+                         "the state of kind " + std::to_string(int(wanted)));
     }
     void click(QWidget* view, QPoint at = {}) {
         ASSERT_NE(view, nullptr);
         QTest::mouseClick(view, Qt::LeftButton, {}, at.isNull() ? view->rect().center() : at);
-        QTest::qWait(50);
     }
     void untickOfflineData() {
         auto* box = page()->findChild<QCheckBox*>(QStringLiteral("offlineDataCheckbox"));
@@ -88,9 +88,9 @@ protected:
         ASSERT_EQ(stage->look(), DataSynchronisationButtonBuilder::Look::active);
         click(stage->button());
     }
-    void capture(const QString& name) {
-        QTest::qWait(100);
-        saveScreenshot(window_.get(), QStringLiteral("data_sync_display_") + name);
+    // A passing state is taken as it is shown: it may not stay until it is drawn to rest.
+    void capture(const QString& name, Drawing drawing = Drawing::atRest) {
+        saveScreenshot(window_.get(), QStringLiteral("data_sync_display_") + name, drawing);
     }
 
     std::unique_ptr<QWidget> window_;
@@ -102,8 +102,11 @@ TEST_F(DataSynchronisationTabDisplayTest, ARunToDoneThenAReloadedDatasetThroughT
     capture(QStringLiteral("selection"));
     untickOfflineData();
     pressSync();
-    ASSERT_NE(qobject_cast<DataSynchronisationScreen*>(page()), nullptr);
-    capture(QStringLiteral("syncing"));
+    // The run's page follows the run's first state, which the press only starts.
+    ASSERT_TRUE(
+        waitUntil([this] { return qobject_cast<DataSynchronisationScreen*>(page()) != nullptr; },
+                  "the run's page"));
+    capture(QStringLiteral("syncing"), Drawing::live);
     ASSERT_TRUE(waitFor(Kind::dataSynchronisationSuccessResult)) << int(kind());
     capture(QStringLiteral("completed"));
     EXPECT_EQ(builder_->cubit()->state().groups(), (DataSynchronisationGroups{true, true, false}));
@@ -124,7 +127,7 @@ TEST_F(DataSynchronisationTabDisplayTest, ARunToDoneThenAReloadedDatasetThroughT
     ASSERT_TRUE(waitFor(Kind::dataSyncingFailureDetected));
     EXPECT_EQ(page()->findChild<DataSynchronisationButtonBuilder*>()->look(),
               DataSynchronisationButtonBuilder::Look::syncingFailureDetected);
-    capture(QStringLiteral("sync_incomplete"));
+    capture(QStringLiteral("sync_incomplete"), Drawing::live);
     ASSERT_TRUE(waitFor(Kind::dataSynchronisationFailureResult));
     auto* failure = qobject_cast<DataSynchronisationSycFailureScreen*>(page());
     ASSERT_NE(failure, nullptr);

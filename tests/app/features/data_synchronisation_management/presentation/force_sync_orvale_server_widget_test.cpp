@@ -35,6 +35,8 @@
 #include "support/fake_crash_reporter.h"
 #include "support/fake_platform.h"
 #include "tarnwell/app_build_settings.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell {
 namespace {
@@ -137,7 +139,6 @@ protected:
     // Saves a view once what is pending has been drawn.
     static void capture(QWidget* view, const QString& name) {
         settle();
-        QTest::qWait(20);
         testing::saveScreenshot(view, name);
     }
 
@@ -196,7 +197,8 @@ TEST_F(ForceSyncOrvaleServerWidgetTest, OnlyTheExactPasswordAsksTheServerToSynch
         if (c.requests == 0) {
             EXPECT_EQ(shownDialog(QStringLiteral("ForceSyncPasswordDialog")), nullptr);
         } else if (c.cancelInFlight) {
-            ASSERT_TRUE(QTest::qWaitFor([] { return forceSyncRequests() == 1; }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor([] { return forceSyncRequests() == 1; },
+                                        tarnwell::testing::remainingTestWaitMs()));
             // The event loop runs on while the server is slow: the dialog still takes clicks,
             // and a second "Sync" sends no second request.
             ASSERT_TRUE(dialog->isVisible());
@@ -205,9 +207,9 @@ TEST_F(ForceSyncOrvaleServerWidgetTest, OnlyTheExactPasswordAsksTheServerToSynch
                               Qt::LeftButton);
             settle();
             EXPECT_EQ(shownDialog(QStringLiteral("ForceSyncPasswordDialog")), nullptr);
-            EXPECT_TRUE(ended.wait(10000));
+            EXPECT_TRUE(ended.wait(tarnwell::testing::remainingTestWaitMs()));
         } else {
-            EXPECT_TRUE(ended.count() > 0 || ended.wait(10000));
+            EXPECT_TRUE(ended.count() > 0 || ended.wait(tarnwell::testing::remainingTestWaitMs()));
             EXPECT_EQ(shownDialog(QStringLiteral("ForceSyncPasswordDialog")), nullptr)
                 << "the password dialog closes once its request has ended";
         }
@@ -280,7 +282,7 @@ TEST_F(ForceSyncOrvaleServerWidgetTest, TheTestOptionsAndTheirDialogsInEveryVari
         QTest::keyClicks(fieldOf(dialog), kForceSyncPassword);
         capture(dialog, QStringLiteral("force_sync_password") + suffix);
         QTest::mouseClick(actionOf(dialog, ForceSyncOrvaleServerWidget::kSync), Qt::LeftButton);
-        ASSERT_TRUE(ended.count() > 0 || ended.wait(10000));
+        ASSERT_TRUE(ended.count() > 0 || ended.wait(tarnwell::testing::remainingTestWaitMs()));
         settle();
         AlertDialog* confirmation = shownDialog(QStringLiteral("ForceSyncConfirmationDialog"));
         ASSERT_NE(confirmation, nullptr);

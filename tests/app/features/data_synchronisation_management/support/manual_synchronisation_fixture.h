@@ -127,7 +127,7 @@ protected:
     static DataSynchronisationManagementState synchronise(bool jobs, bool attachments,
                                                           bool offline) {
         auto driver = sl().get<DataSynchronisationManagementCubit>();
-        finish(driver->synchroniseData(attachments, jobs, offline), 120000);
+        finish(driver->synchroniseData(attachments, jobs, offline));
         return driver->state();
     }
 

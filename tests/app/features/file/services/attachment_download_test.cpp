@@ -35,7 +35,7 @@ class RealAttachmentDownloadTest : public AttachmentDownloadTest {
 protected:
     SynchronisationOutcome run() {
         auto files = service(downloads_, std::make_shared<CountedRealDelay>());
-        return finish(files->attemptDownload(), 15000);
+        return finish(files->attemptDownload());
     }
     // Every file below the attachments folder, relative to it.
     QStringList filesOnDisk() const {

@@ -76,9 +76,7 @@ protected:
         }
         return model;
     }
-    bool upload(UploadFilesModel model) {
-        return finish(uploadService()->uploadFilesAsync(model), 20000);
-    }
+    bool upload(UploadFilesModel model) { return finish(uploadService()->uploadFilesAsync(model)); }
 
     static std::vector<OrderedJson> requestsTo(const std::string& prefix) {
         std::vector<OrderedJson> found;

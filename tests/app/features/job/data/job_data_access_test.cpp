@@ -12,6 +12,7 @@
 #include "features/authentication/data/registration_local_storage.h"
 #include "support/fake_crash_reporter.h"
 #include "support/stored_registration.h"
+#include "test_deadline.h"
 #include "time_zone.h"
 
 namespace tarnwell::testing {
@@ -297,7 +298,8 @@ TEST_F(JobDataAccessTest, AnUnreadableDetailsTemplateIsReportedAndTheListStillLo
     EXPECT_EQ(jobs[0].sections.size(), 1u);
     EXPECT_TRUE(jobs[1].sections.empty());
     EXPECT_EQ(jobs[2].sections.size(), 1u);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return reporter.reports.size() == 1u; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return reporter.reports.size() == 1u; }, remainingTestWaitMs()));
 }
 
 TEST_F(JobDataAccessTest, DeletingAJobRemovesItsFormRowsAndLinksEvenWithoutAJobRow) {

@@ -12,6 +12,7 @@
 #include "features/job/presentation/screens/mobile_job_list_screen.h"
 #include "features/job/presentation/widgets/job_lifecycle_status_render_widget.h"
 #include "job_list_screen_fixture.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 
@@ -76,7 +77,8 @@ TEST_F(DeviceJobListTest, ATapOpensTheJobInTheDrawerAndASecondTapClosesIt) {
     insertJobs({{1, QStringLiteral("Pump station")}, {2, QStringLiteral("Reservoir")}});
     showScreen(kPhone);
     tap(2);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return screen_->drawer()->rootContainer() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return screen_->drawer()->rootContainer() != nullptr; },
+                                remainingTestWaitMs()));
     EXPECT_EQ(cubit_->state().kind(), JobListState::Kind::itemSelected);
     EXPECT_EQ(std::static_pointer_cast<JobPage>(screen_->drawer()->rootContainer())->title(),
               QStringLiteral("Reservoir"));
@@ -91,9 +93,10 @@ TEST_F(DeviceJobListTest, ATapOpensTheJobInTheDrawerAndASecondTapClosesIt) {
     tap(1);
     // Closing the drawer deselects and reloads.
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return cubit_->state().kind() == JobListState::Kind::itemRefresh; }));
+        [this] { return cubit_->state().kind() == JobListState::Kind::itemRefresh; },
+        remainingTestWaitMs()));
     EXPECT_FALSE(jobManager_->isDrawerActive());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return cardOf(1) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return cardOf(1) != nullptr; }, remainingTestWaitMs()));
     EXPECT_FALSE(cardOf(1)->isHighlighted());
     EXPECT_TRUE(IDetailsWidget::visitedRootContainerStack().isEmpty());
 }
@@ -102,9 +105,11 @@ TEST_F(DeviceJobListTest, SidewaysTheJobOpensInTheSplitScreenBesideTheList) {
     insertJobs({{1, QStringLiteral("Pump station")}});
     showScreen(kTabletLandscape);
     tap(1);
-    ASSERT_TRUE(QTest::qWaitFor([this] {
-        return splitScreen()->state().kind() == SplitScreenState::Kind::panelOnePanelTwo;
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return splitScreen()->state().kind() == SplitScreenState::Kind::panelOnePanelTwo;
+        },
+        remainingTestWaitMs()));
     auto window = std::dynamic_pointer_cast<WindowWidget>(splitScreen()->state().panelTwoWidget());
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->rootContainer(), nullptr);
@@ -118,12 +123,14 @@ TEST_F(DeviceJobListTest, SidewaysTheJobOpensInTheSplitScreenBesideTheList) {
     auto* close = header->findChild<SplittableScreenCloseButton*>();
     ASSERT_NE(close, nullptr);
     close->onPressed()(close);
-    ASSERT_TRUE(QTest::qWaitFor([this] {
-        return splitScreen()->state().kind() == SplitScreenState::Kind::panelOneFullScreen;
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return splitScreen()->state().kind() == SplitScreenState::Kind::panelOneFullScreen;
+        },
+        remainingTestWaitMs()));
     settle();
     EXPECT_FALSE(cubit_->state().selectedJob().has_value());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return cardOf(1) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return cardOf(1) != nullptr; }, remainingTestWaitMs()));
     EXPECT_FALSE(cardOf(1)->isHighlighted());
 }
 
@@ -131,16 +138,20 @@ TEST_F(DeviceJobListTest, TurningTheTabletWithAJobOpenKeepsTheSelection) {
     insertJobs({{1, QStringLiteral("Pump station")}, {2, QStringLiteral("Reservoir")}});
     showScreen(kTabletPortrait);
     tap(1);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return jobManager_->isDrawerActive(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return jobManager_->isDrawerActive(); }, remainingTestWaitMs()));
     turnTo(kTabletLandscape);
-    ASSERT_TRUE(QTest::qWaitFor([this] {
-        return splitScreen()->state().kind() == SplitScreenState::Kind::panelOnePanelTwo;
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return splitScreen()->state().kind() == SplitScreenState::Kind::panelOnePanelTwo;
+        },
+        remainingTestWaitMs()));
     EXPECT_EQ(cubit_->state().selectedJob(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return cardOf(1) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return cardOf(1) != nullptr; }, remainingTestWaitMs()));
     EXPECT_TRUE(cardOf(1)->isHighlighted());
     turnTo(kTabletPortrait);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return jobManager_->isDrawerActive(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return jobManager_->isDrawerActive(); }, remainingTestWaitMs()));
     EXPECT_EQ(cubit_->state().selectedJob(), 1);
     ASSERT_NE(screen_->drawer()->rootContainer(), nullptr);
 }
@@ -149,7 +160,8 @@ TEST_F(DeviceJobListTest, TurningWithTheJobsFormsOpenShowsThemBesideTheJobAndBac
     insertJobs({{1, QStringLiteral("Pump station")}});
     showScreen(kTabletPortrait);
     tap(1);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return jobManager_->isDrawerActive(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return jobManager_->isDrawerActive(); }, remainingTestWaitMs()));
     // The job's forms opened over its page, as its capture button does.
     const std::shared_ptr<RootContainer> job =
         IDetailsWidget::visitedRootContainerStack().peekIfAny().value();
@@ -159,16 +171,19 @@ TEST_F(DeviceJobListTest, TurningWithTheJobsFormsOpenShowsThemBesideTheJobAndBac
     IDetailsWidget::visitedRootContainerStack().push(forms);
 
     turnTo(kTabletLandscape);
-    ASSERT_TRUE(QTest::qWaitFor([this] {
-        return splitScreen()->state().kind() == SplitScreenState::Kind::panelTwoPanelThree;
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return splitScreen()->state().kind() == SplitScreenState::Kind::panelTwoPanelThree;
+        },
+        remainingTestWaitMs()));
     EXPECT_EQ(splitScreen()->state().panelTwoWidget()->rootContainer(), job);
     EXPECT_EQ(splitScreen()->state().panelThreeWidget()->rootContainer(), forms);
     EXPECT_TRUE(formManager_->isWindowActive());
     EXPECT_EQ(IDetailsWidget::visitedRootContainerStack().length(), 2);
 
     turnTo(kTabletPortrait);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return formManager_->isDrawerActive(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return formManager_->isDrawerActive(); }, remainingTestWaitMs()));
     EXPECT_NE(std::dynamic_pointer_cast<FormPage>(screen_->drawer()->rootContainer()), nullptr);
     EXPECT_FALSE(jobManager_->isDrawerActive() || jobManager_->isWindowActive());
 }
@@ -186,7 +201,7 @@ TEST_F(DeviceJobListTest, ClosingAFormPageReloadsTheListWithTheJobsNewStatus) {
         screen_->drawer()->closeWithTypeChecking(screen_, RootContainerType::of<FormPage>())));
     settle();
     EXPECT_EQ(cubit_->state().kind(), JobListState::Kind::itemRefresh);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return cardOf(1) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return cardOf(1) != nullptr; }, remainingTestWaitMs()));
     EXPECT_EQ(cardOf(1)->findChild<JobLifecycleStatusRenderWidget*>()->badge()->objectName(),
               QStringLiteral("InProgressJobLifecycleStatusWidget"));
 }
@@ -216,10 +231,12 @@ TEST_F(DeviceJobListTest, AFailedQueryShowsTheErrorDialog) {
     showScreen(kPhone);
     EXPECT_EQ(cubit_->state().kind(), JobListState::Kind::dataError);
     QDialog* dialog = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        dialog = root_->findChild<QDialog*>(QStringLiteral("jobListErrorDialog"));
-        return dialog != nullptr && dialog->isVisible();
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            dialog = root_->findChild<QDialog*>(QStringLiteral("jobListErrorDialog"));
+            return dialog != nullptr && dialog->isVisible();
+        },
+        remainingTestWaitMs()));
     QStringList texts;
     for (const QLabel* label : dialog->findChildren<QLabel*>()) {
         texts << label->text();
@@ -234,9 +251,9 @@ TEST_F(DeviceJobListTest, AFailedQueryShowsTheErrorDialog) {
     }
     ASSERT_NE(ok, nullptr);
     ok->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return root_->findChild<QDialog*>(QStringLiteral("jobListErrorDialog")) == nullptr;
-    }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return root_->findChild<QDialog*>(QStringLiteral("jobListErrorDialog")) == nullptr; },
+        remainingTestWaitMs()));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "features/job/presentation/widgets/job_card_mobile.h"
 #include "features/job/presentation/widgets/job_lifecycle_status_render_widget.h"
 #include "features/job/presentation/widgets/job_sync_status_render_widget.h"
+#include "test_deadline.h"
 #include "time_zone.h"
 
 namespace tarnwell::testing {
@@ -238,7 +239,7 @@ TEST(JobCardTest, APressOnAnyPartOfTheCardSelectsItsJob) {
     layout->addWidget(card);
     window.resize(412, 300);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, remainingTestWaitMs()));
 
     const QList<QWidget*> parts = card->card()->findChildren<QWidget*>();
     ASSERT_GE(parts.size(), 5);

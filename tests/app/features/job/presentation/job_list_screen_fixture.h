@@ -39,6 +39,7 @@
 #include "root_state_holders.h"
 #include "support/scoped_data_home.h"
 #include "support/stored_registration.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 
@@ -139,7 +140,7 @@ protected:
         fill->addWidget(screen_);
         root_->resize(size);
         root_->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return listed(); }, 90000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return listed(); }, remainingTestWaitMs()));
         settle();
     }
 

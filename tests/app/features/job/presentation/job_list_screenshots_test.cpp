@@ -36,7 +36,6 @@ protected:
     }
 
     void shoot(const QString& name) {
-        QTest::qWait(700);
         settle();
         saveScreenshot(root_.get(), name);
     }

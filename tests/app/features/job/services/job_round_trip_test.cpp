@@ -105,7 +105,7 @@ TEST_F(JobRoundTripTest, ADownloadedJobIsFilledInCompletedAndUploadedWithItsPhot
     EXPECT_EQ(jobRows(), (QStringList{"70|completed|Pending sync"}));
 
     server->clearRequests();
-    const SynchronisationOutcome uploaded = finish(service_->attemptUpload(), 30000);
+    const SynchronisationOutcome uploaded = finish(service_->attemptUpload());
     ASSERT_TRUE(uploaded.isRight()) << uploaded.left().detail().toStdString();
     EXPECT_EQ(uploaded.right().jobUploadResult()->uploaded, 1);
     EXPECT_EQ(uploaded.right().jobUploadResult()->fileUploadFailed, 0);

@@ -29,7 +29,7 @@ protected:
     };
 
     Either<AnyFailure, Counts> upload() {
-        const SynchronisationOutcome outcome = finish(service_->attemptUpload(), 30000);
+        const SynchronisationOutcome outcome = finish(service_->attemptUpload());
         if (outcome.isLeft()) {
             return Left(outcome.left());
         }

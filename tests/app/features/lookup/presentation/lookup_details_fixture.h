@@ -18,6 +18,7 @@
 #include "features/lookup/services/local_lookup_service.h"
 #include "quillmere/src/element_widgets/element_context.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 
@@ -83,7 +84,7 @@ protected:
         column->addWidget(field);
         column->addStretch(1);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, remainingTestWaitMs()));
         field->setFocus();
     }
 

@@ -31,6 +31,8 @@
 #include "support/display_devices.h"
 #include "support/tile_server.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell {
 namespace {
@@ -42,7 +44,8 @@ using testing::DisplayDevice;
 void runXdotool(const QStringList& arguments) {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    ASSERT_TRUE(process.waitForFinished(10000)) << arguments.join(' ').toStdString();
+    ASSERT_TRUE(process.waitForFinished(tarnwell::testing::remainingTestWaitMs()))
+        << arguments.join(' ').toStdString();
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 }
 
@@ -96,7 +99,8 @@ protected:
         button_->move(window_->width() - 24 - FollowLocation::kSide,
                       window_->height() - 100 - FollowLocation::kSide);
         window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowExposed(window_.get(), tarnwell::testing::remainingTestWaitMs()));
     }
 
     void TearDown() override {
@@ -111,8 +115,8 @@ protected:
     // The window as the display shows it, once its tiles are in.
     QImage screenshot(const QString& name) {
         view_->repaint();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return tileLayer_->pendingCount() == 0; }, 10000));
-        QTest::qWait(mapview::TileLayer::kFadeMs + 200);
+        EXPECT_TRUE(
+            testing::waitUntil([this] { return tileLayer_->pendingCount() == 0; }, "the tiles"));
         return testing::importWindow(*window_, name + QLatin1String(GetParam().suffix));
     }
 
@@ -121,7 +125,9 @@ protected:
         runXdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
                     QString::number(centre.x()), QString::number(centre.y()),
                     QStringLiteral("click"), QStringLiteral("1")});
-        QTest::qWait(200);
+        EXPECT_TRUE(testing::waitUntil(
+            [this] { return button_->iconKey() == FollowLocation::kLocationOnIcon; },
+            "the follow button's press"));
     }
 
     QPointF onScreen(LatLng position) const { return view_->camera().screenPointFor(position); }
@@ -150,7 +156,8 @@ protected:
 
 TEST_P(CurrentLocationScreenshotsTest, AnUprightMarkerOnATurnedMapFollowsOnceTheButtonIsClicked) {
     // The walk's first fix: heading east, a few metres of accuracy.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return layer_->position().has_value(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return layer_->position().has_value(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_TRUE(layer_->position()->hasHeading());
     EXPECT_GT(layer_->position()->accuracy, 2.0);
     const QImage unfollowed = screenshot(QStringLiteral("map_current_location"));
@@ -171,7 +178,7 @@ TEST_P(CurrentLocationScreenshotsTest, AnUprightMarkerOnATurnedMapFollowsOnceThe
             return layer_->position()->position != clicked
                    && view_->camera().center() == layer_->position()->position;
         },
-        4000));
+        tarnwell::testing::remainingTestWaitMs()));
     const QImage following = screenshot(QStringLiteral("map_current_location_following"));
     EXPECT_EQ(following.pixelColor(onScreen(layer_->position()->position).toPoint()),
               QColor(0x78, 0x27, 0xFF));

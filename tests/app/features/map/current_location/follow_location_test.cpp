@@ -10,6 +10,7 @@
 #include "features/authentication/support/recording_analytics_service.h"
 #include "features/map/current_location/presentation/widgets/follow_location.h"
 #include "features/map/current_location/scripted_location_cubit.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(FollowLocationLookTest, IsARoundButtonInThePrimaryColourWhoseIconTurns) {
     auto cubit = std::make_shared<ScriptedLocationCubit>();
     FollowLocation button(cubit);
     button.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button, tarnwell::testing::remainingTestWaitMs()));
     const QImage on = button.grab().toImage();
     cubit->unfollowUserLocation();
     const QImage off = button.grab().toImage();

@@ -20,6 +20,7 @@
 #include "permissions/permissions_plugin.h"
 #include "quillmere/src/core/device_service_error.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -78,7 +79,8 @@ TEST_F(GeolocationPositionSourceTest, ReplayedFixesReachTheMapInOrderWithAccurac
     const auto source = makeSource();
     EXPECT_FALSE(source->lastKnownPosition());
     PositionRecord record(*source);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return record.positions.size() == 5; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record.positions.size() == 5; },
+                                tarnwell::testing::remainingTestWaitMs()));
 
     for (std::size_t index = 1; index < record.positions.size(); ++index) {
         EXPECT_LT(record.positions[index].position.latitude,
@@ -103,13 +105,15 @@ TEST_F(GeolocationPositionSourceTest, ANewSourceStartsFromThePlatformsLastKnownP
     registerPlugins("five_fixes.nmea");
     auto first = makeSource();
     PositionRecord record(*first);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return record.positions.size() == 5; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return record.positions.size() == 5; },
+                                tarnwell::testing::remainingTestWaitMs()));
     first.reset();
 
     // The replay has ended: only the last known position can place the next map's marker.
     const auto second = makeSource();
     PositionRecord again(*second);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return second->lastKnownPosition().has_value(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second->lastKnownPosition().has_value(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(second->lastKnownPosition()->position, record.positions.back().position);
     EXPECT_EQ(again.positions.size(), 1u);
 }
@@ -120,6 +124,7 @@ TEST_F(GeolocationPositionSourceTest, ARefusedPermissionLeavesTheMapWithoutAPosi
     finish(requestLocationPermission(std::make_shared<PermissionService>()));
     const auto source = makeSource();
     PositionRecord record(*source);
+    // Time for a wrong position to come, which a slow machine only hides, never fails by.
     QTest::qWait(700);
     EXPECT_TRUE(record.positions.empty());
     EXPECT_FALSE(source->lastKnownPosition());
@@ -131,6 +136,7 @@ TEST_F(GeolocationPositionSourceTest,
     finish(requestLocationPermission(std::make_shared<PermissionService>()));
     const auto source = makeSource();
     PositionRecord record(*source);
+    // Time for a wrong position to come, which a slow machine only hides, never fails by.
     QTest::qWait(200);
     EXPECT_TRUE(record.positions.empty());
     EXPECT_FALSE(source->lastKnownPosition());
@@ -253,6 +259,8 @@ TEST(GeolocationPositionSourceAnswersTest, TheLastKnownPositionGivesWayToTheStre
     emit geolocation->stream->positionChanged(positionAt(-41.30));
     // Older than the stream's position: not taken.
     geolocation->answer(positionAt(-41.20));
+    // Time for the older answer to be wrongly taken, which a slow machine only hides, never
+    // fails by.
     QTest::qWait(50);
     ASSERT_EQ(record.positions.size(), 1u);
     EXPECT_EQ(source->lastKnownPosition()->position.latitude, -41.30);
@@ -267,6 +275,7 @@ TEST(GeolocationPositionSourceAnswersTest, TheLastKnownPositionGivesWayToTheStre
     gone.reset();
     EXPECT_FALSE(late->stream);
     late->answer(positionAt(-41.25));
+    // Time for the late answer to go wrong, which a slow machine only hides, never fails by.
     QTest::qWait(50);
 }
 

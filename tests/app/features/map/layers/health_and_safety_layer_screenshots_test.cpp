@@ -27,6 +27,7 @@
 #include "support/display_devices.h"
 #include "support/fake_crash_reporter.h"
 #include "support/stored_registration.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 namespace health_and_safety_screenshot_cases {
@@ -88,8 +89,8 @@ protected:
         view_->lower();
         // A change of the window's flags hid it.
         root_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(root_.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return view_->isReady(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(root_.get(), remainingTestWaitMs()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return view_->isReady(); }, remainingTestWaitMs()));
     }
 
     void TearDown() override {
@@ -123,9 +124,8 @@ TEST_P(HealthAndSafetyLayerScreenshotsTest, PointsAreasAndLinesWithTheMultipoint
     runEvent(HealthAndSafetyOnTapEvent{MapTapExtent::around(view_->camera(), kMultipointFirst)});
     ASSERT_EQ(bloc_->state().status, HealthAndSafetyStatus::onTapLoadedSuccess);
     // The camera comes to rest on the record, and the page has opened meanwhile.
-    ASSERT_TRUE(
-        QTest::qWaitFor([this] { return location_->state() == CenterMapLocationState(); }, 3000));
-    QTest::qWait(400);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return location_->state() == CenterMapLocationState(); },
+                                remainingTestWaitMs()));
     view_->repaint();
     const QImage shot =
         importWindow(*root_, QStringLiteral("map_health_and_safety") + GetParam().suffix);

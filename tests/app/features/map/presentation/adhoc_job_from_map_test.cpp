@@ -24,6 +24,8 @@
 #include "features/map/presentation/utils/map_layer_helper.h"
 #include "features/map/presentation/widgets/adhoc/map_adhoc_job_button_handler.h"
 #include "features/map/presentation/widgets/adhoc_job_dialogs.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 
@@ -270,7 +272,7 @@ TEST(AdhocJobAlertTest, TheAlertShowsTheTextAsItIsAndOkClosesIt) {
     auto* ok = alert->findChild<QPushButton*>(QStringLiteral("OK"));
     ASSERT_NE(ok, nullptr);
     QTest::mouseClick(ok, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return alert.isNull(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alert.isNull(); }, remainingTestWaitMs()));
     EXPECT_EQ(AdhocJobDialogs::openAlert(nullptr, QStringLiteral("x")), nullptr);
 }
 
@@ -316,7 +318,7 @@ protected:
                 return kind != CreateAdhocJobState::Kind::initial
                        && kind != CreateAdhocJobState::Kind::checkingFormDefinitionExistence;
             },
-            5000);
+            remainingTestWaitMs());
     }
 
     QWidget root_;
@@ -393,6 +395,7 @@ TEST_F(AddAdhocJobPressTest, WithoutARegistrationThePressDoesNothing) {
     leaveAnEarlierAttempt();
     RegistrationLocalStorage::closeStore();
     press();
+    // Time for a wrong step to show, which a slow machine only hides, never fails by.
     QTest::qWait(50);
     RegistrationLocalStorage::openStore();
     EXPECT_TRUE(states_.isEmpty());
@@ -413,7 +416,7 @@ TEST_F(AddAdhocJobPressTest, ThePressTimeIsTheJobsScheduledTimeNotTheCreationsTi
                                           Method::MAP_SCREEN_PLUS_BUTTON, params));
     ASSERT_TRUE(QTest::qWaitFor(
         [this] { return creation_->state().kind() == CreateAdhocJobState::Kind::createdSuccess; },
-        5000));
+        remainingTestWaitMs()));
     const std::shared_ptr<const JobModel> job = creation_->state().job();
     ASSERT_TRUE(job);
     EXPECT_EQ(jobs_->calls, (QStringList{"job layer on", "job list", "job layer",
@@ -441,7 +444,7 @@ TEST_F(AddAdhocJobPressTest, TheMapScreensButtonHookOpensTheRealModalWhileTheScr
     MapAdhocJobButtonHandler handler;
     handler.onAdhocJobButtonCreated(mapScreen_, creation_);
     handler.onAdhocJobButtonPressed(mapScreen_);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return modals().size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modals().size() == 1; }, remainingTestWaitMs()));
     EXPECT_EQ(modals().front()->jobTypes()->count(), 2) << "both job types";
     EXPECT_EQ(notifier_->creationMethod(), Method::MAP_SCREEN_PLUS_BUTTON);
     delete modals().front();
@@ -451,6 +454,7 @@ TEST_F(AddAdhocJobPressTest, TheMapScreensButtonHookOpensTheRealModalWhileTheScr
     mapScreen_ = new QWidget(&root_);
     runDetached(creation_->getAdhocFormDefinition(Method::MAP_SCREEN_PLUS_BUTTON, kInstance));
     ASSERT_TRUE(waitForDetected());
+    // Time for a wrong modal to show, which a slow machine only hides, never fails by.
     QTest::qWait(100);
     EXPECT_TRUE(modals().empty());
 }

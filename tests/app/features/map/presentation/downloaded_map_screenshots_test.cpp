@@ -41,6 +41,8 @@
 #include "service_locator_functions.h"
 #include "support/app_fonts_once.h"
 #include "support/display_devices.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 namespace downloaded_map_cases {
@@ -137,7 +139,7 @@ protected:
                                          dataset_synchronisation_tasks::register_("register")}) {
             SCOPED_TRACE(task.traceName.toStdString());
             for (const SynchronisationOutcome& outcome :
-                 finish(SynchronisationTaskRunner::run(std::move(task)), 120000)) {
+                 finish(SynchronisationTaskRunner::run(std::move(task)))) {
                 ASSERT_TRUE(outcome.isRight()) << outcome.left().message().toStdString();
             }
         }
@@ -203,9 +205,10 @@ protected:
         view_->show();
         view_->lower();
         root_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(root_.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return view_->isReady(); }, 3000));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return host_->isInitialLoadDone(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(root_.get(), remainingTestWaitMs()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return view_->isReady(); }, remainingTestWaitMs()));
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return host_->isInitialLoadDone(); }, remainingTestWaitMs()));
         reloadTheExtent();
     }
 
@@ -220,9 +223,9 @@ protected:
                                           .maxLong = bounds.east()});
         finish(propertyCubit()->getPropertyByExtent(bounds.north(), bounds.east(), bounds.south(),
                                                     bounds.west()));
-        const std::uint64_t started = host_->queryCount();
-        QTest::qWaitFor([this, started] { return host_->queryCount() >= started; }, 3000);
-        settleLayers();
+        EXPECT_TRUE(waitUntil([this] { return host_->isNewestQueryAnswered(); },
+                              "the locations of the extent"));
+        settle();
     }
 
     // Lets deferred work (deletions, zero-delay timers) run.
@@ -230,12 +233,6 @@ protected:
         for (int turn = 0; turn < 3; ++turn) {
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
-    void settleLayers() {
-        for (int round = 0; round < 20; ++round) {
-            QTest::qWait(25);
-            settle();
         }
     }
 
@@ -253,9 +250,13 @@ protected:
             [this, before] {
                 return details_->rootContainer() != nullptr && details_->rootContainer() != before;
             },
-            5000));
-        QTest::qWait(700);
-        settleLayers();
+            remainingTestWaitMs()));
+        // The camera's fit to the page has no end of its own to wait for: the pause lets the
+        // screenshot show it at its end, and no check depends on it.
+        QTest::qWait(mapview::AnimatedMapController::kDefaultDurationMs + 200);
+        EXPECT_TRUE(waitUntil([this] { return host_->isNewestQueryAnswered(); },
+                              "the locations after the camera's fit"));
+        settle();
     }
 
     // Until the basemap has every tile it needs, then the window as the display shows it.
@@ -270,8 +271,7 @@ protected:
                                    : dynamic_cast<mapview::TileLayer*>(basemap->basemap());
                 return raster != nullptr && raster->pendingCount() == 0;
             },
-            15000));
-        QTest::qWait(300);
+            remainingTestWaitMs()));
         return importWindow(*root_, name + QLatin1String(GetParam().suffix));
     }
 

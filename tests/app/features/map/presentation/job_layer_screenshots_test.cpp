@@ -25,6 +25,8 @@
 #include "support/display_devices.h"
 #include "support/tile_server.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 namespace job_layer_screenshot_cases {
@@ -92,9 +94,9 @@ protected:
         view_->lower();
         // A change of the window's flags hid it.
         root_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(root_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(root_.get(), remainingTestWaitMs()));
         // A selection fits the camera only once the map has its size.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return view_->isReady(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return view_->isReady(); }, remainingTestWaitMs()));
     }
 
     void TearDown() override {
@@ -105,8 +107,7 @@ protected:
 
     QImage screenshot(const QString& name) {
         view_->repaint();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return tileLayer_->pendingCount() == 0; }, 10000));
-        QTest::qWait(mapview::TileLayer::kFadeMs + 600);
+        EXPECT_TRUE(waitUntil([this] { return tileLayer_->pendingCount() == 0; }, "the tiles"));
         return importWindow(*root_, name + QLatin1String(GetParam().suffix));
     }
 
@@ -133,8 +134,8 @@ TEST_P(JobLayerScreenshotsTest, UprightMarkersOnATurnedMapWithOneJobSelected) {
     finish(cubit_->refreshJobLayer());
     finish(cubit_->tapOnJobById(2));
     // The map reloads once the camera has come to rest, and the markers with it.
-    ASSERT_TRUE(
-        QTest::qWaitFor([this] { return location_->state() == CenterMapLocationState(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return location_->state() == CenterMapLocationState(); },
+                                remainingTestWaitMs()));
     finish(cubit_->refreshJobLayer());
     const QImage shot = screenshot(QStringLiteral("map_job_layer"));
 

@@ -23,10 +23,10 @@
 #include "features/map/presentation/utils/map_layer_helper.h"
 #include "features/map/presentation/widgets/details/map_details_placeholder_page_factory.h"
 #include "features/map/presentation/widgets/location_driven_widget.h"
+#include "features/map/presentation/widgets/property_layer_widget.h"
 #include "features/property/presentation/cubit/property_cubit.h"
 #include "features/property/presentation/notifier/property_layer_visibility_notifier.h"
 #include "features/property/presentation/view_model/property_layer_view_model.h"
-#include "features/map/presentation/widgets/property_layer_widget.h"
 #include "features/property/property_test_support.h"
 #include "features/register_feature/register/domain/models/register_map_location_model.h"
 #include "mapview/animated_map_controller.h"
@@ -35,6 +35,7 @@
 #include "support/display_devices.h"
 #include "support/stored_registration.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 namespace location_property_screenshot_cases {
@@ -180,8 +181,8 @@ protected:
         view_->show();
         view_->lower();
         root_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(root_.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return view_->isReady(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(root_.get(), remainingTestWaitMs()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return view_->isReady(); }, remainingTestWaitMs()));
         finish(cubit_->getPropertyByExtent(-41, 175, -42, 174));
         settleLayers();
     }
@@ -194,7 +195,6 @@ protected:
 
     QImage screenshot(const QString& name) {
         view_->repaint();
-        QTest::qWait(600);
         return importWindow(*root_, name + QLatin1String(GetParam().suffix));
     }
 
@@ -225,9 +225,10 @@ protected:
 TEST_P(LocationAndPropertyScreenshotsTest, ARegisterLocationTappedWithItsPage) {
     ASSERT_EQ(host_->layerStack().size(), 3U);
     rig_.taps->emphasizeLocation(rig_.viewModel->mapLocations->front());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return details_->rootContainer() != nullptr; }, 3000));
-    ASSERT_TRUE(
-        QTest::qWaitFor([this] { return location_->state() == CenterMapLocationState(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return details_->rootContainer() != nullptr; },
+                                remainingTestWaitMs()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return location_->state() == CenterMapLocationState(); },
+                                remainingTestWaitMs()));
     settleLayers();
     screenshot(QStringLiteral("map_locations_register_page"));
     EXPECT_EQ(details_->rootContainer()->type(),
@@ -236,9 +237,10 @@ TEST_P(LocationAndPropertyScreenshotsTest, ARegisterLocationTappedWithItsPage) {
 
 TEST_P(LocationAndPropertyScreenshotsTest, ASelectedPropertyFilledWithItsPage) {
     ASSERT_TRUE(finish(cubit_->tapOnProperty(MapPoint(-41.2910, 174.7764))));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return details_->rootContainer() != nullptr; }, 3000));
-    ASSERT_TRUE(
-        QTest::qWaitFor([this] { return location_->state() == CenterMapLocationState(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return details_->rootContainer() != nullptr; },
+                                remainingTestWaitMs()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return location_->state() == CenterMapLocationState(); },
+                                remainingTestWaitMs()));
     settleLayers();
     screenshot(QStringLiteral("map_properties_property_page"));
     ASSERT_EQ(properties_->polygonLayer().polygons().size(), 3U);

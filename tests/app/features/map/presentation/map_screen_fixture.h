@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QPointer>
 #include <QPromise>
 #include <QTest>
@@ -35,6 +34,7 @@
 #include "support/app_fonts_once.h"
 #include "support/stepped_frame_clock.h"
 #include "support/stored_registration.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 
@@ -196,21 +196,14 @@ protected:
     // Until the health-and-safety loads on the database worker have ended.
     void settleScreen() {
         settle();
-        const QDeadlineTimer deadline(5000);
-        while (screen_ && screen_->healthAndSafetyBloc()->runningHandlers() > 0
-               && !deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
+        EXPECT_TRUE(waitUntil(
+            [this] { return !screen_ || screen_->healthAndSafetyBloc()->runningHandlers() == 0; },
+            "the health-and-safety loads"));
         settle();
     }
 
-    // Runs every camera animation and fling to its end.
+    // Runs every camera animation and fling of the stepped clocks to its end.
     void finishAnimations() {
-        if (realClocks_) {
-            QTest::qWait(mapview::AnimatedMapController::kDefaultDurationMs + 200);
-            settle();
-            return;
-        }
         for (int frame = 0; frame < 40; ++frame) {
             for (mapview::testing::SteppedFrameClock* clock : clocks_) {
                 clock->advance(16);

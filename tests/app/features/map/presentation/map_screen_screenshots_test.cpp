@@ -7,6 +7,8 @@
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
+#include <functional>
 
 #include "core/config/map_constants.h"
 #include "core/config/widgets/tile_layer_widget.h"
@@ -20,17 +22,21 @@
 #include "features/map/presentation/map_screen_fixture.h"
 #include "mapview/tile_layer.h"
 #include "support/display_devices.h"
+#include "support/map_event_recorder.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 namespace map_screen_screenshot_cases {
 
 using mapview::LatLng;
+using mapview::MoveOutcome;
 
 // One xdotool command in device pixels; the widgets speak logical ones.
 void runMapScreenXdotool(const QStringList& arguments) {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    ASSERT_TRUE(process.waitForFinished(10000));
+    ASSERT_TRUE(process.waitForFinished(remainingTestWaitMs()));
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 }
 
@@ -68,7 +74,7 @@ protected:
         root_->setWindowFlag(Qt::FramelessWindowHint);
         root_->setGeometry(QRect(QPoint(0, 0), GetParam().size));
         root_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(root_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(root_.get(), remainingTestWaitMs()));
     }
 
     void TearDown() override {
@@ -86,14 +92,13 @@ protected:
     void waitForTiles() {
         auto* basemap = dynamic_cast<TileLayerWidget*>(screen_->mapView()->layers().at(0));
         ASSERT_NE(basemap, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(waitUntil(
             [&] {
                 screen_->mapView()->repaint();
                 auto* raster = dynamic_cast<mapview::TileLayer*>(basemap->basemap());
                 return raster != nullptr && raster->pendingCount() == 0;
             },
-            15000));
-        QTest::qWait(mapview::TileLayer::kFadeMs + 300);
+            "the tiles"));
     }
 
     QImage shoot(const char* name) {
@@ -102,7 +107,9 @@ protected:
         return importWindow(*root_, QString::fromLatin1(name) + QLatin1String(GetParam().suffix));
     }
 
+    // A gesture of real input, until the map has come to rest after it.
     void drag(QPoint from, QPoint to, bool withCtrl) {
+        mapview::testing::MapEventRecorder moves(*screen_->mapView());
         if (withCtrl) {
             runMapScreenXdotool({QStringLiteral("keydown"), QStringLiteral("ctrl")});
         }
@@ -110,21 +117,41 @@ protected:
                             + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")});
         for (int step = 1; step <= 8; ++step) {
             runMapScreenXdotool(mapScreenPointer(from + (to - from) * step / 8));
+            // Paced as a hand moves; a slower machine only moves more slowly.
             QTest::qWait(15);
         }
         runMapScreenXdotool(QStringList{QStringLiteral("mouseup"), QStringLiteral("1")});
         if (withCtrl) {
             runMapScreenXdotool({QStringLiteral("keyup"), QStringLiteral("ctrl")});
         }
-        QTest::qWait(600);
+        EXPECT_TRUE(waitUntil([&] { return moves.movementEnded(); }, "the drag's end"));
     }
 
+    // Clicks of real input; the caller waits for what they lead to.
     void click(QPoint at, int count = 1) {
         runMapScreenXdotool(mapScreenPointer(at)
                             + QStringList{QStringLiteral("click"), QStringLiteral("--repeat"),
                                           QString::number(count), QStringLiteral("--delay"),
                                           QStringLiteral("60"), QStringLiteral("1")});
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 700);
+        // Apart from the next input by more than a double click's time, so that the next press
+        // starts a gesture of its own; a slower machine only sets them further apart.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    }
+    // A click that opens a page in the host: until the host holds a page other than the one
+    // it held, which a closed drawer keeps.
+    void clickForPage(QPoint at, const char* what) {
+        const auto held = [this] {
+            return screen_->detailsWidget()->rootContainer();
+        };
+        const std::shared_ptr<RootContainer> before = held();
+        click(at);
+        ASSERT_TRUE(waitUntil([&] { return held() != nullptr && held() != before; }, what));
+    }
+    // Until the map has come to rest after the input given.
+    void untilAtRest(const std::function<void()>& input, const char* what) {
+        mapview::testing::MapEventRecorder moves(*screen_->mapView());
+        input();
+        EXPECT_TRUE(waitUntil([&] { return moves.movementEnded(); }, what));
     }
 
     QTemporaryDir cache_;
@@ -143,12 +170,15 @@ TEST_P(MapScreenScreenshotsTest, GesturesMoveTheMapAndTapsOpenTheJobAndRecordPag
     drag(centreOfMap(), centreOfMap() + QPoint(-120, 60), false);
     EXPECT_NE(screen.mapView()->camera().center(), before);
     const double zoom = screen.mapView()->camera().zoom();
-    runMapScreenXdotool(mapScreenPointer(centreOfMap())
-                        + QStringList{QStringLiteral("click"), QStringLiteral("4")});
-    QTest::qWait(400);
+    untilAtRest(
+        [&] {
+            runMapScreenXdotool(mapScreenPointer(centreOfMap())
+                                + QStringList{QStringLiteral("click"), QStringLiteral("4")});
+        },
+        "the wheel notch's zoom");
     EXPECT_GT(screen.mapView()->camera().zoom(), zoom);
     const double afterWheel = screen.mapView()->camera().zoom();
-    click(centreOfMap(), 2);
+    untilAtRest([&] { click(centreOfMap(), 2); }, "the double click's zoom");
     EXPECT_GT(screen.mapView()->camera().zoom(), afterWheel);
     drag(centreOfMap() + QPoint(80, 0), centreOfMap() + QPoint(0, 80), true);
     EXPECT_NE(screen.mapView()->camera().rotation(), 0.0);
@@ -157,27 +187,23 @@ TEST_P(MapScreenScreenshotsTest, GesturesMoveTheMapAndTapsOpenTheJobAndRecordPag
     EXPECT_EQ(screen.locationCubit()->state().kind(), LocationState::Kind::unfollow);
 
     // Back to the start, upright, and the job marker clicked: its page in the host.
-    auto back = screen.controller()->animateTo(kCentre, 17.0, 0.0);
-    finishAnimations();
-    QTest::qWait(700);
+    EXPECT_EQ(finish(screen.controller()->animateTo(kCentre, 17.0, 0.0)), MoveOutcome::Finished);
     settleScreen();
     const qsizetype eventsBefore = analytics_->events.size();
-    click(globalOf(kJob));
+    ASSERT_NO_FATAL_FAILURE(clickForPage(globalOf(kJob), "the job's page"));
     settleScreen();
-    ASSERT_NE(screen.detailsWidget()->rootContainer(), nullptr) << "the job's page opened";
     EXPECT_EQ(jobMapLayer_->selectedJob()->id, 21);
     shoot("map_screen_job_page");
     IDetailsWidget::forceCloseAllDetailsWidgetWithoutTypeChecking(&screen);
     settleScreen();
 
     // A health-and-safety record: the job layer finds nothing there, the record's page opens.
-    auto toRecord = screen.controller()->animateTo(health_and_safety_samples::kPoint, 17.0, 0.0);
-    finishAnimations();
-    QTest::qWait(700);
+    EXPECT_EQ(finish(screen.controller()->animateTo(health_and_safety_samples::kPoint, 17.0, 0.0)),
+              MoveOutcome::Finished);
     settleScreen();
-    click(globalOf(health_and_safety_samples::kPoint));
+    ASSERT_NO_FATAL_FAILURE(
+        clickForPage(globalOf(health_and_safety_samples::kPoint), "the record's page"));
     settleScreen();
-    ASSERT_NE(screen.detailsWidget()->rootContainer(), nullptr) << "the record's page opened";
     std::vector<QString> drilldowns;
     for (qsizetype at = eventsBefore; at < static_cast<qsizetype>(analytics_->events.size());
          ++at) {
@@ -193,17 +219,27 @@ TEST_P(MapScreenScreenshotsTest, GesturesMoveTheMapAndTapsOpenTheJobAndRecordPag
     settleScreen();
 
     // The Layers button opens the layer panel in the host.
-    click(screen.layerSelection()->button()->mapToGlobal(
-        screen.layerSelection()->button()->rect().center()));
+    ASSERT_NO_FATAL_FAILURE(clickForPage(screen.layerSelection()->button()->mapToGlobal(
+                                             screen.layerSelection()->button()->rect().center()),
+                                         "the layer panel"));
     settleScreen();
     shoot("map_screen_layers");
     IDetailsWidget::forceCloseAllDetailsWidgetWithoutTypeChecking(&screen);
     settleScreen();
 
-    // The follow button recentres on the device's position.
-    click(screen.followButton()->mapToGlobal(screen.followButton()->rect().center()));
-    finishAnimations();
-    QTest::qWait(700);
+    // The follow button recentres on the device's position; it moves while the drawer closes.
+    const auto followButtonCentre = [&] {
+        return screen.followButton()->mapToGlobal(screen.followButton()->rect().center());
+    };
+    ASSERT_TRUE(waitUntilSteady(followButtonCentre, "the follow button's place"));
+    click(followButtonCentre());
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const LatLng centre = screen.mapView()->camera().center();
+            return std::abs(centre.latitude - kDevice.latitude) < 1e-6
+                   && std::abs(centre.longitude - kDevice.longitude) < 1e-6;
+        },
+        "the map centred on the device"));
     EXPECT_EQ(screen.locationCubit()->state().kind(), LocationState::Kind::follow);
     EXPECT_NEAR(screen.mapView()->camera().center().latitude, kDevice.latitude, 1e-6);
     EXPECT_NEAR(screen.mapView()->camera().center().longitude, kDevice.longitude, 1e-6);

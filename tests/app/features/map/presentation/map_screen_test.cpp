@@ -34,6 +34,7 @@
 #include "features/property/presentation/notifier/property_layer_visibility_notifier.h"
 #include "state_recorder.h"
 #include "task_outcome.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 namespace map_screen_cases {
@@ -473,11 +474,12 @@ protected:
 
     void showLocations(bool unreadableFirst) {
         // After the location layer's first load, which would put its own list in place.
-        const QDeadlineTimer deadline(5000);
-        while (!screen_->locationLayer()->isInitialLoadDone() && !deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        QTest::qWait(200);
+        ASSERT_TRUE(waitUntil(
+            [this] {
+                return screen_->locationLayer()->isInitialLoadDone()
+                       && screen_->locationLayer()->isNewestQueryAnswered();
+            },
+            "the location layer's first load"));
         auto viewModel = sl().get<LocationSelectionViewModel>();
         viewModel->layerSelections =
             std::make_shared<std::vector<std::shared_ptr<const LayerSelectionModel>>>(

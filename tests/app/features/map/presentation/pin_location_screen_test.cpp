@@ -31,6 +31,8 @@
 #include "quillmere/src/reusable_widgets/custom_icon_button.h"
 #include "quillmere/src/reusable_widgets/progress_ring.h"
 #include "support/manual_clock.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 
@@ -182,7 +184,8 @@ protected:
         host_->layout()->addWidget(screen_);
         host_->show();
         if (waitForReady) {
-            EXPECT_TRUE(QTest::qWaitFor([this] { return screen_ && screen_->isMapReady(); }));
+            EXPECT_TRUE(QTest::qWaitFor([this] { return screen_ && screen_->isMapReady(); },
+                                        remainingTestWaitMs()));
             waitForMoves();
         }
         return screen_;
@@ -196,18 +199,39 @@ protected:
             screen_->deleteLater();
         }
     }
-    // The 100 ms after leaving, and the definitions' answer.
-    void resumeStep() {
+    // The 100 ms after leaving, and the definitions' answer: until as many have been asked
+    // for as the test expects.
+    void resumeStep(std::size_t asks = 1) {
         QCoreApplication::processEvents();
         clock_->advance(PinLocationScreen::kResumeDelay);
-        QTest::qWait(100);
+        if (asks > 0) {
+            EXPECT_TRUE(waitUntil([&] { return asked_.size() >= asks; }, "the definitions asked"));
+        } else {
+            // Nothing is asked for to wait for: time for a wrong ask to show, which a slow
+            // machine only hides, never fails by.
+            QTest::qWait(100);
+        }
     }
+    // A click on the map, once the map has told the tap from a double tap.
     void tapMap(QPoint point) {
+        int taps = 0;
+        QObject counting;
+        QObject::connect(screen_->mapView(), &mapview::MapView::mapEvent, &counting,
+                         [&taps](const mapview::MapEvent& event) {
+                             taps += event.kind == mapview::MapEventKind::Tap ? 1 : 0;
+                         });
         QTest::mouseClick(screen_->mapView(), Qt::LeftButton, {}, point);
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        EXPECT_TRUE(waitUntil([&taps] { return taps > 0; }, "the map's tap"));
     }
-    static void waitForMoves() {
-        QTest::qWait(mapview::AnimatedMapController::kDefaultDurationMs + 200);
+    // Until the camera has come to rest after the moves started.
+    void waitForMoves() {
+        EXPECT_TRUE(waitUntilSteady(
+            [this] {
+                return screen_ == nullptr || screen_->mapView() == nullptr
+                           ? mapview::MapCamera{}
+                           : screen_->mapView()->camera();
+            },
+            "the map's camera"));
     }
     LatLng positionAt(QPoint point) const {
         return screen_->mapView()->camera().positionFor(QPointF(point));
@@ -448,7 +472,7 @@ TEST_F(PinLocationScreenTest, AfterTheScreenHasGoneOnlyCancelStillResumes) {
             pressCancel();
         }
         host_.reset();
-        resumeStep();
+        resumeStep(each.asked);
         EXPECT_EQ(asked_.size(), each.asked);
         makeHost();
     }
@@ -480,12 +504,18 @@ TEST_F(PinLocationScreenTest, TheMapStartsAtZoom16AndMovesToItsTargetAt18) {
         EXPECT_TRUE(
             near(PinLocationCamera::initialLocation(*notifier_, latLngOf(kDevice)), each.initial));
         open(false);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return screen_->mapShown(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return screen_->mapShown(); }, remainingTestWaitMs()));
         // The map view's own start, before any move.
         EXPECT_EQ(screen_->mapView()->options().initialZoom, 16);
         EXPECT_TRUE(near(screen_->mapView()->options().initialCenter, each.initial));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return screen_->isMapReady(); }));
-        waitForMoves();
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return screen_->isMapReady(); }, remainingTestWaitMs()));
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const mapview::MapCamera& camera = screen_->mapView()->camera();
+                return near(camera.center(), each.target) && camera.zoom() == 18;
+            },
+            "the move to the target"));
         EXPECT_TRUE(near(screen_->mapView()->camera().center(), each.target));
         EXPECT_DOUBLE_EQ(screen_->mapView()->camera().zoom(), 18);
         delete screen_;
@@ -496,23 +526,26 @@ TEST_F(PinLocationScreenTest, TheLocationButtonComesWithReadinessAndKeepsTheZoom
     geolocation_->held = true;
     geolocation_->lastKnown.reset();
     open(false);
-    // Waiting for a position: neither map nor button.
+    // Waiting for a position: neither map nor button. Time for a wrong map to show, which a
+    // slow machine only hides, never fails by.
     QTest::qWait(50);
     EXPECT_FALSE(screen_->mapShown());
     EXPECT_TRUE(screen_->progressIndicator()->isVisible());
     geolocation_->lastKnown = kDevice;
     geolocation_->held = false;
-    ASSERT_TRUE(QTest::qWaitFor([this] { return screen_->mapShown(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return screen_->mapShown(); }, remainingTestWaitMs()));
     if (!screen_->isMapReady()) {
         EXPECT_FALSE(screen_->locationButton()->isVisible());
     }
-    ASSERT_TRUE(QTest::qWaitFor([this] { return screen_->isMapReady(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return screen_->isMapReady(); }, remainingTestWaitMs()));
     waitForMoves();
     EXPECT_TRUE(screen_->locationButton()->isVisible());
     static_cast<void>(screen_->controller()->jumpTo(latLngOf(kDevice), 15));
     geolocation_->current = kElsewhere;
     QTest::mouseClick(screen_->locationButton(), Qt::LeftButton);
-    waitForMoves();
+    EXPECT_TRUE(waitUntil(
+        [this] { return near(screen_->mapView()->camera().center(), latLngOf(kElsewhere)); },
+        "the move to the new position"));
     EXPECT_TRUE(near(screen_->mapView()->camera().center(), latLngOf(kElsewhere)));
     EXPECT_DOUBLE_EQ(screen_->mapView()->camera().zoom(), 15);
     EXPECT_TRUE(near(*screen_->currentPosition(), latLngOf(kElsewhere)));
@@ -520,7 +553,9 @@ TEST_F(PinLocationScreenTest, TheLocationButtonComesWithReadinessAndKeepsTheZoom
     // A refused request leaves the camera.
     geolocation_->current.reset();
     QTest::mouseClick(screen_->locationButton(), Qt::LeftButton);
-    waitForMoves();
+    // Nothing follows the refusal to wait for: time for a wrong move to show, which a slow
+    // machine only hides, never fails by.
+    QTest::qWait(mapview::AnimatedMapController::kDefaultDurationMs + 200);
     EXPECT_TRUE(near(screen_->mapView()->camera().center(), latLngOf(kElsewhere)));
 }
 
@@ -571,9 +606,11 @@ TEST_F(PinLocationScreenTest, ARefusedPermissionKeepsTheLastKnownPositionAndTheS
 TEST_F(PinLocationScreenTest, APositionThatComesAfterTheScreenHasClosedIsDropped) {
     geolocation_->held = true;
     open(false);
-    QTest::qWait(20);
+    ASSERT_TRUE(
+        waitUntil([this] { return !geolocation_->accuracies.empty(); }, "the position asked for"));
     delete screen_;
     geolocation_->held = false;
+    // Time for a wrong second ask to show, which a slow machine only hides, never fails by.
     QTest::qWait(50);
     EXPECT_EQ(geolocation_->accuracies.size(), 1u);
 }

@@ -4,8 +4,11 @@
 // review in the build's screenshot folder.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -38,6 +41,8 @@
 #include "support/app_fonts_once.h"
 #include "support/display_devices.h"
 #include "support/tile_server.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell {
 namespace {
@@ -55,7 +60,8 @@ QStringList pinDevicePoint(QPoint global) {
 void runPinXdotool(const QStringList& arguments) {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    ASSERT_TRUE(process.waitForFinished(10000)) << arguments.join(' ').toStdString();
+    ASSERT_TRUE(process.waitForFinished(tarnwell::testing::remainingTestWaitMs()))
+        << arguments.join(' ').toStdString();
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 }
 
@@ -105,7 +111,8 @@ protected:
         navigator_ = new AppRouter(window_.get());
         column->addWidget(navigator_);
         window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowExposed(window_.get(), tarnwell::testing::remainingTestWaitMs()));
     }
 
     void TearDown() override {
@@ -126,18 +133,24 @@ protected:
             dynamic_cast<quillmere::EngineBasemapLayer*>(screen()->mapView()->layers().at(0));
         auto* tiles = basemap ? dynamic_cast<mapview::TileLayer*>(basemap->basemap()) : nullptr;
         if (tiles) {
-            EXPECT_TRUE(QTest::qWaitFor([tiles] { return tiles->pendingCount() == 0; }, 10000));
+            EXPECT_TRUE(
+                testing::waitUntil([tiles] { return tiles->pendingCount() == 0; }, "the tiles"));
         }
-        QTest::qWait(mapview::TileLayer::kFadeMs + 200);
         return testing::importWindow(*window_, name + QLatin1String(GetParam().suffix));
     }
     QImage screenshotOfWindow(const QString& name) {
-        QTest::qWait(300);
         return testing::importWindow(*window_, name + QLatin1String(GetParam().suffix));
     }
-    // The dialog is a window of its own: the display's part under the screen, dialog included.
+    // The dialog is a window of its own: the display's part under the screen, dialog included,
+    // once every window shown is on the display and drawn to rest.
     void screenshotOfDisplay(const QString& name) {
-        QTest::qWait(500);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible()) {
+                EXPECT_TRUE(
+                    QTest::qWaitForWindowExposed(window, tarnwell::testing::remainingTestWaitMs()));
+                EXPECT_TRUE(testing::waitUntilDrawnAtRest(*window));
+            }
+        }
         const qreal ratio = qGuiApp->devicePixelRatio();
         const QString path = QDir(QStringLiteral(TARNWELL_SCREENSHOT_DIR))
                                  .filePath(name + QLatin1String(GetParam().suffix) + ".png");
@@ -158,9 +171,12 @@ protected:
         QStringList arguments{QStringLiteral("mousemove"), QStringLiteral("--sync")};
         arguments << pinDevicePoint(global) << QStringLiteral("click") << QStringLiteral("1");
         runPinXdotool(arguments);
-        QTest::qWait(600);
+        // Apart from the next input by more than a double click's time, so that each click is
+        // one of its own; a slower machine only sets them further apart.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     }
-    // Pressed, moved in steps with the event loop turning between them, and released.
+    // Pressed, moved in steps with the event loop turning between them, and released; paced as
+    // a hand moves, which a slower machine only makes slower.
     void dragFromTo(QPoint from, QPoint to) {
         // Without --sync: the pointer may stand there already, and --sync waits for a move.
         QStringList press{QStringLiteral("mousemove")};
@@ -176,7 +192,6 @@ protected:
             QTest::qWait(50);
         }
         runPinXdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-        QTest::qWait(600);
     }
     std::optional<LatLng> pin() const {
         const auto& points = screen()->geometryEditor().currentPoints();
@@ -207,11 +222,18 @@ TEST_P(PinLocationScreenshotsTest, ThePinIsPlacedDraggedAndStoredWithRealInput) 
     navigator_->goNamed(AppRoutes::kPinLocationScreen);
     ASSERT_NE(screen(), nullptr);
     // Until the replayed walk gives its first fix, the spinner stands alone.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return screen()->isMapReady(); }, 10000));
-    QTest::qWait(mapview::AnimatedMapController::kDefaultDurationMs + 200);
+    ASSERT_TRUE(testing::waitUntil([this] { return screen()->isMapReady(); }, "the map"));
     ASSERT_TRUE(screen()->currentPosition());
     const LatLng device = *screen()->currentPosition();
-    EXPECT_TRUE(near(screen()->mapView()->camera().center(), device, 1e-6));
+    // The camera's move onto the device ends there, at the ready zoom; it may be centred there
+    // before its zoom has come in.
+    EXPECT_TRUE(testing::waitUntil(
+        [&] {
+            const mapview::MapCamera& camera = screen()->mapView()->camera();
+            return near(camera.center(), device, 1e-6)
+                   && std::abs(camera.zoom() - PinLocationCamera::kReadyZoom) < 1e-9;
+        },
+        "the map centred on the device at the ready zoom"));
     EXPECT_DOUBLE_EQ(screen()->mapView()->camera().zoom(), PinLocationCamera::kReadyZoom);
     EXPECT_TRUE(screen()->locationButton()->isVisible());
     EXPECT_FALSE(screen()->doneButton()->isEnabled());
@@ -222,11 +244,12 @@ TEST_P(PinLocationScreenshotsTest, ThePinIsPlacedDraggedAndStoredWithRealInput) 
     const QPoint first(mapSize.width() / 3, mapSize.height() / 2);
     const QPoint second(mapSize.width() / 2, mapSize.height() * 2 / 3);
     clickAt(onMap(first));
-    ASSERT_TRUE(pin());
+    ASSERT_TRUE(testing::waitUntil([&] { return pin().has_value(); }, "the first click's pin"));
     EXPECT_LT((pinOnMap() - first).manhattanLength(), 3);
     clickAt(onMap(second));
+    EXPECT_TRUE(testing::waitUntil([&] { return (pinOnMap() - second).manhattanLength() < 3; },
+                                   "the pin moved by the click"));
     EXPECT_EQ(screen()->geometryEditor().currentPoints().size(), 1u);
-    EXPECT_LT((pinOnMap() - second).manhattanLength(), 3);
     EXPECT_TRUE(screen()->doneButton()->isEnabled());
     EXPECT_TRUE(screen()->undoButton()->hasAction());
     screenshot(QStringLiteral("map_pin_placed"));
@@ -234,31 +257,38 @@ TEST_P(PinLocationScreenshotsTest, ThePinIsPlacedDraggedAndStoredWithRealInput) 
     // A drag of the pin takes it along.
     const QPoint dropped = second + QPoint(60, -80);
     dragFromTo(onMap(second), onMap(dropped));
-    EXPECT_LT((pinOnMap() - dropped).manhattanLength(), 4);
+    EXPECT_TRUE(testing::waitUntil([&] { return (pinOnMap() - dropped).manhattanLength() < 4; },
+                                   "the pin at the drop"));
     const LatLng afterDrag = *pin();
 
     // Undo brings the clicked place back and lights redo; redo returns to the drop.
     clickAt(globalCentreOf(*screen()->undoButton()));
-    EXPECT_LT((pinOnMap() - second).manhattanLength(), 3);
+    EXPECT_TRUE(testing::waitUntil([&] { return (pinOnMap() - second).manhattanLength() < 3; },
+                                   "the undone drag"));
     EXPECT_TRUE(screen()->redoButton()->hasAction());
     screenshot(QStringLiteral("map_pin_undone"));
     clickAt(globalCentreOf(*screen()->redoButton()));
-    EXPECT_TRUE(near(*pin(), afterDrag, 1e-9));
+    EXPECT_TRUE(
+        testing::waitUntil([&] { return near(*pin(), afterDrag, 1e-9); }, "the redone drag"));
     EXPECT_FALSE(screen()->redoButton()->hasAction());
 
     // "Cancel" after a change asks first; its own "Cancel" keeps the screen.
     clickAt(globalCentreOf(*screen()->cancelButton()));
-    ASSERT_TRUE(screen()->discardDialog());
+    ASSERT_TRUE(testing::waitUntil([this] { return bool(screen()->discardDialog()); },
+                                   "the discard dialog"));
     screenshotOfDisplay(QStringLiteral("map_pin_discard"));
     auto* stay = screen()->discardDialog()->findChild<QPushButton*>(QStringLiteral("Cancel"));
     ASSERT_NE(stay, nullptr);
     clickAt(globalCentreOf(*stay));
+    EXPECT_TRUE(testing::waitUntil([this] { return screen() && !screen()->discardDialog(); },
+                                   "the discard dialog closed"));
     ASSERT_NE(screen(), nullptr);
-    EXPECT_FALSE(screen()->discardDialog());
 
     // "Done" goes home with the point stored.
     clickAt(globalCentreOf(*screen()->doneButton()));
-    EXPECT_EQ(navigator_->location(), QStringLiteral("/home_navigation"));
+    EXPECT_TRUE(testing::waitUntil(
+        [this] { return navigator_->location() == QStringLiteral("/home_navigation"); },
+        "the home screen"));
     screenshotOfWindow(QStringLiteral("map_pin_done_home"));
     ASSERT_TRUE(notifier_->hasPinnedLocation());
     EXPECT_TRUE(

@@ -21,6 +21,7 @@
 #include "core/presentation/widgets/figma/plain_text_paragraph.h"
 #include "core/presentation/widgets/figma/text_runs_view.h"
 #include "core/utils/service_locator.h"
+#include "features/data_synchronisation_management/presentation/widgets/data_synchronisation_button_syncing.h"
 #include "features/data_synchronisation_management/presentation/widgets/data_synchronisation_colours.h"
 #include "features/data_synchronisation_management/presentation/widgets/data_synchronisation_progress_bar.h"
 #include "features/data_synchronisation_management/presentation/widgets/synchronisation_failure_detail_display_widget.h"
@@ -39,6 +40,7 @@
 #include "features/onboarding_data_synchronisation/presentation/widgets/toggle_synchronisation_failure_details_widget.h"
 #include "support/fake_crash_reporter.h"
 #include "support/fake_platform.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 
@@ -119,10 +121,7 @@ protected:
     void resize(QSize size) {
         window_->resize(size);
         ThemeStyleSheet::apply(window_.get(), getAppTheme(window_.get()));
-        for (int turn = 0; turn < 3; ++turn) {
-            settle();
-            QTest::qWait(10);
-        }
+        settle();
     }
 
     static void settle() {
@@ -149,8 +148,15 @@ protected:
 
     void capture(const QString& name, QSize size, const char* variant) {
         resize(size);
+        // The turning icon of a run turns for as long as it is shown.
+        QList<QWidget*> turning;
+        for (QWidget* icon : window_->findChildren<DataSynchronisationButtonSyncing*>()) {
+            turning.append(icon);
+        }
+        EXPECT_TRUE(waitUntilDrawnAtRestAround(*window_, turning)) << name.toStdString();
         saveScreenshot(window_.get(),
-                       QStringLiteral("first_run_%1_%2").arg(name, QString::fromLatin1(variant)));
+                       QStringLiteral("first_run_%1_%2").arg(name, QString::fromLatin1(variant)),
+                       Drawing::live);
     }
 
     std::shared_ptr<FakePlatform> platform_ = std::make_shared<FakePlatform>();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
+#include <cmath>
 
 #include "mapview/animated_map_controller.h"
 #include "mapview/map_view.h"
@@ -25,6 +26,8 @@
 #include "support/close_all_pages.h"
 #include "support/element_fixture.h"
 #include "support/fake_device_services.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace quillmere::testing {
 namespace {
@@ -57,7 +60,8 @@ protected:
         host()->push(screen);
         QPointer<CaptureMapScreen> kept(screen);
         if (waitForMap) {
-            EXPECT_TRUE(QTest::qWaitFor([kept] { return kept && kept->mapReady(); }));
+            EXPECT_TRUE(QTest::qWaitFor([kept] { return kept && kept->mapReady(); },
+                                        tarnwell::testing::remainingTestWaitMs()));
         }
         return kept;
     }
@@ -76,16 +80,30 @@ protected:
             geometry.asMap() ? geometry.asMap()->value(QStringLiteral("type")) : Value();
         return type.asText() ? *type.asText() : QString();
     }
-    // A real tap: press, release and the wait that tells it from a double click.
+    // A real tap: press and release, once the map has told it from a double click.
     static void tapMap(CaptureMapScreen& screen, QPoint point) {
+        int taps = 0;
+        QObject counting;
+        QObject::connect(screen.mapView(), &mv::MapView::mapEvent, &counting,
+                         [&taps](const mv::MapEvent& event) {
+                             taps += event.kind == mv::MapEventKind::Tap ? 1 : 0;
+                         });
         QTest::mouseClick(screen.mapView(), Qt::LeftButton, {}, point);
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        EXPECT_TRUE(tarnwell::testing::waitUntil([&taps] { return taps > 0; }, "the map's tap"));
     }
     static void tapEditor(CaptureMapScreen& screen, QPointF offset) {
         screen.geometryEditor().onTap(offset, screen.mapView()->camera().positionFor(offset));
     }
-    static void waitForMoves() {
-        QTest::qWait(mv::AnimatedMapController::kDefaultDurationMs + 200);
+    // Until the camera has moved to the latitude at the zoom.
+    static ::testing::AssertionResult cameraReaches(const CaptureMapScreen& screen, double latitude,
+                                                    double zoom) {
+        return tarnwell::testing::waitUntil(
+            [&] {
+                const mv::MapCamera& camera = screen.mapView()->camera();
+                return std::abs(camera.center().latitude - latitude) < 1e-6
+                       && std::abs(camera.zoom() - zoom) < 1e-6;
+            },
+            "the camera's move");
     }
     AlertDialogCard* dialog() {
         const std::vector<QWidget*> shown = host()->dialogs();
@@ -171,7 +189,8 @@ TEST_F(CaptureMapScreenTest, TheBarFollowsTheEditorAndCancelAsksOnlyAfterChanges
 
     // Nothing is drawn, but the redo list holds the taps: asked first.
     QTest::mouseClick(screen->cancelButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return dialog() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialog() != nullptr; },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(dialog()->titleLabel()->text(), QStringLiteral("Discard changes?"));
     EXPECT_EQ(dialog()->contentLabel()->text(),
               QStringLiteral("Are you sure you want to discard changes?"));
@@ -181,9 +200,11 @@ TEST_F(CaptureMapScreenTest, TheBarFollowsTheEditorAndCancelAsksOnlyAfterChanges
     EXPECT_EQ(host()->topPage(), screen.data());
 
     QTest::mouseClick(screen->cancelButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return dialog() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialog() != nullptr; },
+                                tarnwell::testing::remainingTestWaitMs()));
     press(*dialog(), QStringLiteral("Discard"));
-    EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen; }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([screen] { return !screen; }, tarnwell::testing::remainingTestWaitMs()));
     EXPECT_TRUE(stored(kCaptureSite).isNull()) << "discarding saves nothing";
 }
 
@@ -191,13 +212,15 @@ TEST_F(CaptureMapScreenTest, CancelAndBackWithoutChangesCloseAtOnce) {
     QPointer<CaptureMapScreen> screen =
         open(PlotterOption::single, PlotterOption::notAvailable, PlotterOption::notAvailable);
     QTest::mouseClick(screen->cancelButton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen; }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([screen] { return !screen; }, tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(dialog(), nullptr);
 
     screen = open(PlotterOption::single, PlotterOption::notAvailable, PlotterOption::notAvailable);
     EXPECT_FALSE(host()->maybePop()) << "the host's own pop is refused";
     QTest::keyClick(host(), Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen; }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([screen] { return !screen; }, tarnwell::testing::remainingTestWaitMs()));
 }
 
 TEST_F(CaptureMapScreenTest, DoneStoresEachGeometryTypeAndCloses) {
@@ -226,7 +249,8 @@ TEST_F(CaptureMapScreenTest, DoneStoresEachGeometryTypeAndCloses) {
         }
         ASSERT_TRUE(screen->doneButton()->isEnabled());
         QTest::mouseClick(screen->doneButton(), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen; }));
+        EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen; },
+                                    tarnwell::testing::remainingTestWaitMs()));
         EXPECT_EQ(storedType(), QString::fromLatin1(c.type));
         const ValueMap feature = Serialiser::deSerializeData(*stored(kCaptureSite).asText());
         const ValueList coordinates =
@@ -286,13 +310,13 @@ TEST_F(CaptureMapScreenTest, TheSelectorSwitchesKindsAndTheLoneButtonLeavesTheMo
 TEST_F(CaptureMapScreenTest, TheLocationButtonMovesTheCameraToTheCurrentPosition) {
     QPointer<CaptureMapScreen> screen =
         open(PlotterOption::multiple, PlotterOption::notAvailable, PlotterOption::notAvailable);
-    waitForMoves();
+    EXPECT_TRUE(cameraReaches(*screen, kHere.latitude, CaptureMapScreen::kPositionZoom));
     EXPECT_NEAR(screen->mapView()->camera().zoom(), CaptureMapScreen::kPositionZoom, 1e-6);
     EXPECT_NEAR(screen->mapView()->camera().center().latitude, kHere.latitude, 1e-6);
     ASSERT_TRUE(screen->locationButton()->isVisible());
     services_.geolocation->currentAnswer = kElsewhere;
     QTest::mouseClick(screen->locationButton(), Qt::LeftButton);
-    waitForMoves();
+    EXPECT_TRUE(cameraReaches(*screen, kElsewhere.latitude, CaptureMapScreen::kPositionZoom));
     EXPECT_NEAR(screen->mapView()->camera().center().latitude, kElsewhere.latitude, 1e-6);
     EXPECT_NEAR(screen->mapView()->camera().center().longitude, kElsewhere.longitude, 1e-6);
     EXPECT_NEAR(screen->mapView()->camera().zoom(), CaptureMapScreen::kPositionZoom, 1e-6);
@@ -319,7 +343,7 @@ TEST_F(CaptureMapScreenTest, WithoutALastKnownPositionItFallsBackStepByStep) {
     store(R"({"type":"Feature","geometry":{"type":"point","coordinates":[170.5,-45.87]}})");
     screen =
         open(PlotterOption::multiple, PlotterOption::notAvailable, PlotterOption::notAvailable);
-    waitForMoves();
+    EXPECT_TRUE(cameraReaches(*screen, -45.87, CaptureMapScreen::kPositionZoom));
     EXPECT_FALSE(screen->currentPosition());
     EXPECT_NEAR(screen->mapView()->camera().center().latitude, -45.87, 1e-6);
     EXPECT_NEAR(screen->mapView()->camera().zoom(), CaptureMapScreen::kPositionZoom, 1e-6);
@@ -345,7 +369,8 @@ TEST_F(CaptureMapScreenTest, AStoredAnswerThatDoesNotReadOpensThePageEmptyAndIsK
         EXPECT_FALSE(screen->mapItem());
         EXPECT_EQ(screen->geometryEditor().geometryType(), GeometryType::polygon);
         QTest::mouseClick(screen->cancelButton(), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen; }));
+        EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen; },
+                                    tarnwell::testing::remainingTestWaitMs()));
         EXPECT_EQ(*stored(kCaptureSite).asText(), QString::fromUtf8(text));
     }
 }

@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QLabel>
 #include <QTest>
+#include <vector>
 
 #include "dev_server_process.h"
 #include "mapview/animated_map_controller.h"
 #include "mapview/map_view.h"
+#include "mapview/tile_layer.h"
 #include "quillmere/src/api/forms_engine.h"
 #include "quillmere/src/custom_widgets/map/capture_map_screen.h"
+#include "quillmere/src/custom_widgets/map/engine_basemap_layer.h"
 #include "quillmere/src/custom_widgets/map/geometry_editor.h"
 #include "quillmere/src/element_widgets/map_question/map_question_colors.h"
 #include "quillmere/src/element_widgets/map_question/map_question_widget.h"
@@ -18,6 +21,8 @@
 #include "support/close_all_pages.h"
 #include "support/element_fixture.h"
 #include "support/fake_device_services.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace quillmere::testing {
 namespace {
@@ -73,10 +78,39 @@ protected:
     void TearDown() override { closeAllPages(window.get()); }
 
     ElementContext context() { return contextFor(GetParam().size).withTheme(geometryTheme()); }
+    // The cameras of the maps shown.
+    std::vector<mv::MapCamera> cameras() const {
+        std::vector<mv::MapCamera> shown;
+        for (const mv::MapView* view : window->findChildren<mv::MapView*>()) {
+            if (view->isVisible()) {
+                shown.push_back(view->camera());
+            }
+        }
+        return shown;
+    }
+    // Until every map shown has come to rest after its first move.
+    void waitForTheMoves() {
+        EXPECT_TRUE(tarnwell::testing::waitUntilSteady([this] { return cameras(); }, "the maps"));
+    }
+    // Whether every map shown has the tiles it draws.
+    bool tilesIn() const {
+        for (mv::MapView* view : window->findChildren<mv::MapView*>()) {
+            if (!view->isVisible() || view->layers().size() == 0) {
+                continue;
+            }
+            view->repaint();
+            auto* basemap = dynamic_cast<EngineBasemapLayer*>(view->layers().at(0));
+            auto* tiles = basemap ? dynamic_cast<mv::TileLayer*>(basemap->basemap()) : nullptr;
+            if (tiles != nullptr && tiles->pendingCount() > 0) {
+                return false;
+            }
+        }
+        return true;
+    }
     void save(const QString& what) {
-        // Tiles come over loopback; give them a moment, then draw.
-        QTest::qWait(1500);
         settle();
+        EXPECT_TRUE(tarnwell::testing::waitUntil([this] { return tilesIn(); }, "the tiles"));
+        EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(*window));
         const QString folder =
             QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
         ASSERT_TRUE(QDir().mkpath(folder));
@@ -91,8 +125,9 @@ protected:
         auto* screen = new CaptureMapScreen(RegistryField(QStringLiteral("site"), *registry),
                                             plotPoint, plotLine, plotPolygon, context());
         PageHost::of(window.get())->push(screen);
-        EXPECT_TRUE(QTest::qWaitFor([screen] { return screen->mapReady(); }));
-        QTest::qWait(mv::AnimatedMapController::kDefaultDurationMs + 200);
+        EXPECT_TRUE(QTest::qWaitFor([screen] { return screen->mapReady(); },
+                                    tarnwell::testing::remainingTestWaitMs()));
+        waitForTheMoves();
         return screen;
     }
     // Draws through the editor at points of the view around its middle.
@@ -128,7 +163,7 @@ TEST_P(GeometryScreenshotsTest, TheMapQuestionEmptyAnsweredAndReadOnly) {
         build(question, context());
     }
     settle();
-    QTest::qWait(mv::AnimatedMapController::kDefaultDurationMs + 300);
+    waitForTheMoves();
     save(QStringLiteral("map_question"));
 }
 

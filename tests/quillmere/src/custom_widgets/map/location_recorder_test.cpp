@@ -24,6 +24,7 @@
 #include "support/fake_device_services.h"
 #include "support/fake_file_path_manager.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 
 namespace quillmere::testing {
 namespace {
@@ -85,7 +86,8 @@ protected:
         const std::vector<QWidget*> views = OverlayLayerWidget::of(&window_)->entryViews();
         auto* recorder = views.empty() ? nullptr : qobject_cast<LocationRecorder*>(views.back());
         if (recorder && waitForFile) {
-            EXPECT_TRUE(QTest::qWaitFor([recorder] { return !recorder->trackerPath().isEmpty(); }));
+            EXPECT_TRUE(QTest::qWaitFor([recorder] { return !recorder->trackerPath().isEmpty(); },
+                                        tarnwell::testing::remainingTestWaitMs()));
         }
         return recorder;
     }
@@ -126,21 +128,25 @@ TEST_F(LocationRecorderTest, StartsAtTheLowerMiddleAndMovesThereWhenTheWindowTur
     LocationRecorder* recorder = showRecorder();
     EXPECT_EQ(recorder->panelPosition(), QPointF(390 / 2.0 - 80, 844 - 160));
     // The first build's orientation check moves it right after.
-    ASSERT_TRUE(QTest::qWaitFor([recorder] { return recorder->pos() == QPoint(95, 684); }));
+    ASSERT_TRUE(QTest::qWaitFor([recorder] { return recorder->pos() == QPoint(95, 684); },
+                                tarnwell::testing::remainingTestWaitMs()));
 
     window_.resize(400, 700);
     deliverEvents();
     EXPECT_EQ(recorder->pos(), QPoint(95, 684)) << "the same shape keeps the place";
 
     window_.resize(1280, 800);
-    ASSERT_TRUE(QTest::qWaitFor([recorder] { return recorder->pos() == QPoint(540, 640); }));
+    ASSERT_TRUE(QTest::qWaitFor([recorder] { return recorder->pos() == QPoint(540, 640); },
+                                tarnwell::testing::remainingTestWaitMs()));
     window_.resize(800, 1280);
-    ASSERT_TRUE(QTest::qWaitFor([recorder] { return recorder->pos() == QPoint(300, 1120); }));
+    ASSERT_TRUE(QTest::qWaitFor([recorder] { return recorder->pos() == QPoint(300, 1120); },
+                                tarnwell::testing::remainingTestWaitMs()));
 }
 
 TEST_F(LocationRecorderTest, DraggingMovesACopyAndDropsThePanelWhereTheCopyIs) {
     LocationRecorder* recorder = showRecorder();
-    ASSERT_TRUE(QTest::qWaitFor([recorder] { return recorder->pos() == QPoint(95, 684); }));
+    ASSERT_TRUE(QTest::qWaitFor([recorder] { return recorder->pos() == QPoint(95, 684); },
+                                tarnwell::testing::remainingTestWaitMs()));
     LocationTrackerPill* pill = recorder->content();
     const QPoint grab(8, 30);
     QTest::mousePress(pill, Qt::LeftButton, {}, grab);
@@ -161,7 +167,8 @@ TEST_F(LocationRecorderTest, DraggingMovesACopyAndDropsThePanelWhereTheCopyIs) {
 
     // Turning the window brings it back to the lower middle.
     window_.resize(844, 390);
-    ASSERT_TRUE(QTest::qWaitFor([recorder] { return recorder->pos() == QPoint(322, 230); }));
+    ASSERT_TRUE(QTest::qWaitFor([recorder] { return recorder->pos() == QPoint(322, 230); },
+                                tarnwell::testing::remainingTestWaitMs()));
 }
 
 TEST(PanelClearanceTest, TheNearestClearPlaceInsideTheBounds) {
@@ -266,7 +273,8 @@ TEST_F(LocationRecorderTest, RunningAndPausedLooksAndTheDisplayHeldOnlyWhileRunn
     EXPECT_EQ(pill->playPauseButton()->symbol(), TrackerRoundButton::Symbol::pause);
     EXPECT_EQ(pill->playPauseButton()->circleColor(), theme.colorScheme.primary);
     EXPECT_EQ(pill->stopButton()->circleColor(), theme.colorScheme.error);
-    ASSERT_TRUE(QTest::qWaitFor([pill] { return pill->shownLook() == pill->targetLook(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([pill] { return pill->shownLook() == pill->targetLook(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(services_.keepAwake->calls, std::vector<bool>{true});
 
     recorder->playPause();
@@ -295,7 +303,8 @@ TEST_F(LocationRecorderTest, TheMarkerPrecedesAFixThatComesAtOnceAndABurstLandsI
     ASSERT_EQ(geolocation().opened.size(), 1u);
     EXPECT_EQ(geolocation().opened[0].accuracy, LocationAccuracy::high);
     EXPECT_EQ(geolocation().opened[0].distanceFilter, 2.0);
-    ASSERT_TRUE(QTest::qWaitFor([recorder] { return recorder->isRecorded(); }));
+    ASSERT_TRUE(QTest::qWaitFor([recorder] { return recorder->isRecorded(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     for (int index = 1; index <= 40; ++index) {
         geolocation().current->give(fixNumber(index));
     }
@@ -367,7 +376,8 @@ TEST_F(LocationRecorderTest, StopRemovesThePanelTellsTheQuestionAndExportsTheFil
     const QPointer<LocationRecorder> watched(recorder);
     recorder->stop();
     EXPECT_FALSE(OverlayManager::instance().getOverlay().has_value());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QFileInfo::exists(downloaded("location.txt")); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QFileInfo::exists(downloaded("location.txt")); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(watched, nullptr);
     EXPECT_EQ(changes_, 1);
     EXPECT_EQ(fileBytes(downloaded("location.txt")), "&" + recordOf(1));
@@ -383,7 +393,8 @@ TEST_F(LocationRecorderTest, StopWithoutPositionsExportsMarkersOnlyAndTellsNobod
     changes_ = 0;
     recorder->stop();
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return QFileInfo::exists(downloaded("tracks_with_timestamps.kml")); }));
+        [this] { return QFileInfo::exists(downloaded("tracks_with_timestamps.kml")); },
+        tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(changes_, 0);
     EXPECT_FALSE(fileBytes(downloaded("tracks_with_timestamps.kml")).contains("<Placemark>"));
 }
@@ -391,6 +402,7 @@ TEST_F(LocationRecorderTest, StopWithoutPositionsExportsMarkersOnlyAndTellsNobod
 TEST_F(LocationRecorderTest, NoExportWithoutATrackFileOrADownloadsFolder) {
     // Never started: the track file does not exist.
     showRecorder()->stop();
+    // Time for a wrong export to show, which a slow machine only hides, never fails by.
     QTest::qWait(50);
     EXPECT_FALSE(QFileInfo::exists(downloaded("tracks_with_timestamps.kml")));
 
@@ -400,6 +412,7 @@ TEST_F(LocationRecorderTest, NoExportWithoutATrackFileOrADownloadsFolder) {
     geolocation().current->give(fixNumber(1));
     second->stop();
     writesLanded();
+    // Time for a wrong export to show, which a slow machine only hides, never fails by.
     QTest::qWait(50);
     EXPECT_EQ(fileBytes(trackPath()), "&" + recordOf(1));
     EXPECT_TRUE(QDir(folder_.filePath("Downloads")).isEmpty());
@@ -413,7 +426,8 @@ TEST_F(LocationRecorderTest, PlayRightAfterARebuildRecords) {
     ASSERT_TRUE(recorder->hasPositionStream());
     geolocation().current->give(fixNumber(1));
     recorder->stop();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QFileInfo::exists(downloaded("location.txt")); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QFileInfo::exists(downloaded("location.txt")); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(fileBytes(trackPath()), "&" + recordOf(1));
 }
 
@@ -422,6 +436,7 @@ TEST_F(LocationRecorderTest, ARefusedPermissionRecordsNothingButThePanelStillTog
     geolocation().refused = true;
     LocationRecorder* recorder = showRecorder();
     recorder->playPause();
+    // Time for a wrong stop to show, which a slow machine only hides, never fails by.
     QTest::qWait(20);
     EXPECT_EQ(recorder->trackingState(), LocationTrackingState::running);
     recorder->playPause();
@@ -435,11 +450,13 @@ TEST_F(LocationRecorderTest, AStoredFileOutsideTheJobsMediaFolderIsNeverWrittenO
     const QString outside = folder_.filePath("elsewhere.txt");
     registry->setValue(kTrackKey, ValueMap{{"path", outside}, {"createdDate", kRecorderTime}});
     LocationRecorder* recorder = showRecorder(false);
+    // Time for a wrong path to show, which a slow machine only hides, never fails by.
     QTest::qWait(50);
     EXPECT_TRUE(recorder->trackerPath().isEmpty());
     recorder->playPause();
     EXPECT_FALSE(recorder->hasPositionStream());
     recorder->stop();
+    // Time for a wrong write to show, which a slow machine only hides, never fails by.
     QTest::qWait(50);
     EXPECT_FALSE(QFileInfo::exists(outside));
     EXPECT_TRUE(QDir(folder_.filePath("Downloads")).isEmpty());

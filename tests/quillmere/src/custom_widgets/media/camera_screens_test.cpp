@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QList>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +21,7 @@
 #include "quillmere/src/custom_widgets/media/shutter_button.h"
 #include "quillmere/src/custom_widgets/media/take_photo_screen.h"
 #include "quillmere/src/custom_widgets/media/take_video_screen.h"
+#include "quillmere/src/custom_widgets/media/texture_view.h"
 #include "quillmere/src/custom_widgets/stop_watch_timer.h"
 #include "quillmere/src/global/engine_services.h"
 #include "quillmere/src/reusable_widgets/alert_dialog_card.h"
@@ -32,6 +34,8 @@
 #include "support/fake_file_path_manager.h"
 #include "task_outcome.h"
 #include "text_contrast.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace quillmere::testing {
 namespace {
@@ -61,7 +65,8 @@ protected:
             std::make_shared<FakeFilePathManager>(home_.filePath("media")));
         window_.resize(390, 844);
         window_.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowExposed(&window_, tarnwell::testing::remainingTestWaitMs()));
     }
     void TearDown() override {
         for (QWidget* page : PageHost::of(&window_)->pages()) {
@@ -89,11 +94,13 @@ protected:
     }
     template <typename Screen>
     void waitForSetUp(Screen* screen) {
-        EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->isSettingUp(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->isSettingUp(); },
+                                    tarnwell::testing::remainingTestWaitMs()));
         QCoreApplication::processEvents();
     }
     bool waitForIdle(CameraAction* action) {
-        return QTest::qWaitFor([action] { return !action->isBusy(); }, 10000);
+        return QTest::qWaitFor([action] { return !action->isBusy(); },
+                               tarnwell::testing::remainingTestWaitMs());
     }
     bool isOpen(QWidget* screen) const {
         const std::vector<QWidget*> pages = PageHost::of(&window_)->pages();
@@ -185,17 +192,20 @@ TEST_F(CameraScreensTest, TheOpenedCamerasAskWhatTheirKindNeeds) {
 
 TEST_F(CameraScreensTest, TheFlashChoiceReachesTheNextScreens) {
     auto* first = open<TakePhotoScreen>();
-    ASSERT_TRUE(QTest::qWaitFor([first] { return first->flashController() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([first] { return first->flashController() != nullptr; },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_FALSE(first->flashController()->isOn());
     first->flashController()->press();
     EXPECT_EQ(CameraSettings::instance().flashMode, CameraFlashMode::always);
-    ASSERT_TRUE(QTest::qWaitFor([first] { return first->flashController() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([first] { return first->flashController() != nullptr; },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(camera_->flashModes.back(), CameraFlashMode::always);
     PageHost::of(&window_)->pop(first);
 
     camera_->flashModes.clear();
     auto* second = open<TakePhotoScreen>();
-    ASSERT_TRUE(QTest::qWaitFor([second] { return second->flashController() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([second] { return second->flashController() != nullptr; },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_TRUE(second->flashController()->isOn());
     EXPECT_EQ(camera_->flashModes.front(), CameraFlashMode::always);
     PageHost::of(&window_)->pop(second);
@@ -213,11 +223,13 @@ TEST_F(CameraScreensTest, TheFlashControlShowsOnceItsCallHasFinishedEvenWhenItFa
         camera_->flashGate->start();
         auto* screen = new TakePhotoScreen(field(), standInTheme());
         PageHost::of(&window_)->push(screen);
+        // Time for a wrong flash to show, which a slow machine only hides, never fails by.
         QTest::qWait(100);
         EXPECT_EQ(screen->flashController(), nullptr) << "held in the set-up";
         camera_->flashGate->finish();
         waitForSetUp(screen);
-        ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->flashController() != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->flashController() != nullptr; },
+                                    tarnwell::testing::remainingTestWaitMs()));
         ASSERT_TRUE(screen->controller()) << "a refused flash keeps the camera";
         PageHost::of(&window_)->pop(screen);
     }
@@ -257,7 +269,8 @@ TEST_F(CameraScreensTest, APhotoGoesIntoTheAnswerAndASecondPressWhileSavingDoesN
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(exif_->written.size(), 1);
     EXPECT_EQ(savePhotoFeatures().results(), std::vector<QString>({PendingSaveList::kDone}));
-    ASSERT_TRUE(QTest::qWaitFor([action] { return !action->thumbnail()->isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([action] { return !action->thumbnail()->isEmpty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
 
     action->pressShutter();
     ASSERT_TRUE(waitForIdle(action));
@@ -279,12 +292,14 @@ TEST_F(CameraScreensTest, AGalleryRefusalShowsTheErrorAndEveryLaterScreenStillCl
 
     screen->pressClose();
     EXPECT_TRUE(screen->isClosing());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !isOpen(screen); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !isOpen(screen); }, tarnwell::testing::remainingTestWaitMs()));
 
     gallery_->refusing = false;
     auto* later = open<TakePhotoScreen>();
     later->pressClose();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !isOpen(later); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !isOpen(later); }, tarnwell::testing::remainingTestWaitMs()));
 }
 
 TEST_F(CameraScreensTest, ACorruptAnswerIsKeptAndTheCaptureFails) {
@@ -301,11 +316,13 @@ TEST_F(CameraScreensTest, ThePhotoScreenWaitsForItsSavesBeforeClosing) {
     auto* screen = open<TakePhotoScreen>();
     PendingSaveList::Entry running = savePhotoFeatures().add();
     screen->pressClose();
-    QTest::qWait(100);
+    ASSERT_TRUE(tarnwell::testing::waitUntil([screen] { return screen->isClosing(); },
+                                             "the screen closing"));
     EXPECT_TRUE(screen->isClosing());
     EXPECT_TRUE(isOpen(screen));
     running.complete(PendingSaveList::kDone);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !isOpen(screen); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !isOpen(screen); }, tarnwell::testing::remainingTestWaitMs()));
 
     // The back request waits too, then leaves the screen open under its overlay; the host's
     // own pop closes it at once.
@@ -334,7 +351,9 @@ TEST_F(CameraScreensTest, AVideoIsRecordedTimedAndSavedAndTheScreenGuardsItsClos
     EXPECT_FALSE(PageHost::of(&window_)->maybePop());
     EXPECT_TRUE(isOpen(screen));
 
-    QTest::qWait(1100);
+    EXPECT_TRUE(tarnwell::testing::waitUntil(
+        [screen] { return screen->stopwatch()->countUpTime() >= 1000; },
+        "the stopwatch counting to a second"));
     EXPECT_GE(screen->stopwatch()->countUpTime(), 1000);
     action->pressShutter();
     ASSERT_TRUE(waitForIdle(action));
@@ -355,7 +374,8 @@ TEST_F(CameraScreensTest, AVideoIsRecordedTimedAndSavedAndTheScreenGuardsItsClos
     EXPECT_TRUE(finish(screen->didPopRoute()));
     EXPECT_TRUE(isOpen(screen));
     screen->pressClose();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !isOpen(screen); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !isOpen(screen); }, tarnwell::testing::remainingTestWaitMs()));
 }
 
 TEST_F(CameraScreensTest, InactiveThenResumedReopensTheSameCameraOnThePhotoScreenOnly) {
@@ -378,6 +398,7 @@ TEST_F(CameraScreensTest, InactiveThenResumedReopensTheSameCameraOnThePhotoScree
     QCoreApplication::processEvents();
     emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    // Time for a wrong new controller to show, which a slow machine only hides, never fails by.
     QTest::qWait(50);
     EXPECT_EQ(video->controller(), kept);
     EXPECT_TRUE(kept->isInitialized());
@@ -479,7 +500,12 @@ TEST_F(CameraScreensTest, TheScreensInEachDeviceClassForReview) {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
     const auto shoot = [&](const QString& name) {
-        QTest::qWait(50);
+        QList<QWidget*> previews;
+        for (QWidget* preview : window_.findChildren<TextureView*>()) {
+            previews.append(preview);
+        }
+        EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRestAround(window_, previews))
+            << name.toStdString();
         const QString path = folder + QStringLiteral("/camera_screen_%1.png").arg(name);
         ASSERT_TRUE(window_.grab().save(path));
     };
@@ -493,7 +519,8 @@ TEST_F(CameraScreensTest, TheScreensInEachDeviceClassForReview) {
         photo->cameraAction()->pressShutter();
         ASSERT_TRUE(waitForIdle(photo->cameraAction()));
         ASSERT_TRUE(
-            QTest::qWaitFor([photo] { return !photo->cameraAction()->thumbnail()->isEmpty(); }));
+            QTest::qWaitFor([photo] { return !photo->cameraAction()->thumbnail()->isEmpty(); },
+                            tarnwell::testing::remainingTestWaitMs()));
         shoot(QStringLiteral("photo_") + name);
         gallery_->refusing = true;
         photo->cameraAction()->pressShutter();
@@ -505,18 +532,22 @@ TEST_F(CameraScreensTest, TheScreensInEachDeviceClassForReview) {
         photo->pressClose();
         shoot(QStringLiteral("photo_closing_") + name);
         running.complete(PendingSaveList::kDone);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !isOpen(photo); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !isOpen(photo); },
+                                    tarnwell::testing::remainingTestWaitMs()));
 
         auto* video = open<TakeVideoScreen>();
         video->cameraAction()->pressShutter();
         ASSERT_TRUE(waitForIdle(video->cameraAction()));
-        QTest::qWait(1100);
+        ASSERT_TRUE(tarnwell::testing::waitUntil(
+            [video] { return video->stopwatch()->countUpTime() >= 1000; },
+            "the stopwatch counting to a second"));
         video->pressClose();
         shoot(QStringLiteral("video_recording_") + name);
         video->cameraAction()->pressShutter();
         ASSERT_TRUE(waitForIdle(video->cameraAction()));
         PageHost::of(&window_)->pop(video);
-        QTest::qWait(2100);
+        ASSERT_TRUE(tarnwell::testing::waitUntil(
+            [this] { return PageHost::of(&window_)->snackBar() == nullptr; }, "the bar gone"));
     }
 }
 

@@ -19,6 +19,8 @@
 #include "quillmere/src/reusable_widgets/custom_icon_button.h"
 #include "quillmere/src/reusable_widgets/small_elevated_button.h"
 #include "support/photo_question_fixture.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace quillmere::testing {
 namespace {
@@ -43,7 +45,8 @@ protected:
             RegistryField(kViewerKey, *registry), standInTheme());
         host->push(screen);
         deliverEvents();
-        QTest::qWait(20);
+        EXPECT_TRUE(tarnwell::testing::waitUntil([screen] { return screen->isVisible(); },
+                                                 "the viewer shown"));
         return screen;
     }
     static bool shownAt(DisplayPhotoScreen* screen, int index) {
@@ -52,7 +55,7 @@ protected:
                 ZoomablePhotoView* view = screen->photoView(index);
                 return view && view->state() != ZoomablePhotoView::State::loading;
             },
-            10000);
+            tarnwell::testing::remainingTestWaitMs());
     }
     static bool settledOn(DisplayPhotoScreen* screen, int index) {
         return QTest::qWaitFor(
@@ -60,7 +63,7 @@ protected:
                 return screen->currentIndex() == index && !screen->isJumping()
                        && !screen->pages()->isAnimating() && !screen->strip()->isScrolling();
             },
-            5000);
+            tarnwell::testing::remainingTestWaitMs());
     }
     // Presses the button of the removal question; none leaves it open.
     bool removeAnswering(DisplayPhotoScreen* screen, const QString& answer) {
@@ -70,7 +73,8 @@ protected:
         if (!alert() || !pressAlertButton(answer)) {
             return false;
         }
-        return QTest::qWaitFor([&finished] { return !finished.isEmpty(); }, 5000);
+        return QTest::qWaitFor([&finished] { return !finished.isEmpty(); },
+                               tarnwell::testing::remainingTestWaitMs());
     }
     void dragAcross(QWidget* widget, int dx) {
         const QPoint from(widget->width() / 2, widget->height() / 2);
@@ -140,6 +144,8 @@ TEST_F(DisplayPhotoScreenTest, DraggingPagesAndZoomingStopsIt) {
     EXPECT_TRUE(screen->isZoomed());
     EXPECT_FALSE(screen->pages()->isPagingEnabled());
     dragAcross(view, -screen->pages()->width() / 2);
+    // Time for a wrong turn of the page to show, which a slow machine only hides, never fails
+    // by.
     QTest::qWait(400);
     EXPECT_EQ(screen->pages()->page(), 1) << "the drag pans the zoomed photo";
     view->zoomBy(0.01, QPointF());
@@ -149,7 +155,7 @@ TEST_F(DisplayPhotoScreenTest, DraggingPagesAndZoomingStopsIt) {
     ASSERT_TRUE(settledOn(screen, 2));
     // Past the last page it bounces back.
     dragAcross(screen->pages(), -screen->pages()->width() / 2);
-    QTest::qWait(400);
+    EXPECT_TRUE(settledOn(screen, 2)) << "bounced back";
     EXPECT_EQ(screen->pages()->page(), 2);
 }
 
@@ -195,7 +201,11 @@ TEST_F(DisplayPhotoScreenTest, RemovalAsksThenTakesThePhotoOut) {
         EXPECT_EQ(alert()->actionButtons()[1]->text(), QStringLiteral("No"));
         QPointer<DisplayPhotoScreen> alive(screen);
         ASSERT_TRUE(pressAlertButton(QStringLiteral("Yes")));
-        QTest::qWait(20);
+        EXPECT_TRUE(tarnwell::testing::waitUntil(
+            [&] {
+                return !QFile::exists(removed.path()) && !QFile::exists(removed.thumbnailPath());
+            },
+            "the photo's files removed"));
         EXPECT_FALSE(QFile::exists(removed.path()));
         EXPECT_FALSE(QFile::exists(removed.thumbnailPath()));
         if (!item.shown) {
@@ -260,8 +270,9 @@ TEST_F(DisplayPhotoScreenTest, ACorruptPhotoShowsItsErrorViewAlone) {
     ASSERT_TRUE(shownAt(screen, 1));
     EXPECT_EQ(screen->photoView(1)->state(), ZoomablePhotoView::State::shown);
     PhotoTile* brokenEntry = screen->strip()->tile(0);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [brokenEntry] { return brokenEntry->state() != PhotoTile::State::loading; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([brokenEntry] { return brokenEntry->state() != PhotoTile::State::loading; },
+                        tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(brokenEntry->state(), PhotoTile::State::failed);
     EXPECT_EQ(screen->strip()->tile(1)->state(), PhotoTile::State::shown);
 }
@@ -293,15 +304,17 @@ TEST_F(DisplayPhotoScreenTest, ADrawnCopyComesBackFirst) {
     EXPECT_EQ(analytics->events, QStringList{QStringLiteral("annotatePhoto")});
     auto* drawing = qobject_cast<DrawOnPhotoScreen*>(host->topPage());
     ASSERT_NE(drawing, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([drawing] { return drawing->isDrawingAreaShown(); }, 20000));
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([drawing] { return drawing->isDrawingAreaShown(); },
+                                tarnwell::testing::remainingTestWaitMs()));
+    EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(*drawing));
     PaintingCanvas* canvas = drawing->canvas();
     const QPoint from(canvas->width() / 5, canvas->height() / 2);
     QTest::mousePress(canvas, Qt::LeftButton, {}, from);
     QTest::mouseMove(canvas, from + QPoint(20, 0));
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + QPoint(40, 0));
     QTest::mouseClick(drawing->doneButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->photos().size() == 3; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->photos().size() == 3; },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(screen->currentIndex(), 0);
     EXPECT_EQ(screen->pages()->page(), 0);
     EXPECT_EQ(screen->strip()->offset(), 0);
@@ -328,7 +341,7 @@ void DisplayPhotoScreenTest::takeScreenshots(const QString& name,
                 }
                 return true;
             },
-            5000);
+            tarnwell::testing::remainingTestWaitMs());
         EXPECT_TRUE(tilesDone);
         set(screen);
         saveScreenshot(QStringLiteral("photo_viewer_%1_%2").arg(name, device));
@@ -344,7 +357,7 @@ TEST_F(DisplayPhotoScreenTest, Screenshots) {
         [](DisplayPhotoScreen* screen) {
             ZoomablePhotoView* view = screen->photoView(1);
             view->zoomBy(3, QPointF(view->width() / 3.0, view->height() / 2.0));
-            QTest::qWait(400);
+            EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(*view));
         },
         false);
     takeScreenshots(

@@ -16,6 +16,8 @@
 #include "quillmere/src/reusable_widgets/small_elevated_button.h"
 #include "support/media_screen_fixture.h"
 #include "support/test_media.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace quillmere::testing {
 namespace {
@@ -62,8 +64,9 @@ protected:
     DrawOnPhotoScreen* openDecoded(const PhotoItem& photo) {
         DrawOnPhotoScreen* screen = openOn(photo);
         if (screen) {
-            EXPECT_TRUE(QTest::qWaitFor([screen] { return screen->isDrawingAreaShown(); }, 20000));
-            QTest::qWait(20);
+            EXPECT_TRUE(QTest::qWaitFor([screen] { return screen->isDrawingAreaShown(); },
+                                        tarnwell::testing::remainingTestWaitMs()));
+            EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(*screen));
         }
         return screen;
     }
@@ -140,7 +143,8 @@ TEST_F(DrawOnPhotoScreenTest, AnUndoneStrokeStillAsksAndOnlyDiscardLeaves) {
     finish(host->handleBackRequest());
     ASSERT_NE(alert(), nullptr) << "going back asks too";
     ASSERT_TRUE(pressAlertButton(QStringLiteral("Discard")));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return outcome->closed; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return outcome->closed; },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_FALSE(outcome->result);
     EXPECT_EQ(filesIn("photos"), QStringList{kSourceName});
     EXPECT_EQ(storedPhotos().size(), 1u);
@@ -155,7 +159,8 @@ TEST_F(DrawOnPhotoScreenTest, DoneWritesAFullSizeCopyWithoutExifBesideTheSource)
     drawStroke(screen);
     QSignalSpy progress(screen, &DrawOnPhotoScreen::progressChanged);
     press(screen->doneButton());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return outcome->closed; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return outcome->closed; },
+                                tarnwell::testing::remainingTestWaitMs()));
 
     const QString copyPath = mediaPath("photos/20240105_101500123_annotated_20240105_102030.jpg");
     ASSERT_TRUE(outcome->result);
@@ -190,7 +195,8 @@ TEST_F(DrawOnPhotoScreenTest, DoneWritesAFullSizeCopyWithoutExifBesideTheSource)
     ASSERT_NE(again, nullptr);
     drawStroke(again);
     press(again->doneButton());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return outcome->closed; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return outcome->closed; },
+                                tarnwell::testing::remainingTestWaitMs()));
     ASSERT_TRUE(outcome->result);
     EXPECT_EQ(outcome->result->path(),
               mediaPath("photos/20240105_101500123_annotated_20240105_102030_annotated_"
@@ -243,7 +249,8 @@ TEST_F(DrawOnPhotoScreenTest, ASaveWithoutPixelsOrAWritableFolderKeepsTheDrawing
         }
         drawStroke(screen);
         press(screen->doneButton());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return alert() != nullptr; }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return alert() != nullptr; },
+                                    tarnwell::testing::remainingTestWaitMs()));
         EXPECT_EQ(alert()->titleLabel()->text(), QStringLiteral("Error"));
         EXPECT_FALSE(alert()->contentLabel()->text().isEmpty());
         EXPECT_EQ(host->dialogs().size(), 1u) << "the progress dialog is gone";
@@ -273,7 +280,8 @@ TEST_F(DrawOnPhotoScreenTest, APhotoThatDoesNotDecodeShowsNoDrawingAndLeavesQuie
         file.close();
         DrawOnPhotoScreen* screen = openOn(source);
         ASSERT_NE(screen, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->hasDecodingFailed(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->hasDecodingFailed(); },
+                                    tarnwell::testing::remainingTestWaitMs()));
         EXPECT_FALSE(screen->isDrawingAreaShown());
         press(screen->cancelButton());
         EXPECT_TRUE(outcome->closed);

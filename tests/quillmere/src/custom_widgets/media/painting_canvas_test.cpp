@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "quillmere/src/custom_widgets/media/painting_controller.h"
+#include "test_deadline.h"
 
 namespace quillmere::testing {
 namespace {
@@ -96,7 +97,8 @@ protected:
         canvas_ = std::make_unique<PaintingCanvas>(controller_.get());
         canvas_->resize(200, 100);
         canvas_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas_.get()));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowExposed(canvas_.get(), tarnwell::testing::remainingTestWaitMs()));
     }
 
     void dragAcross(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {

@@ -15,6 +15,7 @@
 #include "support/exiv2_tool_exif_service.h"
 #include "support/media_screen_fixture.h"
 #include "support/test_media.h"
+#include "test_deadline.h"
 
 namespace quillmere::testing {
 namespace {
@@ -25,7 +26,7 @@ std::optional<QString> captionReadByTool(const QString& path) {
     tool.start(QStringLiteral("exiv2"),
                {QStringLiteral("-q"), QStringLiteral("-Pt"), QStringLiteral("-K"),
                 QStringLiteral("Exif.Image.ImageDescription"), path});
-    tool.waitForFinished(10000);
+    tool.waitForFinished(tarnwell::testing::remainingTestWaitMs());
     const QString printed = QString::fromUtf8(tool.readAllStandardOutput());
     if (tool.exitCode() != 0 || printed.isEmpty()) {
         return std::nullopt;
@@ -51,7 +52,8 @@ protected:
         auto* screen = new PhotoMetadataEditorScreen(
             photo, RegistryField(QStringLiteral("photos"), *registry), standInTheme(), exif);
         host->push(screen);
-        EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->isReading(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->isReading(); },
+                                    tarnwell::testing::remainingTestWaitMs()));
         deliverEvents();
         return screen;
     }
@@ -64,7 +66,8 @@ protected:
         QSignalSpy finished(screen, &PhotoMetadataEditorScreen::saveFinished);
         QTest::mouseClick(screen->backButton(), Qt::LeftButton);
         if (writes) {
-            ASSERT_TRUE(QTest::qWaitFor([&finished] { return !finished.isEmpty(); }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor([&finished] { return !finished.isEmpty(); },
+                                        tarnwell::testing::remainingTestWaitMs()));
         }
         deliverEvents();
     }

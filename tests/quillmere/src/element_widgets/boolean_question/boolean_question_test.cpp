@@ -16,6 +16,7 @@
 #include "quillmere/src/registry/element_data.h"
 #include "quillmere/src/serialisation/serialiser.h"
 #include "support/element_fixture.h"
+#include "test_deadline.h"
 
 namespace quillmere::testing {
 namespace {
@@ -27,7 +28,8 @@ protected:
         window->resize(kPhonePortrait.toSize());
         window->show();
         window->activateWindow();
-        static_cast<void>(QTest::qWaitForWindowActive(window.get()));
+        static_cast<void>(
+            QTest::qWaitForWindowActive(window.get(), tarnwell::testing::remainingTestWaitMs()));
     }
 
     BooleanWidget* boolean(const QString& args, const QString& id = QStringLiteral("b")) {

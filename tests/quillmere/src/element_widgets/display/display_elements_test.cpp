@@ -15,6 +15,7 @@
 #include "quillmere/src/element_widgets/reference_text/reference_text_widget.h"
 #include "quillmere/src/element_widgets/unknown_element/unknown_element_widget.h"
 #include "support/element_fixture.h"
+#include "wait_until.h"
 
 namespace quillmere::testing {
 namespace {
@@ -208,6 +209,7 @@ TEST_F(DisplayElementsTest, ReferenceHtmlLoadsNothingFromOutsideAndOpensNoLink) 
     const QPoint link =
         view->cursorRect(view->document()->find(QStringLiteral("Open the link"))).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, link);
+    // Time for a wrong connection to come, which a slow machine only hides, never fails by.
     QTest::qWait(200);
 
     EXPECT_FALSE(server.hasPendingConnections());

@@ -21,6 +21,7 @@
 #include "support/local_lookup/in_memory_local_lookup.h"
 #include "support/local_lookup/lookup_details_dialog.h"
 #include "support/manual_timer_source.h"
+#include "test_deadline.h"
 
 namespace quillmere::testing {
 namespace {
@@ -37,7 +38,8 @@ protected:
         window->resize(kPhonePortrait.toSize());
         window->show();
         window->activateWindow();
-        static_cast<void>(QTest::qWaitForWindowActive(window.get()));
+        static_cast<void>(
+            QTest::qWaitForWindowActive(window.get(), tarnwell::testing::remainingTestWaitMs()));
     }
 
     template <typename View>

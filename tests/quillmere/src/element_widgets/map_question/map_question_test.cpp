@@ -6,8 +6,10 @@
 
 #include <QLabel>
 #include <QTest>
+#include <cmath>
 
 #include "mapview/animated_map_controller.h"
+#include "mapview/map_view.h"
 #include "mapview/marker_layer.h"
 #include "mapview/polygon_layer.h"
 #include "mapview/polyline_layer.h"
@@ -24,6 +26,8 @@
 #include "support/close_all_pages.h"
 #include "support/element_fixture.h"
 #include "support/fake_device_services.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace quillmere::testing {
 namespace {
@@ -60,11 +64,14 @@ protected:
     }
     // The preview once ready and its camera done moving.
     MapQuestionPreview* settledPreview(MapQuestionWidget* shown) {
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            settle();
-            return shown->preview() && shown->isPreviewReady();
-        }));
-        QTest::qWait(mv::AnimatedMapController::kDefaultDurationMs + 200);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                settle();
+                return shown->preview() && shown->isPreviewReady();
+            },
+            tarnwell::testing::remainingTestWaitMs()));
+        EXPECT_TRUE(tarnwell::testing::waitUntilSteady(
+            [shown] { return shown->preview()->mapView()->camera(); }, "the preview's camera"));
         return shown->preview();
     }
     CaptureMapScreen* captureScreen() {
@@ -117,7 +124,8 @@ TEST_F(MapQuestionTest, WithoutOptionsTheBoxOpensTheSeveralPointsMode) {
     EXPECT_EQ(box->border().dash, 7);
     EXPECT_EQ(box->icon()->icon().name(), QStringLiteral("add_location_icon"));
     QTest::mouseClick(box, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return captureScreen() && captureScreen()->mapReady(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return captureScreen() && captureScreen()->mapReady(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(captureScreen()->geometryEditor().geometryType(), GeometryType::multipoint);
     EXPECT_TRUE(captureScreen()->selectionButtons().empty());
 }
@@ -188,7 +196,8 @@ TEST_F(MapQuestionTest, ReturningFromTheCaptureScreenMovesTheShownPreview) {
     MapQuestionWidget* shown = question(QStringLiteral(R"({"plotPoint": "single"})"));
     MapQuestionPreview* preview = settledPreview(shown);
     QTest::mouseClick(preview->mapView(), Qt::LeftButton, {}, QPoint(100, 100));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return captureScreen() && captureScreen()->mapReady(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return captureScreen() && captureScreen()->mapReady(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     // The stored line is no point: the page opens in its own mode, offering only points.
     CaptureMapScreen* screen = captureScreen();
     screen->selectKind(GeometryType::point);
@@ -196,9 +205,16 @@ TEST_F(MapQuestionTest, ReturningFromTheCaptureScreenMovesTheShownPreview) {
     screen->geometryEditor().onTap(offset, screen->mapView()->camera().positionFor(offset));
     const mv::LatLng placed = screen->geometryEditor().currentPoints().front();
     screen->save();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return captureScreen() == nullptr; }));
-    settle();
-    QTest::qWait(mv::AnimatedMapController::kDefaultDurationMs + 200);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return captureScreen() == nullptr; },
+                                tarnwell::testing::remainingTestWaitMs()));
+    EXPECT_TRUE(tarnwell::testing::waitUntil(
+        [&] {
+            settle();
+            const mv::MapCamera& camera = preview->mapView()->camera();
+            return std::abs(camera.zoom() - MapQuestionWidget::kSinglePointZoom) < 1e-6
+                   && std::abs(camera.center().latitude - placed.latitude) < 1e-6;
+        },
+        "the preview moved to the point"));
     ASSERT_EQ(shown->preview(), preview) << "the same preview, moved";
     EXPECT_NEAR(preview->mapView()->camera().zoom(), MapQuestionWidget::kSinglePointZoom, 1e-6);
     EXPECT_NEAR(preview->mapView()->camera().center().latitude, placed.latitude, 1e-6);
@@ -222,6 +238,7 @@ TEST_F(MapQuestionTest, ReadOnlyAndRequiredErrorLooks) {
     MapQuestionPreview* preview = settledPreview(shown);
     EXPECT_EQ(preview->boxColor(), MapQuestionWidget::kReadOnlyPreviewBackground);
     QTest::mouseClick(preview->mapView(), Qt::LeftButton, {}, QPoint(50, 50));
+    // Time for a wrong capture screen to open, which a slow machine only hides, never fails by.
     QTest::qWait(100);
     EXPECT_EQ(captureScreen(), nullptr);
 

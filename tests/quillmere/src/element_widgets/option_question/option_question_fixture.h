@@ -8,6 +8,7 @@
 #include "quillmere/src/registry/converters/option_selection_converter.h"
 #include "quillmere/src/registry/converters/option_selection_set_converter.h"
 #include "support/element_fixture.h"
+#include "test_deadline.h"
 
 namespace quillmere::testing {
 
@@ -49,7 +50,8 @@ protected:
         window->resize(kPhonePortrait.toSize());
         window->show();
         window->activateWindow();
-        static_cast<void>(QTest::qWaitForWindowActive(window.get()));
+        static_cast<void>(
+            QTest::qWaitForWindowActive(window.get(), tarnwell::testing::remainingTestWaitMs()));
     }
 
     OptionQuestionWidget* single(const QString& args, const QString& id = QStringLiteral("q")) {

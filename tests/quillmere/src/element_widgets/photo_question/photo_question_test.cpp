@@ -22,6 +22,8 @@
 #include "quillmere/src/element_widgets/photo_question/photo_thumbnail_row.h"
 #include "quillmere/src/element_widgets/photo_question/photo_upload_box.h"
 #include "support/photo_question_fixture.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace quillmere::testing {
 namespace {
@@ -36,7 +38,7 @@ protected:
                     return tile->state() != PhotoTile::State::loading;
                 });
             },
-            10000);
+            tarnwell::testing::remainingTestWaitMs());
     }
     // Runs an upload of the files through the dialog and waits for the copies.
     bool uploadThrough(PhotoQuestionWidget* shown, const QStringList& files) {
@@ -49,7 +51,8 @@ protected:
         if (files.isEmpty()) {
             return true;
         }
-        const bool done = QTest::qWaitFor([&finished] { return !finished.isEmpty(); }, 20000);
+        const bool done = QTest::qWaitFor([&finished] { return !finished.isEmpty(); },
+                                          tarnwell::testing::remainingTestWaitMs());
         settle();
         return done;
     }
@@ -182,8 +185,6 @@ TEST_F(PhotoQuestionTest, TheCameraButtonFollowsTheDeviceTheBoxAndTheState) {
     const int bottomBefore = required->cameraButton()->geometry().bottom();
     required->formField()->validate();
     settle();
-    QTest::qWait(10);
-    settle();
     ASSERT_TRUE(required->inputDecorator()->errorLine()->isVisible());
     EXPECT_EQ(required->cameraButton()->background(), standInTheme()->colorScheme.onError);
     EXPECT_EQ(required->cameraButton()->height(), qRound(required->measuredBoxHeight()));
@@ -226,8 +227,6 @@ TEST_F(PhotoQuestionTest, TheCachedRowKeepsItsTilesUntilTheViewerCloses) {
     ASSERT_NE(row, nullptr);
     const double side = row->tiles().front()->side();
     window->resize(1280, 800);
-    settle();
-    QTest::qWait(20);
     settle();
     EXPECT_EQ(shown->thumbnailRow(), row.data());
     EXPECT_EQ(row->tiles().front()->side(), side);
@@ -328,7 +327,8 @@ TEST_F(PhotoQuestionTest, UploadCopiesTheChosenFilesInOrderOneAfterAnother) {
 
     // The card closes two seconds after the copies.
     EXPECT_EQ(host->dialogs().size(), 1u);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return host->dialogs().empty(); }, 4000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return host->dialogs().empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
 }
 
 TEST_F(PhotoQuestionTest, CancellingTheDialogChangesNothing) {
@@ -354,14 +354,16 @@ TEST_F(PhotoQuestionTest, FailedCopiesAreNamedAndTheOthersAdded) {
     ASSERT_TRUE(chooseInDialog({good, empty, vanishing, notAnImage}));
     // Gone before its turn: the first copy takes at least its pause.
     QFile::remove(vanishing);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return alert() != nullptr; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return alert() != nullptr; },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(alert()->titleLabel()->text(), QStringLiteral("Error"));
     EXPECT_TRUE(alert()->contentLabel()->text().contains(QStringLiteral("empty.jpg")));
     EXPECT_TRUE(alert()->contentLabel()->text().contains(QStringLiteral("vanishing.jpg")));
     EXPECT_FALSE(alert()->contentLabel()->text().contains(QStringLiteral("good.jpg")));
     EXPECT_EQ(host->dialogs().size(), 1u) << "the progress card closed first";
     ASSERT_TRUE(pressAlertButton(QStringLiteral("OK")));
-    ASSERT_TRUE(QTest::qWaitFor([&finished] { return !finished.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&finished] { return !finished.isEmpty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(finished.front().at(0).toInt(), 2);
     settleWithGuard(shown);
 
@@ -399,8 +401,10 @@ TEST_F(PhotoQuestionTest, TheProgressCardClosesWhenTheQuestionHasGone) {
     views.clear();
     deliverEvents();
     ASSERT_TRUE(gone.isNull());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return storedList("photos").size() == 3; }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return host->dialogs().empty(); }, 4000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return storedList("photos").size() == 3; },
+                                tarnwell::testing::remainingTestWaitMs()));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return host->dialogs().empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
 }
 
 TEST_F(PhotoQuestionTest, Screenshots) {

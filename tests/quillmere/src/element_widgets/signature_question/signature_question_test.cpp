@@ -20,6 +20,8 @@
 #include "quillmere/src/reusable_widgets/small_elevated_button.h"
 #include "quillmere/src/reusable_widgets/svg_icon_view.h"
 #include "support/media_screen_fixture.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace quillmere::testing {
 namespace {
@@ -57,7 +59,7 @@ protected:
         deliverEvents();
         CaptureSignatureScreen* opened = pad();
         if (opened) {
-            QTest::qWait(20);
+            EXPECT_TRUE(tarnwell::testing::waitUntilDrawnAtRest(*opened));
         }
         return opened;
     }
@@ -77,7 +79,8 @@ protected:
     bool pressDone(CaptureSignatureScreen* screen) {
         QSignalSpy finished(screen, &CaptureSignatureScreen::saveFinished);
         QTest::mouseClick(screen->doneButton(), Qt::LeftButton);
-        if (!QTest::qWaitFor([&finished] { return !finished.isEmpty(); }, 10000)) {
+        if (!QTest::qWaitFor([&finished] { return !finished.isEmpty(); },
+                             tarnwell::testing::remainingTestWaitMs())) {
             return false;
         }
         settle();

@@ -24,6 +24,8 @@
 #include "support/fake_device_services.h"
 #include "support/fake_file_path_manager.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace quillmere::testing {
 namespace {
@@ -76,10 +78,12 @@ protected:
     }
     // Runs the refreshes until the question's read is done.
     bool settles(const std::function<bool()>& done) {
-        return QTest::qWaitFor([&] {
-            settle();
-            return done();
-        });
+        return QTest::qWaitFor(
+            [&] {
+                settle();
+                return done();
+            },
+            tarnwell::testing::remainingTestWaitMs());
     }
     std::vector<LocationRecorder*> recorders() {
         std::vector<LocationRecorder*> shown;
@@ -93,7 +97,8 @@ protected:
     // The question's map once shown and its camera done moving.
     TrackLocationMap* settledMap(TrackLocationQuestionWidget* shown) {
         EXPECT_TRUE(settles([shown] { return shown->map() && shown->isMapReady(); }));
-        QTest::qWait(mv::AnimatedMapController::kDefaultDurationMs + 200);
+        EXPECT_TRUE(tarnwell::testing::waitUntilSteady(
+            [shown] { return shown->map()->mapView()->camera(); }, "the map's camera"));
         return shown->map();
     }
 
@@ -214,17 +219,20 @@ TEST_F(TrackLocationQuestionTest, TheRecorderOutlivesTheQuestionAndItsAnswersRea
     TrackLocationQuestionWidget* shown = question();
     ASSERT_TRUE(settles([this] { return recorders().size() == 1; }));
     LocationRecorder* recorder = recorders().front();
-    ASSERT_TRUE(QTest::qWaitFor([recorder] { return !recorder->trackerPath().isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([recorder] { return !recorder->trackerPath().isEmpty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     delete lastView();
     EXPECT_EQ(recorders().size(), 1u);
 
     recorder->playPause();
     services_.geolocation->current->give({-41.2865, 174.7762, 1, 1, 0, 0});
     recorder->playPause();  // tells a question that is gone: nothing happens
+    // Time for a wrong change to show, which a slow machine only hides, never fails by.
     QTest::qWait(50);
     EXPECT_TRUE(stored(QStringLiteral("walk")).asMap());
     recorder->stop();
-    QTest::qWait(50);
+    EXPECT_TRUE(
+        tarnwell::testing::waitUntil([this] { return recorders().empty(); }, "the recorder gone"));
     EXPECT_TRUE(recorders().empty());
     (void)shown;
 }
@@ -233,7 +241,8 @@ TEST_F(TrackLocationQuestionTest, APausedRunIsDrawnOnTheMap) {
     TrackLocationQuestionWidget* shown = question();
     ASSERT_TRUE(settles([this] { return recorders().size() == 1; }));
     LocationRecorder* recorder = recorders().front();
-    ASSERT_TRUE(QTest::qWaitFor([recorder] { return !recorder->trackerPath().isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([recorder] { return !recorder->trackerPath().isEmpty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     recorder->playPause();
     services_.geolocation->current->give({-41.2865, 174.7762, 1, 1, 0, 0});
     services_.geolocation->current->give({-41.2867, 174.7765, 1, 1, 0, 0});

@@ -24,6 +24,8 @@
 #include "quillmere/src/element_widgets/video_question/video_thumbnail_area.h"
 #include "quillmere/src/global/engine_services.h"
 #include "support/photo_question_fixture.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace quillmere::testing {
 namespace {
@@ -61,11 +63,9 @@ protected:
                                          std::optional<ElementContext> where = {}) {
         auto* built = qobject_cast<VideoQuestionWidget*>(build(videoQuestion(id, args), where));
         if (built) {
-            static_cast<void>(
-                QTest::qWaitFor([built] { return built->guard().has_value(); }, 5000));
+            static_cast<void>(QTest::qWaitFor([built] { return built->guard().has_value(); },
+                                              tarnwell::testing::remainingTestWaitMs()));
         }
-        settle();
-        QTest::qWait(10);
         settle();
         return built;
     }
@@ -90,7 +90,7 @@ protected:
                               return tile->state() != PhotoTile::State::loading;
                           });
             },
-            15000);
+            tarnwell::testing::remainingTestWaitMs());
     }
     QString fileOutside(const QString& name, const QByteArray& bytes) {
         const QString path = folder.filePath(QStringLiteral("chosen/") + name);
@@ -235,6 +235,7 @@ TEST_F(VideoQuestionTest, StoredMapsThatAreNoVideosOrLieElsewhereAreLeftOutAndNo
     ASSERT_EQ(area->tiles().size(), 1u);
     ASSERT_TRUE(tilesSettled(area));
     EXPECT_EQ(area->tiles()[0]->state(), PhotoTile::State::shown);
+    // Time for a wrong thumbnail to be written, which a slow machine only hides, never fails by.
     QTest::qWait(300);
     EXPECT_FALSE(QFile::exists(elsewhere.filePath(QStringLiteral("secret_thumbnail.jpeg"))));
 }
@@ -250,7 +251,8 @@ TEST_F(VideoQuestionTest, UploadCopiesEveryChosenFileAsAnMp4InTheDialogsOrder) {
     QTest::mouseClick(shown->uploadBox()->uploadButton(), Qt::LeftButton);
     deliverEvents();
     ASSERT_TRUE(chooseInDialog(chosen));
-    ASSERT_TRUE(QTest::qWaitFor([&finished] { return !finished.isEmpty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&finished] { return !finished.isEmpty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(finished.front().at(0).toInt(), 3);
     // A video upload's progress card stays half as long as a photo upload's.
     EXPECT_EQ(shown->uploadProgressLinger(), std::chrono::seconds(1));
@@ -270,7 +272,8 @@ TEST_F(VideoQuestionTest, UploadCopiesEveryChosenFileAsAnMp4InTheDialogsOrder) {
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 3);
     settleWithGuard(nullptr);
     EXPECT_TRUE(shown->uploadBox()->countLabel()->text().contains("<b>3</b>"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return host->dialogs().empty(); }, 4000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return host->dialogs().empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
 }
 
 TEST_F(VideoQuestionTest, AFailedCopyIsNamedTheOthersAddedAndOnlyTheCardCloses) {
@@ -282,7 +285,8 @@ TEST_F(VideoQuestionTest, AFailedCopyIsNamedTheOthersAddedAndOnlyTheCardCloses) 
     QTest::mouseClick(shown->uploadBox()->uploadButton(), Qt::LeftButton);
     deliverEvents();
     ASSERT_TRUE(chooseInDialog({good, empty}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return alert() != nullptr; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return alert() != nullptr; },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(alert()->titleLabel()->text(), QStringLiteral("Error"));
     EXPECT_TRUE(alert()->contentLabel()->text().contains(QStringLiteral("empty.mov")));
     EXPECT_FALSE(alert()->contentLabel()->text().contains(QStringLiteral("good.mp4")));
@@ -297,12 +301,15 @@ TEST_F(VideoQuestionTest, AFailedCopyIsNamedTheOthersAddedAndOnlyTheCardCloses) 
     QTest::mouseClick(shown->uploadBox()->uploadButton(), Qt::LeftButton);
     deliverEvents();
     ASSERT_TRUE(chooseInDialog({good}));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return storedList(QStringLiteral("videos")).size() == 2u; }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return storedList(QStringLiteral("videos")).size() == 2u; },
+                        tarnwell::testing::remainingTestWaitMs()));
     auto* page = new QWidget;
     host->push(page);
     QPointer<QWidget> opened(page);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return host->dialogs().empty(); }, 4000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return host->dialogs().empty(); },
+                                tarnwell::testing::remainingTestWaitMs()));
+    // Time for a wrong pop to show, which a slow machine only hides, never fails by.
     QTest::qWait(1200);
     ASSERT_FALSE(opened.isNull());
     EXPECT_EQ(host->topPage(), page);
@@ -336,9 +343,12 @@ TEST_F(VideoQuestionTest, ReadOnlyRecordsAndCopiesNothingAndItsViewerHasNoDelete
     ASSERT_NE(camera, nullptr);
     registry->setValue(QStringLiteral("open"), ValueList{Value(videoAt("taken.mp4", 30))});
     host->pop(camera);
-    settle();
-    QTest::qWait(20);
-    settle();
+    ASSERT_TRUE(tarnwell::testing::waitUntil(
+        [&] {
+            settle();
+            return open->thumbnailArea() != nullptr && open->thumbnailArea()->tiles().size() == 1;
+        },
+        "the taken video's tile"));
     ASSERT_NE(open->thumbnailArea(), nullptr);
     EXPECT_EQ(open->thumbnailArea()->tiles().size(), 1u);
 }

@@ -54,7 +54,8 @@ protected:
         EXPECT_FALSE(rects.isEmpty());
         const qsizetype before = recorder_.received.size();
         QTest::mouseClick(view, Qt::LeftButton, {}, rects.value(0).center().toPoint());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return recorder_.received.size() > before; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return recorder_.received.size() > before; },
+                                    tarnwell::testing::remainingTestWaitMs()));
         return recorder_.received.value(before);
     }
 
@@ -164,3 +165,4 @@ TEST_F(ContactLinksTest, MultiValuesOpenTheirValueUnchangedByType) {
 }  // namespace tarnwell
 
 #include "contact_links_test.moc"
+#include "test_deadline.h"

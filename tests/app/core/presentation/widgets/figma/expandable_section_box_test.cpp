@@ -2,6 +2,8 @@
 // icons and the timing of the header's switch.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "core/presentation/theme/figma_text_theme.h"
@@ -13,7 +15,9 @@
 #include "core/presentation/widgets/figma/svg_picture.h"
 #include "core/presentation/widgets/figma/text_runs_view.h"
 #include "support/info_fixture.h"
+#include "test_deadline.h"
 #include "time_zone.h"
+#include "wait_until.h"
 
 namespace tarnwell {
 namespace {
@@ -101,14 +105,22 @@ TEST_F(ExpandableSectionBoxTest, TheHeaderOpensAtOnceAndClosesTwoHundredMillisec
     EXPECT_TRUE(view->controller()->isExpanded());
     EXPECT_EQ(textsOf(view->header()->runs()).first(), "Inspection details: ");
     EXPECT_FALSE(view->trailingIcon()->isVisible());
-    QTest::qWait(350);
+    // The box opened to its end.
+    EXPECT_TRUE(testing::waitUntilDrawnAtRest(*view));
 
+    QElapsedTimer sinceClose;
+    sinceClose.start();
     QTest::mouseClick(view->arrow(), Qt::LeftButton);
     EXPECT_FALSE(view->controller()->isExpanded());
-    QTest::qWait(100);
-    EXPECT_TRUE(view->isExpanded());
-    EXPECT_FALSE(view->header()->isSingleLine());
-    EXPECT_TRUE(QTest::qWaitFor([view] { return !view->isExpanded(); }, 1000));
+    const bool expandedAtOnce = view->isExpanded();
+    const bool singleLineAtOnce = view->header()->isSingleLine();
+    if (sinceClose.elapsed() < ExpandableExtension::kHeaderSwitchDelayMs) {
+        EXPECT_TRUE(expandedAtOnce);
+        EXPECT_FALSE(singleLineAtOnce);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([view] { return !view->isExpanded(); },
+                                tarnwell::testing::remainingTestWaitMs()));
+    EXPECT_GE(sinceClose.elapsed(), ExpandableExtension::kHeaderSwitchDelayMs);
     EXPECT_TRUE(view->header()->isSingleLine());
     EXPECT_TRUE(view->trailingIcon()->isVisible());
     EXPECT_EQ(textsOf(view->header()->runs()).first(), "Inspection:");
@@ -117,8 +129,10 @@ TEST_F(ExpandableSectionBoxTest, TheHeaderOpensAtOnceAndClosesTwoHundredMillisec
 TEST_F(ExpandableSectionBoxTest, OpeningAgainWhileTheHeaderWaitsToCloseKeepsItOpen) {
     ExpandableExtension* view = card(textHeader(true, std::nullopt));
     view->controller()->setExpanded(false);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     view->controller()->setExpanded(true);
+    // Beyond the header's delay: time for a wrong close to show, which a slow machine only
+    // hides, never fails by.
     QTest::qWait(2 * ExpandableExtension::kHeaderSwitchDelayMs);
     EXPECT_TRUE(view->controller()->isExpanded());
     EXPECT_TRUE(view->isExpanded());

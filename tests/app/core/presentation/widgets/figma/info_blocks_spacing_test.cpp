@@ -20,6 +20,8 @@
 #include "core/presentation/widgets/root_container/root_container.h"
 #include "core/presentation/widgets/tablet_auto_transform_view_controller/cubit/item_state_control_cubit.h"
 #include "support/info_fixture.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell {
 namespace {
@@ -61,6 +63,17 @@ protected:
             RootContainer::addGeneralSection(boxes, sections);
         }
         return place(new InfoDetailsContainer(sections, context()), true);
+    }
+
+    // Until the generic box's body is shown and opened to its end.
+    static void waitForTheBoxOpen(QWidget& view) {
+        ASSERT_TRUE(testing::waitUntil(
+            [&view] {
+                const auto* body = view.findChild<QWidget*>(QStringLiteral("genericExpandedBody"));
+                return body != nullptr && body->isVisible();
+            },
+            "the box open"));
+        EXPECT_TRUE(testing::waitUntilDrawnAtRest(view));
     }
 
     template <typename T>
@@ -189,7 +202,7 @@ TEST_F(InfoBlocksSpacingTest, AGenericBoxShowsItsButtonThenItsFirstRowBesideTheO
     EXPECT_FALSE(view->findChild<QWidget*>(QStringLiteral("genericExpandedBody"))->isVisible());
 
     controller->setExpanded(true);
-    QTest::qWait(400);
+    ASSERT_NO_FATAL_FAILURE(waitForTheBoxOpen(*view));
     settle();
     EXPECT_EQ(expansions, 1);
     QWidget* expanded = view->findChild<QWidget*>(QStringLiteral("genericExpandedBody"));
@@ -225,7 +238,7 @@ TEST_F(InfoBlocksSpacingTest, AGenericBoxWithoutRowsExpandsToItsButtonAlone) {
     ASSERT_NE(controller, nullptr);
     EXPECT_TRUE(view->findChild<QWidget*>(QStringLiteral("collapsedButton"))->isVisible());
     controller->setExpanded(true);
-    QTest::qWait(400);
+    ASSERT_NO_FATAL_FAILURE(waitForTheBoxOpen(*view));
     settle();
     QWidget* expanded = view->findChild<QWidget*>(QStringLiteral("genericExpandedBody"));
     EXPECT_TRUE(expanded->isVisible());
@@ -243,9 +256,9 @@ TEST_F(InfoBlocksSpacingTest, ARefreshedItemStateScrollsTheBodyBackToItsTop) {
     ASSERT_GT(bar->maximum(), 0);
     bar->setValue(bar->maximum());
     itemState->refreshItemState();
-    QTest::qWait(100);
-    EXPECT_GT(bar->value(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->value() == 0; }, 2000));
+    EXPECT_GT(bar->value(), 0) << "not at once";
+    EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->value() == 0; },
+                                tarnwell::testing::remainingTestWaitMs()));
 }
 
 TEST_F(InfoBlocksSpacingTest, AValueIsCentredOnTheTallerIconThatFollowsIt) {

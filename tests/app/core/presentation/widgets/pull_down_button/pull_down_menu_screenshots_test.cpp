@@ -9,6 +9,7 @@
 #include "core/presentation/support/screenshot_capture.h"
 #include "core/presentation/widgets/pull_down_button/menu_decoration.h"
 #include "core/presentation/widgets/pull_down_button/pull_down_menu_item.h"
+#include "test_deadline.h"
 
 namespace tarnwell {
 namespace {
@@ -53,7 +54,7 @@ TEST(PullDownMenuScreenshotsTest, ATranslucentMenuOverAColouredPage) {
     auto* button = new PullDownButton(settings, &page);
     button->setGeometry(340, 20, 40, 40);
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, tarnwell::testing::remainingTestWaitMs()));
     PullDownMenuRoute* route = testing::openMenu(button);
     ASSERT_NE(route, nullptr);
     EXPECT_TRUE(route->menu()->decoration()->usesBackdrop());

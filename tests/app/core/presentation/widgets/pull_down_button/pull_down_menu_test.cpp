@@ -2,6 +2,8 @@
 
 #include <QAnimationDriver>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -14,6 +16,8 @@
 #include "core/presentation/widgets/pull_down_button/menu_body.h"
 #include "core/presentation/widgets/pull_down_button/menu_decoration.h"
 #include "core/presentation/widgets/pull_down_button/pull_down_menu_item.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell {
 namespace {
@@ -52,7 +56,8 @@ protected:
         HapticFeedback::setSink(&haptics_);
         window_.resize(400, 800);
         window_.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowExposed(&window_, tarnwell::testing::remainingTestWaitMs()));
     }
     void TearDown() override {
         HapticFeedback::setSink(nullptr);
@@ -212,7 +217,8 @@ TEST_F(PullDownMenuTest, HoverPaintsTheHoverColourAndPressingThePressedOneWhichW
 
     QTest::mouseMove(window_.windowHandle(), QPoint(390, 790));
     QTest::mouseMove(window_.windowHandle(), centreOf(row));
-    ASSERT_TRUE(QTest::qWaitFor([row] { return row->hovered(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([row] { return row->hovered(); },
+                                tarnwell::testing::remainingTestWaitMs()));
     EXPECT_EQ(colourAt(), QColor(Qt::green));
     EXPECT_TRUE(MenuActionButton::stateOf(row->child()));
 
@@ -260,6 +266,8 @@ TEST_F(PullDownMenuTest, ASwipeReleasedOutsideEveryEntryChoosesNothing) {
     QTest::mouseMove(window_.windowHandle(), first + QPoint(0, 10));
     QTest::mouseMove(window_.windowHandle(), QPoint(380, 780));
     QTest::mouseRelease(window_.windowHandle(), Qt::LeftButton, {}, QPoint(380, 780));
+    // Beyond the tap's delay: time for a wrong choice to show, which a slow machine only
+    // hides, never fails by.
     QTest::qWait(MenuActionButton::kTapDelayMs + 50);
     EXPECT_EQ(button->route(), route) << "the menu stays open";
     for (const MenuActionButton* row : entryRows(route)) {
@@ -283,16 +291,24 @@ TEST_F(PullDownMenuTest, TheChosenActionRunsOnTheButtonsSideAfterTheMenuHasClose
     PullDownMenuRoute* route = openMenu(button);
     ASSERT_NE(route, nullptr);
     EXPECT_EQ(button->animationState(), PullDownButtonAnimationState::opened);
+    QElapsedTimer sinceTap;
+    sinceTap.start();
     QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {}, centreOf(entryRows(route)[0]));
-    QTest::qWait(MenuActionButton::kTapDelayMs / 2);
-    EXPECT_FALSE(route->isClosing()) << "the tap waits 100 ms";
+    const bool closingAtOnce = route->isClosing();
+    if (sinceTap.elapsed() < MenuActionButton::kTapDelayMs) {
+        EXPECT_FALSE(closingAtOnce) << "the tap waits 100 ms";
+    }
+    const QPointer<PullDownMenuRoute> closing(route);
+    ASSERT_TRUE(testing::waitUntil([&] { return closing.isNull() || closing->isClosing(); },
+                                   "the menu closing"));
+    EXPECT_GE(sinceTap.elapsed(), MenuActionButton::kTapDelayMs) << "the tap waits 100 ms";
     ASSERT_TRUE(waitUntilClosed(button));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(seen, (QStringList{"closed", "PullDownButtonAnimationState.closed"}));
 }
 
-// Two taps 50 ms apart: the first entry chosen is the one that runs, once; the second tap can
-// neither run its entry nor close anything else.
+// Two taps in a row, the second while the first waits: the first entry chosen is the one that
+// runs, once; the second tap can neither run its entry nor close anything else.
 TEST_F(PullDownMenuTest, OnceAnEntryIsChosenTheMenuTakesNoOtherChoice) {
     for (const bool sameEntry : {false, true}) {
         SCOPED_TRACE(sameEntry ? "the same entry" : "another entry");
@@ -304,10 +320,11 @@ TEST_F(PullDownMenuTest, OnceAnEntryIsChosenTheMenuTakesNoOtherChoice) {
         ASSERT_NE(route, nullptr);
         const QList<MenuActionButton*> rows = entryRows(route);
         QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {}, centreOf(rows[0]));
-        QTest::qWait(50);
         QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {},
                           centreOf(rows[sameEntry ? 0 : 1]));
         ASSERT_TRUE(waitUntilClosed(button));
+        // Beyond the second tap's delay: time for a wrong run to show, which a slow machine
+        // only hides, never fails by.
         QTest::qWait(MenuActionButton::kTapDelayMs * 2);
         EXPECT_EQ(ran_, QStringList{QStringLiteral("First")});
         EXPECT_EQ(completions, 1);
@@ -331,11 +348,14 @@ TEST_F(PullDownMenuTest, ATapOutsideEscapeOrTheButtonsLossClosesWithNoAction) {
             delete button;
             button = nullptr;
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return route == nullptr; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return route == nullptr; },
+                                    tarnwell::testing::remainingTestWaitMs()));
         if (button != nullptr) {
             EXPECT_EQ(button->animationState(), PullDownButtonAnimationState::closed);
             delete button;
         }
+        // Beyond the tap's delay: time for a wrong run to show, which a slow machine only
+        // hides, never fails by.
         QTest::qWait(MenuActionButton::kTapDelayMs + 50);
         EXPECT_TRUE(ran_.isEmpty());
     }
@@ -363,7 +383,12 @@ TEST_F(PullDownMenuTest, TheMenuFollowsItsButtonWhenTheWindowIsResized) {
 
     window_.resize(600, 300);
     button->move(540, 20);
-    QTest::qWait(20);
+    ASSERT_TRUE(testing::waitUntil(
+        [&] {
+            return route->geometry() == window_.rect()
+                   && route->menu()->geometry().right() + 1 == 600 - 8;
+        },
+        "the menu following the window and the button"));
     EXPECT_EQ(route->geometry(), window_.rect());
     EXPECT_EQ(route->menu()->geometry().right() + 1, 600 - 8);
     EXPECT_LE(route->menu()->height(), 300 - 60) << "the room below bounds the height";

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTest>
 #include <QVBoxLayout>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "core/presentation/widgets/support/window_framework_fixture.h"
 #include "state_recorder.h"
 #include "task_outcome.h"
+#include "wait_until.h"
 
 namespace tarnwell {
 
@@ -77,11 +77,12 @@ protected:
 
     // Lets every movement of the sheet run to its end, and what follows it.
     void waitUntilStill() {
-        const QDeadlineTimer deadline(3000);
-        do {
-            QTest::qWait(10);
-            settle();
-        } while ((view_->isAnimating() || bloc()->runningHandlers() > 0) && !deadline.hasExpired());
+        EXPECT_TRUE(waitUntil(
+            [this] {
+                settle();
+                return !view_->isAnimating() && bloc()->runningHandlers() == 0;
+            },
+            "the sheet still"));
         settle();
     }
 

@@ -12,6 +12,7 @@
 #include "core/presentation/theme/app_fonts.h"
 #include "fake_form_part_creator.h"
 #include "features/form/presentation/widgets/create_form_part_modal.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 namespace create_form_part_screenshots {
@@ -33,11 +34,11 @@ protected:
     static void settle() {
         for (int round = 0; round < 5; ++round) {
             QCoreApplication::processEvents();
-            QTest::qWait(20);
         }
     }
     static void capture(QWidget& dialog, const QString& name) {
         settle();
+        ASSERT_TRUE(waitUntilDrawnAtRest(dialog)) << name.toStdString();
         const QImage image = dialog.grab().toImage();
         ASSERT_FALSE(image.isNull());
         const QString file = QDir(QStringLiteral(TARNWELL_SCREENSHOT_DIR)).filePath(name + ".png");

@@ -18,6 +18,7 @@
 #include "core/presentation/widgets/window/window_widget.h"
 #include "form_details_panel_fixture.h"
 #include "root_state_holders.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 namespace form_details_panel_screenshots {
@@ -69,10 +70,8 @@ protected:
             std::get<FormGeneratedSuccessState>(formActions_->state()).formBuilderModels);
     }
     void waitAndCapture(const QString& name) {
-        for (int round = 0; round < 40; ++round) {
-            settleAll();
-            QTest::qWait(25);
-        }
+        settleAll();
+        ASSERT_TRUE(waitUntilDrawnAtRest(*screen_)) << name.toStdString();
         const QImage image = screen_->grab().toImage();
         ASSERT_FALSE(image.isNull());
         const QString file = QDir(QStringLiteral(TARNWELL_SCREENSHOT_DIR)).filePath(name + ".png");

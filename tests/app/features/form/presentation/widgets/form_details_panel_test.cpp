@@ -27,6 +27,8 @@
 #include "quillmere/src/reusable_widgets/page_host.h"
 #include "quillmere/src/reusable_widgets/snack_bar.h"
 #include "root_state_holders.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 namespace form_details_panel_cases {
@@ -76,7 +78,8 @@ TEST_F(FormDetailsPanelTest, AddingAPartAsksWithTheStoredInstanceAndShowsTheNewP
     ASSERT_NE(body->addControl(), nullptr);
     click(body->addControl());
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return stateName() == QStringLiteral("GetFormPartDefinitionListSuccessState"); }));
+        [this] { return stateName() == QStringLiteral("GetFormPartDefinitionListSuccessState"); },
+        remainingTestWaitMs()));
     const auto& asked = std::get<GetFormPartDefinitionListSuccessState>(formActions_->state());
     ASSERT_EQ(asked.definitions.size(), 1u);
     EXPECT_EQ(asked.definitions.front().id, kExtraDefinition);
@@ -86,7 +89,8 @@ TEST_F(FormDetailsPanelTest, AddingAPartAsksWithTheStoredInstanceAndShowsTheNewP
     ASSERT_NE(modal, nullptr);
     click(modal->findChild<QPushButton*>(QStringLiteral("formPartRow_%1").arg(kExtraDefinition)));
     click(buttonOf(modal, QStringLiteral("CreateFormPartButton")));
-    ASSERT_TRUE(QTest::qWaitFor([body] { return body->shownModels().size() == 2; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([body] { return body->shownModels().size() == 2; }, remainingTestWaitMs()));
     EXPECT_EQ(body->shownModels().front().jobFormPartId, own);
     EXPECT_TRUE(body->shownModels().back().isFormPart);
     EXPECT_EQ(body->deleteControls().size(), 1);
@@ -119,9 +123,11 @@ TEST_F(FormDetailsPanelTest, PartDefinitionsThatCannotBeReadLeaveTheFormsWithNoD
         }
     } away;
     click(body->addControl());
-    ASSERT_TRUE(QTest::qWaitFor([this] {
-        return std::holds_alternative<GetFormDefinitionListFailedState>(formActions_->state());
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return std::holds_alternative<GetFormDefinitionListFailedState>(formActions_->state());
+        },
+        remainingTestWaitMs()));
     settleAll();
     EXPECT_TRUE(openDialogs().isEmpty());
     EXPECT_EQ(body->shown(), FormDetailsContainer::Shown::forms);
@@ -203,7 +209,8 @@ TEST_F(FormDetailsPanelTest, CancelKeepsThePartAndRemoveDeletesExactlyTheTappedO
     EXPECT_FALSE(question->removeButton()->isEnabled());
     EXPECT_FALSE(question->cancelButton()->isEnabled());
     QTest::mouseClick(question->removeButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([body] { return body->shownModels().size() == 2; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([body] { return body->shownModels().size() == 2; }, remainingTestWaitMs()));
     settleAll();
     EXPECT_TRUE(watched.isNull() || !watched->isVisible());
     EXPECT_EQ(partIdsOf(*body), (QList<std::int64_t>{own, before[2]}));
@@ -246,7 +253,8 @@ TEST_F(FormDetailsPanelTest, ShownDuringASaveItWaitsAndThenShowsTheNewGeneration
     body->show();
     EXPECT_EQ(body->shown(), FormDetailsContainer::Shown::progress);
     ASSERT_TRUE(
-        QTest::qWaitFor([body] { return body->shown() == FormDetailsContainer::Shown::forms; }));
+        QTest::qWaitFor([body] { return body->shown() == FormDetailsContainer::Shown::forms; },
+                        remainingTestWaitMs()));
     EXPECT_EQ(partIdsOf(*body), (QList<std::int64_t>{part}));
 }
 
@@ -382,7 +390,7 @@ TEST_F(FormDetailsPanelTest, AFailedRemovalLeavesTheFormsAsTheyWereWithNoDialog)
     auto* question = qobject_cast<RemoveFormPartDialog*>(body->openDialog());
     ASSERT_NE(question, nullptr);
     click(question->removeButton());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return openDialogs().isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return openDialogs().isEmpty(); }, remainingTestWaitMs()));
     settleAll();
     EXPECT_EQ(partIdsOf(*body), before);
     EXPECT_EQ(body->shown(), FormDetailsContainer::Shown::forms);
@@ -441,12 +449,15 @@ protected:
         page->initRootContainer(screen_.get(), new JobFormCloseButton({}), drawer_);
         return page;
     }
-    // Lets the saves started by the drawer run to their end.
-    void waitForSaves() {
-        for (int round = 0; round < 20; ++round) {
-            settleAll();
-            QTest::qWait(10);
-        }
+    // Until the saves started by the drawer have left the part this many history rows.
+    void waitForSaves(std::int64_t rows) {
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                settleAll();
+                return historyRowsOf(part_) >= rows;
+            },
+            "the form saved"));
+        settleAll();
     }
 
     std::unique_ptr<QWidget> screen_;
@@ -461,12 +472,12 @@ TEST_F(FormDetailsPanelInTheDrawerTest, EachTriggerSavesTheChangedFormOnce) {
     load(formsPage());
     answer(part_, QStringLiteral("Pump 5"));
     view_->autoSave().lifecycleObserver().didChangeAppLifecycleState(AppLifecycleState::paused);
-    waitForSaves();
+    waitForSaves(rows + 1);
     EXPECT_EQ(historyRowsOf(part_), rows + 1);
 
     answer(part_, QStringLiteral("Pump 6"));
     load(std::make_shared<JobPage>(QStringLiteral("Pump station")));
-    waitForSaves();
+    waitForSaves(rows + 2);
     EXPECT_EQ(historyRowsOf(part_), rows + 2);
 
     std::shared_ptr<FormDetailsRootContainer> again = formsPage();
@@ -474,11 +485,12 @@ TEST_F(FormDetailsPanelInTheDrawerTest, EachTriggerSavesTheChangedFormOnce) {
     // Shown after a save, the page opens the forms again first.
     auto* body = qobject_cast<FormDetailsContainer*>(again->detailsContainer());
     ASSERT_TRUE(
-        QTest::qWaitFor([body] { return body->shown() == FormDetailsContainer::Shown::forms; }));
+        QTest::qWaitFor([body] { return body->shown() == FormDetailsContainer::Shown::forms; },
+                        remainingTestWaitMs()));
     answer(part_, QStringLiteral("Pump 7"));
     delete view_;
     view_ = nullptr;
-    waitForSaves();
+    waitForSaves(rows + 3);
     EXPECT_EQ(historyRowsOf(part_), rows + 3);
     EXPECT_TRUE(latestRow(part_)->data.contains(QStringLiteral("Pump 7")));
 }

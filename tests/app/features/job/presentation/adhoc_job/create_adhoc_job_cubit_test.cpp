@@ -8,6 +8,8 @@
 #include "features/job/services/adhoc_job_fixture.h"
 #include "map_screen_stand_in.h"
 #include "state_recorder.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 
@@ -57,8 +59,9 @@ MapPolygon propertyPolygon() {
 class CreateAdhocJobCubitTest : public AdhocJobTest {
 protected:
     void settleFlow() {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return map_.settled; }, 10000));
-        // Nothing further may follow the last answer.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return map_.settled; }, remainingTestWaitMs()));
+        // Nothing further may follow the last answer: time for a wrong one to show, which a slow
+        // machine only hides, never fails by.
         QTest::qWait(20);
     }
 

@@ -15,6 +15,8 @@
 #include "features/job/presentation/widgets/adhoc_job_location_preview.h"
 #include "map_screen_stand_in.h"
 #include "state_recorder.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 
@@ -157,11 +159,12 @@ TEST_F(AdhocJobModalTest, CreateClosesTheModalAndMakesOneJobEvenWhenPressedTwice
                            && recorder.states.back().kind()
                                   == CreateAdhocJobState::Kind::createdSuccess;
                 },
-                5000));
+                remainingTestWaitMs()));
             // Both flows create with the plus button's method.
             EXPECT_EQ(recorder.states.back().creationMethod(),
                       AdhocJobCreationMethod::MAP_SCREEN_PLUS_BUTTON);
         } else {
+            // Time for a wrong state to show, which a slow machine only hides, never fails by.
             QTest::qWait(50);
             EXPECT_TRUE(recorder.states.empty());
         }
@@ -179,6 +182,7 @@ TEST_F(AdhocJobModalTest, CancelClosesAndCreatesNothing) {
     press(modal, "Cancel");
     settle();
     EXPECT_TRUE(!modal || !modal->isVisible());
+    // Time for a wrong state to show, which a slow machine only hides, never fails by.
     QTest::qWait(50);
     EXPECT_TRUE(recorder.states.empty());
     EXPECT_EQ(adhocJobCount(), 0);
@@ -202,12 +206,14 @@ TEST_F(AdhocJobModalTest, YesInTheQuestionGoesOnToTheJobTypesAndNoEndsThere) {
         settle();
         EXPECT_TRUE(!dialog || !dialog->isVisible());
         if (yes) {
-            ASSERT_TRUE(QTest::qWaitFor([&recorder] { return recorder.states.size() == 2; }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&recorder] { return recorder.states.size() == 2; },
+                                        remainingTestWaitMs()));
             EXPECT_EQ(recorder.states[1].kind(),
                       CreateAdhocJobState::Kind::multipleFormDefinitionDetected);
             EXPECT_EQ(recorder.states[1].creationMethod(),
                       AdhocJobCreationMethod::PROPERTY_DETAILS_CREATE_BUTTON);
         } else {
+            // Time for a wrong state to show, which a slow machine only hides, never fails by.
             QTest::qWait(50);
             EXPECT_TRUE(recorder.states.empty());
         }
@@ -244,7 +250,7 @@ TEST_F(AdhocJobModalTest, ThePlusButtonRoadThroughThePinScreenMakesTheJob) {
             modal = openModal(std::move(definitions));
         };
         map.pressPlusButton();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return modal != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return modal != nullptr; }, remainingTestWaitMs()));
         if (c.bothForms) {
             const int index = modal->jobTypes()->findText(c.jobType);
             modal->jobTypes()->setCurrentIndex(index);
@@ -263,7 +269,7 @@ TEST_F(AdhocJobModalTest, ThePlusButtonRoadThroughThePinScreenMakesTheJob) {
                        : first->findChild<AdhocJobLocationBox*>();
             QTest::mouseClick(location, Qt::LeftButton);
             EXPECT_EQ(pinScreenVisits_, pinned ? 2 : 1);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return first == nullptr; }, 5000))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return first == nullptr; }, remainingTestWaitMs()))
                 << "the modal stays open over the pin screen";
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
             notifier_->setPinnedLocation(-36.84, 174.75);
@@ -272,14 +278,14 @@ TEST_F(AdhocJobModalTest, ThePlusButtonRoadThroughThePinScreenMakesTheJob) {
                 runDetached(
                     cubit_->getAdhocFormDefinition(*notifier_->creationMethod(), kInstance));
             });
-            ASSERT_TRUE(QTest::qWaitFor([&] { return modal != first && modal != nullptr; }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return modal != first && modal != nullptr; }, remainingTestWaitMs()));
             EXPECT_EQ(modal->jobTypes()->currentText(), c.jobType);
             EXPECT_TRUE(modal->findChild<AdhocJobLocationPreview*>()->isVisible());
         }
 
         map.settled = false;
         press(modal, "Create");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return map.settled; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return map.settled; }, remainingTestWaitMs()));
         EXPECT_EQ(map.seen.back(), QStringLiteral("job opened: %1").arg(c.jobId));
         const std::optional<JobModel> job = finish(adhocJobs_->getJobById(c.jobId));
         ASSERT_TRUE(job);

@@ -19,7 +19,6 @@ protected:
         QDir().mkpath(QStringLiteral(TARNWELL_SCREENSHOT_DIR));
     }
     void shoot(QWidget* view, const QString& name) {
-        QTest::qWait(300);
         settle();
         saveScreenshot(view, name);
     }

@@ -2,6 +2,8 @@
 // health-and-safety record's page, on a virtual display into the screenshot folder for review.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,6 +29,8 @@
 #include "features/map/presentation/widgets/action_buttons/job_page_action_button_factory.h"
 #include "mapview/map_view.h"
 #include "mapview/tile_layer.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 
@@ -132,10 +136,17 @@ protected:
     void waitForLocationMaps() {
         const QList<JobLocationMap*> maps = root_->findChildren<JobLocationMap*>();
         for (JobLocationMap* map : maps) {
-            EXPECT_TRUE(QTest::qWaitFor([map] { return bool(map->jobLocationBounds()); }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([map] { return bool(map->jobLocationBounds()); },
+                                        remainingTestWaitMs()));
         }
-        // The fit's animation.
-        QTest::qWait(650);
+        for (JobLocationMap* map : maps) {
+            EXPECT_TRUE(waitUntilSteady(
+                [map] {
+                    return map->mapView() == nullptr ? mapview::MapCamera{}
+                                                     : map->mapView()->camera();
+                },
+                "the thumbnail's fit"));
+        }
         for (JobLocationMap* map : maps) {
             EXPECT_TRUE(QTest::qWaitFor(
                 [map] {
@@ -149,7 +160,7 @@ protected:
                                        : dynamic_cast<mapview::TileLayer*>(basemap->basemap());
                     return raster != nullptr && raster->pendingCount() == 0;
                 },
-                15000));
+                remainingTestWaitMs()));
         }
     }
 
@@ -166,7 +177,14 @@ protected:
     }
 
     void shoot(const QString& name) {
-        QTest::qWait(700);
+        ASSERT_TRUE(waitUntil(
+            [this] {
+                const QList<InfoDetailsContainer*> bodies =
+                    root_->findChildren<InfoDetailsContainer*>();
+                return std::any_of(bodies.begin(), bodies.end(),
+                                   [](const QWidget* body) { return body->isVisible(); });
+            },
+            "the page's body shown"));
         settle();
         waitForLocationMaps();
         saveScreenshot(root_.get(), name);

@@ -121,7 +121,8 @@ struct LocationLayerRig {
     }
 };
 
-// Lets tasks that wait on finished futures go on.
+// Lets tasks that wait on finished futures go on: their answers are there, only the event loop's
+// turns are needed, however slow the machine.
 inline void settleLayers() {
     for (int round = 0; round < 5; ++round) {
         QCoreApplication::processEvents();

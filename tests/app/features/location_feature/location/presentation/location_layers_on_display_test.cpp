@@ -12,6 +12,7 @@
 #include "features/location_feature/location/presentation/generate_location_layer.h"
 #include "location_layer_fakes.h"
 #include "mapview/map_view.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 namespace {
@@ -121,7 +122,7 @@ protected:
         view->setWindowFlag(Qt::FramelessWindowHint);
         view->setGeometry(QRect(QPoint(0, 0), device.size));
         view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get(), remainingTestWaitMs()));
         this->device = &device;
     }
 

@@ -8,6 +8,7 @@
 #include "features/location_feature/location_external_renderer/data/location_external_renderer_business_data_service.h"
 #include "features/reference_data/reference_data_fixture.h"
 #include "location_layer_fakes.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 namespace {
@@ -90,7 +91,7 @@ protected:
     }
 
     bool settledAfter(const std::function<int()>& completed, int wanted) {
-        return QTest::qWaitFor([&] { return completed() >= wanted; }, 10000);
+        return QTest::qWaitFor([&] { return completed() >= wanted; }, remainingTestWaitMs());
     }
 
     std::unique_ptr<LocationLayerRig> rig_;
@@ -132,6 +133,7 @@ TEST_F(LocationLayersStoredRenderersTest, WithoutARegistrationTheBatchFailsAndTh
     forgetErpInstance();
     rig_->visibility->toggleLayerVisibility(LayerSelectionModel(
         std::nullopt, 3, QStringLiteral("Other"), std::nullopt, 2, 1, 7, 10, true, true));
+    // Time for a wrong batch to show, which a slow machine only hides, never fails by.
     QTest::qWait(50);
     settleLayers();
     EXPECT_EQ(lines->completedBatches(), 1);

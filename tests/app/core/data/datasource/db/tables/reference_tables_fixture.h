@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <vector>
 
 #include "core/data/datasource/db/tables/table_fixture.h"
@@ -34,6 +35,13 @@ protected:
     // bounding box; written by SQL, which is what makes 100,000 quick.
     static void generateLocations(int count) {
         empty("location_schema");
+        // The bounding-box indexes take their rows in no order: with a page cache that holds
+        // them all, each page is decrypted and encrypted once instead of many times over.
+        const std::int64_t cacheSize = select(QStringLiteral("PRAGMA cache_size"))
+                                           .front()
+                                           .integer(QStringLiteral("cache_size"))
+                                           .value_or(-2000);
+        finish(db().executeScript(QStringLiteral("PRAGMA cache_size = -262144;")));
         finish(db().executeScript(
             QStringLiteral(
                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
@@ -44,6 +52,7 @@ protected:
                 "-47.0 + (i * 2654435761 % 13000000) / 1000000.0 AS lat, "
                 "166.0 + (i * 40503 % 12000000) / 1000000.0 AS lng FROM n);")
                 .arg(count)));
+        finish(db().executeScript(QStringLiteral("PRAGMA cache_size = %1;").arg(cacheSize)));
     }
 
     static QString plan(const QString& query) {

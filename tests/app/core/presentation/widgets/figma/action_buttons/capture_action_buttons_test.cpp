@@ -5,6 +5,8 @@
 
 #include <QLabel>
 #include <QTest>
+#include <string_view>
+#include <utility>
 
 #include "core/analytics/screen_name.h"
 #include "core/presentation/screens/alert_overlay.h"
@@ -20,15 +22,23 @@
 #include "features/map/presentation/widgets/action_buttons/active_non_splittable_screen_capture_action_button.h"
 #include "features/map/presentation/widgets/action_buttons/active_splittable_screen_capture_button.h"
 #include "page_action_buttons_fixture.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 namespace {
 
 class CaptureActionButtonsTest : public PageActionButtonsTest {
 protected:
-    static void press(IActionButton* button) {
+    // A press, once what it leads to has come.
+    template <typename Condition>
+    static void press(IActionButton* button, Condition&& done, std::string_view what) {
         QTest::mouseClick(button->look(), Qt::LeftButton);
-        settleFor(400);
+        ASSERT_TRUE(waitUntil(std::forward<Condition>(done), what));
+        settle();
+    }
+    // Whether the one forms page opened is what the host shows.
+    bool formsShownIn(const IDetailsWidget& host) const {
+        return formsPages_->pages.size() == 1 && host.rootContainer() == formsPages_->pages.front();
     }
     std::vector<QString> alertTitles() const {
         std::vector<QString> titles;
@@ -64,7 +74,9 @@ TEST_F(CaptureActionButtonsTest, CaptureOpensTheFormsInTheSameDrawerAtFullHeight
         new ActiveNonSplittableScreenCaptureActionButton(drawer, forUpdate, kJob, root_.get());
     showRow({button});
 
-    press(button);
+    press(
+        button, [&] { return formsShownIn(*drawer) && formsShownIn(*forUpdate); },
+        "the forms in the drawer");
     ASSERT_EQ(formsPages_->pages.size(), 1u);
     const std::shared_ptr<RootContainer> forms = formsPages_->pages.front();
     EXPECT_EQ(formsPages_->completedGiven, std::vector<bool>{false});
@@ -81,7 +93,7 @@ TEST_F(CaptureActionButtonsTest, CaptureOpensTheFormsInTheSameDrawerAtFullHeight
     // The forms page's close closes the drawer and leaves the job page free to act.
     ASSERT_NE(forms->closeButton(), nullptr);
     forms->closeButton()->onPressed()(root_.get());
-    settleFor(200);
+    ASSERT_TRUE(waitUntil([this] { return actionable()->isActionable(); }, "the job page free"));
     EXPECT_TRUE(actionable()->isActionable());
 }
 
@@ -125,7 +137,15 @@ TEST_F(CaptureActionButtonsTest, OutsideTheSplitScreenTheFormsReplaceTheJobAndBa
             new ActiveNonSplittableScreenCaptureActionButton(host, nullptr, kJob, root_.get());
         showRow({button});
 
-        press(button);
+        press(
+            button,
+            [&] {
+                return formsShownIn(*host)
+                       && (!layout.drawer
+                           || DrawerBloc::find(root_.get())->state().kind()
+                                  == DrawerState::Kind::expanded);
+            },
+            "the forms in the host");
         ASSERT_EQ(formsPages_->pages.size(), 1u);
         const std::shared_ptr<RootContainer> forms = formsPages_->pages.front();
         EXPECT_EQ(host->rootContainer(), forms);
@@ -141,7 +161,12 @@ TEST_F(CaptureActionButtonsTest, OutsideTheSplitScreenTheFormsReplaceTheJobAndBa
         ASSERT_TRUE(header->canDisplayBackButton());
         const int visitedBefore = IDetailsWidget::visitedRootContainerStack().length();
         header->backToPreviousPage();
-        settleFor(200);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return IDetailsWidget::visitedRootContainerStack().length() == visitedBefore - 1
+                       && host->rootContainer() != forms && actionable()->isActionable();
+            },
+            "the job page back"));
         EXPECT_EQ(IDetailsWidget::visitedRootContainerStack().length(), visitedBefore - 1);
         EXPECT_EQ(IDetailsWidget::backableRootContainerStack().length(), 1);
         EXPECT_NE(std::dynamic_pointer_cast<JobPage>(host->rootContainer()), nullptr);
@@ -163,7 +188,8 @@ TEST_F(CaptureActionButtonsTest, ACompletedJobsFormsOpenFlaggedCompleted) {
     auto* button =
         new ActiveNonSplittableScreenCaptureActionButton(drawer, nullptr, kJob, root_.get());
     showRow({button});
-    press(button);
+    press(
+        button, [&] { return formsShownIn(*drawer); }, "the forms in the drawer");
     EXPECT_EQ(formsPages_->completedGiven, std::vector<bool>{true});
 }
 
@@ -186,7 +212,8 @@ TEST_F(CaptureActionButtonsTest, AFailedGenerationShowsTheErrorAndKeepsTheJobPag
                          : new ActiveNonSplittableScreenCaptureActionButton(drawer, nullptr, kJob,
                                                                             root_.get());
         showRow({button});
-        press(button);
+        press(
+            button, [this] { return !alertTitles().empty(); }, "the error");
         EXPECT_EQ(alertTitles(), std::vector<QString>{QStringLiteral("Error")});
         EXPECT_EQ(drawer->rootContainer(), jobPage);
         EXPECT_EQ(panelThree->rootContainer(), nullptr);
@@ -223,7 +250,14 @@ TEST_F(CaptureActionButtonsTest, SplitCaptureOpensPanelThreeAndItsCloseBringsThe
         auto* button = new ActiveSplittableScreenCaptureButton(window, panelTwo, panelThree, kJob);
         showRow({button});
 
-        press(button);
+        press(
+            button,
+            [&] {
+                return formsShownIn(*panelThree)
+                       && splitScreen_->state().kind()
+                              == SplitScreenState::Kind::panelTwoPanelThree;
+            },
+            "the forms in panel three");
         ASSERT_EQ(formsPages_->pages.size(), 1u);
         const std::shared_ptr<RootContainer> forms = formsPages_->pages.front();
         EXPECT_EQ(panelThree->rootContainer(), forms);
@@ -238,7 +272,15 @@ TEST_F(CaptureActionButtonsTest, SplitCaptureOpensPanelThreeAndItsCloseBringsThe
 
         ASSERT_NE(forms->closeButton(), nullptr);
         forms->closeButton()->onPressed()(root_.get());
-        settleFor(200);
+        if (close.closeAccepted) {
+            ASSERT_TRUE(waitUntil(
+                [&] { return actionable()->isActionable() && window->rootContainer() == jobPage; },
+                "the job page back"));
+        } else {
+            // The refusal changes nothing to wait for: time for a wrong close to show, which a
+            // slow machine only hides, never fails by.
+            settleFor(200);
+        }
         if (close.closeAccepted) {
             EXPECT_TRUE(actionable()->isActionable());
             EXPECT_EQ(splitScreen_->state().kind(), SplitScreenState::Kind::panelOnePanelTwo);

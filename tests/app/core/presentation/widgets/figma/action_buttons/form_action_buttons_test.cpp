@@ -18,6 +18,7 @@
 #include "features/map/presentation/widgets/action_buttons/save_form_button_inactive.h"
 #include "page_action_buttons_fixture.h"
 #include "quillmere/src/reusable_widgets/page_host.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 namespace {
@@ -67,13 +68,12 @@ protected:
     // Pressed, and waited for until its action has run: its face is idle again.
     static void press(const FormStateButton* button) {
         QTest::mouseClick(faceLook(button), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(waitUntil(
             [button] {
                 const auto* face = qobject_cast<FormButtonFace*>(button->face());
                 return face == nullptr || face->isIdle();
             },
-            10000))
-            << "the button's action";
+            "the button's action"));
         settle();
     }
     // The job's forms opened and shown, as the forms page shows them.
@@ -104,6 +104,11 @@ protected:
             }
         }
         settle();
+    }
+    // The message dialog last opened over the page, if any.
+    AlertMessageDialog* lastMessage() const {
+        const auto dialogs = quillmere::PageHost::of(root_.get())->dialogs();
+        return dialogs.empty() ? nullptr : qobject_cast<AlertMessageDialog*>(dialogs.back());
     }
     std::vector<QString> messages() const {
         std::vector<QString> texts;
@@ -152,36 +157,39 @@ TEST_F(FormActionButtonsTest, AnOpenJobSavesCompletesAndIsEditedAgain) {
 
     // The first save stores the opened answers; the message stays until its cross closes it.
     press(save_);
+    ASSERT_TRUE(waitUntil([this] { return !messages().empty(); }, "the first save's message"));
     EXPECT_EQ(messages(), (std::vector<QString>{QStringLiteral("Your changes have been saved!")}));
     EXPECT_EQ(lastParametersOf(QStringLiteral("save_formManual")),
               (Json{{"button_state", "enabled"}}));
     EXPECT_EQ(lastContainerViewOf(QStringLiteral("save_formManual")),
               std::optional<QString>(QStringLiteral("drawer_partial")));
+    // Time in which a message that closed by itself would go; a slow machine only lengthens it.
     settleFor(200);
-    ASSERT_EQ(messages().size(), 1u);
-    QTest::mouseClick(
-        qobject_cast<AlertMessageDialog*>(quillmere::PageHost::of(root_.get())->dialogs().back())
-            ->closeButton(),
-        Qt::LeftButton);
+    EXPECT_EQ(messages().size(), 1u);
+    ASSERT_NE(lastMessage(), nullptr);
+    QTest::mouseClick(lastMessage()->closeButton(), Qt::LeftButton);
     settle();
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(faces(), (std::vector<FormFace>{kActiveSave, kComplete}));
 
     // Saved again without a change; "OK" closes the message.
     press(save_);
-    ASSERT_EQ(messages(),
+    ASSERT_TRUE(waitUntil([this] { return !messages().empty(); }, "the second save's message"));
+    EXPECT_EQ(messages(),
               (std::vector<QString>{QStringLiteral("You haven\u2019t made any changes")}));
-    QTest::mouseClick(
-        qobject_cast<AlertMessageDialog*>(quillmere::PageHost::of(root_.get())->dialogs().back())
-            ->okButton(),
-        Qt::LeftButton);
+    ASSERT_NE(lastMessage(), nullptr);
+    QTest::mouseClick(lastMessage()->okButton(), Qt::LeftButton);
     settle();
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(faces(), (std::vector<FormFace>{kActiveSave, kComplete}));
 
     // Completed, the forms come back completed.
     press(edit_);
-    settleFor(300);
+    EXPECT_TRUE(waitUntil(
+        [this] {
+            return !alerts().empty() && faces() == std::vector<FormFace>{kInactiveSave, kEdit};
+        },
+        "the completion's alert and faces"));
     EXPECT_EQ(alerts(),
               (std::vector<std::pair<QString, QString>>{
                   {FormOutcomeAlert::kCompletedTitle, FormOutcomeAlert::kCompletedMessage}}));
@@ -204,7 +212,11 @@ TEST_F(FormActionButtonsTest, AnOpenJobSavesCompletesAndIsEditedAgain) {
     showViews(std::get<FormGeneratedSuccessState>(formActions_->state()).formBuilderModels);
     const std::size_t events = analytics_->events.size();
     press(edit_);
-    settleFor(300);
+    EXPECT_TRUE(waitUntil(
+        [this] {
+            return faces() == std::vector<FormFace>{kActiveSave, kComplete};
+        },
+        "the reopened forms' faces"));
     EXPECT_TRUE(alerts().empty());
     EXPECT_EQ(faces(), (std::vector<FormFace>{kActiveSave, kComplete}));
     EXPECT_EQ(analytics_->events.size(), events);
@@ -215,6 +227,7 @@ TEST_F(FormActionButtonsTest, AFailedCompletionKeepsCompleteAndTheSaveFollowsIts
     generate();
     placeButtons(false);
     press(edit_);
+    ASSERT_TRUE(waitUntil([this] { return !alerts().empty(); }, "the failed completion's alert"));
     EXPECT_EQ(alerts(), (std::vector<std::pair<QString, QString>>{
                             {FormOutcomeAlert::kMissedTitle, FormOutcomeAlert::kMissedMessage}}));
     // The flag stays clear: "Complete" again, and an active "Save".
@@ -229,7 +242,9 @@ TEST_F(FormActionButtonsTest, AButtonPlacedOutsideAGenerationFollowsItsFlagAndLo
     finish(formActions_->saveForm(kParams, false));
     ASSERT_TRUE(std::holds_alternative<SaveFormLoadingState>(formActions_->state()));
     placeButtons(true);
-    settleFor(100);
+    EXPECT_TRUE(waitUntil(
+        [this] { return lastParametersOf(QStringLiteral("error_edit_button")) != nullptr; },
+        "the edit button's state event"));
     // A save's loading state clears the save button's flag: "Save" is active beside "Edit".
     EXPECT_EQ(faces(), (std::vector<FormFace>{kActiveSave, kEdit}));
     EXPECT_EQ(lastParametersOf(QStringLiteral("error_edit_button")),

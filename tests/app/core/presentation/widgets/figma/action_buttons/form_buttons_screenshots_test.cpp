@@ -12,6 +12,7 @@
 #include "features/map/presentation/widgets/action_buttons/complete_or_uncomplete_form_button.h"
 #include "features/map/presentation/widgets/action_buttons/save_form_button.h"
 #include "page_action_buttons_fixture.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 namespace {
@@ -32,7 +33,8 @@ protected:
         static_cast<QVBoxLayout*>(root_->layout())->insertWidget(0, row_);
     }
     void capture(const QString& name) {
-        settleFor(300);
+        settle();
+        EXPECT_TRUE(waitUntilDrawnAtRest(*root_)) << name.toStdString();
         const QImage image = root_->grab().toImage();
         const QString file = QDir(QStringLiteral(TARNWELL_SCREENSHOT_DIR)).filePath(name + ".png");
         ASSERT_TRUE(image.save(file)) << file.toStdString();

@@ -2,6 +2,8 @@
 // shared state holders, under the application's real holders on an encrypted file.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -21,6 +23,8 @@
 #include "quillmere/src/reusable_widgets/alert_dialog_card.h"
 #include "quillmere/src/reusable_widgets/dialog_barrier.h"
 #include "quillmere/src/reusable_widgets/page_host.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 namespace {
@@ -43,7 +47,7 @@ protected:
                 card = dialogs.empty() ? nullptr : qobject_cast<AlertDialogCard*>(dialogs.back());
                 return card != nullptr;
             },
-            2000));
+            remainingTestWaitMs()));
         return card;
     }
     static void answer(AlertDialogCard* card, const QString& label) {
@@ -76,7 +80,11 @@ TEST_F(PageActionButtonPressesTest, MapSwitchesToTheMapTurnsTheJobLayerOnOnceAnd
     auto* button = new ActiveMapActionButton(kJob);
     showRow({button});
 
+    QElapsedTimer sincePress;
+    sincePress.start();
     press(button);
+    const JobSelectionStatus atOnce = jobSelection_->state().status;
+    const bool early = sincePress.elapsed() < ActiveMapActionButton::kSelectionDelay.count();
     EXPECT_EQ(ScreenTracker::previousScreen(), QStringLiteral("Job List"));
     EXPECT_EQ(ScreenTracker::currentScreen(), screenNameOf(AppMenuBarMenuOption::map));
     EXPECT_EQ(menuBar_->state().option(), AppMenuBarMenuOption::map);
@@ -84,8 +92,16 @@ TEST_F(PageActionButtonPressesTest, MapSwitchesToTheMapTurnsTheJobLayerOnOnceAnd
     EXPECT_EQ(visibilityChanges, 1);
     EXPECT_TRUE(MapLayerHelper::jobLayerActive);
     // The job is selected only once the map has had its moment.
-    EXPECT_EQ(jobSelection_->state().status, JobSelectionStatus::initial);
-    settleFor(400);
+    if (early) {
+        EXPECT_EQ(atOnce, JobSelectionStatus::initial);
+    }
+    ASSERT_TRUE(waitUntil(
+        [this] {
+            return jobMapLayer_->selectedJob().has_value()
+                   && jobSelection_->state().status == JobSelectionStatus::onTapLoadedSuccess;
+        },
+        "the job selected on the map"));
+    EXPECT_GE(sincePress.elapsed(), ActiveMapActionButton::kSelectionDelay.count());
     ASSERT_TRUE(jobMapLayer_->selectedJob().has_value());
     EXPECT_EQ(jobMapLayer_->selectedJob()->id, kJob);
     EXPECT_EQ(jobSelection_->state().status, JobSelectionStatus::onTapLoadedSuccess);
@@ -98,7 +114,8 @@ TEST_F(PageActionButtonPressesTest, MapSwitchesToTheMapTurnsTheJobLayerOnOnceAnd
     menuBar_->menuBarStateChanged(AppMenuBarState(AppMenuBarMenuOption::jobList));
     jobMapLayer_->setSelectedJob(std::nullopt);
     press(button);
-    settleFor(400);
+    ASSERT_TRUE(waitUntil([this] { return jobMapLayer_->selectedJob().has_value(); },
+                          "the job selected on the map again"));
     EXPECT_EQ(visibilityChanges, 1);
     EXPECT_EQ(eventCount("add_LayerFromLibrary"), 1);
     EXPECT_EQ(eventCount("view_jobOnMap"), 2);
@@ -114,8 +131,11 @@ TEST_F(PageActionButtonPressesTest, MapSwitchesToTheMapTurnsTheJobLayerOnOnceAnd
     ASSERT_NE(jobLayer, nullptr);
     finish(layerSelection_->toggleSelection(jobLayer->copyWith(false)));
     EXPECT_FALSE(jobLayerSelected());
+    jobMapLayer_->setSelectedJob(std::nullopt);
     press(button);
-    settleFor(400);
+    ASSERT_TRUE(
+        waitUntil([this] { return jobMapLayer_->selectedJob().has_value() && jobLayerSelected(); },
+                  "the job selected on the map, its layer ticked"));
     EXPECT_TRUE(jobLayer_->isVisible());
     EXPECT_TRUE(MapLayerHelper::jobLayerActive);
     EXPECT_TRUE(jobLayerSelected());
@@ -128,14 +148,23 @@ TEST_F(PageActionButtonPressesTest, JobsSwitchesToTheListAndSelectsTheJobThere) 
     auto* button = new ActiveJobListActionButton(kJob);
     showRow({button});
 
+    QElapsedTimer sincePress;
+    sincePress.start();
     press(button);
+    const bool selectedAtOnce = jobList_->state().selectedJob().has_value();
+    const bool early = sincePress.elapsed() < ActiveJobListActionButton::kSelectionDelay.count();
     EXPECT_EQ(ScreenTracker::previousScreen(), QStringLiteral("Map"));
     EXPECT_EQ(menuBar_->state().option(), AppMenuBarMenuOption::jobList);
     EXPECT_EQ(
         (std::vector<QString>{"view_jobOnJobList", eventNameOf(AppMenuBarMenuOption::jobList)}),
         eventNames());
-    EXPECT_FALSE(jobList_->state().selectedJob().has_value());
-    settleFor(400);
+    // The card is selected only once the list has had its moment.
+    if (early) {
+        EXPECT_FALSE(selectedAtOnce);
+    }
+    ASSERT_TRUE(waitUntil([this] { return jobList_->state().selectedJob().has_value(); },
+                          "the job selected in the list"));
+    EXPECT_GE(sincePress.elapsed(), ActiveJobListActionButton::kSelectionDelay.count());
     EXPECT_EQ(jobList_->state().selectedJob(), std::optional<std::int64_t>(kJob));
     // The job layer is none of this button's business.
     EXPECT_FALSE(jobLayer_->isVisible());
@@ -150,7 +179,12 @@ TEST_F(PageActionButtonPressesTest, TheSelectionTimersFireAfterThePageHasGone) {
     // The page, and with it its buttons, goes before the timers fire.
     delete row_;
     row_ = nullptr;
-    settleFor(400);
+    ASSERT_TRUE(waitUntil(
+        [this] {
+            return jobMapLayer_->selectedJob().has_value()
+                   && jobList_->state().selectedJob().has_value();
+        },
+        "the job selected on the map and in the list"));
     ASSERT_TRUE(jobMapLayer_->selectedJob().has_value());
     EXPECT_EQ(jobMapLayer_->selectedJob()->id, kJob);
     EXPECT_EQ(jobList_->state().selectedJob(), std::optional<std::int64_t>(kJob));
@@ -195,7 +229,9 @@ TEST_F(DeleteJobPressTest, CancelOrATapBesideTheDialogDeletesNothing) {
         } else {
             answer(card, ActiveDeleteJobButton::kCancel);
         }
-        settleFor(600);
+        ASSERT_TRUE(
+            waitUntil([this] { return quillmere::PageHost::of(root_.get())->dialogs().empty(); },
+                      "the dialog closed"));
         EXPECT_TRUE(quillmere::PageHost::of(root_.get())->dialogs().empty());
         EXPECT_TRUE(jobStored(kAdhocJob));
         EXPECT_TRUE(jobPages_->isDrawerActive());
@@ -223,18 +259,31 @@ TEST_F(DeleteJobPressTest, OkDeletesTheJobClosesItsPageAndReloadsTheLayerAndLate
         showRow({button});
 
         press(button);
+        QElapsedTimer sinceOk;
+        sinceOk.start();
         answer(dialogCard(), ActiveDeleteJobButton::kOk);
-        ASSERT_TRUE(QTest::qWaitFor([] { return !jobStored(kAdhocJob); }, 3000)) << each.name;
-        settleFor(100);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !jobStored(kAdhocJob); }, remainingTestWaitMs()))
+            << each.name;
+        ASSERT_TRUE(waitUntil(
+            [this] {
+                return !jobPages_->isDrawerActive() && !layerShows(kAdhocJob)
+                       && splitScreen_->state().kind()
+                              == SplitScreenState::Kind::panelOneFullScreen;
+            },
+            "the page closed and the layer reloaded"))
+            << each.name;
         EXPECT_TRUE(partsOf(kAdhocJob).empty()) << each.name;
         EXPECT_FALSE(jobPages_->isDrawerActive()) << each.name;
         EXPECT_FALSE(layerShows(kAdhocJob)) << each.name;
         EXPECT_TRUE(layerShows(kJob)) << each.name;
         EXPECT_EQ(splitScreen_->state().kind(), SplitScreenState::Kind::panelOneFullScreen)
             << each.name;
-        // The list reloads half a second later.
-        EXPECT_TRUE(listShows(kAdhocJob)) << each.name;
-        settleFor(500);
+        // The list reloads half a second later; while it loads it shows neither job.
+        ASSERT_TRUE(waitUntil([this] { return !listShows(kAdhocJob) && listShows(kJob); },
+                              "the list reloaded"))
+            << each.name;
+        EXPECT_GE(sinceOk.elapsed(), ActiveDeleteJobButton::kJobListRefreshDelay.count())
+            << each.name;
         EXPECT_FALSE(listShows(kAdhocJob)) << each.name;
         EXPECT_TRUE(listShows(kJob)) << each.name;
         delete row_->layout()->takeAt(0)->widget();
@@ -252,8 +301,9 @@ TEST_F(DeleteJobPressTest, AButtonGoneBeforeTheDeletionEndsStillReloadsTheLayerA
     // The page leaves the screen while the user reads the question.
     row_->hide();
     answer(card, ActiveDeleteJobButton::kOk);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !jobStored(kAdhocJob); }, 3000));
-    settleFor(600);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !jobStored(kAdhocJob); }, remainingTestWaitMs()));
+    ASSERT_TRUE(waitUntil([this] { return !layerShows(kAdhocJob) && !listShows(kAdhocJob); },
+                          "the layer and the list reloaded"));
     EXPECT_FALSE(layerShows(kAdhocJob));
     EXPECT_FALSE(listShows(kAdhocJob));
     // Only the page's own steps are skipped.
@@ -271,6 +321,8 @@ TEST_F(DeleteJobPressTest, AFailedDeletionLeavesThePageAndShowsNothing) {
     const JobSelectionStatus layerBefore = jobSelection_->state().status;
     press(button);
     answer(dialogCard(), ActiveDeleteJobButton::kOk);
+    // The failed deletion changes nothing to wait for: time for a wrong step to show, which a
+    // slow machine only hides, never fails by.
     settleFor(700);
     finish(db().executeScript(QStringLiteral("DROP TRIGGER failing_job_delete;")));
     EXPECT_TRUE(jobStored(kAdhocJob));
@@ -304,15 +356,9 @@ protected:
         }
         return out;
     }
+    // The dialog shown, once it is; null if none comes.
     AdhocJobFormAlreadyCreatedDialog* alreadyCreatedDialog() const {
-        AdhocJobFormAlreadyCreatedDialog* dialog = nullptr;
-        static_cast<void>(QTest::qWaitFor(
-            [&] {
-                dialog = root_->findChild<AdhocJobFormAlreadyCreatedDialog*>();
-                return dialog != nullptr && dialog->isVisible();
-            },
-            3000));
-        return dialog;
+        return waitUntilShownIn<AdhocJobFormAlreadyCreatedDialog>(*root_, "the dialog shown");
     }
     void recordStates() {
         QObject::connect(creation_.get(), &StateHolderBase::stateChanged, root_.get(),
@@ -352,9 +398,10 @@ TEST_F(CreateJobPressTest, TheNumberOfJobFormsDecidesWhatFollowsThePress) {
         states_.clear();
         AdhocJobButton* button = showCreateJob();
         press(button);
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !states_.empty() && kinds().back() == each.last; }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !states_.empty() && kinds().back() == each.last; },
+                                    remainingTestWaitMs()))
             << each.name;
+        // Time for a wrong state to follow, which a slow machine only hides, never fails by.
         settleFor(300);
         EXPECT_EQ(kinds().back(), each.last) << each.name;
         EXPECT_EQ(adhocJobCount(), each.jobsMade) << each.name;
@@ -394,8 +441,10 @@ TEST_F(CreateJobPressTest, APropertyWithAJobAsksFirstAndNoEndsTheRoad) {
     storeAdhocJobForm(kSiteVisit, QStringLiteral("Site visit"));
     AdhocJobButton* button = showCreateJob();
     press(button);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return adhocJobCount() == 1; }, 5000));
-    settleFor(300);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return adhocJobCount() == 1; }, remainingTestWaitMs()));
+    ASSERT_TRUE(waitUntil(
+        [this] { return creation_->state().kind() == CreateAdhocJobState::Kind::createdSuccess; },
+        "the creation's end"));
 
     for (const QString& choice :
          {AdhocJobFormAlreadyCreatedDialog::kNo, AdhocJobFormAlreadyCreatedDialog::kYes}) {
@@ -405,8 +454,17 @@ TEST_F(CreateJobPressTest, APropertyWithAJobAsksFirstAndNoEndsTheRoad) {
         EXPECT_TRUE(dialog->isModal());
         EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("alertDialogText"))->text(),
                   CreateAdhocJobCubit::kAlreadyCreatedMessage);
+        const std::int64_t wanted = choice == AdhocJobFormAlreadyCreatedDialog::kNo ? 1 : 2;
+        const QPointer<AdhocJobFormAlreadyCreatedDialog> answered(dialog);
         QTest::mouseClick(dialog->findChild<QPushButton*>(choice), Qt::LeftButton);
-        settleFor(500);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return (answered.isNull() || !answered->isVisible()) && adhocJobCount() == wanted;
+            },
+            "the dialog closed"))
+            << choice.toStdString();
+        // Time for a wrongly made job to show, which a slow machine only hides, never fails by.
+        settleFor(300);
         EXPECT_EQ(adhocJobCount(), choice == AdhocJobFormAlreadyCreatedDialog::kNo ? 1 : 2)
             << choice.toStdString();
     }
@@ -418,6 +476,7 @@ TEST_F(CreateJobPressTest, TheMapsOwnSingleDefinitionRoadMakesNothingHere) {
     recordStates();
     finish(creation_->getAdhocFormDefinition(AdhocJobCreationMethod::MAP_SCREEN_PLUS_BUTTON,
                                              kInstance));
+    // Time for a wrongly made job to show, which a slow machine only hides, never fails by.
     settleFor(300);
     EXPECT_EQ(kinds().back(), CreateAdhocJobState::Kind::singleFormDefinitionDetected);
     EXPECT_EQ(adhocJobCount(), 0);
@@ -430,6 +489,7 @@ TEST_F(CreateJobPressTest, AHiddenButtonNoLongerFollowsTheCreation) {
     settle();
     finish(creation_->getAdhocFormDefinition(AdhocJobCreationMethod::PROPERTY_DETAILS_CREATE_BUTTON,
                                              kInstance));
+    // Time for a wrongly made job to show, which a slow machine only hides, never fails by.
     settleFor(300);
     EXPECT_EQ(adhocJobCount(), 0);
 }
@@ -471,7 +531,7 @@ protected:
                 alert = root_->findChild<AlertOverlay*>();
                 return alert != nullptr;
             },
-            3000));
+            remainingTestWaitMs()));
         return alert;
     }
     static QString textOf(const AlertOverlay* alert) {
@@ -494,8 +554,10 @@ TEST_F(RequestAnUpdatePressTest, AGoodKeyAddsTheRequestAndOpensTheFormsOverTheLo
 
     press(button);
     EXPECT_FALSE(FormEngineManager::jobFormPartIdFormEngineMap().contains(999));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !formsPages_->pages.empty(); }, 5000));
-    settleFor(100);
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !formsPages_->pages.empty(); }, remainingTestWaitMs()));
+    ASSERT_TRUE(waitUntil([this] { return drawer_->rootContainer() == formsPages_->pages.front(); },
+                          "the forms shown in the drawer"));
     EXPECT_EQ(partsOf().size(), partsBefore + 1);
     EXPECT_EQ(formsPages_->partsGiven, std::vector<std::size_t>{partsBefore + 1});
     EXPECT_EQ(formsPages_->completedGiven, std::vector<bool>{false});
@@ -515,7 +577,12 @@ TEST_F(RequestAnUpdatePressTest, AGoodKeyAddsTheRequestAndOpensTheFormsOverTheLo
 
     // Its close button closes the forms and forgets the pages under them.
     formsPage->closeButton()->onPressed()(formsPage->closeButton());
-    settleFor(100);
+    ASSERT_TRUE(waitUntil(
+        [this] {
+            return !formPages_->isDrawerActive()
+                   && IDetailsWidget::backableRootContainerStack().isEmpty();
+        },
+        "the forms closed"));
     EXPECT_FALSE(formPages_->isDrawerActive());
     EXPECT_TRUE(IDetailsWidget::backableRootContainerStack().isEmpty());
     EXPECT_TRUE(IDetailsWidget::visitedRootContainerStack().isEmpty());
@@ -537,6 +604,8 @@ TEST_F(RequestAnUpdatePressTest, ABadKeyStopsAfterForgettingTheEnginesWithoutAWo
         RequestAnUpdateActionButton* button = showRequest(key);
         FormEngineManager::jobFormPartIdFormEngineMap()[999] = nullptr;
         press(button);
+        // Nothing follows to wait for: time for a wrong step to show, which a slow machine only
+        // hides, never fails by.
         settleFor(200);
         EXPECT_FALSE(FormEngineManager::jobFormPartIdFormEngineMap().contains(999))
             << key.toStdString();
@@ -568,7 +637,12 @@ TEST_F(RequestAnUpdatePressTest, FormsGeneratedByAnyoneOpenOverAShownLocation) {
     showRequest(goodKey());
     // The forms of the job, generated from elsewhere while the location page shows.
     finish(formActions_->generateForm(kJob));
-    settleFor(100);
+    ASSERT_TRUE(waitUntil(
+        [this] {
+            return formsPages_->pages.size() == 1
+                   && drawer_->rootContainer() == formsPages_->pages.front();
+        },
+        "the forms shown over the location"));
     ASSERT_EQ(formsPages_->pages.size(), 1u);
     EXPECT_EQ(drawer_->rootContainer(), formsPages_->pages.front());
     // Once the location page has left the screen, nothing follows.
@@ -576,6 +650,7 @@ TEST_F(RequestAnUpdatePressTest, FormsGeneratedByAnyoneOpenOverAShownLocation) {
     row_->hide();
     settle();
     finish(formActions_->generateForm(kJob));
+    // Time for a wrongly opened page to show, which a slow machine only hides, never fails by.
     settleFor(100);
     EXPECT_EQ(formsPages_->pages.size(), 1u);
 }

@@ -19,6 +19,7 @@
 #include "features/map/presentation/widgets/action_buttons/job_page_action_button_factory.h"
 #include "features/map/presentation/widgets/action_buttons/request_an_update_action_button.h"
 #include "page_action_buttons_fixture.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 namespace {
@@ -85,7 +86,8 @@ protected:
     }
 
     void capture(const QString& name) {
-        settleFor(700);
+        settle();
+        EXPECT_TRUE(waitUntilDrawnAtRest(*root_)) << name.toStdString();
         const QImage image = root_->grab().toImage();
         const QString file = QDir(QStringLiteral(TARNWELL_SCREENSHOT_DIR)).filePath(name + ".png");
         ASSERT_TRUE(image.save(file)) << file.toStdString();

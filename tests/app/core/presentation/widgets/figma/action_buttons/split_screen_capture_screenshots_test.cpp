@@ -31,6 +31,8 @@
 #include "features/map/presentation/widgets/action_buttons/form_page_action_button_factory.h"
 #include "features/map/presentation/widgets/action_buttons/job_page_action_button_factory.h"
 #include "page_action_buttons_fixture.h"
+#include "test_deadline.h"
+#include "wait_until.h"
 
 namespace tarnwell::testing {
 namespace {
@@ -99,9 +101,7 @@ protected:
         return nullptr;
     }
     void capture(const QString& name) {
-        for (int round = 0; round < 30; ++round) {
-            settleFor(25);
-        }
+        EXPECT_TRUE(waitUntilDrawnAtRest(*root_)) << name.toStdString();
         const QImage image = root_->grab().toImage();
         const QString file = QDir(QStringLiteral(TARNWELL_SCREENSHOT_DIR)).filePath(name + ".png");
         ASSERT_TRUE(image.save(file)) << file.toStdString();
@@ -111,13 +111,20 @@ protected:
 };
 
 TEST_F(SplitScreenCaptureScreenshotsTest, CaptureOpensTheFormsBesideTheJobAndTheirCloseReturns) {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return cardOf(kJob) != nullptr; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return cardOf(kJob) != nullptr; }, remainingTestWaitMs()));
     QTest::mouseClick(cardOf(kJob), Qt::LeftButton, {}, QPoint(10, 10));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return splitKind() == SplitScreenState::Kind::panelOnePanelTwo; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return splitKind() == SplitScreenState::Kind::panelOnePanelTwo; },
+                        remainingTestWaitMs()));
     auto* split = screen_->findChild<SplittableScreen*>();
     ASSERT_NE(split, nullptr);
-    settleFor(600);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return std::dynamic_pointer_cast<JobDetailsRootContainer>(shownIn(split->panelTwo()))
+                       != nullptr
+                   && visibleIn<ActiveSplittableScreenCaptureButton>(split->panelTwo()) != nullptr;
+        },
+        "the job's page beside the list"));
     const std::shared_ptr<RootContainer> job = shownIn(split->panelTwo());
     ASSERT_NE(std::dynamic_pointer_cast<JobDetailsRootContainer>(job), nullptr);
     auto* captureButton = visibleIn<ActiveSplittableScreenCaptureButton>(split->panelTwo());
@@ -125,8 +132,16 @@ TEST_F(SplitScreenCaptureScreenshotsTest, CaptureOpensTheFormsBesideTheJobAndThe
 
     QTest::mouseClick(captureButton->look(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return splitKind() == SplitScreenState::Kind::panelTwoPanelThree; }, 10000));
-    settleFor(700);
+        [this] { return splitKind() == SplitScreenState::Kind::panelTwoPanelThree; },
+        remainingTestWaitMs()));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::shared_ptr<RootContainer> shown = shownIn(split->panelThree());
+            return shown != nullptr
+                   && shown == splitScreen_->state().panelThreeWidget()->rootContainer()
+                   && !split->panelOne()->geometry().intersects(root_->rect());
+        },
+        "the forms beside the job, the list gone"));
     const auto forms = std::dynamic_pointer_cast<FormDetailsRootContainer>(
         splitScreen_->state().panelThreeWidget()->rootContainer());
     ASSERT_NE(forms, nullptr);
@@ -147,9 +162,16 @@ TEST_F(SplitScreenCaptureScreenshotsTest, CaptureOpensTheFormsBesideTheJobAndThe
     // The forms page's close brings the list back beside the job, which may capture again.
     ASSERT_NE(forms->closeButton(), nullptr);
     forms->closeButton()->onPressed()(forms->closeButton());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return splitKind() == SplitScreenState::Kind::panelOnePanelTwo; }, 5000));
-    settleFor(700);
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return splitKind() == SplitScreenState::Kind::panelOnePanelTwo; },
+                        remainingTestWaitMs()));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return shownIn(split->panelThree()) == nullptr
+                   && split->panelOne()->geometry().intersects(root_->rect())
+                   && visibleIn<ActiveSplittableScreenCaptureButton>(split->panelTwo()) != nullptr;
+        },
+        "the list back beside the job"));
     EXPECT_EQ(shownIn(split->panelTwo()), job);
     EXPECT_EQ(shownIn(split->panelThree()), nullptr);
     EXPECT_NE(visibleIn<ActiveSplittableScreenCaptureButton>(split->panelTwo()), nullptr);

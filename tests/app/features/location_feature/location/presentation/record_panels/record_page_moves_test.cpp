@@ -11,6 +11,7 @@
 #include "features/property/property_test_support.h"
 #include "features/register_feature/register/presentation/widgets/register_details_root_container.h"
 #include "record_panel_fixture.h"
+#include "test_deadline.h"
 
 namespace tarnwell::testing {
 namespace {
@@ -95,8 +96,8 @@ TEST_F(RecordPageMovesTest, EachKindMovesWithItsRecordAndBack) {
         // Its close button closes the drawer for its own kind.
         inDrawer->closeButton()->onPressed()(context_);
         const std::shared_ptr<IDetailsWidgetStateManager> manager = managers[kind];
-        ASSERT_TRUE(
-            QTest::qWaitFor([manager] { return manager->isDetailsWidgetInactive(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([manager] { return manager->isDetailsWidgetInactive(); },
+                                    remainingTestWaitMs()));
         IDetailsWidget::clearAllRootContainerStack();
     }
 }
@@ -120,8 +121,8 @@ TEST_F(RecordPageMovesTest, BackFromTheFormsReopensTheLocationWithACloseButtonFo
     ASSERT_NE(back->closeButton(), nullptr);
     EXPECT_TRUE(locationManager_->isDrawerActive());
     back->closeButton()->onPressed()(context_);
-    EXPECT_TRUE(
-        QTest::qWaitFor([this] { return locationManager_->isDetailsWidgetInactive(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return locationManager_->isDetailsWidgetInactive(); },
+                                remainingTestWaitMs()));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "support/display_devices.h"
 #include "support/stored_registration.h"
 #include "task_outcome.h"
+#include "test_deadline.h"
 #include "time_zone.h"
 
 namespace tarnwell::testing {
@@ -82,7 +83,7 @@ protected:
             host_ = drawer;
         }
         root_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(root_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(root_.get(), remainingTestWaitMs()));
     }
 
     void TearDown() override {
@@ -95,12 +96,10 @@ protected:
                bool openFirstBox = false) {
         page->initRootContainer(root_.get(), new DefaultCloseButton({}), host_);
         ASSERT_TRUE(finish(host_->loadContent(page, root_.get())));
-        QTest::qWait(400);
         if (openFirstBox) {
             if (auto* box = root_->findChild<ExpandController*>()) {
                 box->setExpanded(true);
             }
-            QTest::qWait(500);
         }
         settle();
         saveScreenshot(root_.get(), name + QLatin1String(GetParam().suffix));
