@@ -11,7 +11,7 @@ namespace tarnwell {
 namespace {
 
 using road::Json;
-using road::kWaitMs;
+using testing::remainingTestWaitMs;
 using road::RunningApp;
 
 const QString kDrainJob = QStringLiteral("Blocked stormwater drain");
@@ -36,7 +36,7 @@ protected:
 
     // Waits until the window shows the text; on a time-out the test fails with what it showed.
     [[nodiscard]] ::testing::AssertionResult waitToShow(const QString& text,
-                                                        int timeoutMs = kWaitMs) {
+                                                        int timeoutMs = remainingTestWaitMs()) {
         if (QTest::qWaitFor([&] { return screen_.shows(text); }, timeoutMs)) {
             return ::testing::AssertionSuccess();
         }
@@ -45,7 +45,7 @@ protected:
                << screen_.shown().join(QStringLiteral(" | ")).toStdString();
     }
     [[nodiscard]] ::testing::AssertionResult waitToHide(const QString& text) {
-        if (QTest::qWaitFor([&] { return !screen_.shows(text); }, kWaitMs)) {
+        if (QTest::qWaitFor([&] { return !screen_.shows(text); }, remainingTestWaitMs())) {
             return ::testing::AssertionSuccess();
         }
         return ::testing::AssertionFailure() << "waited for \"" << text.toStdString() << "\" to go";
@@ -72,7 +72,7 @@ protected:
         return {};
     }
     [[nodiscard]] ::testing::AssertionResult waitForSiteName(const QString& expected) {
-        if (QTest::qWaitFor([&] { return siteName() == expected; }, kWaitMs)) {
+        if (QTest::qWaitFor([&] { return siteName() == expected; }, remainingTestWaitMs())) {
             return ::testing::AssertionSuccess();
         }
         return ::testing::AssertionFailure()
@@ -88,7 +88,7 @@ protected:
         ASSERT_TRUE(waitForRegistration()) << app_.output().toStdString();
         ASSERT_TRUE(app_.waitForLog(QStringLiteral("view_devChoice")));
         clickOn(QStringLiteral("Sync Data"));
-        ASSERT_TRUE(waitToShow(QStringLiteral("Next"), road::kRunWaitMs));
+        ASSERT_TRUE(waitToShow(QStringLiteral("Next"), remainingTestWaitMs()));
         clickOn(QStringLiteral("Next"));
         ASSERT_TRUE(waitToShow(kDrainJob));
     }
@@ -145,7 +145,7 @@ protected:
         const int downloads = requestsTo("GET /api/HVDC-PROD/jobs");
         app_.click(road::kSyncButton);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return requestsTo("GET /api/HVDC-PROD/jobs") > downloads; }, kWaitMs))
+            [&] { return requestsTo("GET /api/HVDC-PROD/jobs") > downloads; }, remainingTestWaitMs()))
             << app_.output().toStdString();
         ASSERT_TRUE(waitToShow(QStringLiteral("Jobs uploaded:")));
         screenshot(shot);
@@ -258,7 +258,7 @@ TEST_F(FieldWorkTest, FieldWorkIsKept) {
     app_.click(road::kJobsTab);
     EXPECT_TRUE(waitToHide(kDrainJob)) << "the uploaded job left the device";
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return road::findFile(home_.path(), QStringLiteral("*.jpg")).isEmpty(); }, kWaitMs))
+        [&] { return road::findFile(home_.path(), QStringLiteral("*.jpg")).isEmpty(); }, remainingTestWaitMs()))
         << "the signature left with its job: "
         << road::findFile(home_.path(), "*.jpg").toStdString();
     screenshot(QStringLiteral("07_job_gone"));
