@@ -11,6 +11,7 @@
 
 #include "core/presentation/app/top_level_blocs.h"
 #include "core/presentation/assets/app_assets.h"
+#include "core/presentation/screens/circular_progress_indicator.h"
 #include "core/presentation/support/screenshot_capture.h"
 #include "core/presentation/support/shell_fixture.h"
 #include "core/presentation/theme/app_fonts.h"
@@ -69,8 +70,15 @@ protected:
         ThemeStyleSheet::apply(&window, getAppTheme(&window));
         window.show();
         settle();
+        // A waiting screen's progress indicator turns for as long as it is shown.
+        QList<QWidget*> turning;
+        for (QWidget* indicator : window.findChildren<CircularProgressIndicator*>()) {
+            turning.append(indicator);
+        }
+        EXPECT_TRUE(testing::waitUntilDrawnAtRestAround(window, turning)) << name.toStdString();
         testing::saveScreenshot(&window,
-                                QStringLiteral("sign_in_road_%1_%2").arg(name, variant.name));
+                                QStringLiteral("sign_in_road_%1_%2").arg(name, variant.name),
+                                testing::Drawing::live);
     }
 
     // Signed in, the welcome screen would show the registration check; here it shows nothing.
