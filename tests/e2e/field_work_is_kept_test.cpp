@@ -179,15 +179,22 @@ TEST_F(FieldWorkTest, FieldWorkIsKept) {
     ASSERT_NO_FATAL_FAILURE(openForms(QStringLiteral("01_forms")));
     ASSERT_NO_FATAL_FAILURE(typeIntoSiteName(QString(), QStringLiteral("Outside 14")));
     ASSERT_NO_FATAL_FAILURE(drawSignature());
+    // The save's log line is read from the program's output a little later than the save; each
+    // must be in before the next save is counted.
+    const QString saved = QStringLiteral("The open forms of job 101 were saved");
+    const int savesBeforeTheClose = app_.timesLogged(saved);
     app_.click(road::kCloseFormsPage);
     ASSERT_TRUE(waitToHide(kFormsTitle));
+    ASSERT_TRUE(app_.waitForLogCount(saved, savesBeforeTheClose + 1)) << "the save on the close";
     ASSERT_NO_FATAL_FAILURE(openForms(QStringLiteral("02_reopened")));
     expectAllThere(QStringLiteral("Outside 14"));
 
     // Typed again, another tab, back.
     ASSERT_NO_FATAL_FAILURE(typeIntoSiteName(QStringLiteral("Outside 14"), QStringLiteral(" A")));
+    const int savesBeforeTheTab = app_.timesLogged(saved);
     app_.click(road::kMapTab);
     ASSERT_TRUE(waitToHide(kFormsTitle));
+    ASSERT_TRUE(app_.waitForLogCount(saved, savesBeforeTheTab + 1)) << "the save on the tab change";
     ASSERT_NO_FATAL_FAILURE(openForms(QStringLiteral("03_back_from_the_map")));
     expectAllThere(QStringLiteral("Outside 14 A"));
 
@@ -195,7 +202,6 @@ TEST_F(FieldWorkTest, FieldWorkIsKept) {
     ASSERT_NO_FATAL_FAILURE(typeIntoSiteName(QStringLiteral("Outside 14 A"), QStringLiteral(" B")));
     const std::int64_t pid = app_.processId();
     ASSERT_GT(pid, 0);
-    const QString saved = QStringLiteral("The open forms of job 101 were saved");
     const int savesBefore = app_.timesLogged(saved);
     // No window manager runs on the virtual display: the window is iconified as one does it,
     // by unmapping it, which takes the input focus from the application.

@@ -120,7 +120,8 @@ TEST_F(ExpandableSectionBoxTest, TheHeaderOpensAtOnceAndClosesTwoHundredMillisec
     }
     EXPECT_TRUE(QTest::qWaitFor([view] { return !view->isExpanded(); },
                                 tarnwell::testing::remainingTestWaitMs()));
-    EXPECT_GE(sinceClose.elapsed(), ExpandableExtension::kHeaderSwitchDelayMs);
+    // A coarse timer may fire up to 5 % early.
+    EXPECT_GE(sinceClose.elapsed(), ExpandableExtension::kHeaderSwitchDelayMs * 95 / 100);
     EXPECT_TRUE(view->header()->isSingleLine());
     EXPECT_TRUE(view->trailingIcon()->isVisible());
     EXPECT_EQ(textsOf(view->header()->runs()).first(), "Inspection:");
